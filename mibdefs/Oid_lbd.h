@@ -1,0 +1,7 @@
+#pragma once
+// Loopback detection.
+#include "mibdefs/ModuleOptionLists.h"
+
+void InitLbdOptionLists();
+void FreeLbdOptionLists();
+extern const KvOptionListSlot LbdOptionLists[];

@@ -1,0 +1,7 @@
+#pragma once
+// Remote ping and trace route (DISMAN-PING-MIB, DISMAN-TRACEROUTE-MIB).
+#include "mibdefs/ModuleOptionLists.h"
+
+void InitPingTraceOptionLists();
+void FreePingTraceOptionLists();
+extern const KvOptionListSlot PingTraceOptionLists[];

@@ -1,0 +1,7 @@
+#pragma once
+// Policy routes.
+#include "mibdefs/ModuleOptionLists.h"
+
+void InitPolicyRouteOptionLists();
+void FreePolicyRouteOptionLists();
+extern const KvOptionListSlot PolicyRouteOptionLists[];

@@ -1,0 +1,7 @@
+#pragma once
+// Port security.
+#include "mibdefs/ModuleOptionLists.h"
+
+void InitPortSecurityOptionLists();
+void FreePortSecurityOptionLists();
+extern const KvOptionListSlot PortSecurityOptionLists[];

@@ -1,0 +1,7 @@
+#pragma once
+// Private VLAN.
+#include "mibdefs/ModuleOptionLists.h"
+
+void InitPrivateVlanOptionLists();
+void FreePrivateVlanOptionLists();
+extern const KvOptionListSlot PrivateVlanOptionLists[];

@@ -1,0 +1,1 @@
+#include "mibdefs/Oid_snmpengine.h"

@@ -1,0 +1,2 @@
+#pragma once
+// SNMPv3 engine (SNMP-FRAMEWORK-MIB); no option list.

@@ -1,0 +1,7 @@
+#pragma once
+// SSH.
+#include "mibdefs/ModuleOptionLists.h"
+
+void InitSshOptionLists();
+void FreeSshOptionLists();
+extern const KvOptionListSlot SshOptionLists[];

@@ -1,0 +1,7 @@
+#pragma once
+// SSL.
+#include "mibdefs/ModuleOptionLists.h"
+
+void InitSslOptionLists();
+void FreeSslOptionLists();
+extern const KvOptionListSlot SslOptionLists[];

@@ -1,0 +1,7 @@
+#pragma once
+// Trusted hosts.
+#include "mibdefs/ModuleOptionLists.h"
+
+void InitTrustHostOptionLists();
+void FreeTrustHostOptionLists();
+extern const KvOptionListSlot TrustHostOptionLists[];
