@@ -9,6 +9,10 @@
 #include "DefinitionIndex.h"
 #include "kvsnmp/KvOptionList.h"
 #include "mibdefs/DefinitionModules.h"
+#include "mibdefs/Oid_igmpsnooping.h"
+#include "mibdefs/Oid_mainunit.h"
+#include "mibdefs/Oid_stacking.h"
+#include "mibdefs/OptionVocabularies.h"
 
 namespace {
 
@@ -24,6 +28,13 @@ bool IsIndexPartOid(const char* oid) {
 const DefinitionModule* FindModule(const char* name) {
     for (int i = 0; i < DefinitionModuleCount; ++i)
         if (std::strcmp(DefinitionModuleList[i].Name, name) == 0) return &DefinitionModuleList[i];
+    return nullptr;
+}
+
+const KvOptionDef* VocabularyOf(const KvOptionList* list) {
+    for (int i = 0; i < DefinitionModuleCount; ++i)
+        for (const KvOptionListSlot* s = DefinitionModuleList[i].OptionLists; s && s->List; ++s)
+            if (s->List == list) return s->Rows;
     return nullptr;
 }
 
@@ -122,4 +133,38 @@ TEST(DefinitionTables, OptionReferencesResolveToFilledListsOfTheirOwnModule) {
 TEST(DefinitionTables, AliasesNameTheSameTables) {
     for (const TableAliasEntry* a = TableAliases; a->Alias; ++a)
         EXPECT_EQ(a->Table, a->Target) << a->Alias;
+}
+
+TEST(DefinitionTables, HandCheckedRows) {
+    struct Case {
+        const KvSNMPVarDef* Table;
+        int Row;
+        const char* Oid;
+        const char* Label;
+        uint32_t Syntax;
+        uint32_t Access;
+        const KvOptionDef* Vocabulary;
+    };
+    const Case cases[] = {
+        {FrontPanelLedVarDefs, 0, "1.3.6.1.4.1.171.11.118.5.4.1.1.1.2", "swLedInfoFrontPanelLedStatus",
+         octetstr, readonly, nullptr},
+        {SpanningTreePortVarDefs, 2, "1.3.6.1.2.1.17.2.15.1.3", "Status        ", integer, readonly,
+         Vocabulary::DisabledToBrokenOptions},
+        {PtpForeignMasterVarDefs, 0, " ", "Port", integer, notaccess, nullptr},
+        {PtpForeignMasterVarDefs, 2, "1.3.6.1.4.1.171.12.94.1.6.1.1.2", "Port Number", integer,
+         notaccess | implied, nullptr},
+        {MLDSnoopingGroupVarDefs, 0, " ", "VLAN ID", integer, notaccess | implied, nullptr},
+    };
+    for (const Case& c : cases) {
+        const KvSNMPVarDef& row = c.Table[c.Row];
+        SCOPED_TRACE(c.Label);
+        EXPECT_STREQ(row.Oid, c.Oid);
+        EXPECT_STREQ(row.Label, c.Label);
+        EXPECT_EQ(row.Syntax, c.Syntax);
+        EXPECT_EQ(row.Access, c.Access);
+        EXPECT_EQ(row.Options != nullptr, c.Vocabulary != nullptr);
+        if (row.Options) {
+            EXPECT_EQ(VocabularyOf(row.Options), c.Vocabulary);
+        }
+    }
 }
