@@ -27,3 +27,19 @@ void InitBpduProtectionOptionLists() {
 void FreeBpduProtectionOptionLists() {
     DestroyOptionLists(BpduProtectionOptionLists);
 }
+
+constinit const KvSNMPVarDef BpduProtectionGlobalSettingsVarDefs[] = {
+    {"1.3.6.1.4.1.171.12.76.1.1", "Administration State", integer, readwrite, &EnabledDisabledOptions},
+    {"1.3.6.1.4.1.171.12.76.1.2", "Recovery Time", integer, readwrite},
+    {"1.3.6.1.4.1.171.12.76.1.3", "Trap Mode", integer, readwrite, &AttackTrapModeOptions},
+    {"1.3.6.1.4.1.171.12.76.1.4", "Log Mode", integer, readwrite, &AttackTrapModeOptions},
+    {},
+};
+
+constinit const KvSNMPVarDef BpduProtectionPortVarDefs[] = {
+    {"1.3.6.1.4.1.171.12.76.3.1.1.1", "Index", integer, notaccess},
+    {"1.3.6.1.4.1.171.12.76.3.1.1.2", "State ", integer, readwrite, &EnabledDisabledOptions},
+    {"1.3.6.1.4.1.171.12.76.3.1.1.3", "Mode ", integer, readwrite, &DropBlockShutdownOptions},
+    {"1.3.6.1.4.1.171.12.76.3.1.1.4", "State  ", integer, readonly, &NormalUnderAttackOptions},
+    {},
+};

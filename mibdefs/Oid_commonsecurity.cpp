@@ -24,3 +24,10 @@ void InitCommonSecurityOptionLists() {
 void FreeCommonSecurityOptionLists() {
     DestroyOptionLists(CommonSecurityOptionLists);
 }
+
+constinit const KvSNMPVarDef AuthenticationModeSettingsVarDefs[] = {
+    {"1.3.6.1.4.1.171.12.3.1.1", "User Authentication Protocol", integer, readwrite,
+     &AuthProtocolLocalToAuthProtocolRadiusEapOptions},
+    {"1.3.6.1.4.1.171.12.3.1.3", "RADIUS Authorization State", integer, readwrite, &EnabledDisabledOptions},
+    {},
+};

@@ -21,3 +21,15 @@ void InitFilterNetbiosOptionLists() {
 void FreeFilterNetbiosOptionLists() {
     DestroyOptionLists(FilterNetbiosOptionLists);
 }
+
+constinit const KvSNMPVarDef NetbiosFilteringOverTcpIpVarDefs[] = {
+    {"1.3.6.1.4.1.171.12.37.2.1.1.1", "Port Index", integer, notaccess},
+    {"1.3.6.1.4.1.171.12.37.2.1.1.2", "State", integer, readwrite, &EnabledDisabledOptions},
+    {},
+};
+
+constinit const KvSNMPVarDef ExtensiveNetbiosFilterOver8022VarDefs[] = {
+    {"1.3.6.1.4.1.171.12.37.3.1.1.1", "Port Index", integer, notaccess},
+    {"1.3.6.1.4.1.171.12.37.3.1.1.2", "State", integer, readwrite, &EnabledDisabledOptions},
+    {},
+};

@@ -22,3 +22,13 @@ void InitPolicyRouteOptionLists() {
 void FreePolicyRouteOptionLists() {
     DestroyOptionLists(PolicyRouteOptionLists);
 }
+
+constinit const KvSNMPVarDef PolicyRouteVarDefs[] = {
+    {"1.3.6.1.4.1.171.12.32.3.1.1.1", "Name", displaystr, notaccess},
+    {"1.3.6.1.4.1.171.12.32.3.1.1.2", "Profile ID", integer, readwrite},
+    {"1.3.6.1.4.1.171.12.32.3.1.1.3", "Access ID", integer, readwrite},
+    {"1.3.6.1.4.1.171.12.32.3.1.1.4", "Next Hop", ipaddress, readwrite},
+    {"1.3.6.1.4.1.171.12.32.3.1.1.5", "Status", integer, readwrite,
+     &EnabledDisabledNotReadyCreateDestroyOptions},
+    {},
+};

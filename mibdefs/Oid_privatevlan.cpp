@@ -23,3 +23,21 @@ void InitPrivateVlanOptionLists() {
 void FreePrivateVlanOptionLists() {
     DestroyOptionLists(PrivateVlanOptionLists);
 }
+
+constinit const KvSNMPVarDef PrivateVLANVarDefs[] = {
+    {"1.3.6.1.4.1.171.12.69.3.1.1.1", "VLAN ID", integer, notaccess},
+    {"1.3.6.1.4.1.171.12.69.3.1.1.2", "VLAN Name", displaystr, readwrite},
+    {"1.3.6.1.4.1.171.12.69.3.1.1.3", "Promiscuous Ports", bitlist, readwrite},
+    {"1.3.6.1.4.1.171.12.69.3.1.1.4", "Trunk Ports", bitlist, readwrite},
+    {"1.3.6.1.4.1.171.12.69.3.1.1.5", "Row Status", integer, readwrite, &RowStatusOptions},
+    {},
+};
+
+constinit const KvSNMPVarDef SecondaryVlanVarDefs[] = {
+    {" ", "Private VLAN ID", integer, notaccess},
+    {"1.3.6.1.4.1.171.12.69.3.2.1.1", "Secondary VLAN ID", integer, notaccess},
+    {"1.3.6.1.4.1.171.12.69.3.2.1.2", "VLAN Type", integer, readwrite, &IsolatedCommunityOptions},
+    {"1.3.6.1.4.1.171.12.69.3.2.1.3", "VLAN Ports", bitlist, readwrite},
+    {"1.3.6.1.4.1.171.12.69.3.2.1.4", "Row Status", integer, readwrite, &RowStatusOptions},
+    {},
+};

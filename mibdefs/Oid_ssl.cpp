@@ -25,3 +25,19 @@ void InitSslOptionLists() {
 void FreeSslOptionLists() {
     DestroyOptionLists(SslOptionLists);
 }
+
+constinit const KvSNMPVarDef SSLManagementVarDefs[] = {
+    {"1.3.6.1.4.1.171.12.7.1.1", "Status Administration", integer, readwrite, &DisabledEnabledOptions},
+    {"1.3.6.1.4.1.171.12.7.1.2", "Cipher Suites", bitstr, readwrite},
+    {"1.3.6.1.4.1.171.12.7.1.3", "Cache Timeout", guage, readwrite},
+    {},
+};
+
+constinit const KvSNMPVarDef SslCertificateFileSettingsVarDefs[] = {
+    {"1.3.6.1.4.1.171.12.7.2.1", "IP Address", ipaddress, readwrite},
+    {"1.3.6.1.4.1.171.12.7.2.2", "Path", displaystr, readwrite},
+    {"1.3.6.1.4.1.171.12.7.2.3", "Key File Path", displaystr, readwrite},
+    {"1.3.6.1.4.1.171.12.7.2.4", "File Control", integer, readwrite, &OtherToDeleteOptions},
+    {"1.3.6.1.4.1.171.12.7.2.5", "File Show State", integer, readonly, &NoneRsaDsaOptions},
+    {},
+};

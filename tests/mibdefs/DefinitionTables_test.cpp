@@ -9,9 +9,12 @@
 #include "DefinitionIndex.h"
 #include "kvsnmp/KvOptionList.h"
 #include "mibdefs/DefinitionModules.h"
+#include "mibdefs/Oid_bridge.h"
 #include "mibdefs/Oid_igmpsnooping.h"
 #include "mibdefs/Oid_mainunit.h"
+#include "mibdefs/Oid_routing.h"
 #include "mibdefs/Oid_stacking.h"
+#include "mibdefs/Oid_tpbridge.h"
 #include "mibdefs/OptionVocabularies.h"
 
 namespace {
@@ -154,6 +157,11 @@ TEST(DefinitionTables, HandCheckedRows) {
         {PtpForeignMasterVarDefs, 2, "1.3.6.1.4.1.171.12.94.1.6.1.1.2", "Port Number", integer,
          notaccess | implied, nullptr},
         {MLDSnoopingGroupVarDefs, 0, " ", "VLAN ID", integer, notaccess | implied, nullptr},
+        {VlanStaticVlanIdVarDefs, 0, "", "VLAN ID", guage, notaccess, nullptr},
+        {IpTunnelInterfaceVarDefs, 0, "  ", "IF Index", integer, notaccess, nullptr},
+        {TpBridgePortInfoTableVarDefs, 2, "1.3.6.1.2.1.17.4.4.1.3", "          Input Frames", counter,
+         readonly, nullptr},
+        {OspfInterfaceVarDefs, 14, "1.3.6.1.4.1.171.11.118.5.3.8.1.15", "Events", counter, readonly, nullptr},
     };
     for (const Case& c : cases) {
         const KvSNMPVarDef& row = c.Table[c.Row];
@@ -167,4 +175,13 @@ TEST(DefinitionTables, HandCheckedRows) {
             EXPECT_EQ(VocabularyOf(row.Options), c.Vocabulary);
         }
     }
+}
+
+TEST(DefinitionTables, Totals) {
+    int rows = 0;
+    for (int i = 0; i < TableIndexCount; ++i)
+        rows += TableIndex[i].RowCount;
+    EXPECT_EQ(TableIndexCount, 690);
+    EXPECT_EQ(rows, 4262);
+    EXPECT_EQ(ModuleIndexCount, 73);
 }
