@@ -12,6 +12,28 @@ namespace {
 
 constexpr size_t npos = std::string::npos;
 
+// Filters hold value texts from the agent; nesting this deep is no
+// expression that the program wrote, and deeper recursion could exhaust the stack.
+constexpr int MaxDepth = 1000;
+
+class DepthGuard {
+public:
+    DepthGuard(int& depth, int32_t code) : Depth(depth) {
+        if (++Depth > MaxDepth) {
+            --Depth;
+            RaiseKvError(code);
+        }
+    }
+    ~DepthGuard() { --Depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& Depth;
+};
+
+int ConditionDepth = 0;
+
 // Position of the ")" closing the "(" at open, npos when it is never closed.
 size_t ClosingParenthesis(const std::string& text, size_t open) {
     int depth = 1;
@@ -41,6 +63,7 @@ public:
 private:
     double Number(const std::string& text);
     std::vector<double> Groups;
+    int Depth = 0;
 };
 
 double Checked(double value) {
@@ -61,6 +84,7 @@ double Arithmetic::Number(const std::string& text) {
 }
 
 double Arithmetic::Evaluate(const std::string& text) {
+    DepthGuard guard(Depth, kvBadSyntaxInExpression);
     const size_t pMul = text.find('*');
     const size_t pDiv = text.find('/');
     const size_t pAdd = text.find('+');
@@ -135,6 +159,7 @@ bool CompareCondition(const std::string& text) {
 }
 
 bool EvaluateCondition(const std::string& text) {
+    DepthGuard guard(ConditionDepth, kvBadLogicOperand);
     const size_t q1 = text.find('"');
     const size_t q2 = q1 == npos ? npos : text.find('"', q1 + 1);
     const auto quoted = [&](size_t p) { return q2 != npos && q1 < p && p < q2; };

@@ -47,6 +47,23 @@ TEST(Condition, BadOperandsRaise) {
     }
 }
 
+TEST(Condition, DeepNestingIsRefusedNotOverflowed) {
+    std::string chain;
+    for (int i = 0; i < 100; ++i)
+        chain += "1=2|";
+    EXPECT_TRUE(EvaluateCondition(chain + "1=1"));
+    const std::string deep = std::string(50000, '(') + "1=1" + std::string(50000, ')');
+    EXPECT_THROW(EvaluateCondition(deep), Exception);
+    std::string longChain;
+    for (int i = 0; i < 5000; ++i)
+        longChain += "1=2|";
+    EXPECT_THROW(EvaluateCondition(longChain + "1=1"), Exception);
+    // The depth count starts afresh after a refusal.
+    EXPECT_TRUE(EvaluateCondition("(1=1)"));
+    EXPECT_THROW(EvaluateArithmetic(std::string(50000, '(') + "1" + std::string(50000, ')')), Exception);
+    EXPECT_DOUBLE_EQ(EvaluateArithmetic("((2))*3"), 6);
+}
+
 TEST(Condition, SplitOrderNotPosition) {
     std::string left, right;
     EXPECT_EQ(SplitAtRelOperator(RelOperators, "a=b<c", left, right), 4);
