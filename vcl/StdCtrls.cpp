@@ -49,19 +49,23 @@ Qt::Alignment QtAlign(TAlignment a) {
 
 // Typing is limited to Latin-1 characters (texts are 8-bit) and to the
 // edit's MaxLength; text set by the program is never checked.
+// last is the text before the edit being validated (the widget already
+// holds the new one).
 class TypingValidator : public QValidator {
 public:
-    TypingValidator(QLineEdit* edit, const int* maxLength) : QValidator(edit), FEdit(edit), FMax(maxLength) {}
+    TypingValidator(QObject* parent, const int* maxLength, const std::string* last)
+        : QValidator(parent), FMax(maxLength), FLast(last) {}
     State validate(QString& input, int&) const override {
         for (QChar c : input)
             if (c.unicode() > 0xFF) return Invalid;
-        if (*FMax > 0 && input.size() > *FMax && input.size() > FEdit->text().size()) return Invalid;
+        if (FMax && *FMax > 0 && input.size() > *FMax && input.size() > static_cast<qsizetype>(FLast->size()))
+            return Invalid;
         return Acceptable;
     }
 
 private:
-    QLineEdit* FEdit;
     const int* FMax;
+    const std::string* FLast;
 };
 
 } // namespace
@@ -180,7 +184,7 @@ TEdit::TEdit(TComponent* AOwner)
     InitColor(clWindow);
     SetTabStop(true);
     FEdit->setFocusPolicy(Qt::StrongFocus);
-    FEdit->setValidator(new TypingValidator(FEdit, &FMaxLength));
+    FEdit->setValidator(new TypingValidator(FEdit, &FMaxLength, &FText));
     SetBounds(0, 0, 121, 21);
     QObject::connect(FEdit, &QLineEdit::textChanged, Bridge(), [this](const QString& s) {
         if (!CanDispatch()) return;
@@ -425,8 +429,7 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
     if (editable) {
         FCombo->setInsertPolicy(QComboBox::NoInsert);
         QLineEdit* le = FCombo->lineEdit();
-        static const int noLimit = 0;
-        le->setValidator(new TypingValidator(le, &noLimit));
+        le->setValidator(new TypingValidator(le, nullptr, &FEditText));
         QObject::connect(le, &QLineEdit::textEdited, Bridge(), [this](const QString& t) {
             if (!CanDispatch() || FSyncing) return;
             FEditText = vclqt::FromQ(t);

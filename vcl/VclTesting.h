@@ -4,9 +4,17 @@
 // test program: a message box nobody expected fails the test (and is
 // answered with Cancel, No or OK), and a modal window that no script drives
 // fails the test and is closed with mrCancel, so no test can hang on one.
+#include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/TestHooks.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTreeWidget>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -145,6 +153,66 @@ private:
     std::deque<std::function<void(TForm*)>> FScripts;
     int FShown = 0;
 };
+
+// ------------------------------------------------------------ user input
+// Events delivered as the window system would deliver them, so controls
+// react as to a user (signals, filters, propagation to the form).
+
+// Where typing goes for a control (the edit part of a drop-down combo box).
+inline QWidget* KeyTarget(TControl* c) {
+    if (auto* combo = qobject_cast<QComboBox*>(c->Widget()); combo && combo->lineEdit())
+        return combo->lineEdit();
+    return c->Widget();
+}
+
+inline void SendKey(QWidget* w, int key, const QString& text = QString(),
+                    Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+inline void PressKey(TControl* c, int key) {
+    SendKey(KeyTarget(c), key);
+}
+
+inline void TypeText(TControl* c, const QString& text) {
+    for (QChar ch : text) {
+        int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
+        SendKey(KeyTarget(c), key, QString(ch));
+    }
+}
+
+// Types 8-bit text, byte by byte.
+inline void TypeText(TControl* c, const std::string& latin1) {
+    TypeText(c, QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())));
+}
+inline void TypeText(TControl* c, const char* latin1) {
+    TypeText(c, std::string(latin1));
+}
+
+inline void ClickAt(QWidget* w, QPoint p) {
+    QPointF local(p);
+    QPointF global(w->mapToGlobal(p));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+inline void ClickControl(TControl* c) {
+    ClickAt(c->Widget(), c->Widget()->rect().center());
+}
+
+// Clicks row index of a list view (which must be shown).
+inline void ClickListItem(TListView* lv, int index) {
+    auto* tree = static_cast<QTreeWidget*>(lv->Widget());
+    QRect r = tree->visualItemRect(tree->topLevelItem(index));
+    ClickAt(tree->viewport(), QPoint(r.left() + 4, r.center().y()));
+}
 
 class StrictDefaults : public ::testing::Environment {
 public:
