@@ -27,3 +27,90 @@ constexpr TColor clDefault = 0x20000000;
 constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000F);
 constexpr TColor clWindow = static_cast<TColor>(0xFF000005);
 constexpr TColor clWindowText = static_cast<TColor>(0xFF000008);
+constexpr TColor clBtnShadow = static_cast<TColor>(0xFF000010);
+constexpr TColor clBtnHighlight = static_cast<TColor>(0xFF000014);
+constexpr TColor clBtnText = static_cast<TColor>(0xFF000012);
+constexpr TColor clHighlight = static_cast<TColor>(0xFF00000D);
+constexpr TColor clHighlightText = static_cast<TColor>(0xFF00000E);
+constexpr TColor clGrayText = static_cast<TColor>(0xFF000011);
+constexpr TColor clInfoBk = static_cast<TColor>(0xFF000018);
+
+#include <functional>
+#include <string>
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+
+// Font as the VCL describes it. Height is negative for the character height
+// in pixels; Size is in points at the font's PixelsPerInch.
+class TFont {
+public:
+    TFont();
+    TFont(const TFont& other);
+    TFont& operator=(const TFont& other);
+    void Assign(const TFont& other) { *this = other; }
+
+    const std::string& Name() const { return FName; }
+    void SetName(const std::string& name);
+    int Size() const;
+    void SetSize(int points);
+    int Height() const { return FHeight; }
+    void SetHeight(int height);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    TFontStyles Style() const { return FStyle; }
+    void SetStyle(TFontStyles style);
+    int PixelsPerInch() const { return FPixelsPerInch; }
+
+    bool operator==(const TFont& o) const {
+        return FName == o.FName && FHeight == o.FHeight && FColor == o.FColor && FStyle == o.FStyle;
+    }
+
+    // Called after every change; controls use it to forward the font.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+    std::string FName;
+    int FHeight;
+    TColor FColor = clWindowText;
+    TFontStyles FStyle = 0;
+    int FPixelsPerInch;
+};
+
+enum TBrushStyle { bsSolid, bsClear };
+enum TPenStyle { psSolid, psClear };
+
+class TBrush {
+public:
+    TColor Color() const { return FColor; }
+    void SetColor(TColor c);
+    TBrushStyle Style() const { return FStyle; }
+    void SetStyle(TBrushStyle s);
+    std::function<void()> OnChange;
+
+private:
+    TColor FColor = clWhite;
+    TBrushStyle FStyle = bsSolid;
+};
+
+class TPen {
+public:
+    TColor Color() const { return FColor; }
+    void SetColor(TColor c);
+    int Width() const { return FWidth; }
+    void SetWidth(int w);
+    TPenStyle Style() const { return FStyle; }
+    void SetStyle(TPenStyle s);
+    std::function<void()> OnChange;
+
+private:
+    TColor FColor = clBlack;
+    int FWidth = 1;
+    TPenStyle FStyle = psSolid;
+};
+
+// 8-bit red, green and blue into a TColor.
+constexpr TColor RGB(int r, int g, int b) {
+    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
+}

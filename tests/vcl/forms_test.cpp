@@ -1,0 +1,485 @@
+// Forms, modal loops, the application object, posted messages and the
+// exception boundary.
+#include "vcl/Dialogs.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/VclTesting.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using vcl::testing::BoxRecorder;
+using vcl::testing::ModalDriver;
+
+namespace {
+
+// A form that logs its events in order.
+class LoggingForm : public TForm {
+public:
+    explicit LoggingForm(TComponent* owner) : TForm(owner) {
+        OnCreate = [this](TObject*) { Log.push_back("create"); };
+        OnShow = [this](TObject*) { Log.push_back("show"); };
+        OnActivate = [this](TObject*) { Log.push_back("activate"); };
+        OnCloseQuery = [this](TObject*, bool& canClose) {
+            Log.push_back("closequery");
+            canClose = AllowClose;
+        };
+        OnClose = [this](TObject*, TCloseAction& action) {
+            Log.push_back("close");
+            if (FreeOnClose) action = caFree;
+        };
+        OnDestroy = [this](TObject*) { Log.push_back("destroy"); };
+    }
+    int Count(const std::string& what) const {
+        return static_cast<int>(std::count(Log.begin(), Log.end(), what));
+    }
+    std::vector<std::string> Log;
+    bool AllowClose = true;
+    bool FreeOnClose = false;
+};
+
+struct FormDeleter {
+    void operator()(TForm* f) const { f->Free(); }
+};
+using FormPtr = std::unique_ptr<TForm, FormDeleter>;
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Application->SetTitle("VQR-7480-52P"); }
+    BoxRecorder Boxes;
+};
+
+TEST_F(FormsTest, OnCreateRunsOnceAfterConstruction) {
+    struct Probe : TForm {
+        explicit Probe(TComponent* o) : TForm(o) {
+            Member = 7;
+            OnCreate = [this](TObject*) { SeenInCreate = Member; };
+        }
+        int Member = 0;
+        int SeenInCreate = -1;
+    };
+    auto* f = Create<Probe>(Application);
+    EXPECT_EQ(f->SeenInCreate, 7);
+    f->SeenInCreate = -1;
+    ModalDriver driver;
+    driver.Then([](TForm* form) { form->SetModalResult(mrOk); });
+    f->ShowModal();
+    EXPECT_EQ(f->SeenInCreate, -1) << "OnCreate ran again on ShowModal";
+    f->Free();
+}
+
+TEST_F(FormsTest, CreateFormSetsReferenceBeforeConstructorBody) {
+    struct Main : TForm {
+        static Main*& Ref() {
+            static Main* ref = nullptr;
+            return ref;
+        }
+        explicit Main(TComponent* o) : TForm(o) { RefWasSelf = Ref() == this; }
+        bool RefWasSelf = false;
+    };
+    Application->CreateForm(Main::Ref());
+    ASSERT_NE(Main::Ref(), nullptr);
+    EXPECT_TRUE(Main::Ref()->RefWasSelf);
+    EXPECT_EQ(Main::Ref()->Owner(), Application);
+    Main::Ref()->Free();
+}
+
+TEST_F(FormsTest, ButtonModalResultEndsModalLoopAfterCloseHandling) {
+    FormPtr holder(Create<LoggingForm>(Application));
+    auto* f = static_cast<LoggingForm*>(holder.get());
+    auto* ok = new TButton(f);
+    ok->SetParent(f);
+    ok->SetModalResult(mrOk);
+    ModalDriver driver;
+    driver.Then([ok](TForm*) { static_cast<QPushButton*>(ok->Widget())->click(); });
+    EXPECT_EQ(f->ShowModal(), mrOk);
+    EXPECT_EQ(f->Count("closequery"), 1);
+    EXPECT_EQ(f->Count("close"), 1);
+    EXPECT_FALSE(f->Visible());
+    EXPECT_FALSE(f->Modal());
+}
+
+TEST_F(FormsTest, CloseOnModalFormOnlySetsModalResult) {
+    FormPtr holder(Create<LoggingForm>(Application));
+    auto* f = static_cast<LoggingForm*>(holder.get());
+    ModalDriver driver;
+    int closesInsideScript = -1;
+    int closesAfterNestedPump = -1;
+    driver.Then([&](TForm*) {
+        f->Close();
+        closesInsideScript = f->Count("closequery") + f->Count("close");
+        EXPECT_EQ(f->ModalResult(), mrCancel);
+        // A nested message pump must not run the close handling either.
+        Application->ProcessMessages();
+        closesAfterNestedPump = f->Count("closequery") + f->Count("close");
+    });
+    EXPECT_EQ(f->ShowModal(), mrCancel);
+    EXPECT_EQ(closesInsideScript, 0);
+    EXPECT_EQ(closesAfterNestedPump, 0);
+    EXPECT_EQ(f->Count("closequery"), 1);
+    EXPECT_EQ(f->Count("close"), 1);
+}
+
+TEST_F(FormsTest, CloseQueryVetoKeepsModalFormOpen) {
+    FormPtr holder(Create<LoggingForm>(Application));
+    auto* f = static_cast<LoggingForm*>(holder.get());
+    f->AllowClose = false;
+    ModalDriver driver;
+    TModalResult afterVeto = -1;
+    driver.Then([&](TForm*) {
+        f->SetModalResult(mrOk);
+        PostCall(f, [&] {
+            afterVeto = f->ModalResult();
+            f->AllowClose = true;
+            f->SetModalResult(mrYes);
+        });
+    });
+    EXPECT_EQ(f->ShowModal(), mrYes);
+    EXPECT_EQ(afterVeto, mrNone);
+    EXPECT_EQ(f->Count("closequery"), 2);
+    EXPECT_EQ(f->Count("close"), 1);
+}
+
+TEST_F(FormsTest, CaFreeOnModalFormReleasesItLater) {
+    auto* f = Create<LoggingForm>(Application);
+    f->FreeOnClose = true;
+    TComponentRef<TForm> ref = f;
+    ModalDriver driver;
+    driver.Then([](TForm* form) { form->SetModalResult(mrOk); });
+    EXPECT_EQ(f->ShowModal(), mrOk);
+    EXPECT_TRUE(ref) << "freed inside the modal loop";
+    EXPECT_TRUE(vcl::WaitUntil([&] { return !ref; }));
+}
+
+TEST_F(FormsTest, OnActivateFiresOncePerShowModal) {
+    FormPtr holder(Create<LoggingForm>(Application));
+    auto* f = static_cast<LoggingForm*>(holder.get());
+    QWidget other;
+    ModalDriver driver;
+    auto script = [&](TForm* form) {
+        // Activation going to another window and back is no new activation.
+        other.show();
+        other.activateWindow();
+        Application->ProcessMessages();
+        form->Widget()->activateWindow();
+        Application->ProcessMessages();
+        other.hide();
+        form->SetModalResult(mrOk);
+    };
+    driver.Then(script).Then(script);
+    f->ShowModal();
+    EXPECT_EQ(f->Count("activate"), 1);
+    f->ShowModal();
+    EXPECT_EQ(f->Count("activate"), 2);
+    EXPECT_EQ(f->Count("show"), 2);
+}
+
+TEST_F(FormsTest, PreviousFormIsActivatedAgainAfterModal) {
+    FormPtr mainHolder(Create<LoggingForm>(Application));
+    auto* main = static_cast<LoggingForm*>(mainHolder.get());
+    main->Show();
+    EXPECT_EQ(Screen->ActiveForm(), main);
+    EXPECT_EQ(main->Count("activate"), 1);
+    FormPtr dialog(Create<TForm>(Application));
+    ModalDriver driver;
+    TForm* activeDuringModal = nullptr;
+    driver.Then([&](TForm* f) {
+        activeDuringModal = Screen->ActiveForm();
+        f->SetModalResult(mrOk);
+    });
+    dialog->ShowModal();
+    EXPECT_EQ(activeDuringModal, dialog.get());
+    EXPECT_EQ(Screen->ActiveForm(), main);
+    EXPECT_EQ(main->Count("activate"), 2);
+    main->Hide();
+}
+
+TEST_F(FormsTest, ShowModalOfVisibleFormRaises) {
+    FormPtr f(Create<TForm>(Application));
+    f->Show();
+    EXPECT_THROW(f->ShowModal(), EInvalidOperation);
+    f->Hide();
+}
+
+TEST_F(FormsTest, NestedModalFormsUnwindInOrder) {
+    FormPtr outer(Create<TForm>(Application));
+    FormPtr inner(Create<TForm>(Application));
+    ModalDriver driver;
+    TModalResult innerResult = mrNone;
+    driver
+        .Then([&](TForm*) {
+            // Ending the outer form while the inner one runs waits for the inner loop.
+            innerResult = inner->ShowModal();
+        })
+        .Then([&](TForm* f) {
+            outer->SetModalResult(mrYes);
+            f->SetModalResult(mrNo);
+        });
+    EXPECT_EQ(outer->ShowModal(), mrYes);
+    EXPECT_EQ(innerResult, mrNo);
+}
+
+TEST_F(FormsTest, OnDestroyRunsWhenFreedOrDestroyedByOwner) {
+    std::vector<std::string> log;
+    auto* f = Create<LoggingForm>(Application);
+    f->OnDestroy = [&](TObject*) { log.push_back("freed"); };
+    f->Free();
+    auto* owner = new TComponent(nullptr);
+    auto* owned = Create<LoggingForm>(owner);
+    owned->OnDestroy = [&](TObject*) { log.push_back("owner"); };
+    delete owner;
+    EXPECT_EQ(log, (std::vector<std::string>{"freed", "owner"}));
+}
+
+TEST_F(FormsTest, ClientSizeAndFrame) {
+    FormPtr f(Create<TForm>(Application));
+    EXPECT_EQ(f->Width(), 320);
+    EXPECT_EQ(f->Height(), 240);
+    f->SetClientWidth(396);
+    f->SetClientHeight(24);
+    EXPECT_EQ(f->ClientWidth(), 396);
+    EXPECT_EQ(f->ClientHeight(), 24);
+    f->SetBorderStyle(bsSingle);
+    EXPECT_EQ(f->ClientWidth(), 396) << "changing the frame keeps the client area";
+    EXPECT_EQ(f->ClientHeight(), 24);
+    f->SetBorderStyle(bsNone);
+    EXPECT_EQ(f->Width(), 396);
+    EXPECT_EQ(f->Height(), 24);
+}
+
+TEST_F(FormsTest, ScreenCentrePosition) {
+    FormPtr f(Create<TForm>(Application));
+    f->SetPosition(poScreenCenter);
+    f->Show();
+    EXPECT_EQ(f->Left(), (Screen->Width() - f->Width()) / 2);
+    EXPECT_EQ(f->Top(), (Screen->Height() - f->Height()) / 2);
+    f->Hide();
+}
+
+// ------------------------------------------------------------ posted calls
+
+class PostTarget : public TForm {
+public:
+    explicit PostTarget(TComponent* o, std::vector<intptr_t>* log) : TForm(o), Log(log) {}
+    std::vector<intptr_t>* Log;
+
+protected:
+    void WndProc(TMessage& m) override {
+        if (m.Msg == WM_APP + 1234) Log->push_back(m.WParam);
+        TForm::WndProc(m);
+    }
+};
+
+TEST_F(FormsTest, PostedMessageRunsLaterAndIsDroppedForDestroyedTarget) {
+    std::vector<intptr_t> log;
+    auto* live = Create<PostTarget>(Application, &log);
+    auto* doomed = Create<PostTarget>(Application, &log);
+    live->PostMessage(WM_APP + 1234, 1);
+    doomed->PostMessage(WM_APP + 1234, 2);
+    EXPECT_TRUE(log.empty()) << "posted message ran at once";
+    doomed->Free();
+    bool marker = false;
+    PostCall(nullptr, [&] { marker = true; });
+    ASSERT_TRUE(vcl::WaitUntil([&] { return marker; }));
+    EXPECT_EQ(log, std::vector<intptr_t>{1});
+    live->Free();
+}
+
+TEST_F(FormsTest, PostedNextControlMessageMovesFocus) {
+    FormPtr f(Create<TForm>(Application));
+    auto* a = new TEdit(f.get());
+    a->SetParent(f.get());
+    auto* b = new TEdit(f.get());
+    b->SetParent(f.get());
+    b->SetTop(30);
+    f->Show();
+    a->SetFocus();
+    f->PostMessage(WM_NEXTDLGCTL, 0, 0);
+    EXPECT_TRUE(a->Focused());
+    ASSERT_TRUE(vcl::WaitUntil([&] { return b->Focused(); }));
+    f->Hide();
+}
+
+// --------------------------------------------------------- exception boundary
+
+TEST(ExceptionBoundary, EveryDispatchPathShowsTheExceptionBox) {
+    Application->SetTitle("VQR-7480-52P");
+    FormPtr f(Create<TForm>(Application));
+    auto* b = new TButton(f.get());
+    b->SetParent(f.get());
+    b->OnClick = [](TObject*) { throw Exception("Button failed"); };
+    auto* t = new TTimer(f.get());
+    t->OnTimer = [](TObject*) { throw EConvertError("Timer failed."); };
+    struct Case {
+        const char* name;
+        std::function<void()> fire;
+        std::string shown;
+    };
+    bool posted = false;
+    std::vector<Case> cases = {
+        {"signal", [&] { static_cast<QPushButton*>(b->Widget())->click(); }, "Button failed."},
+        {"timer", [&] { vcl::FireTimer(t); }, "Timer failed."},
+        {"posted call",
+         [&] {
+             PostCall(f.get(), [&] {
+                 posted = true;
+                 throw std::runtime_error("Posted failed");
+             });
+             vcl::WaitUntil([&] { return posted; });
+         },
+         "Posted failed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxRecorder boxes;
+        boxes.Expect(c.shown);
+        c.fire();
+        ASSERT_EQ(boxes.Seen.size(), 1u);
+        EXPECT_EQ(boxes.Seen[0].Kind, vcl::TBoxKind::Exception);
+        EXPECT_EQ(boxes.Seen[0].Caption, "VQR-7480-52P");
+        EXPECT_EQ(boxes.Seen[0].Icon, MB_ICONSTOP);
+    }
+}
+
+TEST(ExceptionBoundary, OnExceptionReplacesTheBox) {
+    std::string seen;
+    Application->OnException = [&](TObject*, const std::exception& e) { seen = e.what(); };
+    Application->HandleException(Exception("quiet"));
+    Application->OnException = nullptr;
+    EXPECT_EQ(seen, "quiet");
+}
+
+// -------------------------------------------------------------- message boxes
+
+TEST(MessageBoxes, ButtonsFollowFlagsAndAnswersComeBack) {
+    Application->SetTitle("VQR-7480-52P");
+    struct Case {
+        unsigned flags;
+        std::vector<int> buttons;
+        int answer;
+        int defaultButton;
+    };
+    const Case cases[] = {
+        {MB_OK, {IDOK}, IDOK, IDOK},
+        {MB_OKCANCEL | MB_ICONQUESTION, {IDOK, IDCANCEL}, IDCANCEL, IDOK},
+        {MB_YESNO | MB_ICONWARNING, {IDYES, IDNO}, IDYES, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, {IDYES, IDNO}, IDNO, IDNO},
+        {MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}, IDCANCEL, IDYES},
+        {MB_RETRYCANCEL, {IDRETRY, IDCANCEL}, IDRETRY, IDRETRY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        BoxRecorder boxes;
+        boxes.Expect("Get data not complete", c.answer);
+        EXPECT_EQ(Application->MessageBox("Get data not complete", "Caption", c.flags), c.answer);
+        ASSERT_EQ(boxes.Seen.size(), 1u);
+        EXPECT_EQ(boxes.Seen[0].Buttons, c.buttons);
+        EXPECT_EQ(boxes.Seen[0].DefaultButton, c.defaultButton);
+        EXPECT_EQ(boxes.Seen[0].Icon, c.flags & MB_ICONMASK);
+        EXPECT_EQ(boxes.Seen[0].Caption, "Caption");
+    }
+}
+
+TEST(MessageBoxes, MessageDlgCaptionsAndButtons) {
+    Application->SetTitle("VQR-7480-52P");
+    struct Case {
+        TMsgDlgType type;
+        TMsgDlgButtons buttons;
+        const char* caption;
+        std::vector<int> offered;
+        int answer;
+    };
+    const Case cases[] = {
+        {mtConfirmation, TMsgDlgButtons() << mbYes << mbNo, "Confirm", {mrYes, mrNo}, mrNo},
+        {mtWarning, mbOKCancel, "Warning", {mrOk, mrCancel}, mrOk},
+        {mtError, TMsgDlgButtons{mbOK}, "Error", {mrOk}, mrOk},
+        {mtInformation, mbYesNoCancel, "Information", {mrYes, mrNo, mrCancel}, mrCancel},
+        {mtCustom, TMsgDlgButtons{mbOK}, "VQR-7480-52P", {mrOk}, mrOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        BoxRecorder boxes;
+        boxes.Expect("Refresh panel may take a long time. Are you sure?", c.answer);
+        EXPECT_EQ(MessageDlg("Refresh panel may take a long time. Are you sure?", c.type, c.buttons, 0),
+                  c.answer);
+        ASSERT_EQ(boxes.Seen.size(), 1u);
+        EXPECT_EQ(boxes.Seen[0].Caption, c.caption);
+        EXPECT_EQ(boxes.Seen[0].Buttons, c.offered);
+    }
+}
+
+TEST(MessageBoxes, ShowMessageAndExceptionBox) {
+    Application->SetTitle("VQR-7480-52P");
+    BoxRecorder boxes;
+    boxes.Expect("No parameter input").Expect("Bad value.").Expect("Ends with a dot.").Expect("Ends with !");
+    ShowMessage("No parameter input");
+    Application->ShowException(Exception("Bad value"));
+    Application->ShowException(Exception("Ends with a dot."));
+    Application->ShowException(Exception("Ends with !"));
+    ASSERT_EQ(boxes.Seen.size(), 4u);
+    EXPECT_EQ(boxes.Seen[0].Kind, vcl::TBoxKind::ShowMessage);
+    EXPECT_EQ(boxes.Seen[0].Caption, "VQR-7480-52P");
+    EXPECT_EQ(boxes.Seen[0].Icon, 0u);
+    EXPECT_EQ(boxes.Seen[1].Kind, vcl::TBoxKind::Exception);
+}
+
+TEST(MessageBoxes, LatinOneBytesReachTheBoxUnchanged) {
+    BoxRecorder boxes;
+    std::string text = "caf\xE9 \xFF";
+    boxes.Expect(text);
+    ShowMessage(text);
+}
+
+// ---------------------------------------------------------------------- timers
+
+TEST(Timers, FireTimerRunsOnlyEnabledTimersWithHandler) {
+    auto* owner = new TComponent(nullptr);
+    auto* t = new TTimer(owner);
+    int ticks = 0;
+    EXPECT_FALSE(vcl::FireTimer(t)) << "no handler";
+    t->OnTimer = [&](TObject* sender) {
+        EXPECT_EQ(sender, t);
+        ++ticks;
+    };
+    EXPECT_TRUE(vcl::FireTimer(t));
+    t->SetEnabled(false);
+    EXPECT_FALSE(vcl::FireTimer(t));
+    EXPECT_EQ(ticks, 1);
+    auto live = vcl::LiveTimers();
+    EXPECT_NE(std::find(live.begin(), live.end(), t), live.end());
+    delete owner;
+    live = vcl::LiveTimers();
+    EXPECT_EQ(std::find(live.begin(), live.end(), t), live.end()) << "destroyed with its owner";
+}
+
+TEST(Timers, ManualModeStopsRealTicks) {
+    vcl::SetTimersManual(true);
+    TTimer t(nullptr);
+    t.SetInterval(1);
+    int ticks = 0;
+    t.OnTimer = [&](TObject*) { ++ticks; };
+    bool marker = false;
+    PostCall(nullptr, [&] { marker = true; });
+    vcl::WaitUntil([&] { return marker; });
+    Application->ProcessMessages();
+    EXPECT_EQ(ticks, 0);
+    vcl::FireTimer(&t);
+    EXPECT_EQ(ticks, 1);
+    vcl::SetTimersManual(false);
+    EXPECT_TRUE(vcl::WaitUntil([&] { return ticks > 1; })) << "real ticks resume";
+}
+
+TEST(Timers, DefaultsAreVclDefaults) {
+    TTimer t(nullptr);
+    EXPECT_TRUE(t.Enabled());
+    EXPECT_EQ(t.Interval(), 1000u);
+}
+
+} // namespace

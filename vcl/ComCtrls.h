@@ -1,0 +1,219 @@
+#pragma once
+// Status bars and report-style list views.
+#include "vcl/Controls.h"
+
+#include <memory>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class TStatusBar;
+class TListView;
+
+class TStatusPanel {
+public:
+    const std::string& Text() const { return FText; }
+    void SetText(const std::string& text);
+    int Width() const { return FWidth; }
+    void SetWidth(int w);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment a);
+    int Index() const;
+
+private:
+    friend class TStatusPanels;
+    explicit TStatusPanel(TStatusBar* bar) : FBar(bar) {}
+    TStatusBar* FBar;
+    std::string FText;
+    int FWidth = 50;
+    TAlignment FAlignment = taLeftJustify;
+};
+
+class TStatusPanels {
+public:
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TStatusPanel* Items(int index) const;
+    TStatusPanel* operator[](int index) const { return Items(index); }
+    TStatusPanel* Add();
+    void Delete(int index);
+    void Clear();
+
+private:
+    friend class TStatusBar;
+    friend class TStatusPanel;
+    explicit TStatusPanels(TStatusBar* bar) : FBar(bar) {}
+    TStatusBar* FBar;
+    std::vector<std::unique_ptr<TStatusPanel>> FItems;
+};
+
+class TStatusBar : public TWinControl {
+public:
+    explicit TStatusBar(TComponent* AOwner);
+    TStatusPanels* Panels() { return &FPanels; }
+    // One panel across the whole bar showing SimpleText instead of Panels.
+    bool SimplePanel() const { return FSimplePanel; }
+    void SetSimplePanel(bool v);
+    const std::string& SimpleText() const { return FSimpleText; }
+    void SetSimpleText(const std::string& text);
+    bool SizeGrip() const { return FSizeGrip; }
+    void SetSizeGrip(bool v);
+
+private:
+    friend class TStatusBarWidget;
+    TStatusPanels FPanels{this};
+    bool FSimplePanel = false;
+    std::string FSimpleText;
+    bool FSizeGrip = true;
+};
+
+enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+enum TItemChange { ctText, ctImage, ctState };
+
+class TListItem;
+using TLVSelectItemEvent = std::function<void(TObject* Sender, TListItem* Item, bool Selected)>;
+using TLVChangeEvent = std::function<void(TObject* Sender, TListItem* Item, TItemChange Change)>;
+
+class TListColumn {
+public:
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& caption);
+    // Pixels; setting -1 fits the widest cell, -2 fits the caption (the last
+    // column also takes the room left); reading gives the width in pixels.
+    int Width() const { return FWidth; }
+    void SetWidth(int w);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment a);
+    int Index() const;
+
+private:
+    friend class TListColumns;
+    friend class TListView;
+    explicit TListColumn(TListView* view) : FView(view) {}
+    TListView* FView;
+    std::string FCaption;
+    int FWidth = 50;
+    TAlignment FAlignment = taLeftJustify;
+};
+
+class TListColumns {
+public:
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TListColumn* Items(int index) const;
+    TListColumn* operator[](int index) const { return Items(index); }
+    TListColumn* Add();
+    void Delete(int index);
+    void Clear();
+
+private:
+    friend class TListView;
+    friend class TListColumn;
+    explicit TListColumns(TListView* view) : FView(view) {}
+    TListView* FView;
+    std::vector<std::unique_ptr<TListColumn>> FItems;
+};
+
+class TListItem {
+public:
+    ~TListItem();
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& caption);
+    // Cells after the caption, one per further column.
+    TStrings* SubItems() { return &FSubItems; }
+    void* Data = nullptr;
+    bool Selected() const;
+    void SetSelected(bool v);
+    bool Focused() const;
+    void SetFocused(bool v);
+    int Index() const { return FIndex; }
+    TListView* ListView() const { return FView; }
+    void MakeVisible();
+    void Delete();
+
+private:
+    friend class TListItems;
+    friend class TListView;
+    explicit TListItem(TListView* view);
+    void UpdateCells();
+    TListView* FView;
+    QTreeWidgetItem* FItem;
+    std::string FCaption;
+    TStringList FSubItems;
+    int FIndex = 0;
+};
+
+class TListItems {
+public:
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TListItem* Item(int index) const;
+    TListItem* operator[](int index) const { return Item(index); }
+    TListItem* Add();
+    TListItem* Insert(int index);
+    void Delete(int index);
+    void Clear();
+    void BeginUpdate();
+    void EndUpdate();
+
+private:
+    friend class TListView;
+    friend class TListItem;
+    explicit TListItems(TListView* view) : FView(view) {}
+    void Renumber(int from);
+    TListView* FView;
+    std::vector<std::unique_ptr<TListItem>> FItems;
+    int FUpdateCount = 0;
+};
+
+class TListView : public TWinControl {
+public:
+    explicit TListView(TComponent* AOwner);
+    ~TListView() override;
+
+    TListColumns* Columns() { return &FColumns; }
+    TListItems* Items() { return &FItems; }
+    TViewStyle ViewStyle() const { return FViewStyle; }
+    void SetViewStyle(TViewStyle v) { FViewStyle = v; }
+    bool RowSelect() const { return FRowSelect; }
+    void SetRowSelect(bool v);
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool v) { FReadOnly = v; }
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool v);
+    bool GridLines() const { return FGridLines; }
+    void SetGridLines(bool v);
+    bool MultiSelect() const { return FMultiSelect; }
+    void SetMultiSelect(bool v);
+
+    // The first selected item, or null; setting it selects only that item.
+    TListItem* Selected() const;
+    void SetSelected(TListItem* item);
+    int SelCount() const;
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    TListItem* ItemFocused() const;
+    void Clear() { FItems.Clear(); }
+
+    // Per item whose selection changed: the deselected ones first, then the
+    // selected one; user clicks run OnClick after these.
+    TLVSelectItemEvent OnSelectItem;
+    TLVChangeEvent OnChange;
+
+private:
+    friend class TListItem;
+    friend class TListItems;
+    friend class TListColumn;
+    friend class TListColumns;
+    void RebuildColumns();
+    void ApplyColumnWidth(TListColumn* column, int requested);
+    void SelectionChanged(const std::vector<int>& deselected, const std::vector<int>& selected);
+    void ItemChanged(TListItem* item, TItemChange change);
+    QTreeWidget* FTree;
+    TListColumns FColumns{this};
+    TListItems FItems{this};
+    TViewStyle FViewStyle = vsIcon;
+    bool FRowSelect = false;
+    bool FReadOnly = false;
+    bool FHideSelection = true;
+    bool FGridLines = false;
+    bool FMultiSelect = false;
+    int FQuietSelection = 0;
+};

@@ -1,0 +1,182 @@
+#include "vcl/Dialogs.h"
+
+#include "vcl/Forms.h"
+#include "vcl/TestHooks.h"
+#include "vcl/VclQt.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+vcl::TBoxHandler& BoxHandler() {
+    static vcl::TBoxHandler handler;
+    return handler;
+}
+
+const char* ButtonText(int answer) {
+    switch (answer) {
+    case mrOk:
+        return "OK";
+    case mrCancel:
+        return "Cancel";
+    case mrAbort:
+        return "&Abort";
+    case mrRetry:
+        return "&Retry";
+    case mrIgnore:
+        return "&Ignore";
+    case mrYes:
+        return "&Yes";
+    case mrNo:
+        return "&No";
+    case mrAll:
+        return "&All";
+    case mrNoToAll:
+        return "N&o to All";
+    case mrYesToAll:
+        return "Yes to &All";
+    default:
+        return "&Help";
+    }
+}
+
+int RealBox(const vcl::TBoxRequest& r) {
+    QWidget* parent = r.Parent ? r.Parent->Widget()->window() : nullptr;
+    QMessageBox box(parent);
+    box.setWindowTitle(vclqt::ToQ(r.Caption));
+    box.setText(vclqt::ToQ(r.Text));
+    switch (r.Icon & MB_ICONMASK) {
+    case MB_ICONSTOP:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONWARNING:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONINFORMATION:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    for (int answer : r.Buttons) {
+        QPushButton* b = box.addButton(QString::fromLatin1(ButtonText(answer)), QMessageBox::AcceptRole);
+        buttons.emplace_back(b, answer);
+        if (answer == r.DefaultButton) box.setDefaultButton(b);
+        if (answer == mrCancel || (answer == mrNo && r.Buttons.size() == 2) || r.Buttons.size() == 1)
+            box.setEscapeButton(b);
+    }
+    box.exec();
+    for (auto& [b, answer] : buttons)
+        if (box.clickedButton() == b) return answer;
+    return r.Buttons.empty() ? mrCancel : r.Buttons.back();
+}
+
+} // namespace
+
+namespace vcl {
+
+int ShowBox(const TBoxRequest& request) {
+    vclqt::EnsureApp();
+    if (BoxHandler()) return BoxHandler()(request);
+    return RealBox(request);
+}
+
+TBoxHandler SetBoxHandler(TBoxHandler handler) {
+    TBoxHandler old = std::move(BoxHandler());
+    BoxHandler() = std::move(handler);
+    return old;
+}
+
+} // namespace vcl
+
+void ShowMessage(const std::string& msg) {
+    vcl::TBoxRequest r;
+    r.Kind = vcl::TBoxKind::ShowMessage;
+    r.Text = msg;
+    r.Caption = Application->Title();
+    r.Buttons = {mrOk};
+    r.Parent = Screen->ActiveForm();
+    vcl::ShowBox(r);
+}
+
+int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int) {
+    vcl::TBoxRequest r;
+    r.Kind = vcl::TBoxKind::MessageDlg;
+    r.Text = msg;
+    switch (type) {
+    case mtWarning:
+        r.Caption = "Warning";
+        r.Icon = MB_ICONWARNING;
+        break;
+    case mtError:
+        r.Caption = "Error";
+        r.Icon = MB_ICONSTOP;
+        break;
+    case mtInformation:
+        r.Caption = "Information";
+        r.Icon = MB_ICONINFORMATION;
+        break;
+    case mtConfirmation:
+        r.Caption = "Confirm";
+        r.Icon = MB_ICONQUESTION;
+        break;
+    case mtCustom:
+        r.Caption = Application->Title();
+        break;
+    }
+    static const std::pair<TMsgDlgBtn, int> order[] = {{mbYes, mrYes},         {mbNo, mrNo},
+                                                       {mbOK, mrOk},           {mbCancel, mrCancel},
+                                                       {mbAbort, mrAbort},     {mbRetry, mrRetry},
+                                                       {mbIgnore, mrIgnore},   {mbAll, mrAll},
+                                                       {mbNoToAll, mrNoToAll}, {mbYesToAll, mrYesToAll}};
+    for (auto [b, answer] : order)
+        if (buttons.Contains(b)) r.Buttons.push_back(answer);
+    if (r.Buttons.empty()) r.Buttons = {mrOk};
+    // The VCL makes OK or Yes the default, else the first button.
+    r.DefaultButton = r.Buttons.front();
+    for (int a : r.Buttons)
+        if (a == mrOk || a == mrYes) {
+            r.DefaultButton = a;
+            break;
+        }
+    r.Parent = Screen->ActiveForm();
+    return vcl::ShowBox(r);
+}
+
+int MessageBox(TWinControl* parent, const std::string& text, const std::string& caption, unsigned flags) {
+    vcl::TBoxRequest r;
+    r.Kind = vcl::TBoxKind::MessageBox;
+    r.Text = text;
+    r.Caption = caption;
+    r.Icon = flags & MB_ICONMASK;
+    switch (flags & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        r.Buttons = {IDOK, IDCANCEL};
+        break;
+    case MB_ABORTRETRYIGNORE:
+        r.Buttons = {IDABORT, IDRETRY, IDIGNORE};
+        break;
+    case MB_YESNOCANCEL:
+        r.Buttons = {IDYES, IDNO, IDCANCEL};
+        break;
+    case MB_YESNO:
+        r.Buttons = {IDYES, IDNO};
+        break;
+    case MB_RETRYCANCEL:
+        r.Buttons = {IDRETRY, IDCANCEL};
+        break;
+    default:
+        r.Buttons = {IDOK};
+        break;
+    }
+    size_t def = (flags & MB_DEFMASK) >> 8;
+    r.DefaultButton = r.Buttons[def < r.Buttons.size() ? def : 0];
+    r.Parent = parent;
+    return vcl::ShowBox(r);
+}

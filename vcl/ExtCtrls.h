@@ -1,0 +1,110 @@
+#pragma once
+// Panels, shapes, radio groups and timers.
+#include "vcl/StdCtrls.h"
+
+class QRadioButton;
+class QTimer;
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TComponent* AOwner);
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& caption);
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut b);
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut b);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int w);
+    int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int w);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment a);
+    TRect AlignClientRect() const override;
+
+private:
+    friend class TPanelWidget;
+    std::string FCaption;
+    TBevelCut FBevelInner = bvNone;
+    TBevelCut FBevelOuter = bvRaised;
+    int FBevelWidth = 1;
+    int FBorderWidth = 0;
+    TAlignment FAlignment = taCenter;
+};
+
+enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+
+class TShape : public TControl {
+public:
+    explicit TShape(TComponent* AOwner);
+    TShapeType Shape() const { return FShape; }
+    void SetShape(TShapeType s);
+    TBrush* Brush() { return &FBrush; }
+    TPen* Pen() { return &FPen; }
+
+private:
+    friend class TShapeWidget;
+    TShapeType FShape = stRectangle;
+    TBrush FBrush;
+    TPen FPen;
+};
+
+class TRadioGroup : public TGroupBox {
+public:
+    explicit TRadioGroup(TComponent* AOwner);
+    ~TRadioGroup() override;
+
+    TStrings* Items() { return &FItems; }
+    int ItemIndex() const { return FItemIndex; }
+    // Selecting an item fires OnClick, from code as from the user; -1 clears
+    // the selection silently.
+    void SetItemIndex(int index);
+    int Columns() const { return FColumns; }
+    void SetColumns(int n);
+    void SetBounds(int left, int top, int width, int height) override;
+
+protected:
+    void ApplyFont() override;
+
+private:
+    void ItemsChanged();
+    void ArrangeButtons();
+    void CheckButton(int index);
+    std::vector<QRadioButton*> FButtons;
+    TStringList FItems;
+    int FItemIndex = -1;
+    int FColumns = 1;
+    bool FUpdating = false;
+};
+
+class TTimer;
+namespace vcl {
+bool FireTimer(TTimer* timer);
+}
+
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* AOwner);
+    ~TTimer() override;
+
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool v);
+    // Milliseconds; setting it restarts the period.
+    unsigned Interval() const { return FInterval; }
+    void SetInterval(unsigned ms);
+
+    TNotifyEvent OnTimer;
+
+private:
+    friend bool vcl::FireTimer(TTimer* timer);
+    friend void UpdateAllTimers();
+    // The tick as the event loop delivers it: OnTimer, exceptions to the
+    // application's exception box.
+    bool Tick();
+    void UpdateTimer();
+    QTimer* FTimer;
+    bool FEnabled = true;
+    unsigned FInterval = 1000;
+};

@@ -1,0 +1,144 @@
+#include "vcl/Graphics.h"
+
+#include "vcl/Forms.h"
+#include "vcl/VclQt.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <cstdlib>
+
+namespace {
+
+int MulDiv(int a, int b, int c) {
+    return static_cast<int>((static_cast<long long>(a) * b + c / 2) / c);
+}
+
+} // namespace
+
+// --------------------------------------------------------------------- TFont
+
+TFont::TFont() : FName("MS Sans Serif"), FPixelsPerInch(Screen->PixelsPerInch()) {
+    FHeight = -MulDiv(8, FPixelsPerInch, 72);
+}
+
+TFont::TFont(const TFont& other)
+    : FName(other.FName), FHeight(other.FHeight), FColor(other.FColor), FStyle(other.FStyle),
+      FPixelsPerInch(other.FPixelsPerInch) {}
+
+TFont& TFont::operator=(const TFont& other) {
+    if (this == &other || *this == other) return *this;
+    FName = other.FName;
+    FHeight = other.FHeight;
+    FColor = other.FColor;
+    FStyle = other.FStyle;
+    FPixelsPerInch = other.FPixelsPerInch;
+    Changed();
+    return *this;
+}
+
+void TFont::Changed() {
+    if (OnChange) OnChange();
+}
+
+void TFont::SetName(const std::string& name) {
+    if (name == FName) return;
+    FName = name;
+    Changed();
+}
+
+int TFont::Size() const {
+    return FHeight < 0 ? MulDiv(-FHeight, 72, FPixelsPerInch) : FHeight;
+}
+
+void TFont::SetSize(int points) {
+    SetHeight(-MulDiv(points, FPixelsPerInch, 72));
+}
+
+void TFont::SetHeight(int height) {
+    if (height == FHeight) return;
+    FHeight = height;
+    Changed();
+}
+
+void TFont::SetColor(TColor color) {
+    if (color == FColor) return;
+    FColor = color;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+    if (style == FStyle) return;
+    FStyle = style;
+    Changed();
+}
+
+void TBrush::SetColor(TColor c) {
+    FColor = c;
+    if (OnChange) OnChange();
+}
+
+void TBrush::SetStyle(TBrushStyle s) {
+    FStyle = s;
+    if (OnChange) OnChange();
+}
+
+void TPen::SetColor(TColor c) {
+    FColor = c;
+    if (OnChange) OnChange();
+}
+
+void TPen::SetWidth(int w) {
+    FWidth = w;
+    if (OnChange) OnChange();
+}
+
+void TPen::SetStyle(TPenStyle s) {
+    FStyle = s;
+    if (OnChange) OnChange();
+}
+
+namespace vclqt {
+
+QColor ToQColor(TColor color) {
+    if (color == clNone) return QColor(Qt::transparent);
+    if (color < 0 || color == clDefault) {
+        QPalette pal = QApplication::palette();
+        switch (color & 0xFF) {
+        case 0x05:
+            return pal.color(QPalette::Base);
+        case 0x08:
+            return pal.color(QPalette::Text);
+        case 0x0D:
+            return pal.color(QPalette::Highlight);
+        case 0x0E:
+            return pal.color(QPalette::HighlightedText);
+        case 0x10:
+            return pal.color(QPalette::Dark);
+        case 0x11:
+            return pal.color(QPalette::Disabled, QPalette::Text);
+        case 0x12:
+            return pal.color(QPalette::ButtonText);
+        case 0x14:
+            return pal.color(QPalette::Light);
+        case 0x18:
+            return pal.color(QPalette::ToolTipBase);
+        default:
+            return pal.color(QPalette::Window);
+        }
+    }
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont f(ToQ(font.Name()));
+    f.setStyleHint(QFont::SansSerif);
+    int h = std::abs(font.Height());
+    f.setPixelSize(h > 0 ? h : 11);
+    f.setBold(font.Style() & fsBold);
+    f.setItalic(font.Style() & fsItalic);
+    f.setUnderline(font.Style() & fsUnderline);
+    f.setStrikeOut(font.Style() & fsStrikeOut);
+    return f;
+}
+
+} // namespace vclqt

@@ -1,0 +1,57 @@
+#pragma once
+// Internal to vcl/: the display edge between 8-bit texts and Qt, and the
+// bookkeeping that ties widgets to controls.
+#include "vcl/Controls.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QPalette>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vclqt {
+
+// Texts cross to Qt as Latin-1 so every byte survives the round trip.
+inline QString ToQ(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string FromQ(const QString& s) {
+    QByteArray b = s.toLatin1();
+    return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+// Creates the QApplication on first use when the program has not.
+void EnsureApp();
+
+// Widgets of controls are made through this, so the application exists first.
+template <class W, class... A> W* NewWidget(A&&... args) {
+    EnsureApp();
+    return new W(std::forward<A>(args)...);
+}
+
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font);
+
+TControl* ControlOf(const QWidget* widget);
+// The innermost control whose widget contains w (w itself included).
+TControl* ControlContaining(const QWidget* w);
+
+// Runs fn; an exception goes to Application->HandleException.
+void Guarded(const std::function<void()>& fn);
+
+} // namespace vclqt
+
+// Receives the widget's events for its control and is the context object of
+// every signal connection, so deleting it cuts the control off from Qt.
+class TControlBridge : public QObject {
+public:
+    explicit TControlBridge(TControl* control) : FControl(control) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::function<bool(QEvent*)> ExtraFilter;
+
+private:
+    TControl* FControl;
+};
