@@ -907,15 +907,24 @@ int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& targ
                           std::unique_ptr<KvAsyncCall> call) {
     int32_t status = 0;
     Session* s = SessionFor(target, kind, false, status);
-    if (!s) return status;
-    netsnmp_session* ss = snmp_sess_session(s->Handle);
-    ss->timeout = static_cast<long>(target.Timeout) * 10000L;
-    ss->retries = target.Retries;
-
     const uint32_t handle = FNextHandle++;
     auto live = std::make_unique<LiveCall>();
     live->Call = std::move(call);
     live->Target = target;
+    if (!s && status == KvStatus::Timeout) {
+        // Engine discovery found no agent: the exchange timed out, and says
+        // so through its completion like any other time-out.
+        live->Done = true;
+        live->Reason = KvStatus::Timeout;
+        live->Answer.ErrorStatus = KvStatus::Timeout;
+        FCalls[handle] = std::move(live);
+        FCompleted.push_back(handle);
+        return KvStatus::Success;
+    }
+    if (!s) return status;
+    netsnmp_session* ss = snmp_sess_session(s->Handle);
+    ss->timeout = static_cast<long>(target.Timeout) * 10000L;
+    ss->retries = target.Retries;
     for (auto& [k, v] : FSessions)
         if (v.get() == s) live->SessionKey = k;
     FCalls[handle] = std::move(live);
