@@ -1,6 +1,7 @@
 #include "kvsnmp/KvSNMPSession.h"
 
-#include "platform/SysUtils.h"
+#include "kvsnmp/KvIni.h"
+#include "kvsnmp/KvSNMPError.h"
 
 // net-snmp-config.h must come first.
 #include <net-snmp/net-snmp-config.h>
@@ -346,12 +347,6 @@ bool Digest(int32_t authProtocol, const std::string& data, std::string& out) {
     return true;
 }
 
-std::string JoinPath(const std::string& directory, const std::string& name) {
-    if (directory.empty()) return name;
-    char last = directory.back();
-    return (last == '/' || last == '\\') ? directory + name : directory + "/" + name;
-}
-
 std::string DirectoryOf(const std::string& file) {
     size_t p = file.find_last_of('/');
     if (p == std::string::npos) return ".";
@@ -413,14 +408,6 @@ bool ReadCounterLines(FILE* f, std::vector<CounterLine>& lines) {
         lines.push_back(entry);
     }
     return !std::ferror(f);
-}
-
-// Replaced by the message tables once they are in the build.
-[[noreturn]] void RaiseKv(int32_t code) {
-    const char* text = code == -506   ? "Cannot create the global KvSNMP++ session!"
-                       : code == -507 ? "Error when loading SNMP engine boots counter!"
-                                      : "Error when saving SNMP engine boots counter!";
-    throw Exception(text, code);
 }
 
 } // namespace
@@ -541,16 +528,16 @@ void StartSession(const std::string& directory) {
     if (!GlobalSnmp) {
         int32_t status = 0;
         GlobalSnmp = new KvSnmp(status);
-        if (status != 0) RaiseKv(-506);
+        if (status != 0) RaiseKvError(kvCannotCreateSession);
     }
 
-    const std::string file = JoinPath(directory, BootCounterFile);
+    const std::string file = PathJoin(directory, BootCounterFile);
     uint32_t boots = 0;
     {
         DirectoryLock lock(DirectoryOf(file));
-        if (ReadBootCounter(file, LocalEngineId, boots) < -2) RaiseKv(-507);
+        if (ReadBootCounter(file, LocalEngineId, boots) < -2) RaiseKvError(kvLoadBootCounter);
         if (boots < 2147483647u) ++boots;
-        if (WriteBootCounter(file, LocalEngineId, boots) != 0) RaiseKv(-508);
+        if (WriteBootCounter(file, LocalEngineId, boots) != 0) RaiseKvError(kvSaveBootCounter);
     }
     GlobalSnmp->SetupV3(LocalEngineId, boots);
 

@@ -1,5 +1,7 @@
 #include "kvsnmp/KvSNMPValue.h"
 
+#include "kvsnmp/KvDateTime.h"
+#include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPVarDef.h"
 #include "platform/SysUtils.h"
 
@@ -9,18 +11,6 @@
 #include <vector>
 
 namespace {
-
-[[noreturn]] void Raise(int32_t code) {
-    const char* text = code == -514 ? "Bad key count of SNMP variable list!" : "Bad SNMP syntax!";
-    throw Exception(text, code);
-}
-
-std::string Trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
 
 // Exact decimal parse of an optional sign and digits; false on anything else
 // or when the value leaves [lo, hi].
@@ -59,7 +49,7 @@ bool ParseUnsigned64(const std::string& text, uint64_t& out) {
 
 uint32_t ParseU32(const std::string& text) {
     int64_t v = 0;
-    if (!ParseInteger(text, 0, 4294967295.0L, v)) Raise(-511);
+    if (!ParseInteger(text, 0, 4294967295.0L, v)) RaiseKvError(kvBadSyntax);
     return static_cast<uint32_t>(v);
 }
 
@@ -143,18 +133,6 @@ bool ParseDouble(const std::string& text, double& out) {
     return end && *end == '\0' && std::isfinite(out);
 }
 
-// Days since 1899-12-30 (the toolkit's date value) and back.
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-constexpr int64_t DelphiEpochDays = -25569; // 1899-12-30 counted from 1970-01-01
-
 bool ParseBcDateTime(const std::string& text, double& out) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = 0;
@@ -162,47 +140,20 @@ bool ParseBcDateTime(const std::string& text, double& out) {
     if (n < 3 || n == 7) return false;
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
         return false;
-    double days = static_cast<double>(DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) -
-                                      DelphiEpochDays);
-    double frac = (h * 3600 + mi * 60 + s) / 86400.0;
-    out = days >= 0 ? days + frac : days - frac;
+    out = EncodeDateTime(y, mo, d, h, mi, s, 0);
     return true;
 }
 
 std::string DateAndTimeText(const std::string& octets) {
-    unsigned char b[11] = {};
-    std::memcpy(b, octets.data(), std::min<size_t>(11, octets.size()));
-    char buf[64];
-    int year = (b[0] << 8) | b[1];
-    if ((b[9] || b[10]) && (b[8] == '+' || b[8] == '-'))
-        std::snprintf(buf, sizeof buf, "%d-%d-%d,%d:%d:%d.%d,%c%d:%d", year, b[2], b[3], b[4], b[5], b[6],
-                      b[7], b[8], b[9], b[10]);
-    else
-        std::snprintf(buf, sizeof buf, "%d-%d-%d,%d:%d:%d.%d", year, b[2], b[3], b[4], b[5], b[6], b[7]);
-    return buf;
+    uint8_t b[KvDateTime::WireSize] = {};
+    std::memcpy(b, octets.data(), std::min(KvDateTime::WireSize, octets.size()));
+    return KvDateTime::FromWire(b).ToText();
 }
 
 std::string DateAndTimeOctets(const std::string& text) {
-    int n[9] = {};
-    char dir = '+';
-    const char* t = text.c_str();
-    if (std::sscanf(t, "%d-%d-%d,%d:%d:%d.%d,+%d:%d", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7],
-                    &n[8]) != 9) {
-        if (std::sscanf(t, "%d-%d-%d,%d:%d:%d.%d,-%d:%d", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6],
-                        &n[7], &n[8]) == 9)
-            dir = '-';
-        else
-            std::sscanf(t, "%d-%d-%d,%d:%d:%d.%d", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6]);
-    }
-    std::string o(11, '\0');
-    o[0] = static_cast<char>((n[0] >> 8) & 0xFF);
-    o[1] = static_cast<char>(n[0] & 0xFF);
-    for (int k = 1; k < 7; ++k)
-        o[k + 1] = static_cast<char>(n[k] & 0xFF);
-    o[8] = dir;
-    o[9] = static_cast<char>(n[7] & 0xFF);
-    o[10] = static_cast<char>(n[8] & 0xFF);
-    return o;
+    uint8_t b[KvDateTime::WireSize];
+    KvDateTime(text).ToWire(b);
+    return std::string(reinterpret_cast<const char*>(b), sizeof b);
 }
 
 bool IsHexSyntax(uint32_t s) {
@@ -266,7 +217,7 @@ uint32_t KvTextToTicks(const std::string& text) {
         uint64_t v = 0;
         for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
             v = v * 10 + static_cast<uint64_t>(s[i] - '0');
-            if (v > 0xFFFFFFFFull) Raise(-511);
+            if (v > 0xFFFFFFFFull) RaiseKvError(kvBadSyntax);
         }
         return v;
     };
@@ -295,7 +246,7 @@ uint32_t KvTextToTicks(const std::string& text) {
         total += number(rest.substr(0, p)) * 100ull;
         total += number(rest.substr(p + 1));
     }
-    if (total > 0xFFFFFFFFull) Raise(-511);
+    if (total > 0xFFFFFFFFull) RaiseKvError(kvBadSyntax);
     return static_cast<uint32_t>(total);
 }
 
@@ -321,7 +272,7 @@ std::string KvBindingToText(uint32_t syntax, const KvVb& vb) {
         case displaystr:
             return "";
         default:
-            Raise(-511);
+            RaiseKvError(kvBadSyntax);
         }
     }
     const uint64_t n = vb.Number;
@@ -373,7 +324,7 @@ std::string KvBindingToText(uint32_t syntax, const KvVb& vb) {
         if (vb.Octets.size() == 4) return DottedIPv4(vb.Octets);
         return KvOctetsToHex(vb.Octets);
     default:
-        Raise(-511);
+        RaiseKvError(kvBadSyntax);
     }
 }
 
@@ -408,7 +359,7 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
             vb = std::move(out);
             return;
         default:
-            Raise(-511);
+            RaiseKvError(kvBadSyntax);
         }
     }
     switch (syntax) {
@@ -418,7 +369,7 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
         break;
     case integer: {
         int64_t v = 0;
-        if (!ParseInteger(text, -2147483648.0L, 2147483647.0L, v)) Raise(-511);
+        if (!ParseInteger(text, -2147483648.0L, 2147483647.0L, v)) RaiseKvError(kvBadSyntax);
         out.Type = vbInteger;
         out.Number = static_cast<uint64_t>(v);
         break;
@@ -440,7 +391,7 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
         break;
     case objectid: {
         std::vector<uint32_t> ids;
-        if (!ParseOidText(text, ids) || ids.size() < 2) Raise(-511);
+        if (!ParseOidText(text, ids) || ids.size() < 2) RaiseKvError(kvBadSyntax);
         out.Type = vbObjectId;
         out.ObjectId = JoinIds(ids);
         break;
@@ -448,7 +399,7 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
     case ipaddress:
     case nsapaddr:
         out.Type = vbIpAddress;
-        if (!ParseIPv4(text, out.Octets)) Raise(-511);
+        if (!ParseIPv4(text, out.Octets)) RaiseKvError(kvBadSyntax);
         break;
     case counter:
     case guage:
@@ -462,11 +413,11 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
         break;
     case counter64:
         out.Type = vbCounter64;
-        if (!ParseUnsigned64(text, out.Number)) Raise(-511);
+        if (!ParseUnsigned64(text, out.Number)) RaiseKvError(kvBadSyntax);
         break;
     case double_: {
         double d = 0;
-        if (!ParseDouble(text, d)) Raise(-511);
+        if (!ParseDouble(text, d)) RaiseKvError(kvBadSyntax);
         out.Type = vbOctetString;
         out.Octets = DoubleToLE(d);
         break;
@@ -477,7 +428,7 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
         break;
     case bcdatetime: {
         double d = 0;
-        if (!ParseBcDateTime(text, d)) Raise(-511);
+        if (!ParseBcDateTime(text, d)) RaiseKvError(kvBadSyntax);
         out.Type = vbOctetString;
         out.Octets = DoubleToLE(d);
         break;
@@ -491,10 +442,10 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
         if (text.size() >= 32)
             out.Octets = KvHexToOctets(text);
         else if (!ParseIPv4(text, out.Octets))
-            Raise(-511);
+            RaiseKvError(kvBadSyntax);
         break;
     default:
-        Raise(-511);
+        RaiseKvError(kvBadSyntax);
     }
     vb = std::move(out);
 }
@@ -527,7 +478,7 @@ std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, b
         break;
     case objectid: {
         std::vector<uint32_t> sub;
-        if (!ParseOidText(value, sub)) Raise(-511);
+        if (!ParseOidText(value, sub)) RaiseKvError(kvBadSyntax);
         if (!noCount) ids.push_back(static_cast<uint32_t>(sub.size()));
         ids.insert(ids.end(), sub.begin(), sub.end());
         break;
@@ -535,7 +486,7 @@ std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, b
     case ipaddress:
     case nsapaddr: {
         std::string o;
-        if (!ParseIPv4(value, o)) Raise(-511);
+        if (!ParseIPv4(value, o)) RaiseKvError(kvBadSyntax);
         octets(o, false);
         break;
     }
@@ -544,7 +495,7 @@ std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, b
         break;
     case counter64: {
         uint64_t v = 0;
-        if (!ParseUnsigned64(value, v)) Raise(-511);
+        if (!ParseUnsigned64(value, v)) RaiseKvError(kvBadSyntax);
         ids.push_back(static_cast<uint32_t>(v >> 32));
         ids.push_back(static_cast<uint32_t>(v & 0xFFFFFFFFu));
         break;
@@ -552,7 +503,8 @@ std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, b
     case double_:
     case bcdatetime: {
         double d = 0;
-        if (!(syntax == double_ ? ParseDouble(value, d) : ParseBcDateTime(value, d))) Raise(-511);
+        if (!(syntax == double_ ? ParseDouble(value, d) : ParseBcDateTime(value, d)))
+            RaiseKvError(kvBadSyntax);
         uint64_t bits = DoubleBits(d);
         ids.push_back(static_cast<uint32_t>(bits & 0xFFFFFFFFu));
         ids.push_back(static_cast<uint32_t>(bits >> 32));
@@ -577,7 +529,7 @@ std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, b
     case inetaddress:
         if (value.size() <= 15) {
             std::string o;
-            if (!ParseIPv4(value, o)) Raise(-511);
+            if (!ParseIPv4(value, o)) RaiseKvError(kvBadSyntax);
             octets(o, true);
         } else {
             // Zone-index forms are read as plain hex, like every other long text.
@@ -585,7 +537,7 @@ std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, b
         }
         break;
     default:
-        Raise(-511);
+        RaiseKvError(kvBadSyntax);
     }
     return JoinIds(ids);
 }
@@ -593,11 +545,11 @@ std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, b
 std::string KvKeyFromIndex(uint32_t syntax, const std::string& suffix, bool last, bool implied, int index,
                            int keyCount, std::string& value) {
     std::vector<uint32_t> s;
-    if (!suffix.empty() && !ParseOidText(suffix, s)) Raise(-514);
+    if (!suffix.empty() && !ParseOidText(suffix, s)) RaiseKvError(kvBadKeyCount);
     const size_t L = s.size();
     size_t used = 0;
     auto need = [&](size_t n) {
-        if (n > L) Raise(-514);
+        if (n > L) RaiseKvError(kvBadKeyCount);
     };
     auto octetsOf = [&](size_t from, size_t to) {
         std::string o;
@@ -609,7 +561,7 @@ std::string KvKeyFromIndex(uint32_t syntax, const std::string& suffix, bool last
     auto counted = [&](size_t& n) {
         need(1);
         n = s[0];
-        if (n > L - 1) Raise(-514);
+        if (n > L - 1) RaiseKvError(kvBadKeyCount);
         used = n + 1;
     };
     switch (syntax) {
@@ -741,7 +693,7 @@ std::string KvKeyFromIndex(uint32_t syntax, const std::string& suffix, bool last
         }
         break;
     default:
-        Raise(-511);
+        RaiseKvError(kvBadSyntax);
     }
     return JoinIds(s, used);
 }

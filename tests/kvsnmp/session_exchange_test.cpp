@@ -61,8 +61,11 @@ struct Recorder {
 
 KvPdu GetPdu(std::initializer_list<const char*> oids) {
     KvPdu p;
-    for (auto o : oids)
-        p.Vbs.push_back(KvVb{o});
+    for (auto o : oids) {
+        KvVb vb;
+        vb.Oid = o;
+        p.Vbs.push_back(vb);
+    }
     return p;
 }
 
