@@ -8,6 +8,7 @@
 
 #include "DefinitionIndex.h"
 #include "kvsnmp/KvOptionList.h"
+#include "kvsnmp/KvSNMPVarList.h"
 #include "mibdefs/DefinitionModules.h"
 #include "mibdefs/Oid_bridge.h"
 #include "mibdefs/Oid_igmpsnooping.h"
@@ -184,4 +185,36 @@ TEST(DefinitionTables, Totals) {
     EXPECT_EQ(TableIndexCount, 690);
     EXPECT_EQ(rows, 4262);
     EXPECT_EQ(ModuleIndexCount, 73);
+}
+
+TEST(DefinitionTables, EveryUserBuildsAFullVariableList) {
+    for (int i = 0; i < TableIndexCount; ++i) {
+        const TableIndexEntry& t = TableIndex[i];
+        SCOPED_TRACE(t.Name);
+        for (int u = 0; u < t.UserCount; ++u) {
+            KvSNMPVarList list(t.Table, t.Users[u].ItemType, t.Users[u].KeyCount);
+            ASSERT_EQ(list.GetCount(), t.RowCount);
+            EXPECT_EQ(list.ItemType, t.Users[u].ItemType);
+            EXPECT_EQ(list.KeyCount, t.Users[u].KeyCount);
+            for (int r = 0; r < t.RowCount; ++r) {
+                EXPECT_EQ(list.GetVar(r)->Oid, t.Table[r].Oid);
+                EXPECT_EQ(list.GetVar(r)->Options, t.Table[r].Options);
+            }
+        }
+    }
+}
+
+// An empty OID is an index part, not the end of the table.
+TEST(DefinitionTables, LeadingEmptyOidDoesNotEndTheList) {
+    int seen = 0;
+    for (int i = 0; i < TableIndexCount; ++i) {
+        const TableIndexEntry& t = TableIndex[i];
+        if (std::strcmp(t.Table[0].Oid, "") != 0) continue;
+        ++seen;
+        EXPECT_EQ(KvSNMPVarList::CountDefinitionRows(t.Table), t.RowCount) << t.Name;
+        KvSNMPVarList list(t.Table, t.Users[0].ItemType, t.Users[0].KeyCount);
+        EXPECT_EQ(list.GetCount(), t.RowCount) << t.Name;
+        EXPECT_FALSE(list.IsReadable(0)) << t.Name;
+    }
+    EXPECT_EQ(seen, 2);
 }
