@@ -31,6 +31,7 @@
 KvSNMPSettings DefaultSNMPSettings;
 KvSnmp* GlobalSnmp = nullptr;
 std::function<void()> KvSnmpStartPump;
+std::function<void()> KvProcessMessagesHook;
 
 namespace {
 
@@ -142,7 +143,9 @@ std::string OidText(const oid* name, size_t len) {
     return s;
 }
 
-bool ResolveIPv4(const std::string& host, std::string& dotted) {
+} // namespace
+
+bool KvResolveAddress(const std::string& host, std::string& dotted) {
     if (host.empty()) return false;
     in_addr a{};
     if (inet_pton(AF_INET, host.c_str(), &a) == 1) {
@@ -160,6 +163,8 @@ bool ResolveIPv4(const std::string& host, std::string& dotted) {
     dotted = buf;
     return true;
 }
+
+namespace {
 
 // Net-SNMP's error numbers, mapped into our numbering; nothing passes raw.
 int32_t MapLibraryError(int e) {
@@ -519,7 +524,7 @@ void AsyncTrampoline(int32_t reason, void*, KvPdu* pdu, const KvTarget* target, 
     std::unique_ptr<KvAsyncCall> owned(call);
     if (call->Handler)
         call->Handler(call->Request, reason, pdu, call->Continuation, call->ContinuationData,
-                      call->StoreValues, target);
+                      call->StoreValues, call->Kind, target);
 }
 
 void StartSession(const std::string& directory) {
@@ -595,7 +600,7 @@ std::string KvSnmp::Redact(const std::string& text) {
 KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool blocking, int32_t& status) {
     status = KvStatus::Success;
     std::string addr;
-    if (!ResolveIPv4(t.Device.Address, addr)) {
+    if (!KvResolveAddress(t.Device.Address, addr)) {
         status = KvStatus::InvalidAddress;
         return nullptr;
     }
@@ -897,6 +902,7 @@ int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& targ
     const uint32_t handle = FNextHandle++;
     auto live = std::make_unique<LiveCall>();
     live->Call = std::move(call);
+    live->Call->Kind = kind;
     live->Target = target;
     if (!s && status == KvStatus::Timeout) {
         // Engine discovery found no agent: the exchange timed out, and says
@@ -939,6 +945,10 @@ void KvSnmp::ReadAndExpire(Session* s) {
 
 void KvSnmp::ProcessEvents() {
     if (FInStep) return;
+    struct StepGuard {
+        bool& Flag;
+        ~StepGuard() { Flag = false; }
+    } guard{FInStep};
     FInStep = true;
     std::vector<Session*> async;
     for (auto& [k, s] : FSessions)
@@ -946,7 +956,6 @@ void KvSnmp::ProcessEvents() {
     for (Session* s : async)
         ReadAndExpire(s);
     Deliver();
-    FInStep = false;
 }
 
 void KvSnmp::Deliver() {
@@ -954,14 +963,21 @@ void KvSnmp::Deliver() {
     // the next step, so a chain of failing sends cannot spin here.
     std::vector<uint32_t> batch;
     batch.swap(FCompleted);
-    for (uint32_t h : batch) {
-        auto it = FCalls.find(h);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        auto it = FCalls.find(batch[i]);
         if (it == FCalls.end()) continue;
         std::unique_ptr<LiveCall> c = std::move(it->second);
         FCalls.erase(it);
         if (c->Detached || !c->Call) continue;
-        KvPdu* answer = &c->Answer;
-        AsyncTrampoline(c->Reason, nullptr, answer, &c->Target, c->Call.release());
+        try {
+            AsyncTrampoline(c->Reason, nullptr, &c->Answer, &c->Target, c->Call.release());
+        } catch (...) {
+            // The rest of the batch waits for the next step; the exception
+            // goes on to whoever runs the step.
+            FCompleted.insert(FCompleted.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                              batch.end());
+            throw;
+        }
     }
 }
 

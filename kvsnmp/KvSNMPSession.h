@@ -95,7 +95,7 @@ struct KvTarget {
 using KvRequestContinuation = void (*)(void* data, KvSNMPError* error, KvSNMPVarList* list);
 using KvAsyncHandler = void (*)(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
                                 KvRequestContinuation continuation, void* data, bool storeValues,
-                                const KvTarget* target);
+                                KvPduKind kind, const KvTarget* target);
 
 // Travels with every asynchronous send; the manager keeps it in its table of
 // live calls and hands it back exactly once, inside a pump step.
@@ -105,6 +105,7 @@ struct KvAsyncCall {
     bool StoreValues = true;
     KvRequestContinuation Continuation = nullptr;
     void* ContinuationData = nullptr;
+    KvPduKind Kind = KvPduKind::Get;  // what was sent: a Set answer is never read as a walk's end
 };
 
 void AsyncTrampoline(int32_t reason, void* session, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call);
@@ -175,6 +176,13 @@ private:
 };
 
 extern KvSnmp* GlobalSnmp;
+
+// Resolves an IPv4 address or a host name to dotted decimal.
+bool KvResolveAddress(const std::string& host, std::string& dotted);
+
+// Lets waiting code keep the program alive: the toolkit-bound pump installs
+// its message processing here; without it a wait runs the pump step itself.
+extern std::function<void()> KvProcessMessagesHook;
 
 // Runs when StartSession has set everything up; the event pump hooks in here.
 extern std::function<void()> KvSnmpStartPump;

@@ -133,7 +133,9 @@ bool ParseDouble(const std::string& text, double& out) {
     return end && *end == '\0' && std::isfinite(out);
 }
 
-bool ParseBcDateTime(const std::string& text, double& out) {
+}  // namespace
+
+bool KvParseDateTimeText(const std::string& text, double& out) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = 0;
     int n = std::sscanf(Trim(text).c_str(), "%d/%d/%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail);
@@ -143,6 +145,8 @@ bool ParseBcDateTime(const std::string& text, double& out) {
     out = EncodeDateTime(y, mo, d, h, mi, s, 0);
     return true;
 }
+
+namespace {
 
 std::string DateAndTimeText(const std::string& octets) {
     uint8_t b[KvDateTime::WireSize] = {};
@@ -428,7 +432,7 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
         break;
     case bcdatetime: {
         double d = 0;
-        if (!ParseBcDateTime(text, d)) RaiseKvError(kvBadSyntax);
+        if (!KvParseDateTimeText(text, d)) RaiseKvError(kvBadSyntax);
         out.Type = vbOctetString;
         out.Octets = DoubleToLE(d);
         break;
@@ -503,7 +507,7 @@ std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, b
     case double_:
     case bcdatetime: {
         double d = 0;
-        if (!(syntax == double_ ? ParseDouble(value, d) : ParseBcDateTime(value, d)))
+        if (!(syntax == double_ ? ParseDouble(value, d) : KvParseDateTimeText(value, d)))
             RaiseKvError(kvBadSyntax);
         uint64_t bits = DoubleBits(d);
         ids.push_back(static_cast<uint32_t>(bits & 0xFFFFFFFFu));

@@ -17,6 +17,9 @@ std::string KvTicksToText(uint32_t ticks);
 // Raises -511 when the result does not fit in 32 bits.
 uint32_t KvTextToTicks(const std::string& text);
 
+// "yyyy/mm/dd hh:nn:ss" (time optional) as a toolkit date value.
+bool KvParseDateTimeText(const std::string& text, double& value);
+
 // The value text of a received binding, read by the definition's syntax.
 // Raises -511 for a syntax without a text rule.
 std::string KvBindingToText(uint32_t syntax, const KvVb& vb);

@@ -44,7 +44,7 @@ struct Recorder {
     bool InsideStep = true;
 
     static void Handler(KvSNMPRequest*, int32_t reason, KvPdu* pdu, KvRequestContinuation, void* data, bool,
-                        const KvTarget*) {
+                        KvPduKind, const KvTarget*) {
         auto* self = static_cast<Recorder*>(data);
         self->InsideStep = self->InsideStep && Snmp().InEventStep();
         self->Calls.push_back({reason, *pdu});
