@@ -2,6 +2,7 @@
 
 #include "kvsnmp/KvIni.h"
 #include "kvsnmp/KvSNMPError.h"
+#include "kvsnmp/KvSNMPValue.h"
 
 // net-snmp-config.h must come first.
 #include <net-snmp/net-snmp-config.h>
@@ -79,17 +80,6 @@ void InitLibraryOnce() {
     snmp_register_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_LOGGING, LogHandler, nullptr);
     netsnmp_register_loghandler(NETSNMP_LOGHANDLER_CALLBACK, LOG_WARNING);
     init_snmp("kvsnmp");
-}
-
-std::string Hex(const std::string& bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
 }
 
 bool IsHexDigits(const std::string& s) {
@@ -474,7 +464,7 @@ int32_t ReadBootCounter(const std::string& fileName, const std::string& engineId
     bool ok = ReadCounterLines(f, lines);
     std::fclose(f);
     if (!ok) return -4;
-    const std::string id = Hex(engineId);
+    const std::string id = KvOctetsToHex(engineId);
     for (const auto& l : lines)
         if (l.IdHex == id) {
             boots = l.Boots;
@@ -491,7 +481,7 @@ int32_t WriteBootCounter(const std::string& fileName, const std::string& engineI
         std::fclose(f);
         if (!ok) lines.clear(); // a damaged file is replaced rather than kept
     }
-    const std::string id = Hex(engineId);
+    const std::string id = KvOctetsToHex(engineId);
     bool found = false;
     for (auto& l : lines)
         if (l.IdHex == id) {
