@@ -1,0 +1,597 @@
+#include "kvsnmp/KvSNMPRequest.h"
+
+#include "kvsnmp/KvExpression.h"
+#include "kvsnmp/KvNumList.h"
+#include "kvsnmp/KvOptionList.h"
+#include "kvsnmp/KvSNMPValue.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr uint64_t DestructorWaitMs = 6000;
+
+KvSnmp& Snmp() {
+    if (!GlobalSnmp) RaiseKvError(kvCannotCreateSession);
+    return *GlobalSnmp;
+}
+
+std::string ToName(const KvSNMPVar& v, const std::string& text) {
+    return v.Options ? v.Options->ValueToName(text) : text;
+}
+
+std::string ToValue(const KvSNMPVar& v) {
+    return v.Options ? v.Options->NameToValue(v.Value) : v.Value;
+}
+
+bool IsKnownItemType(uint8_t t) {
+    return t == SVT_SV || t == MVT_SV || t == MVT_FMV || t == MVT_UMV;
+}
+
+// Puts the variable list back as it was, whatever way the scope is left.
+class VarListRestorer {
+public:
+    explicit VarListRestorer(KvSNMPVarList& list) : FList(list), FSaved(list) {}
+    ~VarListRestorer() { Restore(); }
+    void Restore() {
+        if (FDone) return;
+        FDone = true;
+        FList = FSaved;
+    }
+    VarListRestorer(const VarListRestorer&) = delete;
+    VarListRestorer& operator=(const VarListRestorer&) = delete;
+
+private:
+    KvSNMPVarList& FList;
+    KvSNMPVarList FSaved;
+    bool FDone = false;
+};
+
+} // namespace
+
+int KvCompareOids(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        size_t ie = a.find('.', i), je = b.find('.', j);
+        if (ie == std::string::npos) ie = a.size();
+        if (je == std::string::npos) je = b.size();
+        // Sub-identifiers compare by value: a longer digit run is larger.
+        size_t la = ie - i, lb = je - j;
+        int c = la != lb ? (la < lb ? -1 : 1) : a.compare(i, la, b, j, lb);
+        if (c != 0) return c < 0 ? -1 : 1;
+        i = ie + 1;
+        j = je + 1;
+    }
+    bool aLeft = i < a.size(), bLeft = j < b.size();
+    return aLeft == bLeft ? 0 : (aLeft ? 1 : -1);
+}
+
+KvSNMPRequest::KvSNMPRequest() {
+    Timeout = DefaultSNMPSettings.Timeout;
+    LoadDefaults();
+}
+
+KvSNMPRequest::~KvSNMPRequest() {
+    Active = false;
+    if (!GlobalSnmp) return;
+    // Answers can only come from a pump step; inside one (a continuation
+    // deleting its request) waiting would gain nothing.
+    if (!GlobalSnmp->InEventStep()) {
+        const uint64_t start = GetTickCount();
+        while (Outstanding > 0) {
+            const uint64_t waited = GetTickCount() - start;
+            if (waited >= DestructorWaitMs) break;
+            GlobalSnmp->WaitForEvents(static_cast<int>(std::min<uint64_t>(50, DestructorWaitMs - waited)));
+            if (KvProcessMessagesHook) KvProcessMessagesHook();
+            GlobalSnmp->ProcessEvents();
+        }
+    }
+    GlobalSnmp->DetachCalls(this);
+}
+
+void KvSNMPRequest::LoadDefaults() {
+    Device = DefaultSNMPSettings.Device;
+    Scope = DefaultSNMPSettings.Scope;
+    Security = DefaultSNMPSettings.Security;
+    Timeout = DefaultSNMPSettings.Timeout;
+}
+
+std::string KvSNMPRequest::BaseOid(int index) const {
+    const KvSNMPVar* v = VarList.GetVar(index);
+    return VarList.InstanceSuffix.empty() ? v->Oid : v->Oid + "." + VarList.InstanceSuffix;
+}
+
+// ---------------------------------------------------------------------------
+// Values, keys, formulas
+
+std::string KvSNMPRequest::ExpandExpression(const std::string& expression, bool quoteTexts, char marker) {
+    std::string text = expression;
+    size_t pos = 0;
+    while ((pos = text.find(marker, pos)) != std::string::npos) {
+        size_t end = pos + 1;
+        uint64_t n = 0;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            n = std::min<uint64_t>(n * 10 + static_cast<uint64_t>(text[end] - '0'), 1u << 30);
+            ++end;
+        }
+        if (n >= static_cast<uint64_t>(VarList.GetCount())) RaiseKvError(kvBadSyntaxInExpression);
+        const KvSNMPVar& v = *VarList.GetVar(static_cast<int>(n));
+        const std::string value = ToValue(v);
+        if (value == "(NULL)") RaiseKvError(kvNullInExpression);
+        std::string put;
+        switch (v.Syntax) {
+        case boolean:
+        case bool8:
+        case bool16:
+            put = value == "true" ? "1" : "0";
+            break;
+        case integer:
+        case counter:
+        case guage:
+        case counter64:
+        case uinteger:
+        case double_:
+        case int8:
+        case uint8:
+        case int16:
+        case uint16:
+            put = value;
+            break;
+        case timeticks:
+            put = std::to_string(KvTextToTicks(value));
+            break;
+        case bcdatetime: {
+            double d = 0;
+            if (!KvParseDateTimeText(value, d)) RaiseKvError(kvBadSyntaxInExpression);
+            put = FloatToStr(d);
+            break;
+        }
+        default:
+            if (!quoteTexts) RaiseKvError(kvBadSyntaxInExpression);
+            put = "\"" + value + "\"";
+            break;
+        }
+        text.replace(pos, end - pos, put);
+        pos += put.size();
+    }
+    return text;
+}
+
+std::string KvSNMPRequest::KeyFromIndex(int index, const std::string& suffix) {
+    KvSNMPVar& v = *VarList.GetVar(index);
+    std::string value;
+    std::string rest = KvKeyFromIndex(v.Syntax, suffix, index == VarList.KeyCount - 1,
+                                      VarList.IsImplied(index), index, VarList.KeyCount, value);
+    v.Value = ToName(v, value);
+    return rest;
+}
+
+std::string KvSNMPRequest::KeyToIndex(int index) {
+    const KvSNMPVar& v = *VarList.GetVar(index);
+    return KvKeyToIndex(v.Syntax, ToValue(v), index == VarList.KeyCount - 1, VarList.IsImplied(index));
+}
+
+void KvSNMPRequest::StoreValue(int index, const KvVb& binding) {
+    KvSNMPVar& v = *VarList.GetVar(index);
+    v.Value = ToName(v, KvBindingToText(v.Syntax, binding));
+}
+
+void KvSNMPRequest::LoadValue(int index, KvVb& binding) {
+    const KvSNMPVar& v = *VarList.GetVar(index);
+    KvTextToBinding(v.Syntax, ToValue(v), binding);
+}
+
+void KvSNMPRequest::ApplyFormula(int index, bool read) {
+    KvSNMPVar& v = *VarList.GetVar(index);
+    const std::optional<std::string>& f = read ? v.ReadFormula : v.WriteFormula;
+    if (!f) return;
+    const double x = EvaluateArithmetic(ExpandExpression(*f, false, '$'));
+    const double t = std::trunc(x);
+    auto inRange = [&](double lo, double hi) {
+        if (!(t >= lo && t <= hi)) RaiseKvError(kvBadSyntax);
+    };
+    std::string text;
+    switch (v.Syntax) {
+    case boolean:
+        text = x != 0 ? "true" : "false";
+        break;
+    case integer:
+        inRange(-2147483648.0, 2147483647.0);
+        text = std::to_string(static_cast<int64_t>(t));
+        break;
+    case counter:
+    case guage:
+    case uinteger:
+        inRange(0, 4294967295.0);
+        text = std::to_string(static_cast<uint64_t>(t));
+        break;
+    case timeticks:
+        inRange(0, 4294967295.0);
+        text = KvTicksToText(static_cast<uint32_t>(t));
+        break;
+    case counter64:
+        inRange(0, 18446744073709549568.0);
+        text = std::to_string(static_cast<uint64_t>(t));
+        break;
+    case double_:
+        text = FloatToStr(x);
+        break;
+    case bcdatetime:
+        text = FormatDateTime("yyyy/mm/dd hh:nn:ss", x);
+        break;
+    default:
+        RaiseKvError(kvBadSyntaxInExpression);
+    }
+    v.Value = ToName(v, text);
+}
+
+bool KvSNMPRequest::MatchFilter(const std::string& filter) {
+    if (filter.empty()) return true;
+    return EvaluateCondition(ExpandExpression(filter, true, '$'));
+}
+
+bool KvSNMPRequest::IsOutOfColumn(const std::string& prefix, const std::string& lastOid,
+                                  const std::string& received) {
+    if (!IsTableList()) return false;
+    if (received.size() <= prefix.size() + 1 || received.compare(0, prefix.size(), prefix) != 0 ||
+        received[prefix.size()] != '.')
+        return true;
+    // A column only moves forward; an agent that repeats or goes back ends it.
+    return !lastOid.empty() && KvCompareOids(received, lastOid) <= 0;
+}
+
+void KvSNMPRequest::KeysFromIndex(const std::string& suffix) {
+    std::string rest = suffix;
+    for (int i = 0; i < VarList.KeyCount; ++i) {
+        if (rest.empty()) RaiseKvError(kvBadKeyCount);
+        if (!VarList.IsReadable(i)) VarList.GetVar(i)->LastOid = BaseOid(i) + "." + suffix;
+        rest = KeyFromIndex(i, rest);
+    }
+}
+
+std::string KvSNMPRequest::KeysToIndex() {
+    std::string out;
+    for (int i = 0; i < VarList.KeyCount; ++i) {
+        std::string part = KeyToIndex(i);
+        if (part.empty()) continue;
+        if (!out.empty()) out += '.';
+        out += part;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Targets and PDUs
+
+void KvSNMPRequest::BuildTarget(KvTarget& target) {
+    std::string dotted;
+    if (!KvResolveAddress(Device.Address, dotted)) RaiseKvError(kvBadAddress);
+    target.Device = Device;
+    target.Scope = Scope;
+    target.Security = Security;
+    target.Timeout = Timeout;
+    target.Retries = Retries;
+}
+
+void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
+    pdu.SecurityLevel = Security.SecurityLevel;
+    pdu.ContextName = Scope.ContextName;
+    pdu.ContextEngineId = Scope.ContextEngineId;
+    pdu.Vbs.clear();
+    const uint8_t type = VarList.ItemType;
+    if (kind == 1 && (type == SVT_SV || type == MVT_SV)) RaiseKvError(kvGetNextSingleValue);
+    if (kind == 2 && !IsKnownItemType(type)) RaiseKvError(kvBadItemType);
+    for (int i = 0; i < VarList.GetCount(); ++i) {
+        KvSNMPVar& v = *VarList.GetVar(i);
+        const std::string base = BaseOid(i);
+        KvVb vb;
+        if (kind == 0 || kind == 1) {
+            if (!VarList.IsReadable(i)) continue;
+            if (kind == 0) {
+                v.LastOid.clear();
+                FRowSuffix.clear();
+                vb.Oid = type == SVT_SV ? base + ".0" : base;
+            } else {
+                vb.Oid = v.LastOid.empty() ? base : v.LastOid;
+            }
+        } else {
+            if (IsTableList() && i < VarList.KeyCount) continue;
+            if (!VarList.IsSettable(i)) continue;
+            vb.Oid = type == SVT_SV ? base + ".0" : type == MVT_SV ? base : base + "." + KeysToIndex();
+            LoadValue(i, vb);
+        }
+        pdu.Vbs.push_back(std::move(vb));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Steps
+
+bool KvSNMPRequest::IsV1End(const KvPdu& answer) {
+    // A v1 agent ends a walk by answering noSuchName with the request's own
+    // bindings (the column itself when the table is empty).
+    for (int i = 0; i < VarList.GetCount(); ++i) {
+        if (!VarList.IsReadable(i)) continue;
+        const KvSNMPVar& first = *VarList.GetVar(i);
+        const std::string expected = first.LastOid.empty() ? BaseOid(i) : first.LastOid;
+        return !answer.Vbs.empty() && answer.Vbs[0].Oid == expected;
+    }
+    return false;
+}
+
+KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(const KvPdu& answer) {
+    std::vector<int> readable;
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        if (VarList.IsReadable(i)) readable.push_back(i);
+    if (answer.Vbs.size() < readable.size()) return StepResult::ShortAnswer;
+
+    size_t j = 0;
+    size_t ended = 0;
+    std::string suffix;
+    for (int i : readable) {
+        KvSNMPVar& v = *VarList.GetVar(i);
+        const KvVb& b = answer.Vbs[j];
+        const std::string prefix = BaseOid(i);
+        if (IsOutOfColumn(prefix, v.LastOid, b.Oid)) {
+            ++ended;
+            v.Value = "(NOTDONE)";
+            // It stays at the row read before.
+            v.LastOid = FRowSuffix.empty() ? prefix : prefix + "." + FRowSuffix;
+        } else {
+            StoreValue(i, b);
+            v.LastOid = b.Oid;
+            // Row keys come only from bindings still inside their column.
+            if (suffix.empty() && b.Oid.size() > prefix.size() + 1) suffix = b.Oid.substr(prefix.size() + 1);
+        }
+        ++j;
+    }
+    if (ended == j) return StepResult::NoRow;
+    if (IsTableList()) {
+        KeysFromIndex(suffix);
+        FRowSuffix = suffix;
+    }
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        ApplyFormula(i, true);
+    return StepResult::Row;
+}
+
+void KvSNMPRequest::ReportError(int32_t code, const std::string& message) {
+    if (!OnError) return;
+    KvSNMPError e;
+    e.Code = code;
+    e.Message = message;
+    e.Serial = ErrorSerial;
+    OnError(&e);
+}
+
+bool KvSNMPRequest::GetSync(bool& ok, bool first) {
+    ok = true;
+    if (!Active) {
+        ok = false;
+        return false;
+    }
+    KvTarget target;
+    BuildTarget(target);
+    KvPdu pdu;
+    BuildPdu(first ? 0 : 1, pdu);
+    KvPduKind kind;
+    switch (VarList.ItemType) {
+    case SVT_SV:
+        kind = KvPduKind::Get;
+        break;
+    case MVT_SV:
+        kind = UseGetNext ? KvPduKind::GetNext : KvPduKind::Get;
+        break;
+    case MVT_FMV:
+    case MVT_UMV:
+        kind = KvPduKind::GetNext;
+        break;
+    default:
+        ok = false;
+        ++ErrorSerial;
+        ReportError(kvBadItemType, KvErrorMessage(kvBadItemType));
+        return false;
+    }
+    const int32_t status = Snmp().Send(kind, pdu, target);
+    int32_t code = 0;
+    std::string message;
+    TranslateStatus(status, code, message);
+    if (code != 0) {
+        ok = false;
+        if (code == -102 && IsTableList() && IsV1End(pdu)) {
+            // The v1 end of a walk: a normal end, not a failure.
+            ok = true;
+            return false;
+        }
+        ++ErrorSerial;
+        ReportError(code, message);
+        // Scalars take the value texts of what came back; a failed step
+        // always ends a walk.
+        if (!IsTableList()) StoreStep(pdu);
+        return false;
+    }
+    const StepResult r = StoreStep(pdu);
+    if (r == StepResult::ShortAnswer) {
+        ok = false;
+        ++ErrorSerial;
+        TranslateStatus(KvStatus::InvalidPdu, code, message);
+        ReportError(code, message);
+        return false;
+    }
+    return IsTableList() && r == StepResult::Row;
+}
+
+void KvSNMPRequest::GetAsync(bool& ok, KvRequestContinuation continuation, void* data, bool first) {
+    ok = true;
+    if (!Active) {
+        ok = false;
+        return;
+    }
+    KvTarget target;
+    BuildTarget(target);
+    KvPdu pdu;
+    BuildPdu(first ? 0 : 1, pdu);
+    KvPduKind kind;
+    const uint8_t type = VarList.ItemType;
+    if (IsTableList() || (type == MVT_SV && UseGetNext))
+        kind = KvPduKind::GetNext;
+    else if (type == SVT_SV || type == MVT_SV)
+        kind = KvPduKind::Get;
+    else {
+        ok = false;
+        ++ErrorSerial;
+        ReportError(kvBadItemType, KvErrorMessage(kvBadItemType));
+        return;
+    }
+    auto call = std::make_unique<KvAsyncCall>();
+    call->Handler = &KvSNMPRequest::OnAsyncResponse;
+    call->Request = this;
+    call->StoreValues = true;
+    call->Continuation = continuation;
+    call->ContinuationData = data;
+    const int32_t status = Snmp().AsyncSend(kind, pdu, target, std::move(call));
+    int32_t code = 0;
+    std::string message;
+    TranslateStatus(status, code, message);
+    if (code != 0) {
+        ok = false;
+        ++ErrorSerial;
+        ReportError(code, message);
+        return;
+    }
+    ++Outstanding;
+}
+
+void KvSNMPRequest::PrepareSet(const std::string& columns, const std::vector<std::string>* source) {
+    if (!columns.empty()) {
+        KvNumList<int> list;
+        list.Delimiter = ',';
+        list.Parse(columns);
+        for (int i = 0; i < VarList.GetCount(); ++i) {
+            KvSNMPVar& v = *VarList.GetVar(i);
+            const int k = list.IndexOf(i);
+            if (k < 0) {
+                v.Access |= invalid;
+            } else {
+                v.Access &= ~static_cast<uint32_t>(invalid);
+                if (source && static_cast<size_t>(k) < source->size())
+                    v.Value = (*source)[static_cast<size_t>(k)];
+            }
+        }
+    }
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        ApplyFormula(i, false);
+}
+
+bool KvSNMPRequest::SetSync(bool& ok, KvSNMPError& error, const std::string& columns,
+                            const std::vector<std::string>* source) {
+    ok = true;
+    if (!Active) {
+        ok = false;
+        return false;
+    }
+    int32_t status = 0;
+    {
+        VarListRestorer restore(VarList);
+        PrepareSet(columns, source);
+        KvTarget target;
+        BuildTarget(target);
+        KvPdu pdu;
+        BuildPdu(2, pdu);
+        status = Snmp().Send(KvPduKind::Set, pdu, target);
+    }
+    int32_t code = 0;
+    std::string message;
+    TranslateStatus(status, code, message);
+    if (code != 0) {
+        ok = false;
+        ++ErrorSerial;
+        error.Code = code;
+        error.Message = message;
+        error.Serial = ErrorSerial;
+    }
+    return false;
+}
+
+void KvSNMPRequest::SetAsync(bool& ok, KvRequestContinuation continuation, void* data, bool storeValues,
+                             const std::string& columns, const std::vector<std::string>* source) {
+    ok = true;
+    if (!Active) {
+        ok = false;
+        return;
+    }
+    KvTarget target;
+    KvPdu pdu;
+    {
+        VarListRestorer restore(VarList);
+        PrepareSet(columns, source);
+        BuildTarget(target);
+        BuildPdu(2, pdu);
+    }
+    auto call = std::make_unique<KvAsyncCall>();
+    call->Handler = &KvSNMPRequest::OnAsyncResponse;
+    call->Request = this;
+    call->StoreValues = storeValues;
+    call->Continuation = continuation;
+    call->ContinuationData = data;
+    const int32_t status = Snmp().AsyncSend(KvPduKind::Set, pdu, target, std::move(call));
+    int32_t code = 0;
+    std::string message;
+    TranslateStatus(status, code, message);
+    if (code != 0) {
+        ok = false;
+        ++ErrorSerial;
+        ReportError(code, message);
+        return;
+    }
+    ++Outstanding;
+}
+
+void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
+                                    KvRequestContinuation continuation, void* data, bool storeValues,
+                                    KvPduKind kind, const KvTarget* target) {
+    if (!request) return;
+    if (reason == KvStatus::SessionClosed) {
+        --request->Outstanding;
+        return;
+    }
+    KvSNMPError e;
+    const int32_t status = reason == KvStatus::Timeout ? KvStatus::Timeout : pdu->ErrorStatus;
+    TranslateStatus(status, e.Code, e.Message);
+    e.ErrorIndex = pdu->ErrorIndex;
+    if (target) {
+        e.AgentAddress = target->Device.Address;
+        e.AgentPort = target->Device.Port;
+    }
+    e.Serial = request->ErrorSerial;
+    const bool isGet = kind != KvPduKind::Set;
+    const bool table = request->IsTableList();
+    if (e.Code == -102 && table && isGet) {
+        // Nothing is stored either way; only the v1 end is no failure.
+        if (request->IsV1End(*pdu)) TranslateStatus(0, e.Code, e.Message);
+        e.WalkFinished = true;
+    } else if (e.Code == 0 && storeValues) {
+        try {
+            const StepResult r = request->StoreStep(*pdu);
+            if (r == StepResult::ShortAnswer) {
+                TranslateStatus(KvStatus::InvalidPdu, e.Code, e.Message);
+                e.WalkFinished = true;
+            } else {
+                e.WalkFinished = r == StepResult::NoRow || !table;
+            }
+        } catch (const Exception& x) {
+            // A value that cannot be read ends the walk with its message.
+            e.Code = x.HelpContext;
+            e.Message = x.Message;
+            e.WalkFinished = true;
+        }
+    } else {
+        e.WalkFinished = true;
+    }
+    // Counted down before the continuation runs: it may delete the request.
+    --request->Outstanding;
+    if (continuation) continuation(data, &e, &request->VarList);
+}

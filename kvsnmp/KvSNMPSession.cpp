@@ -1,0 +1,1011 @@
+#include "kvsnmp/KvSNMPSession.h"
+
+#include "kvsnmp/KvIni.h"
+#include "kvsnmp/KvSNMPError.h"
+#include "kvsnmp/KvSNMPValue.h"
+
+// net-snmp-config.h must come first.
+#include <net-snmp/net-snmp-config.h>
+
+#include <net-snmp/net-snmp-includes.h>
+
+#include <net-snmp/library/snmpusm.h>
+#include <net-snmp/library/snmpv3.h>
+
+#include <openssl/evp.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <netdb.h>
+#include <set>
+#include <sys/file.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+KvSNMPSettings DefaultSNMPSettings;
+KvSnmp* GlobalSnmp = nullptr;
+std::function<void()> KvSnmpStartPump;
+std::function<void()> KvProcessMessagesHook;
+
+namespace {
+
+constexpr const char* BootCounterFile = "KvSNMP_PP_BootCounter";
+constexpr const char* LocalEngineId = "KvSNMP_PP_Application";
+constexpr size_t MaxEngineIdLength = 32;
+
+KvSnmp* ActiveManager = nullptr;
+
+// Secrets in use; the log handler blanks every one of them.
+std::mutex SecretsLock;
+std::set<std::string> Secrets;
+
+void RememberSecret(const std::string& s) {
+    if (s.empty()) return;
+    std::lock_guard<std::mutex> g(SecretsLock);
+    Secrets.insert(s);
+}
+
+int LogHandler(int, int, void*, void* clientArg) {
+    auto* msg = static_cast<snmp_log_message*>(clientArg);
+    if (!msg || !msg->msg || msg->priority > LOG_WARNING) return 1;
+    std::string text = KvSnmp::Redact(msg->msg);
+    std::fprintf(stderr, "snmp: %s", text.c_str());
+    if (text.empty() || text.back() != '\n') std::fputc('\n', stderr);
+    return 1;
+}
+
+void InitLibraryOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // Numeric OIDs only, and nothing read from or written to disk.
+    setenv("MIBS", "", 1);
+    setenv("MIBDIRS", "", 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_READ_CONFIGS, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_PERSIST_STATE, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_LOAD_HOST_FILES, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_NO_TOKEN_WARNINGS, 1);
+    netsnmp_ds_set_int(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIB_WARNINGS, 0);
+    netsnmp_set_mib_directory("");
+    snmp_disable_log();
+    snmp_register_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_LOGGING, LogHandler, nullptr);
+    netsnmp_register_loghandler(NETSNMP_LOGHANDLER_CALLBACK, LOG_WARNING);
+    init_snmp("kvsnmp");
+}
+
+bool IsHexDigits(const std::string& s) {
+    if (s.empty() || s.size() % 2) return false;
+    for (char c : s)
+        if (!isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::string FromHex(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i + 1 < s.size(); i += 2)
+        out += static_cast<char>(std::stoi(s.substr(i, 2), nullptr, 16));
+    return out;
+}
+
+// A context engine ID is given as hex ("800007E5..." or "0x...") or as plain text.
+std::string EngineIdBytes(const std::string& text) {
+    std::string t = text;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t = t.substr(2);
+    return IsHexDigits(t) ? FromHex(t) : text;
+}
+
+bool ParseOid(const std::string& text, std::vector<oid>& out) {
+    out.clear();
+    size_t i = 0;
+    if (!text.empty() && text[0] == '.') i = 1;
+    if (i >= text.size()) return false;
+    while (i <= text.size()) {
+        size_t j = text.find('.', i);
+        if (j == std::string::npos) j = text.size();
+        if (j == i || j - i > 10) return false;
+        uint64_t v = 0;
+        for (size_t k = i; k < j; ++k) {
+            if (text[k] < '0' || text[k] > '9') return false;
+            v = v * 10 + static_cast<uint64_t>(text[k] - '0');
+        }
+        if (v > 0xFFFFFFFFull || out.size() >= MAX_OID_LEN) return false;
+        out.push_back(static_cast<oid>(v));
+        i = j + 1;
+    }
+    return out.size() >= 2;
+}
+
+std::string OidText(const oid* name, size_t len) {
+    std::string s;
+    for (size_t i = 0; i < len; ++i) {
+        if (i) s += '.';
+        s += std::to_string(static_cast<unsigned long>(name[i]));
+    }
+    return s;
+}
+
+} // namespace
+
+bool KvResolveAddress(const std::string& host, std::string& dotted) {
+    if (host.empty()) return false;
+    in_addr a{};
+    if (inet_pton(AF_INET, host.c_str(), &a) == 1) {
+        dotted = host;
+        return true;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* res = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &res) != 0 || !res) return false;
+    char buf[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr, buf, sizeof buf);
+    freeaddrinfo(res);
+    dotted = buf;
+    return true;
+}
+
+namespace {
+
+// Net-SNMP's error numbers, mapped into our numbering; nothing passes raw.
+int32_t MapLibraryError(int e) {
+    switch (e) {
+    case SNMPERR_SUCCESS:
+        return KvStatus::Success;
+    case SNMPERR_TIMEOUT:
+        return KvStatus::Timeout;
+    case SNMPERR_UNKNOWN_USER_NAME:
+    case SNMPERR_USM_UNKNOWNSECURITYNAME:
+        return KvStatus::UsmUnknownSecurityName;
+    case SNMPERR_AUTHENTICATION_FAILURE:
+    case SNMPERR_USM_AUTHENTICATIONFAILURE:
+        return KvStatus::UsmAuthenticationFailure;
+    case SNMPERR_UNSUPPORTED_SEC_LEVEL:
+    case SNMPERR_USM_UNSUPPORTEDSECURITYLEVEL:
+        return KvStatus::UsmUnsupportedSecurityLevel;
+    case SNMPERR_NOT_IN_TIME_WINDOW:
+    case SNMPERR_USM_NOTINTIMEWINDOW:
+        return KvStatus::UsmNotInTimeWindow;
+    case SNMPERR_UNKNOWN_ENG_ID:
+    case SNMPERR_USM_UNKNOWNENGINEID:
+        return KvStatus::UsmUnknownEngineId;
+    case SNMPERR_DECRYPTION_ERR:
+    case SNMPERR_USM_DECRYPTIONERROR:
+        return KvStatus::UsmDecryptionError;
+    case SNMPERR_USM_ENCRYPTIONERROR:
+        return KvStatus::UsmEncryptionError;
+    case SNMPERR_USM_PARSEERROR:
+        return KvStatus::UsmParseError;
+    case SNMPERR_USM_GENERICERROR:
+    case SNMPERR_UNKNOWN_REPORT:
+        return KvStatus::UsmError;
+    case SNMPERR_UNKNOWN_SEC_MODEL:
+        return KvStatus::MpUnsupportedSecurityModel;
+    case SNMPERR_INVALID_MSG:
+        return KvStatus::MpInvalidMessage;
+    case SNMPERR_BAD_ENG_ID:
+        return KvStatus::MpInvalidEngineId;
+    case SNMPERR_ASN_PARSE_ERR:
+    case SNMPERR_BAD_PARSE:
+        return KvStatus::MpParseError;
+    case SNMPERR_BAD_ADDRESS:
+    case SNMPERR_BAD_LOCPORT:
+        return KvStatus::InvalidAddress;
+    case SNMPERR_BAD_SENDTO:
+    case SNMPERR_BAD_RECVFROM:
+    case SNMPERR_TRANSPORT_NO_CONFIG:
+    case SNMPERR_TRANSPORT_CONFIG_ERROR:
+        return KvStatus::TransportFailed;
+    case SNMPERR_MALLOC:
+        return KvStatus::ResourceUnavailable;
+    case SNMPERR_ABORT:
+        return KvStatus::SessionClosed;
+    case SNMPERR_BAD_NAME:
+        return KvStatus::InvalidOid;
+    case SNMPERR_BAD_ASN1_BUILD:
+    case SNMPERR_TOO_LONG:
+        return KvStatus::InvalidPdu;
+    default:
+        return KvStatus::OperationFailed;
+    }
+}
+
+struct ReportOid {
+    const char* Oid;
+    int32_t Status;
+};
+
+// Report PDUs name their cause by the counter they carry.
+constexpr ReportOid ReportOids[] = {
+    {"1.3.6.1.6.3.15.1.1.1.0", KvStatus::UsmUnsupportedSecurityLevel},
+    {"1.3.6.1.6.3.15.1.1.2.0", KvStatus::UsmNotInTimeWindow},
+    {"1.3.6.1.6.3.15.1.1.3.0", KvStatus::UsmUnknownSecurityName},
+    {"1.3.6.1.6.3.15.1.1.4.0", KvStatus::UsmUnknownEngineId},
+    {"1.3.6.1.6.3.15.1.1.5.0", KvStatus::UsmAuthenticationFailure},
+    {"1.3.6.1.6.3.15.1.1.6.0", KvStatus::UsmDecryptionError},
+    {"1.3.6.1.6.3.11.2.1.1.0", KvStatus::MpUnsupportedSecurityModel},
+    {"1.3.6.1.6.3.11.2.1.2.0", KvStatus::MpInvalidMessage},
+    {"1.3.6.1.6.3.11.2.1.3.0", KvStatus::MpUnknownPduHandlers},
+    {"1.3.6.1.6.3.12.1.4.0", KvStatus::MpUnavailableContext},
+    {"1.3.6.1.6.3.12.1.5.0", KvStatus::MpUnknownContext},
+};
+
+int32_t MapReport(const netsnmp_pdu* pdu) {
+    if (pdu->variables) {
+        std::string name = OidText(pdu->variables->name, pdu->variables->name_length);
+        for (const auto& r : ReportOids)
+            if (name == r.Oid) return r.Status;
+    }
+    return KvStatus::UsmError;
+}
+
+void ToVbs(const netsnmp_pdu* pdu, std::vector<KvVb>& out) {
+    out.clear();
+    for (const netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable) {
+        KvVb vb;
+        vb.Oid = OidText(v->name, v->name_length);
+        vb.Type = static_cast<uint8_t>(v->type);
+        switch (v->type) {
+        case ASN_INTEGER:
+            vb.Number = static_cast<uint64_t>(static_cast<int64_t>(*v->val.integer));
+            break;
+        case ASN_COUNTER:
+        case ASN_GAUGE:
+        case ASN_TIMETICKS:
+            vb.Number = static_cast<uint64_t>(*v->val.integer) & 0xFFFFFFFFull;
+            break;
+        case ASN_COUNTER64:
+            vb.Number = (static_cast<uint64_t>(v->val.counter64->high) << 32) |
+                        (v->val.counter64->low & 0xFFFFFFFFul);
+            break;
+        case ASN_OBJECT_ID:
+            vb.ObjectId = OidText(v->val.objid, v->val_len / sizeof(oid));
+            break;
+        case ASN_NULL:
+        case SNMP_NOSUCHOBJECT:
+        case SNMP_NOSUCHINSTANCE:
+        case SNMP_ENDOFMIBVIEW:
+            break;
+        default: // OCTET STRING, IpAddress, Opaque and the rest as raw octets
+            if (v->val.string && v->val_len)
+                vb.Octets.assign(reinterpret_cast<const char*>(v->val.string), v->val_len);
+            break;
+        }
+        out.push_back(std::move(vb));
+    }
+}
+
+int32_t AddVb(netsnmp_pdu* pdu, const KvVb& vb, bool withValue) {
+    std::vector<oid> name;
+    if (!ParseOid(vb.Oid, name)) return KvStatus::InvalidOid;
+    if (!withValue || vb.Type == vbNull) {
+        snmp_add_null_var(pdu, name.data(), name.size());
+        return KvStatus::Success;
+    }
+    netsnmp_variable_list* added = nullptr;
+    switch (vb.Type) {
+    case vbInteger: {
+        long v = static_cast<long>(vb.Signed());
+        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_INTEGER, &v, sizeof v);
+        break;
+    }
+    case vbCounter32:
+    case vbGauge32:
+    case vbTimeTicks: {
+        u_long v = static_cast<u_long>(vb.Number & 0xFFFFFFFFull);
+        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), vb.Type, &v, sizeof v);
+        break;
+    }
+    case vbCounter64: {
+        counter64 v{static_cast<u_long>(vb.Number >> 32), static_cast<u_long>(vb.Number & 0xFFFFFFFFull)};
+        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_COUNTER64, &v, sizeof v);
+        break;
+    }
+    case vbObjectId: {
+        std::vector<oid> value;
+        if (!ParseOid(vb.ObjectId, value)) return KvStatus::InvalidOid;
+        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_OBJECT_ID, value.data(),
+                                      value.size() * sizeof(oid));
+        break;
+    }
+    case vbIpAddress:
+        if (vb.Octets.size() != 4) return KvStatus::InvalidPdu;
+        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_IPADDRESS, vb.Octets.data(), 4);
+        break;
+    case vbOctetString:
+    case vbOpaque:
+        added =
+            snmp_pdu_add_variable(pdu, name.data(), name.size(), vb.Type, vb.Octets.data(), vb.Octets.size());
+        break;
+    default:
+        return KvStatus::InvalidPdu;
+    }
+    return added ? KvStatus::Success : KvStatus::ResourceUnavailable;
+}
+
+bool Digest(int32_t authProtocol, const std::string& data, std::string& out) {
+    const EVP_MD* md = authProtocol == 2 ? EVP_md5() : authProtocol == 3 ? EVP_sha1() : nullptr;
+    if (!md) return false;
+    unsigned char buf[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (!EVP_Digest(data.data(), data.size(), buf, &len, md, nullptr)) return false;
+    out.assign(reinterpret_cast<char*>(buf), len);
+    return true;
+}
+
+std::string DirectoryOf(const std::string& file) {
+    size_t p = file.find_last_of('/');
+    if (p == std::string::npos) return ".";
+    return p == 0 ? "/" : file.substr(0, p);
+}
+
+// Holds an advisory lock on the directory of the counter file for the
+// read-increment-write; no lock file is left behind.
+class DirectoryLock {
+public:
+    explicit DirectoryLock(const std::string& dir) {
+        FFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (FFd >= 0) flock(FFd, LOCK_EX);
+    }
+    ~DirectoryLock() {
+        if (FFd >= 0) {
+            flock(FFd, LOCK_UN);
+            close(FFd);
+        }
+    }
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+private:
+    int FFd = -1;
+};
+
+bool ParseCount(const std::string& s, uint32_t& out) {
+    if (s.empty() || s.size() > 10) return false;
+    uint64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (v > 2147483647ull) return false;
+    out = static_cast<uint32_t>(v);
+    return true;
+}
+
+struct CounterLine {
+    std::string IdHex;
+    uint32_t Boots = 0;
+};
+
+// Reads every entry; false when a line is damaged.
+bool ReadCounterLines(FILE* f, std::vector<CounterLine>& lines) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, f)) {
+        std::string line(buf);
+        if (line.size() == sizeof buf - 1 && line.back() != '\n') return false;
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        size_t sp = line.find(' ');
+        if (sp == std::string::npos) return false;
+        CounterLine entry;
+        entry.IdHex = line.substr(0, sp);
+        if (!IsHexDigits(entry.IdHex) || !ParseCount(line.substr(sp + 1), entry.Boots)) return false;
+        lines.push_back(entry);
+    }
+    return !std::ferror(f);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+struct KvSnmp::Session {
+    void* Handle = nullptr;
+    int Fd = -1;
+    bool Blocking = false;
+    std::string AgentKey; // address:port
+    std::string UserKey;  // agent + v3 user, empty for v1/v2c
+};
+
+struct KvSnmp::LiveCall {
+    std::unique_ptr<KvAsyncCall> Call; // null for a blocking exchange
+    std::string SessionKey;
+    KvTarget Target;
+    KvPdu Answer;
+    int32_t Reason = KvStatus::AsyncResponse;
+    bool Done = false;
+    bool HasAnswer = false;
+    bool Detached = false;
+};
+
+std::string DefaultReadCommunity() {
+    const char* v = std::getenv("VQR_READ_COMMUNITY");
+    return v ? v : "public";
+}
+
+std::string DefaultWriteCommunity() {
+    const char* v = std::getenv("VQR_WRITE_COMMUNITY");
+    return v ? v : "private";
+}
+
+std::string KvPasswordToKey(int32_t authProtocol, const std::string& password) {
+    if (password.empty() || (authProtocol != 2 && authProtocol != 3)) return {};
+    // 1 MB of the pass phrase repeated, hashed once (RFC 3414 A.2).
+    constexpr size_t total = 1048576;
+    std::string expanded;
+    expanded.reserve(total);
+    while (expanded.size() < total)
+        expanded.append(password, 0, std::min(password.size(), total - expanded.size()));
+    std::string key;
+    return Digest(authProtocol, expanded, key) ? key : std::string();
+}
+
+std::string KvLocalizeKey(int32_t authProtocol, const std::string& key, const std::string& engineId) {
+    std::string out;
+    return Digest(authProtocol, key + engineId + key, out) ? out : std::string();
+}
+
+int32_t ReadBootCounter(const std::string& fileName, const std::string& engineId, uint32_t& boots) {
+    boots = 0;
+    if (engineId.size() > MaxEngineIdLength) return -3;
+    FILE* f = std::fopen(fileName.c_str(), "r");
+    if (!f) return -2;
+    std::vector<CounterLine> lines;
+    bool ok = ReadCounterLines(f, lines);
+    std::fclose(f);
+    if (!ok) return -4;
+    const std::string id = KvOctetsToHex(engineId);
+    for (const auto& l : lines)
+        if (l.IdHex == id) {
+            boots = l.Boots;
+            return 0;
+        }
+    return -1;
+}
+
+int32_t WriteBootCounter(const std::string& fileName, const std::string& engineId, uint32_t boots) {
+    if (engineId.size() > MaxEngineIdLength || boots > 2147483647u) return -3;
+    std::vector<CounterLine> lines;
+    if (FILE* f = std::fopen(fileName.c_str(), "r")) {
+        bool ok = ReadCounterLines(f, lines);
+        std::fclose(f);
+        if (!ok) lines.clear(); // a damaged file is replaced rather than kept
+    }
+    const std::string id = KvOctetsToHex(engineId);
+    bool found = false;
+    for (auto& l : lines)
+        if (l.IdHex == id) {
+            l.Boots = boots;
+            found = true;
+        }
+    if (!found) lines.push_back({id, boots});
+
+    std::string tmpl = fileName + ".XXXXXX";
+    int fd = mkstemp(tmpl.data());
+    if (fd < 0) return -1;
+    std::string text;
+    for (const auto& l : lines)
+        text += l.IdHex + " " + std::to_string(l.Boots) + "\n";
+    bool ok = fchmod(fd, 0644) == 0;
+    for (size_t done = 0; ok && done < text.size();) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = fsync(fd) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    if (ok && std::rename(tmpl.c_str(), fileName.c_str()) == 0) return 0;
+    unlink(tmpl.c_str());
+    return -1;
+}
+
+void AsyncTrampoline(int32_t reason, void*, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call) {
+    std::unique_ptr<KvAsyncCall> owned(call);
+    if (call->Handler)
+        call->Handler(call->Request, reason, pdu, call->Continuation, call->ContinuationData,
+                      call->StoreValues, call->Kind, target);
+}
+
+void StartSession(const std::string& directory) {
+    // The session object is made once and never deleted; a second start
+    // (only tests do that) keeps it.
+    if (!GlobalSnmp) {
+        int32_t status = 0;
+        GlobalSnmp = new KvSnmp(status);
+        if (status != 0) RaiseKvError(kvCannotCreateSession);
+    }
+
+    const std::string file = PathJoin(directory, BootCounterFile);
+    uint32_t boots = 0;
+    {
+        DirectoryLock lock(DirectoryOf(file));
+        if (ReadBootCounter(file, LocalEngineId, boots) < -2) RaiseKvError(kvLoadBootCounter);
+        if (boots < 2147483647u) ++boots;
+        if (WriteBootCounter(file, LocalEngineId, boots) != 0) RaiseKvError(kvSaveBootCounter);
+    }
+    GlobalSnmp->SetupV3(LocalEngineId, boots);
+
+    DefaultSNMPSettings.Device = {"127.0.0.1", 161};
+    DefaultSNMPSettings.Scope = {};
+    KvSNMPSecurity& s = DefaultSNMPSettings.Security;
+    s = {};
+    s.Version = 0;
+    s.ReadCommunity = DefaultReadCommunity();
+    s.WriteCommunity = DefaultWriteCommunity();
+    s.SecurityModel = 1;
+    s.SecurityLevel = 1;
+    s.AuthProtocol = 1;
+    s.PrivProtocol = 1;
+    DefaultSNMPSettings.Timeout = 100;
+
+    if (KvSnmpStartPump) KvSnmpStartPump();
+}
+
+// ---------------------------------------------------------------------------
+
+KvSnmp::KvSnmp(int32_t& status) {
+    InitLibraryOnce();
+    ActiveManager = this;
+    int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    status = fd < 0 ? KvStatus::TransportFailed : KvStatus::Success;
+    if (fd >= 0) close(fd);
+}
+
+KvSnmp::~KvSnmp() {
+    FCalls.clear();
+    for (auto& [key, s] : FSessions)
+        snmp_sess_close(s->Handle);
+    FSessions.clear();
+    if (ActiveManager == this) ActiveManager = nullptr;
+}
+
+void KvSnmp::SetupV3(const std::string& localEngineId, uint32_t boots) {
+    set_exact_engineID(reinterpret_cast<const u_char*>(localEngineId.data()), localEngineId.size());
+    // The library's handler of the persistent "engineBoots" line counts the
+    // boot it is told about as the previous one.
+    std::string previous = std::to_string(boots > 0 ? boots - 1 : 0);
+    engineBoots_conf("engineBoots", previous.data());
+}
+
+std::string KvSnmp::Redact(const std::string& text) {
+    std::string out = text;
+    std::lock_guard<std::mutex> g(SecretsLock);
+    for (const auto& s : Secrets)
+        for (size_t p = out.find(s); p != std::string::npos; p = out.find(s, p + 3))
+            out.replace(p, s.size(), "***");
+    return out;
+}
+
+KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool blocking, int32_t& status) {
+    status = KvStatus::Success;
+    std::string addr;
+    if (!KvResolveAddress(t.Device.Address, addr)) {
+        status = KvStatus::InvalidAddress;
+        return nullptr;
+    }
+    const KvSNMPSecurity& s = t.Security;
+    std::string key = std::string(blocking ? "B|" : "A|") + addr + ":" + std::to_string(t.Device.Port) + "|" +
+                      std::to_string(s.Version) + "|";
+    if (s.Version == 3) {
+        if (s.SecurityModel != 3) {
+            status = KvStatus::MpUnsupportedSecurityModel;
+            return nullptr;
+        }
+        if (s.SecurityLevel < 1 || s.SecurityLevel > 3) {
+            status = KvStatus::UsmUnsupportedSecurityLevel;
+            return nullptr;
+        }
+        if (s.SecurityLevel >= 2) {
+            if (s.AuthProtocol != 2 && s.AuthProtocol != 3) {
+                status = KvStatus::UsmUnsupportedAuthProtocol;
+                return nullptr;
+            }
+            if (s.AuthPassword.empty()) {
+                status = KvStatus::UsmAuthenticationError;
+                return nullptr;
+            }
+        }
+        if (s.SecurityLevel == 3) {
+            if (s.PrivProtocol != 2) { // DES only: IDEA (9) is not in the library
+                status = KvStatus::UsmUnsupportedPrivProtocol;
+                return nullptr;
+            }
+            if (s.PrivPassword.empty()) {
+                status = KvStatus::UsmEncryptionError;
+                return nullptr;
+            }
+        }
+        key += s.SecurityName + "|" + std::to_string(s.SecurityLevel) + "|";
+        if (s.SecurityLevel >= 2) key += std::to_string(s.AuthProtocol) + "|" + s.AuthPassword + "|";
+        if (s.SecurityLevel == 3) key += std::to_string(s.PrivProtocol) + "|" + s.PrivPassword + "|";
+    } else if (s.Version == 0 || s.Version == 1) {
+        key += (kind == KvPduKind::Set ? s.WriteCommunity : s.ReadCommunity) + "|";
+    } else {
+        status = KvStatus::InvalidPdu;
+        return nullptr;
+    }
+    auto it = FSessions.find(key);
+    if (it != FSessions.end()) return it->second.get();
+    KvTarget resolved = t;
+    resolved.Device.Address = addr;
+    return OpenSession(resolved, key, blocking, status);
+}
+
+KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const std::string& key, bool blocking,
+                                     int32_t& status) {
+    const KvSNMPSecurity& sec = t.Security;
+    auto entry = std::make_unique<Session>();
+    entry->Blocking = blocking;
+    entry->AgentKey = t.Device.Address + ":" + std::to_string(t.Device.Port);
+
+    std::string peer = "udp:" + entry->AgentKey;
+    netsnmp_session init;
+    snmp_sess_init(&init);
+    init.peername = peer.data();
+    init.timeout = static_cast<long>(t.Timeout) * 10000L;
+    init.retries = t.Retries;
+    init.flags |= SNMP_FLAGS_DONT_PROBE;
+
+    std::string community, engineId;
+    if (sec.Version != 3) {
+        init.version = sec.Version == 0 ? SNMP_VERSION_1 : SNMP_VERSION_2c;
+        community = key.substr(key.rfind('|', key.size() - 2) + 1);
+        community.pop_back();
+        RememberSecret(community);
+        init.community = reinterpret_cast<u_char*>(community.data());
+        init.community_len = community.size();
+    } else {
+        init.version = SNMP_VERSION_3;
+        entry->UserKey = entry->AgentKey + "|" + sec.SecurityName;
+        // New credentials for a user replace the stored user and the
+        // sessions opened with the old ones.
+        auto used = FV3UserTuple.find(entry->UserKey);
+        if (used != FV3UserTuple.end() && used->second != key.substr(2)) {
+            std::vector<std::string> stale;
+            for (auto& [k, s] : FSessions)
+                if (s->UserKey == entry->UserKey) stale.push_back(k);
+            for (auto& k : stale)
+                CloseSession(k);
+            auto eid = FEngineIds.find(entry->AgentKey);
+            if (eid != FEngineIds.end())
+                if (usmUser* u =
+                        usm_get_user(reinterpret_cast<u_char*>(eid->second.data()), eid->second.size(),
+                                     const_cast<char*>(sec.SecurityName.c_str()))) {
+                    usm_remove_user(u);
+                    usm_free_user(u);
+                }
+        }
+        init.securityName = const_cast<char*>(sec.SecurityName.c_str());
+        init.securityNameLen = sec.SecurityName.size();
+        init.securityModel = SNMP_SEC_MODEL_USM;
+        init.securityLevel = sec.SecurityLevel;
+        if (sec.SecurityLevel >= 2) {
+            RememberSecret(sec.AuthPassword);
+            std::string ku = KvPasswordToKey(sec.AuthProtocol, sec.AuthPassword);
+            init.securityAuthProto = sec.AuthProtocol == 2 ? usmHMACMD5AuthProtocol : usmHMACSHA1AuthProtocol;
+            init.securityAuthProtoLen = USM_AUTH_PROTO_MD5_LEN;
+            std::memcpy(init.securityAuthKey, ku.data(), ku.size());
+            init.securityAuthKeyLen = ku.size();
+        }
+        if (sec.SecurityLevel == 3) {
+            RememberSecret(sec.PrivPassword);
+            std::string ku = KvPasswordToKey(sec.AuthProtocol, sec.PrivPassword);
+            init.securityPrivProto = usmDESPrivProtocol;
+            init.securityPrivProtoLen = USM_PRIV_PROTO_DES_LEN;
+            std::memcpy(init.securityPrivKey, ku.data(), ku.size());
+            init.securityPrivKeyLen = ku.size();
+        }
+        auto eid = FEngineIds.find(entry->AgentKey);
+        if (eid != FEngineIds.end()) {
+            engineId = eid->second;
+            init.securityEngineID = reinterpret_cast<u_char*>(engineId.data());
+            init.securityEngineIDLen = engineId.size();
+        } else {
+            init.flags &= ~SNMP_FLAGS_DONT_PROBE; // discover once per agent
+        }
+    }
+
+    void* handle = snmp_sess_open(&init);
+    if (!handle) {
+        int liberr = 0, syserr = 0;
+        char* msg = nullptr;
+        snmp_error(&init, &liberr, &syserr, &msg);
+        free(msg);
+        status = MapLibraryError(liberr);
+        if (status == KvStatus::Success || status == KvStatus::OperationFailed)
+            status = sec.Version == 3 ? KvStatus::Timeout : KvStatus::TransportFailed;
+        return nullptr;
+    }
+    netsnmp_session* opened = snmp_sess_session(handle);
+    if (sec.Version == 3) {
+        if (opened->securityEngineIDLen)
+            FEngineIds[entry->AgentKey].assign(reinterpret_cast<char*>(opened->securityEngineID),
+                                               opened->securityEngineIDLen);
+        FV3UserTuple[entry->UserKey] = key.substr(2);
+    }
+    netsnmp_transport* tr = snmp_sess_transport(handle);
+    entry->Handle = handle;
+    entry->Fd = tr ? tr->sock : -1;
+    Session* raw = entry.get();
+    FSessions[key] = std::move(entry);
+    if (!blocking && OnSocketsChanged) OnSocketsChanged();
+    return raw;
+}
+
+void KvSnmp::CloseSession(const std::string& key) {
+    auto it = FSessions.find(key);
+    if (it == FSessions.end()) return;
+    bool async = !it->second->Blocking;
+    void* handle = it->second->Handle;
+    FSessions.erase(it);
+    // Calls still pending there end as "session closed" at the next step.
+    for (auto& [h, c] : FCalls)
+        if (c->SessionKey == key && !c->Done) {
+            c->Done = true;
+            c->Reason = KvStatus::SessionClosed;
+            if (c->Call) FCompleted.push_back(h);
+        }
+    snmp_sess_close(handle);
+    if (async && OnSocketsChanged) OnSocketsChanged();
+}
+
+int32_t KvSnmp::Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint32_t handle) {
+    int command = kind == KvPduKind::Get       ? SNMP_MSG_GET
+                  : kind == KvPduKind::GetNext ? SNMP_MSG_GETNEXT
+                                               : SNMP_MSG_SET;
+    netsnmp_pdu* np = snmp_pdu_create(command);
+    if (!np) return KvStatus::ResourceUnavailable;
+    netsnmp_session* ss = snmp_sess_session(session->Handle);
+    if (ss->version == SNMP_VERSION_3) {
+        np->securityLevel = pdu.SecurityLevel;
+        if (!pdu.ContextName.empty()) {
+            np->contextName = static_cast<char*>(malloc(pdu.ContextName.size()));
+            std::memcpy(np->contextName, pdu.ContextName.data(), pdu.ContextName.size());
+            np->contextNameLen = pdu.ContextName.size();
+        }
+        std::string ce = EngineIdBytes(pdu.ContextEngineId);
+        if (!ce.empty()) {
+            np->contextEngineID = static_cast<u_char*>(malloc(ce.size()));
+            std::memcpy(np->contextEngineID, ce.data(), ce.size());
+            np->contextEngineIDLen = ce.size();
+        }
+    }
+    for (const auto& vb : pdu.Vbs) {
+        int32_t st = AddVb(np, vb, kind == KvPduKind::Set);
+        if (st != KvStatus::Success) {
+            snmp_free_pdu(np);
+            return st;
+        }
+    }
+    if (snmp_sess_async_send(session->Handle, np, &KvSnmp::NetSnmpCallback,
+                             reinterpret_cast<void*>(static_cast<uintptr_t>(handle))) == 0) {
+        int liberr = 0, syserr = 0;
+        char* msg = nullptr;
+        snmp_sess_error(session->Handle, &liberr, &syserr, &msg);
+        free(msg);
+        snmp_free_pdu(np);
+        int32_t st = MapLibraryError(liberr);
+        return st == KvStatus::Success ? KvStatus::OperationFailed : st;
+    }
+    return KvStatus::Success;
+}
+
+int KvSnmp::NetSnmpCallback(int op, snmp_session* session, int, snmp_pdu* pdu, void* magic) {
+    KvSnmp* self = ActiveManager;
+    if (!self) return 1;
+    auto it = self->FCalls.find(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(magic)));
+    if (it == self->FCalls.end() || it->second->Done) return 1;
+    LiveCall& c = *it->second;
+    switch (op) {
+    case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
+        if (pdu->command == SNMP_MSG_REPORT) {
+            c.Answer.ErrorStatus = MapReport(pdu);
+        } else {
+            c.Answer.ErrorStatus = static_cast<int32_t>(pdu->errstat);
+            c.Answer.ErrorIndex = static_cast<int32_t>(pdu->errindex);
+            ToVbs(pdu, c.Answer.Vbs);
+            c.HasAnswer = true;
+        }
+        c.Reason = KvStatus::AsyncResponse;
+        break;
+    case NETSNMP_CALLBACK_OP_TIMED_OUT:
+        c.Reason = KvStatus::Timeout;
+        c.Answer.ErrorStatus = KvStatus::Timeout;
+        break;
+    case NETSNMP_CALLBACK_OP_SEND_FAILED:
+        c.Reason = KvStatus::AsyncResponse;
+        c.Answer.ErrorStatus = KvStatus::TransportFailed;
+        break;
+    case NETSNMP_CALLBACK_OP_SEC_ERROR: {
+        // The library hands an agent's report over as a security error.
+        int32_t st = pdu && pdu->command == SNMP_MSG_REPORT
+                         ? MapReport(pdu)
+                         : MapLibraryError(session ? session->s_snmp_errno : 0);
+        c.Reason = KvStatus::AsyncResponse;
+        c.Answer.ErrorStatus = st == KvStatus::Success ? KvStatus::UsmError : st;
+        break;
+    }
+    default: // resend notices, connect and disconnect are no outcome
+        return 1;
+    }
+    c.Done = true;
+    if (c.Call) self->FCompleted.push_back(it->first);
+    return 1;
+}
+
+int32_t KvSnmp::Send(KvPduKind kind, KvPdu& pdu, const KvTarget& target) {
+    int32_t status = 0;
+    Session* s = SessionFor(target, kind, true, status);
+    if (!s) return status;
+    netsnmp_session* ss = snmp_sess_session(s->Handle);
+    ss->timeout = static_cast<long>(target.Timeout) * 10000L;
+    ss->retries = target.Retries;
+
+    const uint32_t handle = FNextHandle++;
+    auto live = std::make_unique<LiveCall>();
+    LiveCall* c = live.get();
+    FCalls[handle] = std::move(live);
+    status = Submit(s, kind, pdu, handle);
+    if (status == KvStatus::Success) {
+        while (!c->Done) {
+            int n = 0;
+            fd_set fds;
+            FD_ZERO(&fds);
+            timeval tv{};
+            int block = 1;
+            snmp_sess_select_info(s->Handle, &n, &fds, &tv, &block);
+            int r = select(n, &fds, nullptr, nullptr, block ? nullptr : &tv);
+            if (r > 0)
+                snmp_sess_read(s->Handle, &fds);
+            else if (r == 0)
+                snmp_sess_timeout(s->Handle);
+            else if (errno != EINTR)
+                break;
+        }
+        status = c->Done ? (c->Reason == KvStatus::Timeout ? KvStatus::Timeout : c->Answer.ErrorStatus)
+                         : KvStatus::OperationFailed;
+        if (c->HasAnswer) {
+            pdu.Vbs = std::move(c->Answer.Vbs);
+            pdu.ErrorIndex = c->Answer.ErrorIndex;
+        }
+        pdu.ErrorStatus = status;
+    }
+    FCalls.erase(handle);
+    return status;
+}
+
+int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& target,
+                          std::unique_ptr<KvAsyncCall> call) {
+    int32_t status = 0;
+    Session* s = SessionFor(target, kind, false, status);
+    const uint32_t handle = FNextHandle++;
+    auto live = std::make_unique<LiveCall>();
+    live->Call = std::move(call);
+    live->Call->Kind = kind;
+    live->Target = target;
+    if (!s && status == KvStatus::Timeout) {
+        // Engine discovery found no agent: the exchange timed out, and says
+        // so through its completion like any other time-out.
+        live->Done = true;
+        live->Reason = KvStatus::Timeout;
+        live->Answer.ErrorStatus = KvStatus::Timeout;
+        FCalls[handle] = std::move(live);
+        FCompleted.push_back(handle);
+        return KvStatus::Success;
+    }
+    if (!s) return status;
+    netsnmp_session* ss = snmp_sess_session(s->Handle);
+    ss->timeout = static_cast<long>(target.Timeout) * 10000L;
+    ss->retries = target.Retries;
+    for (auto& [k, v] : FSessions)
+        if (v.get() == s) live->SessionKey = k;
+    FCalls[handle] = std::move(live);
+    status = Submit(s, kind, pdu, handle);
+    if (status != KvStatus::Success) {
+        // A failure the library reported inside the send is not a completion.
+        std::erase(FCompleted, handle);
+        FCalls.erase(handle);
+    }
+    return status;
+}
+
+void KvSnmp::ReadAndExpire(Session* s) {
+    // Read what is waiting now, bounded so that a flood cannot hold the GUI.
+    for (int i = 0; i < 4096; ++i) {
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(s->Fd, &fds);
+        timeval tv{};
+        if (select(s->Fd + 1, &fds, nullptr, nullptr, &tv) <= 0) break;
+        snmp_sess_read(s->Handle, &fds);
+    }
+    snmp_sess_timeout(s->Handle);
+}
+
+void KvSnmp::ProcessEvents() {
+    if (FInStep) return;
+    struct StepGuard {
+        bool& Flag;
+        ~StepGuard() { Flag = false; }
+    } guard{FInStep};
+    FInStep = true;
+    std::vector<Session*> async;
+    for (auto& [k, s] : FSessions)
+        if (!s->Blocking && s->Fd >= 0) async.push_back(s.get());
+    for (Session* s : async)
+        ReadAndExpire(s);
+    Deliver();
+}
+
+void KvSnmp::Deliver() {
+    // Only what completed before delivery began; later completions wait for
+    // the next step, so a chain of failing sends cannot spin here.
+    std::vector<uint32_t> batch;
+    batch.swap(FCompleted);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        auto it = FCalls.find(batch[i]);
+        if (it == FCalls.end()) continue;
+        std::unique_ptr<LiveCall> c = std::move(it->second);
+        FCalls.erase(it);
+        if (c->Detached || !c->Call) continue;
+        try {
+            AsyncTrampoline(c->Reason, nullptr, &c->Answer, &c->Target, c->Call.release());
+        } catch (...) {
+            // The rest of the batch waits for the next step; the exception
+            // goes on to whoever runs the step.
+            FCompleted.insert(FCompleted.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                              batch.end());
+            throw;
+        }
+    }
+}
+
+void KvSnmp::WaitForEvents(int maxMs) {
+    fd_set fds;
+    FD_ZERO(&fds);
+    int n = 0;
+    timeval tv{maxMs / 1000, (maxMs % 1000) * 1000};
+    for (auto& [k, s] : FSessions) {
+        if (s->Blocking || s->Fd < 0) continue;
+        timeval next{};
+        int block = 1, nfds = 0;
+        fd_set dummy;
+        FD_ZERO(&dummy);
+        snmp_sess_select_info(s->Handle, &nfds, &dummy, &next, &block);
+        if (!block && timercmp(&next, &tv, <)) tv = next;
+        FD_SET(s->Fd, &fds);
+        n = std::max(n, s->Fd + 1);
+    }
+    if (!FCompleted.empty()) return;
+    select(n, &fds, nullptr, nullptr, &tv);
+}
+
+void KvSnmp::DetachCalls(const KvSNMPRequest* request) {
+    for (auto& [h, c] : FCalls)
+        if (c->Call && c->Call->Request == request) c->Detached = true;
+}
+
+int KvSnmp::PendingCalls() const {
+    int n = 0;
+    for (auto& [h, c] : FCalls)
+        if (c->Call && !c->Detached) ++n;
+    return n;
+}
+
+std::vector<int> KvSnmp::AsyncSockets() const {
+    std::vector<int> fds;
+    for (auto& [k, s] : FSessions)
+        if (!s->Blocking && s->Fd >= 0) fds.push_back(s->Fd);
+    return fds;
+}

@@ -1,0 +1,207 @@
+#pragma once
+// The program's SNMP session: default settings every request starts from,
+// the session manager over Net-SNMP (GlobalSnmp), the boot counter and the
+// hand-over of asynchronous answers to the request engine.
+#include "kvsnmp/KvSNMPPdu.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class KvSNMPRequest;
+struct KvSNMPError;
+class KvSNMPVarList;
+
+struct KvSNMPDevice {
+    std::string Address;
+    uint16_t Port = 0;
+};
+
+struct KvSNMPScope {
+    std::string ContextEngineId;
+    std::string ContextName;
+};
+
+struct KvSNMPSecurity {
+    uint8_t Version = 0; // 0 v1, 1 v2c, 3 v3
+    std::string ReadCommunity;
+    std::string WriteCommunity;
+    int32_t SecurityModel = 0;
+    int32_t SecurityLevel = 0; // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv
+    std::string SecurityName;
+    std::string AuthPassword;
+    std::string PrivPassword;
+    int32_t AuthProtocol = 0; // 1 none, 2 MD5, 3 SHA
+    int32_t PrivProtocol = 0; // 1 none, 2 DES, 9 IDEA
+};
+
+struct KvSNMPSettings {
+    KvSNMPDevice Device;
+    KvSNMPScope Scope;
+    KvSNMPSecurity Security;
+    int32_t Timeout = 0; // hundredths of a second
+};
+
+extern KvSNMPSettings DefaultSNMPSettings;
+
+// Exchange outcomes in the numbering that TranslateStatus understands.
+namespace KvStatus {
+constexpr int32_t Success = 0;
+constexpr int32_t OperationFailed = -1;
+constexpr int32_t ResourceUnavailable = -2;
+constexpr int32_t InternalError = -3;
+constexpr int32_t Timeout = -5;
+constexpr int32_t AsyncResponse = -6; // callback reason: an answer arrived
+constexpr int32_t SessionClosed = -8;
+constexpr int32_t InvalidPdu = -11;
+constexpr int32_t InvalidOid = -17;
+constexpr int32_t InvalidAddress = -18;
+constexpr int32_t TransportFailed = -22;
+constexpr int32_t UsmError = 1401;
+constexpr int32_t UsmUnsupportedSecurityLevel = 1403;
+constexpr int32_t UsmUnknownSecurityName = 1404;
+constexpr int32_t UsmEncryptionError = 1405;
+constexpr int32_t UsmDecryptionError = 1406;
+constexpr int32_t UsmAuthenticationError = 1407;
+constexpr int32_t UsmAuthenticationFailure = 1408;
+constexpr int32_t UsmParseError = 1409;
+constexpr int32_t UsmUnknownEngineId = 1410;
+constexpr int32_t UsmNotInTimeWindow = 1411;
+constexpr int32_t UsmUnsupportedAuthProtocol = 1412;
+constexpr int32_t UsmUnsupportedPrivProtocol = 1413;
+constexpr int32_t MpUnsupportedSecurityModel = -1402;
+constexpr int32_t MpNotInTimeWindow = -1403;
+constexpr int32_t MpInvalidMessage = -1405;
+constexpr int32_t MpInvalidEngineId = -1406;
+constexpr int32_t MpParseError = -1408;
+constexpr int32_t MpUnknownPduHandlers = -1415;
+constexpr int32_t MpUnavailableContext = -1416;
+constexpr int32_t MpUnknownContext = -1417;
+} // namespace KvStatus
+
+// Who is asked and how: address, version, credentials, time-out, retries.
+struct KvTarget {
+    KvSNMPDevice Device;
+    KvSNMPScope Scope;
+    KvSNMPSecurity Security;
+    int32_t Timeout = 100;
+    int32_t Retries = 1;
+};
+
+using KvRequestContinuation = void (*)(void* data, KvSNMPError* error, KvSNMPVarList* list);
+using KvAsyncHandler = void (*)(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
+                                KvRequestContinuation continuation, void* data, bool storeValues,
+                                KvPduKind kind, const KvTarget* target);
+
+// Travels with every asynchronous send; the manager keeps it in its table of
+// live calls and hands it back exactly once, inside a pump step.
+struct KvAsyncCall {
+    KvAsyncHandler Handler = nullptr;
+    KvSNMPRequest* Request = nullptr;
+    bool StoreValues = true;
+    KvRequestContinuation Continuation = nullptr;
+    void* ContinuationData = nullptr;
+    KvPduKind Kind = KvPduKind::Get;  // what was sent: a Set answer is never read as a walk's end
+};
+
+void AsyncTrampoline(int32_t reason, void* session, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call);
+
+// Session manager over Net-SNMP's single-session API. Sessions are cached by
+// agent and credentials, blocking and asynchronous traffic apart.
+class KvSnmp {
+public:
+    // Sets the library up (no configuration, persistent or MIB files) and
+    // checks that a UDP socket can be made; status 0 on success.
+    explicit KvSnmp(int32_t& status);
+    ~KvSnmp();
+    KvSnmp(const KvSnmp&) = delete;
+    KvSnmp& operator=(const KvSnmp&) = delete;
+
+    void SetupV3(const std::string& localEngineId, uint32_t boots);
+
+    // Blocking exchange on the blocking session of the target. On an answer
+    // the PDU holds the answer's bindings; otherwise it keeps what was sent.
+    int32_t Send(KvPduKind kind, KvPdu& pdu, const KvTarget& target);
+
+    // Asynchronous send; 0 when accepted (the call then completes exactly
+    // once, from ProcessEvents), else the refusal status (nothing pending).
+    int32_t AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& target,
+                      std::unique_ptr<KvAsyncCall> call);
+
+    // The pending-event step: reads every waiting datagram of the
+    // asynchronous sessions, runs time-outs and retries, then delivers the
+    // completions. A call from inside a completion returns at once.
+    void ProcessEvents();
+    bool InEventStep() const { return FInStep; }
+
+    // Waits (without delivering) until an asynchronous socket is readable or
+    // the library's next time-out is due, at most maxMs.
+    void WaitForEvents(int maxMs);
+
+    // Pending calls of a request about to be destroyed are dropped unseen.
+    void DetachCalls(const KvSNMPRequest* request);
+    int PendingCalls() const;
+
+    std::vector<int> AsyncSockets() const;
+    std::function<void()> OnSocketsChanged;
+
+    // Texts that the library's log handler must never write.
+    static std::string Redact(const std::string& text);
+
+    struct Session;
+    struct LiveCall;
+
+private:
+    Session* SessionFor(const KvTarget& target, KvPduKind kind, bool blocking, int32_t& status);
+    Session* OpenSession(const KvTarget& target, const std::string& key, bool blocking, int32_t& status);
+    void CloseSession(const std::string& key);
+    int32_t Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint32_t handle);
+    void ReadAndExpire(Session* session);
+    void Deliver();
+
+    static int NetSnmpCallback(int op, struct snmp_session* session, int reqid, struct snmp_pdu* pdu,
+                               void* magic);
+
+    std::map<std::string, std::unique_ptr<Session>> FSessions;
+    std::map<std::string, std::string> FEngineIds;   // agent -> discovered engine ID
+    std::map<std::string, std::string> FV3UserTuple; // agent + user -> credentials in use
+    std::unordered_map<uint32_t, std::unique_ptr<LiveCall>> FCalls;
+    std::vector<uint32_t> FCompleted;
+    uint32_t FNextHandle = 1;
+    bool FInStep = false;
+};
+
+extern KvSnmp* GlobalSnmp;
+
+// Resolves an IPv4 address or a host name to dotted decimal.
+bool KvResolveAddress(const std::string& host, std::string& dotted);
+
+// Lets waiting code keep the program alive: the toolkit-bound pump installs
+// its message processing here; without it a wait runs the pump step itself.
+extern std::function<void()> KvProcessMessagesHook;
+
+// Runs when StartSession has set everything up; the event pump hooks in here.
+extern std::function<void()> KvSnmpStartPump;
+
+void StartSession(const std::string& directory);
+
+// The built-in communities are settings: the environment variables
+// VQR_READ_COMMUNITY and VQR_WRITE_COMMUNITY, "public" and "private" when unset.
+std::string DefaultReadCommunity();
+std::string DefaultWriteCommunity();
+
+// Boot-counter file: one line "<engine ID in hex> <boots>" per engine.
+// Read results: 0 found, -1 no entry, -2 file cannot be opened, -3 engine ID
+// too long, -4 damaged entry. The write goes through a temporary file and
+// a rename; 0 on success.
+int32_t ReadBootCounter(const std::string& fileName, const std::string& engineId, uint32_t& boots);
+int32_t WriteBootCounter(const std::string& fileName, const std::string& engineId, uint32_t boots);
+
+// RFC 3414 password-to-key (Ku) and key localisation (Kul) with MD5
+// (protocol 2) or SHA-1 (protocol 3). An unknown protocol gives "".
+std::string KvPasswordToKey(int32_t authProtocol, const std::string& password);
+std::string KvLocalizeKey(int32_t authProtocol, const std::string& key, const std::string& engineId);
