@@ -426,21 +426,10 @@ KvOctets ValueTextToOctets(const std::string& text, uint32_t syntax) {
     case nsapaddr:
         octets = DottedToOctets(text);
         break;
-    case datetime: {
-        KvDateTime value(text);
-        octets = {static_cast<uint8_t>(value.Year >> 8),
-                  static_cast<uint8_t>(value.Year),
-                  value.Month,
-                  value.Day,
-                  value.Hour,
-                  value.Minutes,
-                  value.Seconds,
-                  value.DeciSeconds,
-                  static_cast<uint8_t>(value.Direction),
-                  value.HoursFromUTC,
-                  value.MinutesFromUTC};
+    case datetime:
+        octets.resize(KvDateTime::WireSize);
+        KvDateTime(text).ToWire(octets.data());
         break;
-    }
     case displaystr:
         octets.assign(text.begin(), text.end());
         break;
@@ -513,20 +502,8 @@ std::string OctetsToValueText(const KvOctets& octets, uint32_t syntax) {
     case ipaddress:
     case nsapaddr:
         return DottedQuad(octets);
-    case datetime: {
-        KvDateTime value;
-        value.Year = static_cast<uint16_t>(octets[0] << 8 | octets[1]);
-        value.Month = octets[2];
-        value.Day = octets[3];
-        value.Hour = octets[4];
-        value.Minutes = octets[5];
-        value.Seconds = octets[6];
-        value.DeciSeconds = octets[7];
-        value.Direction = static_cast<char>(octets[8]);
-        value.HoursFromUTC = octets[9];
-        value.MinutesFromUTC = octets[10];
-        return value.ToText();
-    }
+    case datetime:
+        return KvDateTime::FromWire(octets.data()).ToText(); // at least WireSize octets, checked above
     case displaystr: {
         std::string text;
         for (uint8_t octet : octets) {
