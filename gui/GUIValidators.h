@@ -1,6 +1,8 @@
 #pragma once
 // Edit validators shared by the windows, the row delete confirmation, the
 // child-control helpers, and the number-list <-> 512-bit map codecs.
+#include "kvsnmp/KvTextChecks.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,21 +25,6 @@ bool IsUnicastMacEdit(TEdit* edit);
 bool NormalizeHex4Edit(TEdit* edit);
 bool ValidateZeroOr60To1000000Edit(TEdit* edit);  // with a message
 bool ValidateZeroOr64To10240000Edit(TEdit* edit); // with a message
-
-// The same checks on plain texts.
-bool IsIPv4Text(const std::string& text);
-bool IsIPv4MulticastText(const std::string& text);
-bool IsNetmaskText(const std::string& text);
-bool IsHex32Text(const std::string& text);
-bool IsMacAddressText(const std::string& text);
-bool IsPlainMacText(const std::string& text);
-bool IsMulticastMacText(const std::string& text); // for texts IsMacAddressText accepts
-bool IsUnicastMacText(const std::string& text);   // for texts IsMacAddressText accepts
-// The text upper-cased and padded to four digits; false when it is no hex
-// value of at most four digits.
-bool NormalizeHex4Text(const std::string& text, std::string& normalized);
-bool IsZeroOr60To1000000Text(const std::string& text);
-bool IsZeroOr64To10240000Text(const std::string& text);
 
 // Asks "Are you sure to delete it?" and on OK deletes the row selected in the
 // request's list view through its status column.

@@ -1,5 +1,5 @@
 // The text checks behind the edit validators.
-#include "gui/GUIValidators.h"
+#include "kvsnmp/KvTextChecks.h"
 
 #include <gtest/gtest.h>
 
