@@ -25,11 +25,35 @@ public:
     using Exception::Exception;
 };
 
-// Declared here, implemented in SysUtils.cpp.
-int StrToInt(const std::string& s);                      // EConvertError "'X' is not a valid integer value"
+// Days since 1899-12-30, the time of day as the fraction.
+using TDateTime = double;
+
+int StrToInt(const std::string& s); // EConvertError "'X' is not a valid integer value"
 int StrToIntDef(const std::string& s, int def);
 int64_t StrToInt64(const std::string& s);
+// Non-throwing forms of the two conversions above.
+bool TryStrToInt(const std::string& s, int& value);
+bool TryStrToInt64(const std::string& s, int64_t& value);
 std::string IntToStr(int64_t v);
-std::string FloatToStr(double v);                        // general format, 15 significant digits
-std::string FormatDateTime(const std::string& format, double dateTime);  // "hh:nn:ss", "yyyy/mm/dd hh:nn:ss"
-double Now();                                            // TDateTime: days since 1899-12-30, local time
+std::string FloatToStr(double v); // general format, 15 significant digits
+std::string FormatDateTime(const std::string& format,
+                           TDateTime dateTime); // "hh:nn:ss", "yyyy/mm/dd hh:nn:ss"
+TDateTime Now();                                // local time, through the wall-clock hook of Clock.h
+
+// Blanks and control characters (anything up to ' ') removed at the ends.
+std::string Trim(const std::string& s);
+std::string UpperCase(const std::string& s);                   // ASCII letters only
+std::string LowerCase(const std::string& s);                   // ASCII letters only
+bool SameText(const std::string& a, const std::string& b);     // ASCII case folded
+bool AnsiSameText(const std::string& a, const std::string& b); // Latin-1 case folded
+bool AnsiSameStr(const std::string& a, const std::string& b);  // exact
+
+// The C library's string-to-double reading (leading blanks skipped, stops at
+// the first character that cannot continue a number, 0 when nothing is read),
+// always with "." as the decimal point whatever the process locale is.
+double CStrToDouble(const char* text, const char** end = nullptr);
+
+// Calendar conversions of TDateTime (proleptic Gregorian, no time zone).
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec);
+void DecodeDateTime(TDateTime dt, int& year, int& month, int& day, int& hour, int& minute, int& second,
+                    int& msec);

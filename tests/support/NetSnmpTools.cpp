@@ -1,0 +1,49 @@
+#include "tests/support/NetSnmpTools.h"
+
+namespace vqrtest {
+
+std::vector<std::string> netSnmpCommand(const std::string& tool, const ToolTarget& target,
+                                        const std::vector<std::string>& args, int timeoutSeconds,
+                                        int retries) {
+    std::vector<std::string> cmd = {tool,
+                                    "-M",
+                                    "/dev/null",
+                                    "-m",
+                                    "",
+                                    "-On",
+                                    "-Oe",
+                                    "-t",
+                                    std::to_string(timeoutSeconds),
+                                    "-r",
+                                    std::to_string(retries),
+                                    "-v",
+                                    target.version};
+    if (target.version == "3") {
+        auto add = [&](const char* flag, const std::string& value) {
+            if (!value.empty()) {
+                cmd.push_back(flag);
+                cmd.push_back(value);
+            }
+        };
+        add("-u", target.user);
+        add("-l", target.level);
+        add("-a", target.authProto);
+        add("-A", target.authPass);
+        add("-x", target.privProto);
+        add("-X", target.privPass);
+    } else {
+        cmd.push_back("-c");
+        cmd.push_back(target.community);
+    }
+    cmd.push_back("udp:127.0.0.1:" + std::to_string(target.port));
+    cmd.insert(cmd.end(), args.begin(), args.end());
+    return cmd;
+}
+
+ProcessResult runNetSnmp(const std::string& tool, const ToolTarget& target,
+                         const std::vector<std::string>& args, int timeoutSeconds, int retries) {
+    return runProcess(netSnmpCommand(tool, target, args, timeoutSeconds, retries),
+                      std::chrono::seconds(10 + timeoutSeconds * (retries + 1) * 4));
+}
+
+} // namespace vqrtest
