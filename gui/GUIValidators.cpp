@@ -15,6 +15,7 @@ bool IsDigits(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// One number of a number list: decimal digits only, as large as 64 bits go.
 uint64_t ReadListNumber(const std::string& text) {
     if (!IsDigits(text)) throw EConvertError("'" + text + "' is not a valid integer value");
     uint64_t value = 0;

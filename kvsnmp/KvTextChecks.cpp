@@ -70,7 +70,7 @@ bool ReadInteger(const std::string& text, int64_t& value) {
     return true;
 }
 
-// One number of a number list: decimal digits only, as large as 64 bits go.} // namespace
+} // namespace
 
 bool IsIPv4Text(const std::string& text) {
     int parts[4];
