@@ -5,6 +5,7 @@
 #include "kvsnmp/KvTextChecks.h"
 #include "platform/Beep.h"
 #include "platform/SysUtils.h"
+#include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
@@ -335,7 +336,7 @@ void KvEditConstraint::OnConstraintChange(TObject* sender) {
 void KvEditConstraint::Fail(_EditConstraint_s& record, TEdit* edit, const std::string& message) {
     TComponentRef<TEdit> alive(edit);
     std::string lastGood = record.LastGoodText;
-    if (!message.empty()) Application->MessageBox(message, Application->Title(), MB_OK);
+    if (!message.empty()) MessageBox(OwnerWindow.Get(), message, Application->Title(), MB_OK);
     if (!alive) return;
     if (_EditConstraint_s* current = FindRecord(edit)) lastGood = current->LastGoodText;
     edit->SetText(lastGood);
