@@ -61,10 +61,11 @@ struct KvSNMPVarDef {
     const char* Label;
     uint32_t Syntax;
     uint32_t Access;
-    KvOptionList* Options;
-    const char* ReadFormula;
-    const char* WriteFormula;
-    const char* Extra;
-    const std::string* InitialValue;
-    const std::string* InitialLastOid;
+    // Defaults let static tables give only the first five fields.
+    KvOptionList* Options = nullptr;
+    const char* ReadFormula = nullptr;
+    const char* WriteFormula = nullptr;
+    const char* Extra = nullptr;
+    const std::string* InitialValue = nullptr;
+    const std::string* InitialLastOid = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "tests/support/NetSnmpTools.h"
 
+#include <memory>
+#include <mutex>
+
 namespace vqrtest {
 
 std::vector<std::string> netSnmpCommand(const std::string& tool, const ToolTarget& target,
@@ -40,10 +43,29 @@ std::vector<std::string> netSnmpCommand(const std::string& tool, const ToolTarge
     return cmd;
 }
 
+namespace {
+
+// The tools read configuration from the home and /etc directories and save
+// SNMPv3 state on exit; here they read nothing and write into a directory of
+// this test process, so parallel tests cannot disturb each other or the host.
+const std::vector<std::string>& toolEnvironment() {
+    static std::once_flag once;
+    static std::unique_ptr<TempDir> dir;
+    static std::vector<std::string> env;
+    std::call_once(once, [] {
+        dir = std::make_unique<TempDir>("vqr-snmptools");
+        env = {"SNMPCONFPATH=" + dir->path(), "SNMP_PERSISTENT_DIR=" + dir->path(),
+               "MIBS=", "MIBDIRS=/dev/null"};
+    });
+    return env;
+}
+
+} // namespace
+
 ProcessResult runNetSnmp(const std::string& tool, const ToolTarget& target,
                          const std::vector<std::string>& args, int timeoutSeconds, int retries) {
     return runProcess(netSnmpCommand(tool, target, args, timeoutSeconds, retries),
-                      std::chrono::seconds(10 + timeoutSeconds * (retries + 1) * 4));
+                      std::chrono::seconds(10 + timeoutSeconds * (retries + 1) * 4), toolEnvironment());
 }
 
 } // namespace vqrtest

@@ -73,9 +73,10 @@ bool waitExit(int pidfd, std::chrono::milliseconds timeout) {
 
 } // namespace
 
-ProcessResult runProcess(const std::vector<std::string>& argv, std::chrono::milliseconds timeout) {
+ProcessResult runProcess(const std::vector<std::string>& argv, std::chrono::milliseconds timeout,
+                         const std::vector<std::string>& env) {
     ProcessResult result;
-    ExecPlan plan(argv, {});
+    ExecPlan plan(argv, env);
     int out[2], err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));

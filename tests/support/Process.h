@@ -16,9 +16,10 @@ struct ProcessResult {
 };
 
 // Runs argv[0] (looked up in PATH when it has no slash) and collects its output.
-// A program still running at `timeout` is killed.
+// A program still running at `timeout` is killed. `env` entries "NAME=value" are added to the environment.
 ProcessResult runProcess(const std::vector<std::string>& argv,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(20));
+                         std::chrono::milliseconds timeout = std::chrono::seconds(20),
+                         const std::vector<std::string>& env = {});
 
 // A long-running child (a server under test). Runs in its own process group,
 // dies with the test process, and is stopped by the destructor at the latest.

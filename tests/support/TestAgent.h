@@ -11,7 +11,8 @@
 //   auto pdus = agent.log();                        // every PDU received, in order
 //
 // The agent runs in its own thread with its own codec and never calls
-// Net-SNMP. Every public member is safe to call while it runs.
+// Net-SNMP. Every public member is safe to call while it runs. GET, GETNEXT
+// and SET are served; a GETBULK is logged and answered with genErr.
 #pragma once
 
 #include "tests/support/Ber.h"

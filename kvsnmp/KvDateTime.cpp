@@ -1,0 +1,110 @@
+#include "kvsnmp/KvDateTime.h"
+
+#include <cctype>
+#include <climits>
+
+#include "platform/SysUtils.h"
+
+namespace {
+
+// Formatted scanning limited to what the DateAndTime patterns use: "%d"
+// (blanks skipped, optional sign, digits) and literal characters. Returns
+// how many numbers were read before the text stopped matching. Large numbers
+// saturate instead of overflowing.
+int ScanNumbers(const char* text, const char* pattern, long long* numbers) {
+    int read = 0;
+    const char* t = text;
+    for (const char* p = pattern; *p; ++p) {
+        if (p[0] == '%' && p[1] == 'd') {
+            ++p;
+            while (std::isspace((unsigned char)*t))
+                ++t;
+            bool negative = false;
+            if (*t == '+' || *t == '-') negative = *t++ == '-';
+            if (!std::isdigit((unsigned char)*t)) return read;
+            long long value = 0;
+            for (; std::isdigit((unsigned char)*t); ++t)
+                value = value > (LLONG_MAX - 9) / 10 ? LLONG_MAX : value * 10 + (*t - '0');
+            numbers[read++] = negative ? -value : value;
+        } else if (*t++ != *p) {
+            return read;
+        }
+    }
+    return read;
+}
+
+} // namespace
+
+KvDateTime::KvDateTime() {
+    int year, month, day, hour, minute, second, msec;
+    DecodeDateTime(Now(), year, month, day, hour, minute, second, msec);
+    Year = uint16_t(year);
+    Month = uint8_t(month);
+    Day = uint8_t(day);
+    Hour = uint8_t(hour);
+    Minutes = uint8_t(minute);
+    Seconds = uint8_t(second);
+}
+
+KvDateTime::KvDateTime(const std::string& text) {
+    long long n[9] = {};
+    const char* s = text.c_str();
+    if (ScanNumbers(s, "%d-%d-%d,%d:%d:%d.%d,+%d:%d", n) != 9) {
+        if (ScanNumbers(s, "%d-%d-%d,%d:%d:%d.%d,-%d:%d", n) == 9)
+            Direction = '-';
+        else
+            ScanNumbers(s, "%d-%d-%d,%d:%d:%d.%d", n);
+    }
+    Year = uint16_t(n[0]);
+    Month = uint8_t(n[1]);
+    Day = uint8_t(n[2]);
+    Hour = uint8_t(n[3]);
+    Minutes = uint8_t(n[4]);
+    Seconds = uint8_t(n[5]);
+    DeciSeconds = uint8_t(n[6]);
+    HoursFromUTC = uint8_t(n[7]);
+    MinutesFromUTC = uint8_t(n[8]);
+}
+
+std::string KvDateTime::ToText() const {
+    std::string text = std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day) + "," +
+                       std::to_string(Hour) + ":" + std::to_string(Minutes) + ":" + std::to_string(Seconds) +
+                       "." + std::to_string(DeciSeconds);
+    if ((HoursFromUTC || MinutesFromUTC) && (Direction == '+' || Direction == '-'))
+        text += "," + std::string(1, Direction) + std::to_string(HoursFromUTC) + ":" +
+                std::to_string(MinutesFromUTC);
+    return text;
+}
+
+void KvDateTime::SwapYearBytes() {
+    Year = uint16_t((Year >> 8) | (Year << 8));
+}
+
+void KvDateTime::ToWire(uint8_t out[WireSize]) const {
+    out[0] = uint8_t(Year >> 8);
+    out[1] = uint8_t(Year & 0xFF);
+    out[2] = Month;
+    out[3] = Day;
+    out[4] = Hour;
+    out[5] = Minutes;
+    out[6] = Seconds;
+    out[7] = DeciSeconds;
+    out[8] = uint8_t(Direction);
+    out[9] = HoursFromUTC;
+    out[10] = MinutesFromUTC;
+}
+
+KvDateTime KvDateTime::FromWire(const uint8_t in[WireSize]) {
+    KvDateTime d{Empty{}};
+    d.Year = uint16_t((in[0] << 8) | in[1]);
+    d.Month = in[2];
+    d.Day = in[3];
+    d.Hour = in[4];
+    d.Minutes = in[5];
+    d.Seconds = in[6];
+    d.DeciSeconds = in[7];
+    d.Direction = char(in[8]);
+    d.HoursFromUTC = in[9];
+    d.MinutesFromUTC = in[10];
+    return d;
+}

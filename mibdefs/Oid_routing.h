@@ -1,0 +1,75 @@
+#pragma once
+// IP routing: RIPv2, BGP4, IPv6 and its tunnels and neighbours, route tables, ARP, DNS relay and others.
+#include "kvsnmp/KvSNMPVarDef.h"
+#include "mibdefs/ModuleOptionLists.h"
+
+void InitRoutingOptionLists();
+void FreeRoutingOptionLists();
+extern const KvOptionListSlot RoutingOptionLists[];
+
+extern const KvSNMPVarDef Ipv6StaticRouteVarDefs[];
+extern const KvSNMPVarDef Ipv6StaticRouteTunnelVarDefs[];
+extern const KvSNMPVarDef ARPIPV6ControlVarDefs[];
+extern const KvSNMPVarDef Ipv6NeighborCacheDeleteActionSettingsVarDefs[];
+extern const KvSNMPVarDef Rip2SettingsGlobalInformationVarDefs[];
+extern const KvSNMPVarDef Rip2SettingsRoutingInformationVarDefs[];
+extern const KvSNMPVarDef Rip2SettingsRoutingConfigurationVarDefs[];
+extern const KvSNMPVarDef Rip2SettingsPeerVarDefs[];
+extern const KvSNMPVarDef RipngSettingsGlobalSettingsVarDefs[];
+extern const KvSNMPVarDef RipngSettingsInterfaceVarDefs[];
+extern const KvSNMPVarDef Bgp4GlobalInformationVarDefs[];
+extern const KvSNMPVarDef Bgp4PeerVarDefs[];
+extern const KvSNMPVarDef Bgp4PathAttributeVarDefs[];
+extern const KvSNMPVarDef IpTunnelInterfaceVarDefs[];
+extern const KvSNMPVarDef IpTunnelInterfaceConfigureVarDefs[];
+extern const KvSNMPVarDef Dhcpv6RelaySettingsHopCountVarDefs[];
+extern const KvSNMPVarDef Dhcpv6RelaySettingsControlVarDefs[];
+extern const KvSNMPVarDef Dhcpv6RelaySettingsInformationVarDefs[];
+extern const KvSNMPVarDef RipTimeSettingsVarDefs[];
+extern const KvSNMPVarDef IpMulticastStaticRouteVarDefs[];
+extern const KvSNMPVarDef DvmrpInterfaceVarDefs[];
+extern const KvSNMPVarDef OspfLinkStateDatabaseInformationMessageVarDefs[];
+extern const KvSNMPVarDef OspfAreaSettingsAreaVarDefs[];
+extern const KvSNMPVarDef IpStaticTunnelVarDefs[];
+extern const KvSNMPVarDef Layer3DeviceGlobalSettingsVarDefs[];
+extern const KvSNMPVarDef OspfEcmpInformationVarDefs[];
+extern const KvSNMPVarDef Md5InformationVarDefs[];
+extern const KvSNMPVarDef LoopbackControlVarDefs[];
+extern const KvSNMPVarDef IpCtrlVarDefs[];
+extern const KvSNMPVarDef IpFdbInformationVarDefs[];
+extern const KvSNMPVarDef IpStaticRouteStatusVarDefs[];
+extern const KvSNMPVarDef IpStaticRouteRowStatusVarDefs[];
+extern const KvSNMPVarDef DnsRelayGlobalSettingsVarDefs[];
+extern const KvSNMPVarDef DNSCtrlVarDefs[];
+extern const KvSNMPVarDef ArpAgingTimeVarDefs[];
+extern const KvSNMPVarDef Ipv6AddressControlVarDefs[];
+extern const KvSNMPVarDef Ipv6ControlVarDefs[];
+extern const KvSNMPVarDef AllInterfaceStateSettingsVarDefs[];
+extern const KvSNMPVarDef OspfInterfaceVarDefs[];
+extern const KvSNMPVarDef OspfVirtualInterfaceVarDefs[];
+extern const KvSNMPVarDef VrrpOperationVarDefs[];
+extern const KvSNMPVarDef RouteRedistributVarDefs[];
+extern const KvSNMPVarDef RoutePreferenceSettingsVarDefs[];
+extern const KvSNMPVarDef OspfHostVarDefs[];
+extern const KvSNMPVarDef DvmrpInformationGeneralInformationVarDefs[];
+extern const KvSNMPVarDef DvmrpInformationDvmrpNeighborVarDefs[];
+extern const KvSNMPVarDef DvmrpInformationRouteVarDefs[];
+extern const KvSNMPVarDef DvmrpInformationNextHopVarDefs[];
+extern const KvSNMPVarDef IpMulticastRouteGlobalStateSettingsVarDefs[];
+extern const KvSNMPVarDef IpMulticastRouteVarDefs[];
+extern const KvSNMPVarDef IpMulticastRouteNextHopVarDefs[];
+extern const KvSNMPVarDef IpMulticastRouteInterfaceVarDefs[];
+extern const KvSNMPVarDef PimMulticastRouteSettingsRpSetVarDefs[];
+extern const KvSNMPVarDef PimMulticastRouteSettingsCandidateRpVarDefs[];
+extern const KvSNMPVarDef PimForIpv6InterfaceVarDefs[];
+extern const KvSNMPVarDef PimForIpv6NeighborVarDefs[];
+extern const KvSNMPVarDef PimForIpv6NeighborSecondaryAddressVarDefs[];
+extern const KvSNMPVarDef PimForIpv6StarGroupVarDefs[];
+extern const KvSNMPVarDef PimForIpv6StarGroupInterfaceVarDefs[];
+extern const KvSNMPVarDef PimForIpv6SourceGroupVarDefs[];
+extern const KvSNMPVarDef PimForIpv6SourceGroupInterfaceVarDefs[];
+extern const KvSNMPVarDef PimForIpv6SourceGroupRptVarDefs[];
+extern const KvSNMPVarDef PimForIpv6SourceGroupRptInterfaceVarDefs[];
+extern const KvSNMPVarDef PimForIpv6StaticRpVarDefs[];
+extern const KvSNMPVarDef PimForIpv6GroupMappingVarDefs[];
+extern const KvSNMPVarDef PimForIpv6BasicInformationSettingsVarDefs[];

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Writes sim/data/public.snmprec, the simulated VQR-7480 stack, sorted by OID.
+
+The LED strings are easier to read and change here, byte by byte, than as
+long hex strings in the data file. Run it after changing anything below:
+
+    python3 sim/gen-snmprec.py
+"""
+import os
+
+INT, STR, HEX, OID, TICKS = "2", "4", "4x", "6", "67"
+
+records = {}
+
+
+def put(oid, tag, value, writable=False):
+    if writable:
+        # snmpsim's writecache module keeps SET values in memory for as long as it runs.
+        if "," in str(value):
+            raise ValueError("writecache values cannot hold commas: " + oid)
+        records[oid] = (tag + ":writecache", "value=" + str(value))
+    else:
+        records[oid] = (tag, str(value))
+
+
+# ---- system group
+put("1.3.6.1.2.1.1.1.0", STR, "VQR-7480-28TC Gigabit Stackable Managed Switch")
+put("1.3.6.1.2.1.1.2.0", OID, "1.3.6.1.4.1.171.10.118.5")
+put("1.3.6.1.2.1.1.3.0", TICKS, "8640123")
+put("1.3.6.1.2.1.1.4.0", STR, "lab-admin", writable=True)
+put("1.3.6.1.2.1.1.5.0", STR, "vqr-stack-1", writable=True)
+put("1.3.6.1.2.1.1.6.0", STR, "Lab rack 3", writable=True)
+put("1.3.6.1.2.1.1.7.0", INT, 72)
+
+# ---- stacking
+STACK = "1.3.6.1.4.1.171.12.11.1.9"
+put(STACK + ".6.0", INT, 1, writable=True)  # stacking mode: 1 enabled, 2 disabled
+
+# ---- spanning tree version: 0 stp, 1 rstp, 2 mstp
+put("1.3.6.1.4.1.171.12.15.1.2.0", INT, 1, writable=True)
+
+
+# ---- front-panel LED strings, one byte per LED position; unset bytes are 0
+def led_string(length, values):
+    data = bytearray(length)
+    for index, value in values.items():
+        data[index] = value
+    return data.hex().upper()
+
+
+def port_byte(port):
+    return 31 + port
+
+
+# Unit 1, VQR-7480-28TC, master. 60 bytes cover every byte a 28-port view reads.
+unit1 = {
+    1: 0x01,  # power: green
+    3: 0x02,  # console: green, cable connected
+    7: 0x03,  # both stacking links up
+    9: 0x01,  # management port: link
+    port_byte(1): 0x03,  # green link
+    port_byte(2): 0x01,  # orange link
+    port_byte(5): 0x03,
+    port_byte(12): 0x02,
+    port_byte(21): 0x23,  # combo: copper, green
+    port_byte(22): 0x03,  # combo: fiber, green
+    port_byte(24): 0x62,  # combo: copper, orange
+    port_byte(25): 0x04,  # uplink: green
+}
+
+# Unit 2, VQR-7480-52P, backup master, LEDs in link mode. 84 bytes for a 52-port view.
+unit2 = {
+    1: 0x01,  # power: green
+    2: 0x04,  # RPS: green
+    6: 0x02,  # SD card: green
+    7: 0x02,  # first stacking link up
+    8: 0x02,  # link-mode LED on
+    9: 0x05,  # management port: red
+    port_byte(1): 0x03,
+    port_byte(3): 0x03,
+    port_byte(10): 0x01,
+    port_byte(48): 0x03,
+    port_byte(49): 0x04,  # uplink: green
+    port_byte(50): 0x07,  # uplink: orange link, black LED
+}
+
+# Unit 3, VQR-7480-28PC, slave, LEDs in PoE mode.
+unit3 = {
+    1: 0x01,
+    7: 0x01,  # second stacking link up
+    8: 0x03,  # PoE-mode LED: green
+    port_byte(1): 0x02,  # powered: green
+    port_byte(2): 0x01,  # PoE fault: orange
+    port_byte(8): 0x02,
+    port_byte(26): 0x04,
+}
+
+MAC, START, RANGE, LED, CONTROL, CURRENT, VERSION, MODEL, PROM, FIRMWARE, HARDWARE, PRIORITY, USERSET, EXIST, BOX, SERIAL = (
+    2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17)
+
+units = [
+    # unit, model, MAC, start port, port range, LEDs, control and current mode
+    # (2 auto, 4 master, 5 slave, 6 backup-master), priority, serial number
+    (1, "VQR-7480-28TC", "001A2B3C4D01", 1, 26, led_string(60, unit1), 2, 4, 32, "QB7480TC00001"),
+    (2, "VQR-7480-52P", "001A2B3C4D41", 1, 50, led_string(84, unit2), 2, 6, 16, "QB7480P500002"),
+    (3, "VQR-7480-28PC", "001A2B3C4D81", 1, 26, led_string(60, unit3), 2, 5, 8, "QB7480PC00003"),
+]
+
+# The index column (1) is not accessible, as in the agent's MIB.
+UNIT_ENTRY = STACK + ".4.1"
+LED_STATUS = "1.3.6.1.4.1.171.11.118.5.4.1.1.1.2"
+for unit, model, mac, start, span, led, control, current, priority, serial in units:
+    def cell(column, tag, value, writable=False):
+        put("%s.%d.%d" % (UNIT_ENTRY, column, unit), tag, value, writable)
+
+    cell(MAC, HEX, mac)
+    cell(START, INT, start)
+    cell(RANGE, INT, span)
+    cell(LED, HEX, led)
+    cell(CONTROL, INT, control, writable=True)
+    cell(CURRENT, INT, current)
+    cell(VERSION, STR, "2.60.B015")
+    cell(MODEL, STR, model)
+    cell(PROM, STR, "1.00.B007")
+    cell(FIRMWARE, STR, "2.60.B015")
+    cell(HARDWARE, STR, "A1")
+    cell(PRIORITY, INT, priority, writable=True)
+    cell(USERSET, INT, 2)  # auto
+    cell(EXIST, INT, 1)  # exist
+    cell(BOX, INT, 13, writable=True)  # auto
+    cell(SERIAL, STR, serial)
+    put("%s.%d" % (LED_STATUS, unit), HEX, led)
+
+
+def oid_key(oid):
+    return [int(arc) for arc in oid.split(".")]
+
+
+here = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(here, "data", "public.snmprec"), "w") as out:
+    for oid in sorted(records, key=oid_key):
+        tag, value = records[oid]
+        out.write("%s|%s|%s\n" % (oid, tag, value))

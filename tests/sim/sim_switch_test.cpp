@@ -1,0 +1,164 @@
+// The simulated stack as the main window reads it at start-up: system group,
+// stacking mode, spanning-tree version, unit table and per-unit LED strings.
+#include "tests/support/NetSnmpTools.h"
+#include "tests/support/SimulatedSwitch.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+
+using namespace vqrtest;
+
+namespace {
+
+const std::string kUnitEntry = "1.3.6.1.4.1.171.12.11.1.9.4.1";
+const std::string kLedStatus = "1.3.6.1.4.1.171.11.118.5.4.1.1.1.2";
+
+// snmpwalk/snmpget output as OID -> value text; long hex strings that the tool
+// wraps over several lines are joined.
+std::map<std::string, std::string> parse(const std::string& out) {
+    std::map<std::string, std::string> values;
+    std::istringstream in(out);
+    std::string line, last;
+    while (std::getline(in, line)) {
+        size_t eq = line.find(" = ");
+        // The end of a v2c walk repeats the last OID with an endOfMibView value.
+        if (line.find(" = No more variables left in this MIB View") != std::string::npos) {
+            last.clear();
+            continue;
+        }
+        if (!line.empty() && line[0] == '.' && eq != std::string::npos) {
+            last = line.substr(1, eq - 1);
+            values[last] = line.substr(eq + 3);
+        } else if (!last.empty()) {
+            values[last] += " " + line;
+        }
+    }
+    return values;
+}
+
+// Bytes of a "Hex-STRING: 00 01 ..." value.
+std::vector<int> hexBytes(const std::string& value) {
+    std::vector<int> bytes;
+    const std::string head = "Hex-STRING: ";
+    if (value.rfind(head, 0) != 0) return bytes;
+    std::istringstream in(value.substr(head.size()));
+    std::string b;
+    while (in >> b)
+        bytes.push_back(std::stoi(b, nullptr, 16));
+    return bytes;
+}
+
+class SimSwitch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sim = new SimulatedSwitch;
+        sim->start();
+    }
+    static void TearDownTestSuite() {
+        delete sim;
+        sim = nullptr;
+    }
+    static ToolTarget target(const char* community = "public") {
+        ToolTarget t;
+        t.port = sim->port();
+        t.community = community;
+        return t;
+    }
+    static std::map<std::string, std::string> walk(const std::string& oid) {
+        ProcessResult r = runNetSnmp("snmpwalk", target(), {oid}, 2);
+        EXPECT_EQ(r.exitCode, 0) << r.err << sim->logText();
+        return parse(r.out);
+    }
+    static SimulatedSwitch* sim;
+};
+SimulatedSwitch* SimSwitch::sim = nullptr;
+
+struct UnitCase {
+    int unit;
+    const char* model;
+    const char* currentMode; // OtherToBackupMasterOptions value
+    size_t ledBytes;         // 60 cover a 28-port view, 84 a 52-port view
+};
+
+TEST_F(SimSwitch, UnitTableHoldsThreeUnitsOfDifferentModels) {
+    const UnitCase units[] = {
+        {1, "VQR-7480-28TC", "4", 60}, {2, "VQR-7480-52P", "6", 84}, {3, "VQR-7480-28PC", "5", 60}};
+    std::map<std::string, std::string> table = walk(kUnitEntry);
+    std::map<std::string, std::string> leds = walk(kLedStatus);
+    ASSERT_EQ(leds.size(), 3u);
+    for (const UnitCase& u : units) {
+        SCOPED_TRACE("unit " + std::to_string(u.unit));
+        auto cell = [&](int column) {
+            return table[kUnitEntry + "." + std::to_string(column) + "." + std::to_string(u.unit)];
+        };
+        EXPECT_EQ(cell(9), std::string("STRING: \"") + u.model + "\"");
+        EXPECT_EQ(cell(15), "INTEGER: 1"); // exist
+        EXPECT_EQ(cell(7), std::string("INTEGER: ") + u.currentMode);
+        EXPECT_EQ(hexBytes(cell(2)).size(), 6u); // MAC address
+        std::vector<int> led = hexBytes(leds[kLedStatus + "." + std::to_string(u.unit)]);
+        EXPECT_EQ(led.size(), u.ledBytes);
+        EXPECT_EQ(hexBytes(cell(5)), led) << "the unit table carries the same LED string";
+        ASSERT_GT(led.size(), 1u);
+        EXPECT_EQ(led[1] & 7, 1) << "power LED green";
+    }
+    // No fourth unit, and nothing but unit rows in the table.
+    for (const auto& [oid, value] : table)
+        EXPECT_NE(oid.back(), '4') << oid;
+}
+
+TEST_F(SimSwitch, ScalarsOfTheMainWindowStartUp) {
+    ProcessResult r = runNetSnmp("snmpget", target(),
+                                 {"1.3.6.1.4.1.171.12.11.1.9.6.0", "1.3.6.1.4.1.171.12.15.1.2.0",
+                                  "1.3.6.1.2.1.1.2.0", "1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.5.0"},
+                                 2);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::map<std::string, std::string> v = parse(r.out);
+    EXPECT_EQ(v["1.3.6.1.4.1.171.12.11.1.9.6.0"], "INTEGER: 1"); // stacking enabled
+    EXPECT_EQ(v["1.3.6.1.4.1.171.12.15.1.2.0"], "INTEGER: 1");   // rstp
+    EXPECT_EQ(v["1.3.6.1.2.1.1.2.0"], "OID: .1.3.6.1.4.1.171.10.118.5");
+    EXPECT_NE(v["1.3.6.1.2.1.1.1.0"].find("VQR-7480"), std::string::npos);
+    EXPECT_EQ(v["1.3.6.1.2.1.1.5.0"].rfind("STRING: ", 0), 0u);
+}
+
+TEST_F(SimSwitch, WritesArePrivateAndKeptInMemory) {
+    // Spanning-tree version to mstp and back, through the write community.
+    for (const char* value : {"2", "1"}) {
+        ProcessResult r =
+            runNetSnmp("snmpset", target("private"), {"1.3.6.1.4.1.171.12.15.1.2.0", "i", value}, 2);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        r = runNetSnmp("snmpget", target(), {"1.3.6.1.4.1.171.12.15.1.2.0"}, 2);
+        EXPECT_EQ(r.out, std::string(".1.3.6.1.4.1.171.12.15.1.2.0 = INTEGER: ") + value + "\n");
+    }
+    // A read-only object stays as it is; snmpsim refuses with a noSuchInstance value, not an error-status.
+    ProcessResult r = runNetSnmp("snmpset", target("private"), {kUnitEntry + ".9.1", "s", "other"}, 2);
+    EXPECT_NE(r.out.find("No Such Instance"), std::string::npos) << r.out << r.err;
+    r = runNetSnmp("snmpget", target(), {kUnitEntry + ".9.1"}, 2);
+    EXPECT_EQ(r.out, "." + kUnitEntry + ".9.1 = STRING: \"VQR-7480-28TC\"\n");
+}
+
+TEST_F(SimSwitch, EveryRecordOfTheDataFileIsReachedByAWalk) {
+    // snmpsim finds the next OID by file order: an unsorted file would hide records from walks.
+    std::istringstream data(readFile(SimulatedSwitch::dataFile()));
+    std::string line;
+    size_t records = 0;
+    while (std::getline(data, line))
+        if (!line.empty() && line[0] != '#') ++records;
+    ProcessResult r = runNetSnmp("snmpwalk", target(), {"1.3.6.1"}, 2);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::map<std::string, std::string> all = parse(r.out);
+    std::erase_if(all,
+                  [](const auto& kv) { return kv.second.find("No more variables") != std::string::npos; });
+    EXPECT_EQ(all.size(), records);
+}
+
+TEST(SimStartScript, RefusesABadPort) {
+    const std::string script = std::string(VQR_SOURCE_DIR) + "/sim/start.sh";
+    for (const char* port : {"0", "65536", "16161x", "-1"}) {
+        ProcessResult r = runProcess({"/bin/bash", script, port});
+        EXPECT_EQ(r.exitCode, 2) << port << r.err;
+        EXPECT_NE(r.err.find("bad port"), std::string::npos) << r.err;
+    }
+}
+
+} // namespace
