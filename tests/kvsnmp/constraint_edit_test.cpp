@@ -38,6 +38,7 @@ struct BoxRecorder {
 class ConstraintForm : public testing::Test {
 protected:
     void SetUp() override {
+        Application->Initialize();
         Application->SetTitle("VQR-7480-52P");
         Form = Create<TForm>(Application);
         for (int i = 0; i < 3; ++i) {
@@ -232,7 +233,8 @@ TEST_F(ConstraintForm, OwnChangeHandlerRunsAfterTheFilterAndCanVetoTheAdvance) {
     };
     Constraint->Attach("%u{l2a}", Edits[0]);
     Type(Edits[0], "1x2");
-    EXPECT_EQ(seen, (std::vector<std::string>{"1", "12"}));
+    // The cut "1x" is written back as "1", which passes the filter again.
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "1", "12"}));
     Settle();
     EXPECT_TRUE(Edits[0]->Focused());
 }
