@@ -29,76 +29,69 @@ int HexDigitValue(char c) {
     return -1;
 }
 
-// A whole decimal text within [min, max]; blanks around it are allowed and an
+// The text without blanks at either end: [begin, end).
+void TrimBlanks(const std::string& text, size_t& begin, size_t& end) {
+    begin = 0;
+    end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+}
+
+// A whole decimal text: an optional sign and digits, blanks around them. An
 // empty text is 0, so that a value rebuilt from its parts starts from zero.
-// Anything else is refused rather than read as far as it goes.
-int64_t ParseDecimal(const std::string& text, int64_t min, int64_t max) {
-    size_t i = 0, n = text.size();
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    if (i == n) return 0;
-    bool negative = false;
+// Anything else, or more than 64 bits, is refused rather than read as far as
+// it goes.
+uint64_t ReadWholeDecimal(const std::string& text, bool& negative) {
+    size_t i, end;
+    TrimBlanks(text, i, end);
+    negative = false;
+    if (i == end) return 0;
     if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-    size_t digitsStart = i;
+    if (i == end) RaiseBadValue();
     uint64_t magnitude = 0;
-    bool tooLarge = false;
-    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (magnitude > (uint64_t{1} << 62))
-            tooLarge = true;
-        else
-            magnitude = magnitude * 10 + static_cast<uint64_t>(text[i] - '0');
+    for (; i < end; ++i) {
+        if (text[i] < '0' || text[i] > '9') RaiseBadValue();
+        uint64_t digit = static_cast<uint64_t>(text[i] - '0');
+        if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) RaiseBadValue();
+        magnitude = magnitude * 10 + digit;
     }
-    if (i == digitsStart) RaiseBadValue();
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    if (i != n || tooLarge) RaiseBadValue();
-    int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    return magnitude;
+}
+
+int64_t ParseDecimal(const std::string& text, int64_t min, int64_t max) {
+    bool negative;
+    uint64_t magnitude = ReadWholeDecimal(text, negative);
+    if (magnitude > (negative ? uint64_t{1} << 63 : static_cast<uint64_t>(INT64_MAX))) RaiseBadValue();
+    int64_t value = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
     if (value < min || value > max) RaiseBadValue();
     return value;
 }
 
 uint64_t ParseUnsigned64(const std::string& text) {
-    size_t i = 0, n = text.size();
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    if (i < n && text[i] == '+') ++i;
-    size_t digitsStart = i;
-    uint64_t value = 0;
-    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-        uint64_t digit = static_cast<uint64_t>(text[i] - '0');
-        if (value > (std::numeric_limits<uint64_t>::max() - digit) / 10) RaiseBadValue();
-        value = value * 10 + digit;
-    }
-    bool hadDigits = i != digitsStart;
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    if (i != n || (!hadDigits && digitsStart != n)) RaiseBadValue();
+    bool negative;
+    uint64_t value = ReadWholeDecimal(text, negative);
+    if (negative && value != 0) RaiseBadValue();
     return value;
 }
 
 double ParseDouble(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    if (i == text.size()) return 0.0;
-    const char* start = text.c_str() + i;
-    const char* end = nullptr;
-    double value = CStrToDouble(start, &end);
-    if (end == start) RaiseBadValue();
-    while (IsBlank(*end))
-        ++end;
-    if (*end != '\0' || !std::isfinite(value)) RaiseBadValue();
+    size_t begin, end;
+    TrimBlanks(text, begin, end);
+    if (begin == end) return 0.0;
+    const std::string trimmed = text.substr(begin, end - begin);
+    const char* stop = nullptr;
+    double value = CStrToDouble(trimmed.c_str(), &stop);
+    if (*stop != '\0' || !std::isfinite(value)) RaiseBadValue();
     return value;
 }
 
 // Dotted decimal numbers as an OID text gives them; a leading dot is allowed.
 std::vector<uint32_t> ParseDottedNumbers(const std::string& text) {
     std::vector<uint32_t> numbers;
-    size_t i = 0, n = text.size();
-    while (i < n && IsBlank(text[i]))
-        ++i;
-    while (n > i && IsBlank(text[n - 1]))
-        --n;
+    size_t i, n;
+    TrimBlanks(text, i, n);
     if (i == n) return numbers;
     if (text[i] == '.') ++i;
     while (true) {
