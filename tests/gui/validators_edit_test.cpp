@@ -3,7 +3,7 @@
 #include "gui/GUIValidators.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
-#include "vcl/TestHooks.h"
+#include "vcl/VclTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -27,29 +27,20 @@ protected:
     void SetUp() override {
         Application->Initialize();
         Application->SetTitle("VQR-7480-52P");
-        Previous = vcl::SetBoxHandler([this](const vcl::TBoxRequest& request) {
-            Boxes.push_back(request);
-            return mrOk;
-        });
     }
-    void TearDown() override { vcl::SetBoxHandler(Previous); }
-
-    std::vector<vcl::TBoxRequest> Boxes;
-    vcl::TBoxHandler Previous;
 };
 
 TEST_P(Validators, AnswerAndMessage) {
     const ValidatorCase& c = GetParam();
+    vcl::testing::BoxRecorder boxes;
+    if (c.message) boxes.Expect(c.message);
     TEdit edit(nullptr);
     edit.SetText(c.text);
     EXPECT_EQ(c.validator(&edit), c.accepted);
     if (c.message) {
-        ASSERT_EQ(Boxes.size(), 1u);
-        EXPECT_EQ(Boxes[0].Text, c.message);
-        EXPECT_EQ(Boxes[0].Caption, "VQR-7480-52P");
-        EXPECT_EQ(Boxes[0].Buttons, std::vector<int>{mrOk});
-    } else {
-        EXPECT_TRUE(Boxes.empty());
+        ASSERT_EQ(boxes.Seen.size(), 1u);
+        EXPECT_EQ(boxes.Seen[0].Caption, "VQR-7480-52P");
+        EXPECT_EQ(boxes.Seen[0].Buttons, std::vector<int>{mrOk});
     }
     EXPECT_EQ(edit.Text(), c.after == "=" ? c.text : c.after);
 }

@@ -6,6 +6,7 @@
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/TestHooks.h"
+#include "vcl/VclTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +15,7 @@
 
 namespace {
 
-// Records every message box; the tests say how many they expect.
-struct BoxRecorder {
-    BoxRecorder() {
-        Previous = vcl::SetBoxHandler([this](const vcl::TBoxRequest& request) {
-            Boxes.push_back(request);
-            return mrOk;
-        });
-    }
-    ~BoxRecorder() { vcl::SetBoxHandler(Previous); }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const auto& box : Boxes)
-            texts.push_back(box.Text);
-        return texts;
-    }
-    std::vector<vcl::TBoxRequest> Boxes;
-    vcl::TBoxHandler Previous;
-};
+using vcl::testing::BoxRecorder;
 
 // A shown form with three edits in tab order and a constraint that keeps the
 // last good text.
@@ -170,12 +154,10 @@ class Typing : public ConstraintForm, public testing::WithParamInterface<TypingC
 
 TEST_P(Typing, CutsEveryRefusedCharacterWithABeep) {
     const TypingCase& c = GetParam();
-    BoxRecorder boxes;
     Constraint->Attach(c.format, Edits[0]);
     Type(Edits[0], c.typed);
     EXPECT_EQ(Edits[0]->Text(), c.left);
     EXPECT_EQ(BeepCount(), c.beeps);
-    EXPECT_TRUE(boxes.Boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,7 +177,6 @@ TEST_F(ConstraintForm, ProgramTextIsFilteredToo) {
 }
 
 TEST_F(ConstraintForm, NullAndNotDoneAreNeitherFilteredNorChecked) {
-    BoxRecorder boxes;
     Constraint->Attach("%i{n1x4094l4}", Edits[0]);
     Constraint->Attach("%s{l4n}", Edits[1]);
     Edits[0]->SetText("(NULL)");
@@ -205,7 +186,6 @@ TEST_F(ConstraintForm, NullAndNotDoneAreNeitherFilteredNorChecked) {
     EXPECT_EQ(Edits[0]->Text(), "(NULL)");
     EXPECT_EQ(Edits[1]->Text(), "(NOTDONE)");
     EXPECT_EQ(BeepCount(), 0);
-    EXPECT_TRUE(boxes.Boxes.empty());
 }
 
 TEST_F(ConstraintForm, JumpCharacterMovesToTheNextControl) {
@@ -252,23 +232,23 @@ class ExitCheck : public ConstraintForm, public testing::WithParamInterface<Exit
 TEST_P(ExitCheck, RestoresTheLastGoodTextAndTheFocusOnFailure) {
     const ExitCase& c = GetParam();
     BoxRecorder boxes;
+    if (c.message) boxes.Expect(c.message);
     Constraint->Attach(c.format, Edits[0]);
     Constraint->FindRecord(Edits[0])->LastGoodText = "good";
     Edits[0]->SetText(c.text);
     const std::string typed = Edits[0]->Text();
     Leave(Edits[0], Edits[1]);
     if (!c.message) {
-        EXPECT_TRUE(boxes.Boxes.empty());
         EXPECT_EQ(Edits[0]->Text(), typed);
         EXPECT_EQ(Constraint->FindRecord(Edits[0])->LastGoodText, typed);
         EXPECT_TRUE(Edits[1]->Focused());
         return;
     }
-    ASSERT_EQ(boxes.Texts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(boxes.Boxes[0].Caption, "VQR-7480-52P");
-    EXPECT_EQ(boxes.Boxes[0].Parent, Form);
-    EXPECT_EQ(boxes.Boxes[0].Buttons, std::vector<int>{mrOk});
-    EXPECT_EQ(boxes.Boxes[0].Icon, 0u);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Seen[0].Caption, "VQR-7480-52P");
+    EXPECT_EQ(boxes.Seen[0].Parent, Form);
+    EXPECT_EQ(boxes.Seen[0].Buttons, std::vector<int>{mrOk});
+    EXPECT_EQ(boxes.Seen[0].Icon, 0u);
     EXPECT_TRUE(vcl::WaitUntil([this] { return Edits[0]->Focused(); }));
     EXPECT_EQ(Constraint->FindRecord(Edits[0])->LastGoodText, "good");
     // The text put back is "good" as far as the type admits it.
@@ -317,9 +297,10 @@ TEST_F(ConstraintForm, EmptyTextPassesUnlessRefused) {
     EXPECT_EQ(Edits[0]->MaxLength(), 32);
     Constraint->Attach("%s{l4n}", Edits[1]);
     Leave(Edits[0], Edits[1]);
-    EXPECT_TRUE(boxes.Boxes.empty());
+    EXPECT_TRUE(boxes.Seen.empty());
+    boxes.Expect(" Empty value is not allowed!");
     Leave(Edits[1], Edits[2]);
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{" Empty value is not allowed!"});
+    EXPECT_TRUE(boxes.AllShown());
     EXPECT_TRUE(vcl::WaitUntil([this] { return Edits[1]->Focused(); }));
 }
 
@@ -327,19 +308,20 @@ TEST_F(ConstraintForm, EmptyTextPassesUnlessRefused) {
 // must not make the second one fail in turn and take it back again.
 TEST_F(ConstraintForm, NeighbouringFailuresDoNotBounce) {
     BoxRecorder boxes;
+    boxes.Expect(" Empty value is not allowed!").Expect(" Empty value is not allowed!");
     Constraint->Attach("%s{l4n}", Edits[0]);
     Constraint->Attach("%s{l4n}", Edits[1]);
     Leave(Edits[0], Edits[1]);
     ASSERT_TRUE(vcl::WaitUntil([this] { return Edits[0]->Focused(); }));
     for (int i = 0; i < 20; ++i)
         Application->ProcessMessages();
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{" Empty value is not allowed!"});
+    EXPECT_EQ(boxes.Seen.size(), 1u);
     EXPECT_TRUE(Edits[0]->Focused());
     // The second edit is checked as usual once the user leaves it.
     Edits[0]->SetText("ok");
     Focus(Edits[1]);
     Leave(Edits[1], Edits[2]);
-    EXPECT_EQ(boxes.Boxes.size(), 2u);
+    EXPECT_EQ(boxes.Seen.size(), 2u);
     EXPECT_TRUE(vcl::WaitUntil([this] { return Edits[1]->Focused(); }));
 }
 
@@ -354,21 +336,21 @@ TEST_F(ConstraintForm, CustomValidatorReplacesTheTypeCheck) {
     Edits[0]->SetText("long enough");
     Leave(Edits[0], Edits[1]);
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(boxes.Boxes.empty());
     EXPECT_EQ(Constraint->FindRecord(Edits[0])->LastGoodText, "long enough");
     Focus(Edits[0]);
     Edits[0]->SetText("no");
     Leave(Edits[0], Edits[1]);
     EXPECT_EQ(calls, 2);
-    EXPECT_TRUE(boxes.Boxes.empty()); // the validator shows its own message
+    EXPECT_TRUE(boxes.Seen.empty()); // the validator shows its own message
     EXPECT_EQ(Edits[0]->Text(), "long enough");
     EXPECT_TRUE(vcl::WaitUntil([this] { return Edits[0]->Focused(); }));
     // Without a validator Z falls back to the type check.
     Constraint->Attach("%s{Zl2}", Edits[2]);
     Edits[2]->SetText("abc");
     Focus(Edits[2]);
+    boxes.Expect(" Please enter a string whose length is less than 2!");
     Leave(Edits[2], Edits[1]);
-    EXPECT_EQ(boxes.Boxes.size(), 1u);
+    EXPECT_TRUE(boxes.AllShown());
 }
 
 TEST_F(ConstraintForm, OwnExitHandlerVetoesWithTagMinusOne) {
@@ -431,7 +413,6 @@ TEST_F(ConstraintForm, AttachMultiGivesEachEditItsFormat) {
 }
 
 TEST_F(ConstraintForm, EditsOutliveTheirConstraintSafely) {
-    BoxRecorder boxes;
     Constraint->Attach("%u{l2a}", Edits[0]);
     Constraint->Attach("%s{l4n}", Edits[1]);
     Constraint.reset();
@@ -439,7 +420,6 @@ TEST_F(ConstraintForm, EditsOutliveTheirConstraintSafely) {
     Leave(Edits[0], Edits[1]);
     Leave(Edits[1], Edits[2]);
     EXPECT_EQ(Edits[0]->Text(), "1x");
-    EXPECT_TRUE(boxes.Boxes.empty());
 }
 
 // The window may close the edit while the box is up: the focus return that
@@ -470,12 +450,12 @@ TEST_F(ConstraintForm, EditDestroyedWhileItsFocusComesBack) {
 
 TEST_F(ConstraintForm, MessagesComeFromTheLoadedTable) {
     BoxRecorder boxes;
+    boxes.Expect("Range 1..9 (1)");
     CommonMessages.Replace({"0", "1", "2", "3", "4", "5", "6", "7", "Range [MIN]..[MAX] ([MIN])"});
     Constraint->Attach("%i{n1x9}", Edits[0]);
     Edits[0]->SetText("10");
     Leave(Edits[0], Edits[1]);
     CommonMessages.RestoreCompiled();
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Range 1..9 (1)"});
 }
 
 } // namespace
