@@ -1,3 +1,4 @@
 # Units of the library that use the toolkit layer (one name per line).
 set(KVSNMP_GUI_UNITS
+  KvEditConstraint
 )

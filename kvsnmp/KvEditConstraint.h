@@ -1,0 +1,68 @@
+#pragma once
+// Restricts what a one-line edit admits while the user types and checks its
+// text when it loses the focus. A format such as "%i{n1x4094l4}" selects the
+// type and its bounds, lengths and address class.
+#include "vcl/Classes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TEdit;
+class TWinControl;
+
+using KvEditValidator = bool (*)(TEdit* edit);
+
+// One constrained edit.
+struct _EditConstraint_s {
+    TComponentRef<TEdit> EditControl;
+    char TypeLetter = 's';
+    char Delimiter = 0;
+    double MinValue = 0;
+    double MaxValue = 0;
+    int32_t LengthLimit = 0;
+    uint8_t CustomCheck = 0;
+    uint8_t AddressClass = 0; // 1 IPv4, 2 multicast IPv4, 5 MAC, 6 multicast MAC, 7 unicast MAC
+    KvEditValidator Validator = nullptr;
+    int16_t LengthFlags = 0; // 1 advance when full, 2 fixed length, 4 not empty
+    char JumpChar = 0;
+    std::string LastGoodText;
+    TNotifyEvent SavedOnChange;
+    TNotifyEvent SavedOnExit;
+};
+
+class KvEditConstraint {
+public:
+    KvEditConstraint(TWinControl* ownerWindow, bool keepLastGood);
+    // The edits keep the handlers installed here; they do nothing once the
+    // constraint is gone. Detach an edit that must keep working.
+    ~KvEditConstraint();
+    KvEditConstraint(const KvEditConstraint&) = delete;
+    KvEditConstraint& operator=(const KvEditConstraint&) = delete;
+
+    // Raises the library error -2 on a bad format (EConvertError on an option
+    // number that does not convert), before the edit is changed.
+    void Attach(const std::string& format, TEdit* edit, KvEditValidator validator = nullptr);
+    // Formats written one after the other ("%i%s{l4}"), the k-th for edits[k].
+    void AttachMulti(const std::string& formats, const std::vector<TEdit*>& edits,
+                     KvEditValidator validator = nullptr);
+    void Detach(TEdit* edit);
+    void SaveLastGood(TEdit* edit);
+    void SetOwner(TWinControl* window);
+    _EditConstraint_s* FindRecord(TEdit* edit) const;
+
+    void OnConstraintChange(TObject* sender);
+    void OnConstraintExit(TObject* sender);
+
+    TComponentRef<TWinControl> OwnerWindow;
+    uint8_t KeepLastGood = 0;
+    std::vector<std::unique_ptr<_EditConstraint_s>> Records;
+
+private:
+    void PostNextControl();
+    void Fail(_EditConstraint_s& record, TEdit* edit, const std::string& message);
+    bool CheckByType(_EditConstraint_s& record, TEdit* edit, std::string& message);
+    // Lets the installed handlers find out whether this object still exists.
+    std::shared_ptr<KvEditConstraint*> Self;
+};

@@ -1,0 +1,150 @@
+#include "kvsnmp/KvTextChecks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+const char* const InvalidIPv4Message = "Please input a valid IP.";
+
+namespace {
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+bool IsDigits(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+// Four decimal parts 0..255; a leading zero never makes a part octal.
+bool ReadDottedAddress(const std::string& text, int parts[4]) {
+    if (text.size() > 16) return false;
+    std::vector<std::string> items = Split(text, '.');
+    if (items.size() != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!IsDigits(items[i])) return false;
+        int value = 0;
+        for (char c : items[i]) {
+            value = value * 10 + (c - '0');
+            if (value > 255) return false;
+        }
+        parts[i] = value;
+    }
+    return true;
+}
+
+bool IsEvenHexDigit(char c) {
+    return std::strchr("02468ACEace", c) != nullptr && c != '\0';
+}
+
+bool IsOddHexDigit(char c) {
+    return std::strchr("13579BDFbdf", c) != nullptr && c != '\0';
+}
+
+// A whole decimal integer with an optional leading "-"; false for anything
+// else or a value beyond 64 bits.
+bool ReadInteger(const std::string& text, int64_t& value) {
+    size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    std::string digits = text.substr(i);
+    if (!IsDigits(digits)) return false;
+    uint64_t magnitude = 0;
+    for (char c : digits) {
+        if (magnitude > (static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) - (c - '0')) / 10)
+            return false;
+        magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+    }
+    value = i ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    return true;
+}
+
+} // namespace
+
+bool IsIPv4Text(const std::string& text) {
+    int parts[4];
+    return ReadDottedAddress(text, parts);
+}
+
+bool IsIPv4MulticastText(const std::string& text) {
+    int parts[4];
+    return ReadDottedAddress(text, parts) && parts[0] >= 224 && parts[0] <= 239;
+}
+
+bool IsNetmaskText(const std::string& text) {
+    int p[4];
+    if (!ReadDottedAddress(text, p)) return false;
+    if (p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 0) return false;
+    static const int maskParts[] = {0, 128, 192, 224, 240, 248, 252, 254, 255};
+    for (int i = 0; i < 4; ++i) {
+        if (std::find(std::begin(maskParts), std::end(maskParts), p[i]) == std::end(maskParts)) return false;
+        if (i > 0 && (p[i] > p[i - 1] || (p[i - 1] != 255 && p[i] != 0))) return false;
+    }
+    return true;
+}
+
+bool IsHex32Text(const std::string& text) {
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), IsHexDigit);
+}
+
+bool IsMacAddressText(const std::string& text) {
+    char separator = text.find('-') != std::string::npos   ? '-'
+                     : text.find('.') != std::string::npos ? '.'
+                                                           : '\0';
+    if (!separator) return IsPlainMacText(text);
+    std::vector<std::string> groups = Split(text, separator);
+    if (groups.size() != 6) return false;
+    // Only the first two characters of a group count.
+    return std::all_of(groups.begin(), groups.end(), [](const std::string& group) {
+        return group.size() >= 2 && IsHexDigit(group[0]) && IsHexDigit(group[1]);
+    });
+}
+
+bool IsPlainMacText(const std::string& text) {
+    return text.size() == 12 && std::all_of(text.begin(), text.end(), IsHexDigit);
+}
+
+bool IsMulticastMacText(const std::string& text) {
+    if (std::count_if(text.begin(), text.end(), [](char c) { return c == 'F' || c == 'f'; }) == 12)
+        return false; // broadcast
+    if (text.size() > 2 && std::count(text.begin() + 2, text.end(), '0') > 9) return false;
+    return text.size() > 1 && !IsEvenHexDigit(text[1]);
+}
+
+bool IsUnicastMacText(const std::string& text) {
+    if (std::count(text.begin(), text.end(), '0') == 12) return false;
+    return !(text.size() > 1 && IsOddHexDigit(text[1]));
+}
+
+bool NormalizeHex4Text(const std::string& text, std::string& normalized) {
+    std::string upper = text;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (upper.size() > 4 || !std::all_of(upper.begin(), upper.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+        }))
+        return false;
+    normalized = std::string(4 - upper.size(), '0') + upper;
+    return true;
+}
+
+bool IsZeroOr60To1000000Text(const std::string& text) {
+    int64_t value;
+    return text.size() <= 10 && ReadInteger(text, value) && (value == 0 || (value >= 60 && value <= 1000000));
+}
+
+bool IsZeroOr64To10240000Text(const std::string& text) {
+    int64_t value;
+    return ReadInteger(text, value) && (value == 0 || (value >= 64 && value <= 10240000));
+}
