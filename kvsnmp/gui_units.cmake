@@ -1,4 +1,5 @@
 # Units of the library that use the toolkit layer (one name per line).
 set(KVSNMP_GUI_UNITS
   KvEditConstraint
+  KvOptionListControls
 )
