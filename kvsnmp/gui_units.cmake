@@ -2,4 +2,5 @@
 set(KVSNMP_GUI_UNITS
   KvEditConstraint
   KvOptionListControls
+  KvControlBinding
 )
