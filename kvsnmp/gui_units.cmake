@@ -3,4 +3,6 @@ set(KVSNMP_GUI_UNITS
   KvEditConstraint
   KvOptionListControls
   KvControlBinding
+  KvSNMPRequest2Edits
+  KvSNMPRequest2Leds
 )

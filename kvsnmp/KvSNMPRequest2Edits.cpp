@@ -1,0 +1,292 @@
+// Builds once the form-bound request base (KvSNMPRequest2Controls) is in the library.
+#if __has_include("kvsnmp/KvSNMPRequest2Controls.h")
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+
+#include "kvsnmp/KvNumList.h"
+#include "kvsnmp/KvOptionList.h"
+#include "kvsnmp/KvSNMPError.h"
+#include "kvsnmp/KvSNMPOctets.h"
+#include "kvsnmp/KvSNMPVarList.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+#include <cstring>
+
+namespace {
+
+// Combo boxes and radio groups show the names of an option list; a prefix
+// list would need a second control for the rest of the text.
+void PrepareChoiceControl(TControl* control, KvOptionList* list) {
+    auto* box = dynamic_cast<TComboBox*>(control);
+    auto* group = dynamic_cast<TRadioGroup*>(control);
+    if (!box && !group) return;
+    if (!list) RaiseKvError(kvNoOptionList);
+    if (box) {
+        if (list->ValueType == KvOptionList::vtTextPrefix) RaiseKvError(kvTooFewControls);
+        list->FillComboBox(box);
+    } else {
+        list->FillRadioGroup(group);
+    }
+}
+
+// Edits the conversions of a format take, in order: one per "%" followed
+// by a type letter.
+size_t CountConversions(const std::string& format) {
+    size_t count = 0;
+    for (size_t i = 0; i + 1 < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        if (std::strchr("shiufn", format[i + 1])) ++count;
+        ++i;
+    }
+    return count;
+}
+
+} // namespace
+
+KvSNMPRequest2Edits::KvSNMPRequest2Edits(TComponent* owner)
+    : KvSNMPRequest2Controls(owner),
+      Constraint(std::make_unique<KvEditConstraint>(dynamic_cast<TWinControl*>(owner), true)) {}
+
+KvSNMPRequest2Edits::~KvSNMPRequest2Edits() = default;
+
+void KvSNMPRequest2Edits::AddBinding(std::unique_ptr<KvControlBinding> binding) {
+    binding->InstallRelays();
+    Bindings.push_back(std::move(binding));
+}
+
+void KvSNMPRequest2Edits::BindControl(int varIndex, TControl* control) {
+    KvSNMPVar* var = Request.VarList.GetVar(varIndex);
+    PrepareChoiceControl(control, var->Options);
+    AddBinding(std::make_unique<KvControlBinding>(varIndex, 0, int32_t(var->Syntax), nullptr,
+                                                  std::vector<TControl*>{control}));
+}
+
+void KvSNMPRequest2Edits::BindStaticText(int varIndex, TStaticText* text) {
+    BindControl(varIndex, text);
+}
+
+void KvSNMPRequest2Edits::BindComboBox(int varIndex, TComboBox* box) {
+    box->SetStyle(csDropDownList);
+    BindControl(varIndex, box);
+}
+
+void KvSNMPRequest2Edits::BindComboBoxPart(int varIndex, int byteOffset, int partSyntax,
+                                           KvOptionList* options, TComboBox* box) {
+    KvSNMPVar* var = Request.VarList.GetVar(varIndex);
+    box->SetStyle(csDropDownList);
+    const bool whole = byteOffset == 0 && uint32_t(partSyntax) == var->Syntax;
+    PrepareChoiceControl(box, options ? options : whole ? var->Options : nullptr);
+    AddBinding(std::make_unique<KvControlBinding>(varIndex, byteOffset, partSyntax, options,
+                                                  std::vector<TControl*>{box}));
+}
+
+void KvSNMPRequest2Edits::BindEdit(int varIndex, const std::string& format, TEdit* edit,
+                                   KvEditValidator validator) {
+    BindEditList(varIndex, 0, -1, nullptr, format, {edit}, validator);
+}
+
+void KvSNMPRequest2Edits::BindEditList(int varIndex, int byteOffset, int partSyntax, KvOptionList* options,
+                                       const std::string& format, const std::vector<TEdit*>& edits,
+                                       KvEditValidator validator) {
+    KvSNMPVar* var = Request.VarList.GetVar(varIndex);
+    const size_t count = CountConversions(format);
+    if (edits.size() < count) RaiseKvError(kvTooFewControls);
+    std::vector<TEdit*> taken(edits.begin(), edits.begin() + std::ptrdiff_t(count));
+    Constraint->AttachMulti(format, taken, validator);
+    if (partSyntax < 0) partSyntax = int32_t(var->Syntax);
+    AddBinding(std::make_unique<KvControlBinding>(varIndex, byteOffset, partSyntax, options,
+                                                  std::vector<TControl*>(taken.begin(), taken.end())));
+}
+
+void KvSNMPRequest2Edits::BindCheckBoxes(int varIndex, const std::string& bits,
+                                         const std::vector<TCheckBox*>& boxes) {
+    KvSNMPVar* var = Request.VarList.GetVar(varIndex);
+    KvNumList<int> numbers;
+    numbers.Delimiter = ',';
+    numbers.Parse(bits);
+    if (boxes.size() < size_t(numbers.Count)) RaiseKvError(kvTooFewControls);
+    std::vector<int32_t> indexes(numbers.Values, numbers.Values + numbers.Count);
+    std::vector<TControl*> controls(boxes.begin(), boxes.begin() + numbers.Count);
+    AddBinding(
+        std::make_unique<KvControlBinding>(varIndex, 0, int32_t(var->Syntax), nullptr, controls, &indexes));
+}
+
+void KvSNMPRequest2Edits::Unbind(int varIndex) {
+    for (auto it = Bindings.begin(); it != Bindings.end();) {
+        KvControlBinding& b = **it;
+        if (b.VarIndex != varIndex) {
+            ++it;
+            continue;
+        }
+        for (const auto& c : b.Controls)
+            if (auto* edit = dynamic_cast<TEdit*>(c.Get())) Constraint->Detach(edit);
+        b.RestoreEvents();
+        it = Bindings.erase(it);
+    }
+}
+
+void KvSNMPRequest2Edits::SetConstraintOwner(TWinControl* window) {
+    Constraint->SetOwner(window);
+}
+
+void KvSNMPRequest2Edits::ValuesToControls(int varIndex) {
+    for (const auto& b : Bindings) {
+        if (varIndex != -1 && b->VarIndex != varIndex) continue;
+        const KvSNMPVar* var = Request.VarList.GetVar(b->VarIndex);
+        if (var->Access & invalid) continue;
+        b->ShowValue(*var);
+    }
+}
+
+void KvSNMPRequest2Edits::ControlsToValues(int varIndex) {
+    KvSNMPVarList& list = Request.VarList;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        if (varIndex != -1 && i != varIndex) continue;
+        if (!list.IsSettable(i)) continue;
+        std::vector<const KvControlBinding*> mine;
+        for (const auto& b : Bindings)
+            if (b->VarIndex == i) mine.push_back(b.get());
+        if (mine.empty()) continue;
+        KvSNMPVar* var = list.GetVar(i);
+        const std::string& portTemplate =
+            var->Value.empty() && size_t(i) < FPreparedFrom.size() ? FPreparedFrom[size_t(i)] : var->Value;
+        KvControlBinding::BuildValue(*var, mine, portTemplate);
+    }
+}
+
+void KvSNMPRequest2Edits::EnableControls(bool enabled) {
+    for (const auto& b : Bindings)
+        b->EnableControls(enabled);
+}
+
+void KvSNMPRequest2Edits::BeforeGet() {
+    if (TListView* view = ListView.Get()) {
+        BuildColumns();
+        view->Items()->Clear();
+    }
+    if (BeforeGetHook) BeforeGetHook();
+}
+
+void KvSNMPRequest2Edits::BeforeSet() {
+    if (BeforeSetHook) BeforeSetHook();
+}
+
+void KvSNMPRequest2Edits::OnGetRow() {
+    if (ListView) {
+        AddListRow();
+        // Paints the list row by row and lets Stop and Close work during a
+        // long walk.
+        Application->ProcessMessages();
+    } else {
+        ValuesToControls(-1);
+    }
+}
+
+void KvSNMPRequest2Edits::PrepareSet() {
+    KvSNMPVarList& list = Request.VarList;
+    FPreparedFrom.clear();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        KvSNMPVar* var = list.GetVar(i);
+        FPreparedFrom.push_back(std::move(var->Value));
+        var->Value.clear();
+    }
+    try {
+        if (ListView) SelectedRowToValues();
+        ControlsToValues(-1);
+    } catch (...) {
+        FPreparedFrom.clear();
+        throw;
+    }
+    FPreparedFrom.clear();
+}
+
+void KvSNMPRequest2Edits::AfterGet() {
+    if (ListView && EnableOnSelect && Request.VarList.ItemType == MVT_FMV) EnableControls(false);
+    if (AfterGetHook) AfterGetHook();
+}
+
+void KvSNMPRequest2Edits::AfterSet() {
+    if (AfterSetHook) AfterSetHook();
+}
+
+void KvSNMPRequest2Edits::BindListView(TListView* view, bool enableOnSelect) {
+    ListView = view;
+    view->SetReadOnly(true);
+    view->SetRowSelect(true);
+    view->SetHideSelection(false);
+    view->SetGridLines(true);
+    view->SetViewStyle(vsReport);
+    SavedOnSelectItem = view->OnSelectItem;
+    // The list view may outlive this object; it then keeps its own handler.
+    std::weak_ptr<int> alive = FAlive;
+    TLVSelectItemEvent saved = SavedOnSelectItem;
+    view->OnSelectItem = [this, alive, saved](TObject* sender, TListItem* item, bool selected) {
+        if (!alive.expired())
+            ListViewSelectItem(sender, item, selected);
+        else if (saved)
+            saved(sender, item, selected);
+    };
+    EnableOnSelect = enableOnSelect;
+    BuildColumns();
+}
+
+std::vector<int> KvSNMPRequest2Edits::ColumnVariables() const {
+    const KvSNMPVarList& list = Request.VarList;
+    std::vector<int> columns;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.IsHiddenColumn(i)) columns.push_back(i);
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.IsVisibleColumn(i)) columns.push_back(i);
+    return columns;
+}
+
+void KvSNMPRequest2Edits::BuildColumns() {
+    TListView* view = ListView.Get();
+    if (!view) return;
+    const std::vector<int> columns = ColumnVariables();
+    if (size_t(view->Columns()->Count()) >= columns.size()) return;
+    const int hidden = Request.VarList.CountHiddenColumns();
+    view->Columns()->Clear();
+    for (size_t pos = 0; pos < columns.size(); ++pos) {
+        TListColumn* column = view->Columns()->Add();
+        column->SetCaption(Request.VarList.GetVar(columns[pos])->Label);
+        column->SetWidth(int(pos) < hidden ? 0 : -2);
+    }
+}
+
+void KvSNMPRequest2Edits::AddListRow() {
+    TListView* view = ListView.Get();
+    if (!view) return;
+    TListItem* item = view->Items()->Add();
+    const std::vector<int> columns = ColumnVariables();
+    for (size_t pos = 0; pos < columns.size(); ++pos) {
+        const KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
+        const std::string cell = var->Syntax == bitlist ? BitmapToPortList(var->Value, true) : var->Value;
+        if (pos == 0)
+            item->SetCaption(cell);
+        else
+            item->SubItems()->Add(cell);
+    }
+}
+
+void KvSNMPRequest2Edits::SelectedRowToValues() {
+    TListView* view = ListView.Get();
+    TListItem* item = view ? view->Selected() : nullptr;
+    if (!item) return;
+    const std::vector<int> columns = ColumnVariables();
+    for (size_t pos = 0; pos < columns.size(); ++pos) {
+        KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
+        const std::string& cell = pos == 0 ? item->Caption() : item->SubItems()->Strings(int(pos) - 1);
+        var->Value = var->Syntax == bitlist ? BitmapFromCell(cell) : cell;
+    }
+}
+
+void KvSNMPRequest2Edits::ListViewSelectItem(TObject* sender, TListItem* item, bool selected) {
+    if (SavedOnSelectItem) SavedOnSelectItem(sender, item, selected);
+    if (!selected) return;
+    if (EnableOnSelect) EnableControls(true);
+    if (ListView) SelectedRowToValues();
+    ValuesToControls(-1);
+}
+#endif

@@ -1,0 +1,92 @@
+#pragma once
+// The form-bound request of configuration windows: variables (or byte and bit
+// parts of them) bound to edits, labels, static texts, combo boxes, radio
+// groups and check boxes, and table rows shown in a report list view.
+#include "kvsnmp/KvControlBinding.h"
+#include "kvsnmp/KvEditConstraint.h"
+#include "kvsnmp/KvSNMPRequest2Controls.h"
+#include "vcl/ComCtrls.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCheckBox;
+class TComboBox;
+class TControl;
+class TEdit;
+class TStaticText;
+
+class KvSNMPRequest2Edits : public KvSNMPRequest2Controls {
+public:
+    explicit KvSNMPRequest2Edits(TComponent* owner);
+    ~KvSNMPRequest2Edits() override;
+
+    std::function<void()> BeforeGetHook;
+    std::function<void()> BeforeSetHook;
+    std::function<void()> AfterGetHook;
+    std::function<void()> AfterSetHook;
+    TLVSelectItemEvent SavedOnSelectItem;
+    TComponentRef<TListView> ListView;
+    std::vector<std::unique_ptr<KvControlBinding>> Bindings;
+    std::unique_ptr<KvEditConstraint> Constraint;
+    bool EnableOnSelect = true;
+
+    void BeforeGet() override;
+    void BeforeSet() override;
+    void OnGetRow() override;
+    void PrepareSet() override;
+    void AfterGet() override;
+    void AfterSet() override;
+    virtual void ListViewSelectItem(TObject* sender, TListItem* item, bool selected);
+
+    void BindControl(int varIndex, TControl* control);
+    void BindStaticText(int varIndex, TStaticText* text);
+    void BindComboBox(int varIndex, TComboBox* box);
+    // One edit per "%" conversion of the format, in order.
+    template <class... More>
+    void BindEdits(int varIndex, const std::string& format, TEdit* edit, More*... more) {
+        BindEditList(varIndex, 0, -1, nullptr, format, {edit, more...}, nullptr);
+    }
+    void BindEdit(int varIndex, const std::string& format, TEdit* edit, KvEditValidator validator);
+    // One check box per bit index of the comma-separated list.
+    template <class... More>
+    void BindCheckBoxArgs(int varIndex, const std::string& bits, TCheckBox* box, More*... more) {
+        BindCheckBoxes(varIndex, bits, {box, more...});
+    }
+    void BindCheckBoxes(int varIndex, const std::string& bits, const std::vector<TCheckBox*>& boxes);
+    void BindComboBoxPart(int varIndex, int byteOffset, int partSyntax, KvOptionList* options,
+                          TComboBox* box);
+    template <class... More>
+    void BindEditsPart(int varIndex, int byteOffset, int partSyntax, KvOptionList* options,
+                       const std::string& format, TEdit* edit, More*... more) {
+        BindEditList(varIndex, byteOffset, partSyntax, options, format, {edit, more...}, nullptr);
+    }
+    void BindListView(TListView* view, bool enableOnSelect);
+
+    void Unbind(int varIndex);
+    void SetConstraintOwner(TWinControl* window);
+    // -1: every variable.
+    void ValuesToControls(int varIndex);
+    void ControlsToValues(int varIndex);
+    void EnableControls(bool enabled);
+
+    void BuildColumns();
+    void AddListRow();
+    void SelectedRowToValues();
+
+protected:
+    // partSyntax -1: the whole variable.
+    void BindEditList(int varIndex, int byteOffset, int partSyntax, KvOptionList* options,
+                      const std::string& format, const std::vector<TEdit*>& edits, KvEditValidator validator);
+    void AddBinding(std::unique_ptr<KvControlBinding> binding);
+    // Variable indexes in column order: hidden columns first, then visible ones.
+    std::vector<int> ColumnVariables() const;
+
+private:
+    // Value texts as they were before PrepareSet emptied them; a port list
+    // typed into an edit takes its width from there when the text is empty.
+    std::vector<std::string> FPreparedFrom;
+    std::shared_ptr<int> FAlive = std::make_shared<int>(0);
+};

@@ -1,0 +1,266 @@
+// Table rows walked from the test agent into a report list view, and a
+// selected row carried back into the bound controls and the next Set.
+// Builds once the form-bound request base (KvSNMPRequest2Controls) is in the library.
+#if __has_include("kvsnmp/KvSNMPRequest2Controls.h")
+#include "kvsnmp/KvOptionList.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "kvsnmp/KvSNMPSession.h"
+#include "tests/support/TestAgent.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/VclTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+using namespace vqrtest;
+using namespace std::chrono_literals;
+
+namespace {
+
+const KvOptionDef EnabledRows[] = {{1, "enabled"}, {2, "disabled"}, {0, nullptr}};
+KvOptionList Enabled(EnabledRows, KvOptionList::vtInteger, 0);
+
+const std::string Entry = "1.3.6.1.4.1.99.7.1";
+const KvSNMPVarDef TableDefs[] = {
+    {" ", "Index", integer, notaccess},
+    {"1.3.6.1.4.1.99.7.1.2", "Key", displaystr, writeonly},
+    {"1.3.6.1.4.1.99.7.1.3", "Ports", bitlist, readwrite},
+    {"1.3.6.1.4.1.99.7.1.4", "State", integer, readwrite, &Enabled},
+    {"1.3.6.1.4.1.99.7.1.5", "Name", displaystr, readonly},
+    {nullptr, nullptr, 0, 0},
+};
+enum { Index, Key, Ports, State, Name };
+
+class SnmpEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        int32_t status = -1;
+        GlobalSnmp = new KvSnmp(status);
+        ASSERT_EQ(status, 0);
+    }
+};
+const auto* const Env = testing::AddGlobalTestEnvironment(new SnmpEnvironment);
+
+bool PumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = 5s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        GlobalSnmp->WaitForEvents(20);
+        GlobalSnmp->ProcessEvents();
+        Application->ProcessMessages();
+    }
+    return true;
+}
+
+struct FormDeleter {
+    void operator()(TForm* f) const { f->Free(); }
+};
+
+std::vector<std::string> Cells(TListItem* item) {
+    std::vector<std::string> cells{item->Caption()};
+    for (int i = 0; i < item->SubItems()->Count(); ++i)
+        cells.push_back(item->SubItems()->Strings(i));
+    return cells;
+}
+
+class ListViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        DefaultSNMPSettings.Device = {"127.0.0.1", 0};
+        DefaultSNMPSettings.Security = {};
+        DefaultSNMPSettings.Security.Version = 1;
+        DefaultSNMPSettings.Security.ReadCommunity = "public";
+        DefaultSNMPSettings.Security.WriteCommunity = "private";
+        DefaultSNMPSettings.Security.SecurityLevel = 1;
+        DefaultSNMPSettings.Timeout = 100;
+        View = new TListView(Form.get());
+        View->SetParent(Form.get());
+        Combo = New<TComboBox>();
+        PortsEdit = New<TEdit>();
+        NameLabel = New<TLabel>();
+    }
+    void StartAgent(int rows) {
+        static const char* const portBytes[] = {"\xE0", "\x01\x80", "\x00"};
+        for (int r = 1; r <= rows; ++r) {
+            const std::string i = "." + std::to_string(r);
+            Agent.set(Entry + ".3" + i,
+                      Value::OctetString(std::string(portBytes[(r - 1) % 3], r % 3 == 2 ? 2 : 1)));
+            Agent.set(Entry + ".2" + i, Value::OctetString("secret"));
+            Agent.set(Entry + ".4" + i, Value::Integer(r % 2 ? 1 : 2));
+            Agent.set(Entry + ".5" + i, Value::OctetString("port" + std::to_string(r)));
+        }
+        Agent.set("1.3.6.1.4.1.99.8.0", Value::Integer(0));
+        Agent.start();
+        DefaultSNMPSettings.Device.Port = Agent.port();
+    }
+    template <class T> T* New() {
+        auto* c = new T(Form.get());
+        c->SetParent(Form.get());
+        return c;
+    }
+    void Bind(KvSNMPRequest2Edits& req) {
+        req.Request.VarList = KvSNMPVarList(TableDefs, MVT_FMV, 1);
+        req.BindComboBox(State, Combo);
+        req.BindControl(Ports, PortsEdit);
+        req.BindControl(Name, NameLabel);
+        req.BindListView(View, true);
+    }
+    bool Walk(KvSNMPRequest2Edits& req) {
+        return req.Get() && PumpUntil([&] { return !req.Busy; });
+    }
+
+    TestAgent Agent;
+    std::unique_ptr<TForm, FormDeleter> Form{Create<TForm>(Application)};
+    TListView* View = nullptr;
+    TComboBox* Combo = nullptr;
+    TEdit* PortsEdit = nullptr;
+    TLabel* NameLabel = nullptr;
+};
+
+TEST_F(ListViewTest, WalkFillsRowsWithHiddenColumnsFirst) {
+    StartAgent(3);
+    KvSNMPRequest2Edits req(Form.get());
+    Bind(req);
+    EXPECT_EQ(View->ViewStyle(), vsReport);
+    EXPECT_TRUE(View->RowSelect());
+    EXPECT_TRUE(View->ReadOnly());
+    EXPECT_FALSE(View->HideSelection());
+    EXPECT_TRUE(View->GridLines());
+    ASSERT_TRUE(Walk(req));
+    EXPECT_EQ(req.RowCount, 3);
+    ASSERT_EQ(View->Columns()->Count(), 5);
+    const char* captions[] = {"Key", "Index", "Ports", "State", "Name"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(View->Columns()->Items(i)->Caption(), captions[i]);
+    EXPECT_EQ(View->Columns()->Items(0)->Width(), 0);
+    EXPECT_GT(View->Columns()->Items(1)->Width(), 0);
+    ASSERT_EQ(View->Items()->Count(), 3);
+    const std::string key = req.Request.VarList.GetVar(Key)->Value;
+    EXPECT_EQ(Cells(View->Items()->Item(0)),
+              (std::vector<std::string>{key, "1", "1-3[E0]", "enabled", "port1"}));
+    EXPECT_EQ(Cells(View->Items()->Item(1)),
+              (std::vector<std::string>{key, "2", "8-9[0180]", "disabled", "port2"}));
+    EXPECT_EQ(Cells(View->Items()->Item(2))[2], "0[00]");
+    // A table window's controls wait for a row to be selected.
+    EXPECT_FALSE(Combo->Enabled());
+    EXPECT_FALSE(PortsEdit->Enabled());
+}
+
+TEST_F(ListViewTest, SelectedRowFillsControlsAndTheNextSetCarriesItsKeys) {
+    StartAgent(3);
+    KvSNMPRequest2Edits req(Form.get());
+    std::vector<std::pair<int, bool>> ownCalls;
+    std::string nameWhenOwnHandlerRan;
+    View->OnSelectItem = [&](TObject*, TListItem* item, bool selected) {
+        ownCalls.emplace_back(item->Index(), selected);
+        nameWhenOwnHandlerRan = NameLabel->Caption();
+    };
+    Bind(req);
+    ASSERT_TRUE(Walk(req));
+    View->Items()->Item(0)->SetSelected(true);
+    View->Items()->Item(1)->SetSelected(true);
+    EXPECT_TRUE(Combo->Enabled());
+    EXPECT_EQ(Combo->Text(), "disabled");
+    EXPECT_EQ(PortsEdit->Text(), "8-9");
+    EXPECT_EQ(NameLabel->Caption(), "port2");
+    // The window's own handler runs first, for the deselected row as well.
+    EXPECT_EQ(ownCalls, (std::vector<std::pair<int, bool>>{{0, true}, {0, false}, {1, true}}));
+    EXPECT_EQ(nameWhenOwnHandlerRan, "port1");
+
+    Combo->SetItemIndex(0);
+    PortsEdit->SetText("16");
+    auto* status = New<TStatusBar>();
+    status->SetSimplePanel(true);
+    req.SetStatusOutput(status);
+    Agent.clearLog();
+    ASSERT_TRUE(req.Set(false, true, "", nullptr));
+    ASSERT_TRUE(PumpUntil([&] { return !req.Busy; }));
+    const auto sets = Agent.log(PduType::Set);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].community, "private");
+    const std::vector<VarBind> expected = {
+        vb(Entry + ".2.2", Value::OctetString(req.Request.VarList.GetVar(Key)->Value)),
+        vb(Entry + ".3.2", Value::Hex("0001")),
+        vb(Entry + ".4.2", Value::Integer(1)),
+    };
+    EXPECT_EQ(sets[0].varbinds, expected);
+    EXPECT_NE(status->SimpleText().find("Ok!"), std::string::npos) << status->SimpleText();
+}
+
+TEST_F(ListViewTest, DeselectingChangesNothing) {
+    StartAgent(2);
+    KvSNMPRequest2Edits req(Form.get());
+    Bind(req);
+    ASSERT_TRUE(Walk(req));
+    View->Items()->Item(1)->SetSelected(true);
+    View->Items()->Item(1)->SetSelected(false);
+    EXPECT_EQ(NameLabel->Caption(), "port2");
+    EXPECT_TRUE(Combo->Enabled());
+}
+
+TEST_F(ListViewTest, SecondWalkKeepsTheColumnsAndReplacesTheRows) {
+    StartAgent(3);
+    KvSNMPRequest2Edits req(Form.get());
+    Bind(req);
+    ASSERT_TRUE(Walk(req));
+    View->Columns()->Items(2)->SetWidth(77);
+    Agent.remove(Entry + ".3.3");
+    Agent.remove(Entry + ".4.3");
+    Agent.remove(Entry + ".5.3");
+    ASSERT_TRUE(Walk(req));
+    EXPECT_EQ(View->Columns()->Count(), 5);
+    EXPECT_EQ(View->Columns()->Items(2)->Width(), 77);
+    EXPECT_EQ(View->Items()->Count(), 2);
+}
+
+TEST_F(ListViewTest, EmptyTableLeavesColumnsAndDisabledControls) {
+    StartAgent(0);
+    KvSNMPRequest2Edits req(Form.get());
+    Bind(req);
+    ASSERT_TRUE(Walk(req));
+    EXPECT_EQ(View->Items()->Count(), 0);
+    EXPECT_EQ(View->Columns()->Count(), 5);
+    EXPECT_FALSE(Combo->Enabled());
+    EXPECT_FALSE(NameLabel->Enabled());
+}
+
+// Records when a message posted while the first row is shown gets handled.
+class RowWatcher : public KvSNMPRequest2Edits {
+public:
+    using KvSNMPRequest2Edits::KvSNMPRequest2Edits;
+    void OnGetRow() override {
+        if (Rows++ == 0) PostCall(nullptr, [this] { HandledAtRow = RowCount; });
+        KvSNMPRequest2Edits::OnGetRow();
+    }
+    int Rows = 0;
+    int HandledAtRow = -1;
+};
+
+TEST_F(ListViewTest, MessagesAreProcessedAfterEachRow) {
+    StartAgent(20);
+    RowWatcher req(Form.get());
+    Bind(req);
+    ASSERT_TRUE(Walk(req));
+    EXPECT_EQ(req.Rows, 20);
+    EXPECT_EQ(req.HandledAtRow, 0);
+}
+
+TEST_F(ListViewTest, SelectionAfterTheRequestIsGoneReachesOnlyTheWindowsHandler) {
+    StartAgent(1);
+    int own = 0;
+    View->OnSelectItem = [&](TObject*, TListItem*, bool) { ++own; };
+    auto req = std::make_unique<KvSNMPRequest2Edits>(Form.get());
+    Bind(*req);
+    ASSERT_TRUE(Walk(*req));
+    req.reset();
+    View->Items()->Item(0)->SetSelected(true);
+    EXPECT_EQ(own, 1);
+}
+
+} // namespace
+#endif
