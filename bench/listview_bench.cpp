@@ -1,0 +1,119 @@
+// Asynchronous walk of a table of the test agent into a report list view,
+// at 1,000 and 5,000 rows: prints the cost per row and how the window's own
+// timer kept ticking while the rows came in.
+// Builds once the form-bound request base (KvSNMPRequest2Controls) is in the library.
+#if __has_include("kvsnmp/KvSNMPRequest2Controls.h")
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "kvsnmp/KvSNMPSession.h"
+#include "tests/support/TestAgent.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+using namespace vqrtest;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const std::string Entry = "1.3.6.1.4.1.99.5.1";
+
+const KvSNMPVarDef Defs[] = {
+    {" ", "Index", integer, notaccess},
+    {"1.3.6.1.4.1.99.5.1.2", "Name", displaystr, readonly},
+    {"1.3.6.1.4.1.99.5.1.3", "Ports", bitlist, readwrite},
+    {"1.3.6.1.4.1.99.5.1.4", "Level", integer, readwrite},
+    {nullptr, nullptr, 0, 0},
+};
+
+struct Result {
+    int Rows = 0;
+    double Seconds = 0;
+    int Ticks = 0;
+    double LongestGap = 0; // seconds without a timer tick during the walk
+};
+
+Result WalkInto(int rows) {
+    TestAgent agent;
+    for (int r = 1; r <= rows; ++r) {
+        const std::string i = "." + std::to_string(r);
+        agent.set(Entry + ".2" + i, Value::OctetString("port " + std::to_string(r)));
+        agent.set(Entry + ".3" + i, Value::Hex("F00F"));
+        agent.set(Entry + ".4" + i, Value::Integer(r));
+    }
+    agent.set("1.3.6.1.4.1.99.6.0", Value::Integer(0));
+    agent.start();
+    DefaultSNMPSettings.Device = {"127.0.0.1", agent.port()};
+
+    TForm* form = Create<TForm>(Application);
+    auto* view = new TListView(form);
+    view->SetParent(form);
+    form->Show();
+    Result result;
+    {
+        KvSNMPRequest2Edits request(form);
+        request.Request.VarList = KvSNMPVarList(Defs, MVT_FMV, 1);
+        request.BindListView(view, true);
+
+        auto* timer = new TTimer(form);
+        timer->SetInterval(20);
+        Clock::time_point lastTick = Clock::now();
+        timer->OnTimer = [&](TObject*) {
+            const Clock::time_point now = Clock::now();
+            ++result.Ticks;
+            result.LongestGap =
+                std::max(result.LongestGap, std::chrono::duration<double>(now - lastTick).count());
+            lastTick = now;
+        };
+        timer->SetEnabled(true);
+
+        const Clock::time_point t0 = Clock::now();
+        lastTick = t0;
+        // Only the SNMP step runs out here, as the event pump would; the
+        // timer ticks only through the message processing after each row.
+        if (request.Get())
+            while (request.Busy) {
+                GlobalSnmp->WaitForEvents(20);
+                GlobalSnmp->ProcessEvents();
+            }
+        result.Seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        timer->SetEnabled(false);
+        result.Rows = view->Items()->Count();
+    }
+    form->Free();
+    return result;
+}
+
+} // namespace
+
+int main() {
+    int32_t status = 0;
+    GlobalSnmp = new KvSnmp(status);
+    DefaultSNMPSettings.Security.Version = 1;
+    DefaultSNMPSettings.Security.ReadCommunity = "public";
+    DefaultSNMPSettings.Security.SecurityLevel = 1;
+    DefaultSNMPSettings.Timeout = 100;
+
+    WalkInto(200); // warm-up
+    const Result small = WalkInto(1000);
+    const Result large = WalkInto(5000);
+    for (const Result& r : {small, large})
+        std::printf("%d rows: %.3f s, %.1f us per row; timer ticked %d times, longest gap %.0f ms\n", r.Rows,
+                    r.Seconds, 1e6 * r.Seconds / r.Rows, r.Ticks, 1000 * r.LongestGap);
+    const double ratio = (large.Seconds / large.Rows) / (small.Seconds / small.Rows);
+    std::printf("cost per row at 5,000 / at 1,000: %.2f (limit 2.00)\n", ratio);
+    const bool ok =
+        small.Rows == 1000 && large.Rows == 5000 && ratio <= 2.0 && large.Ticks > 0 && large.LongestGap < 0.5;
+    return ok ? 0 : 1;
+}
+#else
+#include <cstdio>
+
+int main() {
+    std::puts("listview_bench: not built yet");
+    return 0;
+}
+#endif
