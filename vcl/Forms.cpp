@@ -25,6 +25,12 @@ std::vector<TForm*>& ModalStack() {
     return stack;
 }
 
+// The watchdog action of each form in ShowModal, in step with ModalStack.
+std::vector<std::function<void()>>& ModalWatchdogs() {
+    static std::vector<std::function<void()>> watchdogs;
+    return watchdogs;
+}
+
 bool CanRaise() {
     return QGuiApplication::platformName() != QLatin1String("offscreen");
 }
@@ -535,6 +541,7 @@ TModalResult TForm::ShowModal() {
         ~Restore() {
             delete watchdog;
             ModalStack().pop_back();
+            ModalWatchdogs().pop_back();
             if (TForm* f = self.Get()) {
                 f->FModal = false;
                 f->SetVisible(false);
@@ -547,18 +554,20 @@ TModalResult TForm::ShowModal() {
         }
     } restore{self, previous};
     ModalStack().push_back(this);
+    ModalWatchdogs().emplace_back();
 
     vcl::TModalHooks hooks = vcl::SetModalHooks({});
     vcl::SetModalHooks(hooks);
     if (hooks.WatchdogMs > 0) {
-        restore.watchdog = new QTimer;
-        restore.watchdog->setSingleShot(true);
-        QObject::connect(restore.watchdog, &QTimer::timeout, [self, hooks] {
+        ModalWatchdogs().back() = [self, hooks] {
             TForm* f = self.Get();
             if (!f || !f->FModal) return;
             if (hooks.OnWatchdog) hooks.OnWatchdog(f);
             f->FModalResult = mrCancel;
-        });
+        };
+        restore.watchdog = new QTimer;
+        restore.watchdog->setSingleShot(true);
+        QObject::connect(restore.watchdog, &QTimer::timeout, ModalWatchdogs().back());
         restore.watchdog->start(hooks.WatchdogMs);
     }
 
@@ -576,6 +585,16 @@ TModalResult TForm::ShowModal() {
     }
     return FModalResult;
 }
+
+namespace vcl {
+
+bool FireModalWatchdog() {
+    if (ModalWatchdogs().empty() || !ModalWatchdogs().back()) return false;
+    ModalWatchdogs().back()();
+    return true;
+}
+
+} // namespace vcl
 
 // ------------------------------------------------------------------- TScreen
 
