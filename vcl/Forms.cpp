@@ -272,19 +272,18 @@ void TForm::SetClientHeight(int v) {
 
 void TForm::ApplyBounds() {
     QWidget* w = Widget();
-    if (TopLevel()) {
-        w->resize(ClientWidth(), ClientHeight());
-        w->move(FLeft, FTop);
-        if (FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin)
-            w->setFixedSize(ClientWidth(), ClientHeight());
-        else {
-            w->setMinimumSize(0, 0);
-            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        }
-    } else {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!TopLevel()) {
         w->setGeometry(FLeft + FrameWidth(), FTop + FrameWidth() + CaptionHeight(), ClientWidth(),
                        ClientHeight());
+        return;
     }
+    w->resize(ClientWidth(), ClientHeight());
+    w->move(FLeft, FTop);
+    // Only sizeable frames let the user resize the window.
+    if (FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin)
+        w->setFixedSize(ClientWidth(), ClientHeight());
 }
 
 void TForm::ApplyWindowFlags() {
