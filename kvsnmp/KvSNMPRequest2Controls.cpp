@@ -179,8 +179,8 @@ void KvSNMPRequest2Controls::OnAsyncGetDone(void* data, KvSNMPError* E, KvSNMPVa
         if (E->Code != 0) {
             self->Busy = false;
             self->MessageIndex = 0;
-            if (self->OnEndGet)
-                self->OnEndGet(self, E);
+            if (KvRequestEndEvent handler = self->OnEndGet)
+                handler(self, E);
             else
                 self->ReportGetError(E);
             return;
@@ -230,7 +230,8 @@ void KvSNMPRequest2Controls::EndAsyncGet(const KvSNMPError* E, bool stopped) {
     } else {
         ShowStatus(stopped ? std::string(StopText) : OkText());
     }
-    if (OnEndGet) OnEndGet(this, E);
+    // A copy: the handler may delete this object, and the event with it.
+    if (KvRequestEndEvent handler = OnEndGet) handler(this, E);
 }
 
 // ---------------------------------------------------------------------------
@@ -300,8 +301,8 @@ void KvSNMPRequest2Controls::OnAsyncSetDone(void* data, KvSNMPError* E, KvSNMPVa
         }
         self->Busy = false;
         self->MessageIndex = 1;
-        if (self->OnEndSet)
-            self->OnEndSet(self, E);
+        if (KvRequestEndEvent handler = self->OnEndSet)
+            handler(self, E);
         else
             self->ReportSetResult(E);
         if (failed || alive.expired()) return;

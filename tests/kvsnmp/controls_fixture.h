@@ -103,6 +103,9 @@ protected:
         DefaultSNMPSettings.Security.SecurityModel = 1;
         DefaultSNMPSettings.Security.SecurityLevel = 1;
         DefaultSNMPSettings.Timeout = 50;
+        NewForm();
+    }
+    void NewForm() {
         Form.reset(Create<TForm>(Application));
         Bar = new TStatusBar(Form.get());
         Bar->SetParent(Form.get());
