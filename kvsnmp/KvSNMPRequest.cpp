@@ -76,6 +76,10 @@ KvSNMPRequest::KvSNMPRequest() {
 
 KvSNMPRequest::~KvSNMPRequest() {
     Active = false;
+    FinishOutstanding();
+}
+
+void KvSNMPRequest::FinishOutstanding() {
     if (!GlobalSnmp) return;
     // Answers can only come from a pump step; inside one (a continuation
     // deleting its request) waiting would gain nothing.
@@ -90,6 +94,7 @@ KvSNMPRequest::~KvSNMPRequest() {
         }
     }
     GlobalSnmp->DetachCalls(this);
+    Outstanding = 0;
 }
 
 void KvSNMPRequest::LoadDefaults() {

@@ -59,6 +59,9 @@ public:
                                 KvRequestContinuation continuation, void* data, bool storeValues,
                                 KvPduKind kind, const KvTarget* target);
     int64_t GetErrorSerial() const { return ErrorSerial; }
+    // Lets the pump deliver the answers still outstanding, at most 6000 ms;
+    // what is left then is dropped unseen. The destructor ends with it.
+    void FinishOutstanding();
 
     // True for the item types walked column by column.
     bool IsTableList() const { return VarList.ItemType == MVT_FMV || VarList.ItemType == MVT_UMV; }

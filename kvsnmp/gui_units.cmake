@@ -3,6 +3,8 @@ set(KVSNMP_GUI_UNITS
   KvEditConstraint
   KvOptionListControls
   KvControlBinding
+  KvSNMPEventPump
+  KvSNMPRequest2Controls
   KvSNMPRequest2Edits
   KvSNMPRequest2Leds
 )

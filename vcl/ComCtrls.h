@@ -19,6 +19,7 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment a);
     int Index() const;
+    TStatusBar* StatusBar() const { return FBar; }
 
 private:
     friend class TStatusPanels;

@@ -1,0 +1,120 @@
+#include "kvsnmp/KvSNMPEventPump.h"
+
+#include "kvsnmp/KvSNMPSession.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <vector>
+
+_SnmpEventProcessor* SnmpEventProcessor = nullptr;
+
+_SnmpEventProcessor::_SnmpEventProcessor() : FTimer(std::make_unique<TTimer>(nullptr)) {
+    FTimer->SetEnabled(false);
+    FTimer->SetInterval(20);
+    FTimer->OnTimer = [this](TObject* sender) { OnTimer(sender); };
+}
+
+_SnmpEventProcessor::~_SnmpEventProcessor() {
+    FStarted = false;
+    FTimer->SetEnabled(false);
+    if (GlobalSnmp) GlobalSnmp->OnSocketsChanged = nullptr;
+    for (auto& [fd, watch] : FWatches)
+        delete watch;
+    FWatches.clear();
+}
+
+void _SnmpEventProcessor::Start() {
+    FStarted = true;
+    if (GlobalSnmp) GlobalSnmp->OnSocketsChanged = [this] { WatchSockets(); };
+    WatchSockets();
+    if (FInStep) return; // the running step switches everything on when it ends
+    FTimer->SetEnabled(true);
+    EnableWatches(true);
+}
+
+void _SnmpEventProcessor::Stop() {
+    FStarted = false;
+    FTimer->SetEnabled(false);
+    EnableWatches(false);
+}
+
+void _SnmpEventProcessor::OnTimer(TObject*) {
+    Step();
+}
+
+void _SnmpEventProcessor::OnSocketReadable() {
+    Step();
+}
+
+void _SnmpEventProcessor::Step() {
+    if (FInStep) return;
+    FInStep = true;
+    FTimer->SetEnabled(false);
+    EnableWatches(false);
+    try {
+        if (GlobalSnmp) GlobalSnmp->ProcessEvents();
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+    } catch (...) {
+        Application->HandleException(Exception("Unknown exception"));
+    }
+    FInStep = false;
+    if (FSocketsChanged) WatchSockets();
+    if (!FStarted) return;
+    FTimer->SetEnabled(true);
+    EnableWatches(true);
+}
+
+void _SnmpEventProcessor::EnableWatches(bool enable) {
+    for (auto& [fd, watch] : FWatches)
+        watch->setEnabled(enable && FStarted && !FInStep);
+}
+
+void _SnmpEventProcessor::WatchSockets() {
+    // Sessions open and close inside continuations; the watches follow once
+    // the step is over.
+    if (FInStep) {
+        FSocketsChanged = true;
+        return;
+    }
+    FSocketsChanged = false;
+    const std::vector<int> fds = GlobalSnmp ? GlobalSnmp->AsyncSockets() : std::vector<int>();
+    for (auto it = FWatches.begin(); it != FWatches.end();) {
+        if (std::find(fds.begin(), fds.end(), it->first) != fds.end()) {
+            ++it;
+            continue;
+        }
+        // The socket may already be closed: stop watching at once, and let
+        // Qt delete the watch, whose signal may be the one running now.
+        it->second->setEnabled(false);
+        it->second->deleteLater();
+        it = FWatches.erase(it);
+    }
+    for (int fd : fds) {
+        if (FWatches.count(fd)) continue;
+        auto* watch = new QSocketNotifier(fd, QSocketNotifier::Read);
+        QObject::connect(watch, &QSocketNotifier::activated, watch, [this] { OnSocketReadable(); });
+        watch->setEnabled(FStarted);
+        FWatches[fd] = watch;
+    }
+}
+
+void InitSnmpEventProcessor() {
+    if (SnmpEventProcessor) return;
+    SnmpEventProcessor = new _SnmpEventProcessor;
+    KvSnmpStartPump = [] {
+        if (SnmpEventProcessor) SnmpEventProcessor->Start();
+    };
+    // Waiting code (a request's destructor) keeps the windows alive.
+    KvProcessMessagesHook = [] { Application->ProcessMessages(); };
+}
+
+void FreeSnmpEventProcessor() {
+    KvSnmpStartPump = nullptr;
+    KvProcessMessagesHook = nullptr;
+    delete SnmpEventProcessor;
+    SnmpEventProcessor = nullptr;
+}

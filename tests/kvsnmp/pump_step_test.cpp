@@ -1,0 +1,154 @@
+// The event pump against the test agent: when answers are delivered, from
+// what, and that steps never nest. Timers tick only when a test fires them.
+#include "tests/kvsnmp/controls_fixture.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+using namespace ctltest;
+using vcl::testing::BoxRecorder;
+
+namespace {
+
+// One asynchronous read of the scalar 1.3.6.1.4.1.99.3.0 and what its
+// continuation saw of the pump.
+struct Read {
+    std::unique_ptr<KvSNMPRequest> Request = std::make_unique<KvSNMPRequest>();
+    int Calls = 0;
+    int32_t Code = 1;
+    bool InStep = false;
+    bool TimerOn = true;
+    std::function<void()> Hook;
+
+    Read() { Request->VarList = KvSNMPVarList(ScalarDefs, SVT_SV, 0); }
+    bool Send(uint16_t port) {
+        Request->Device.Port = port;
+        bool ok = false;
+        Request->GetAsync(ok, &Read::Done, this, true);
+        return ok;
+    }
+    static void Done(void* data, KvSNMPError* e, KvSNMPVarList*) {
+        auto* r = static_cast<Read*>(data);
+        ++r->Calls;
+        r->Code = e->Code;
+        r->InStep = SnmpEventProcessor->InStep();
+        r->TimerOn = SnmpEventProcessor->Timer()->Enabled();
+        if (r->Hook) r->Hook();
+    }
+};
+
+// Blocks until an asynchronous socket has something to read, without
+// delivering it.
+void WaitReadable() {
+    GlobalSnmp->WaitForEvents(5000);
+}
+
+class PumpTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        StartAgent();
+        if (!SnmpEventProcessor->Started()) SnmpEventProcessor->Start();
+    }
+};
+
+TEST_F(PumpTest, AnswerIsDeliveredOnlyInsideAStepWithTheTimerOff) {
+    Read read;
+    ASSERT_TRUE(read.Send(Agent.port()));
+    WaitReadable();
+    EXPECT_EQ(read.Calls, 0) << "an answer waits for the pump";
+    EXPECT_TRUE(SnmpEventProcessor->Timer()->Enabled());
+    EXPECT_EQ(SnmpEventProcessor->Timer()->Interval(), 20u);
+
+    EXPECT_TRUE(vcl::FireTimer(SnmpEventProcessor->Timer()));
+    EXPECT_EQ(read.Calls, 1);
+    EXPECT_EQ(read.Code, 0);
+    EXPECT_TRUE(read.InStep);
+    EXPECT_FALSE(read.TimerOn);
+    EXPECT_TRUE(SnmpEventProcessor->Timer()->Enabled()) << "the timer is on again after the step";
+    EXPECT_FALSE(SnmpEventProcessor->InStep());
+}
+
+TEST_F(PumpTest, ReadableSocketRunsAStepWithoutATimerTick) {
+    Read read;
+    ASSERT_TRUE(read.Send(Agent.port()));
+    ASSERT_TRUE(vcl::WaitUntil([&] { return read.Calls > 0; }));
+    EXPECT_EQ(read.Calls, 1);
+    EXPECT_TRUE(read.InStep);
+    EXPECT_FALSE(read.TimerOn);
+}
+
+TEST_F(PumpTest, StepsNeverNest) {
+    Read first, second;
+    bool secondDuringFirst = true, timerFired = true;
+    first.Hook = [&] {
+        // An answer becomes readable while the continuation processes messages.
+        ASSERT_TRUE(second.Send(Agent.port()));
+        WaitReadable();
+        Application->ProcessMessages();
+        timerFired = vcl::FireTimer(SnmpEventProcessor->Timer());
+        Application->ProcessMessages();
+        secondDuringFirst = second.Calls > 0;
+    };
+    ASSERT_TRUE(first.Send(Agent.port()));
+    ASSERT_TRUE(vcl::WaitUntil([&] { return second.Calls > 0; }));
+    EXPECT_FALSE(secondDuringFirst);
+    EXPECT_FALSE(timerFired) << "the timer is off while a step runs";
+    EXPECT_EQ(first.Calls, 1);
+    EXPECT_EQ(second.Calls, 1);
+}
+
+TEST_F(PumpTest, SessionOpenedInsideAStepIsWatchedAfterIt) {
+    TestAgent other;
+    other.set("1.3.6.1.4.1.99.3.0", Value::OctetString("other"));
+    other.start();
+    Read first, second;
+    first.Hook = [&] { ASSERT_TRUE(second.Send(other.port())); };
+    ASSERT_TRUE(first.Send(Agent.port()));
+    ASSERT_TRUE(vcl::WaitUntil([&] { return second.Calls > 0; }));
+    EXPECT_EQ(second.Code, 0);
+    EXPECT_EQ(second.Request->VarList.GetVar(0)->Value, "other");
+}
+
+TEST_F(PumpTest, StoppedPumpDeliversNothing) {
+    SnmpEventProcessor->Stop();
+    Read read;
+    ASSERT_TRUE(read.Send(Agent.port()));
+    WaitReadable();
+    Application->ProcessMessages();
+    EXPECT_FALSE(vcl::FireTimer(SnmpEventProcessor->Timer()));
+    EXPECT_EQ(read.Calls, 0);
+    SnmpEventProcessor->Start();
+    ASSERT_TRUE(vcl::WaitUntil([&] { return read.Calls > 0; }));
+}
+
+TEST_F(PumpTest, ExceptionInAContinuationGoesToTheExceptionBox) {
+    BoxRecorder boxes;
+    boxes.ExpectContaining("continuation failed");
+    Read read;
+    read.Hook = [] { throw Exception("continuation failed"); };
+    ASSERT_TRUE(read.Send(Agent.port()));
+    ASSERT_TRUE(vcl::WaitUntil([&] { return read.Calls > 0; }));
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Seen[0].Kind, vcl::TBoxKind::Exception);
+    EXPECT_TRUE(SnmpEventProcessor->Timer()->Enabled());
+    EXPECT_FALSE(SnmpEventProcessor->InStep());
+
+    Read next;
+    ASSERT_TRUE(next.Send(Agent.port()));
+    ASSERT_TRUE(vcl::WaitUntil([&] { return next.Calls > 0; })) << "the pump goes on";
+}
+
+TEST_F(PumpTest, StartSessionStartsThePump) {
+    SnmpEventProcessor->Stop();
+    const char* base = std::getenv("VQR_TEST_OUTPUT");
+    std::string tmpl = std::string(base ? base : "/tmp") + "/pump.XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    StartSession(tmpl);
+    EXPECT_TRUE(SnmpEventProcessor->Started());
+    EXPECT_TRUE(SnmpEventProcessor->Timer()->Enabled());
+    unlink((tmpl + "/KvSNMP_PP_BootCounter").c_str());
+    rmdir(tmpl.c_str());
+}
+
+} // namespace
