@@ -1,8 +1,6 @@
 // Asynchronous walk of a table of the test agent into a report list view,
 // at 1,000 and 5,000 rows: prints the cost per row and how the window's own
 // timer kept ticking while the rows came in.
-// Builds once the form-bound request base (KvSNMPRequest2Controls) is in the library.
-#if __has_include("kvsnmp/KvSNMPRequest2Controls.h")
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
 #include "tests/support/TestAgent.h"
@@ -109,11 +107,3 @@ int main() {
         small.Rows == 1000 && large.Rows == 5000 && ratio <= 2.0 && large.Ticks > 0 && large.LongestGap < 0.5;
     return ok ? 0 : 1;
 }
-#else
-#include <cstdio>
-
-int main() {
-    std::puts("listview_bench: not built yet");
-    return 0;
-}
-#endif

@@ -4,6 +4,7 @@
 #include "kvsnmp/KvOptionList.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPOctets.h"
+#include "kvsnmp/KvSNMPValue.h"
 #include "kvsnmp/KvSNMPVarList.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
@@ -223,7 +224,7 @@ std::string TextFromEdits(const std::vector<TEdit*>& edits, int32_t syntax) {
         for (size_t i = 0; i < 5; ++i)
             total += EditNumber(edits[i], 0, 0xFFFFFFFFll) * scale[i];
         if (total > 0xFFFFFFFFll) RaiseKvError(kvBadPartValue);
-        return TimeTicksToText(uint32_t(total));
+        return KvTicksToText(uint32_t(total));
     }
     case macaddress:
         return PaddedHex(edits, 6);

@@ -1,5 +1,3 @@
-// Builds once the form-bound request base (KvSNMPRequest2Controls) is in the library.
-#if __has_include("kvsnmp/KvSNMPRequest2Controls.h")
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 
 #include "kvsnmp/KvNumList.h"
@@ -44,9 +42,9 @@ size_t CountConversions(const std::string& format) {
 
 } // namespace
 
-KvSNMPRequest2Edits::KvSNMPRequest2Edits(TComponent* owner)
+KvSNMPRequest2Edits::KvSNMPRequest2Edits(TWinControl* owner)
     : KvSNMPRequest2Controls(owner),
-      Constraint(std::make_unique<KvEditConstraint>(dynamic_cast<TWinControl*>(owner), true)) {}
+      Constraint(std::make_unique<KvEditConstraint>(owner, true)) {}
 
 KvSNMPRequest2Edits::~KvSNMPRequest2Edits() = default;
 
@@ -289,4 +287,3 @@ void KvSNMPRequest2Edits::ListViewSelectItem(TObject* sender, TListItem* item, b
     if (ListView) SelectedRowToValues();
     ValuesToControls(-1);
 }
-#endif

@@ -20,7 +20,7 @@ class TStaticText;
 
 class KvSNMPRequest2Edits : public KvSNMPRequest2Controls {
 public:
-    explicit KvSNMPRequest2Edits(TComponent* owner);
+    explicit KvSNMPRequest2Edits(TWinControl* owner);
     ~KvSNMPRequest2Edits() override;
 
     std::function<void()> BeforeGetHook;

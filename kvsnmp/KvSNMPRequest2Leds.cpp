@@ -1,5 +1,3 @@
-// Builds once the form-bound request base (KvSNMPRequest2Controls) is in the library.
-#if __has_include("kvsnmp/KvSNMPRequest2Controls.h")
 #include "kvsnmp/KvSNMPRequest2Leds.h"
 
 #include "kvsnmp/KvNumList.h"
@@ -8,7 +6,7 @@
 #include "kvsnmp/KvSNMPOctets.h"
 #include "kvsnmp/KvSNMPVarList.h"
 
-KvSNMPRequest2Leds::KvSNMPRequest2Leds(TComponent* owner) : KvSNMPRequest2Controls(owner) {
+KvSNMPRequest2Leds::KvSNMPRequest2Leds(TWinControl* owner) : KvSNMPRequest2Controls(owner) {
     auto* poll = new TTimer(owner);
     poll->SetEnabled(false);
     poll->OnTimer = [this](TObject* sender) { PollTimerTick(sender); };
@@ -53,7 +51,7 @@ void KvSNMPRequest2Leds::BindLedGroup(int varIndex, const std::string& keys, KvS
     numbers.Delimiter = ',';
     numbers.Parse(keys);
     for (int i = 0; i < numbers.Count; ++i) {
-        auto* shape = new TShape(Owner);
+        auto* shape = new TShape(Owner.Get());
         shape->SetParent(panel);
         shape->SetShape(shapeType);
         shape->SetBounds(left + i * (gap + width), 0, width, height);
@@ -170,4 +168,3 @@ void KvSNMPRequest2Leds::PollTimerTick(TObject*) {
 void KvSNMPRequest2Leds::BlinkTimerTick(TObject*) {
     PaintLeds();
 }
-#endif

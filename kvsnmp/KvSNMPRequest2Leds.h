@@ -22,7 +22,7 @@ struct KvSNMPLed {
 
 class KvSNMPRequest2Leds : public KvSNMPRequest2Controls {
 public:
-    explicit KvSNMPRequest2Leds(TComponent* owner);
+    explicit KvSNMPRequest2Leds(TWinControl* owner);
     ~KvSNMPRequest2Leds() override;
 
     std::vector<std::unique_ptr<KvSNMPLed>> Leds;

@@ -1,7 +1,5 @@
 // The binder family of the form-bound request and its value steps, without
 // the network: values are put into the variable list directly.
-// Builds once the form-bound request base (KvSNMPRequest2Controls) is in the library.
-#if __has_include("kvsnmp/KvSNMPRequest2Controls.h")
 #include "kvsnmp/KvOptionList.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -216,4 +214,3 @@ TEST_F(Edits, WithoutAListViewEveryReadRowIsShown) {
 }
 
 } // namespace
-#endif

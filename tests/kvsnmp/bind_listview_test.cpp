@@ -1,7 +1,5 @@
 // Table rows walked from the test agent into a report list view, and a
 // selected row carried back into the bound controls and the next Set.
-// Builds once the form-bound request base (KvSNMPRequest2Controls) is in the library.
-#if __has_include("kvsnmp/KvSNMPRequest2Controls.h")
 #include "kvsnmp/KvOptionList.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
@@ -263,4 +261,3 @@ TEST_F(ListViewTest, SelectionAfterTheRequestIsGoneReachesOnlyTheWindowsHandler)
 }
 
 } // namespace
-#endif

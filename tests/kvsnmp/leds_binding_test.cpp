@@ -1,7 +1,5 @@
 // Front-panel LEDs: colours and blink flags from LED bytes, the blink passes
 // after a read, and polling against the test agent.
-// Builds once the form-bound request base (KvSNMPRequest2Controls) is in the library.
-#if __has_include("kvsnmp/KvSNMPRequest2Controls.h")
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPRequest2Leds.h"
 #include "kvsnmp/KvSNMPSession.h"
@@ -294,4 +292,3 @@ TEST_F(Polling, TickWhileAReadIsOutSendsNothing) {
 }
 
 } // namespace
-#endif
