@@ -43,8 +43,7 @@ size_t CountConversions(const std::string& format) {
 } // namespace
 
 KvSNMPRequest2Edits::KvSNMPRequest2Edits(TWinControl* owner)
-    : KvSNMPRequest2Controls(owner),
-      Constraint(std::make_unique<KvEditConstraint>(owner, true)) {}
+    : KvSNMPRequest2Controls(owner), Constraint(std::make_unique<KvEditConstraint>(owner, true)) {}
 
 KvSNMPRequest2Edits::~KvSNMPRequest2Edits() = default;
 
