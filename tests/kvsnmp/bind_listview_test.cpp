@@ -3,6 +3,7 @@
 #include "kvsnmp/KvOptionList.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
+#include "tests/kvsnmp/bind_pump.h"
 #include "tests/support/TestAgent.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
@@ -11,12 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
 using namespace vqrtest;
-using namespace std::chrono_literals;
+using bindtest::PumpUntil;
 
 namespace {
 
@@ -33,27 +33,6 @@ const KvSNMPVarDef TableDefs[] = {
     {nullptr, nullptr, 0, 0},
 };
 enum { Index, Key, Ports, State, Name };
-
-class SnmpEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        int32_t status = -1;
-        GlobalSnmp = new KvSnmp(status);
-        ASSERT_EQ(status, 0);
-    }
-};
-const auto* const Env = testing::AddGlobalTestEnvironment(new SnmpEnvironment);
-
-bool PumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = 5s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        GlobalSnmp->WaitForEvents(20);
-        GlobalSnmp->ProcessEvents();
-        Application->ProcessMessages();
-    }
-    return true;
-}
 
 struct FormDeleter {
     void operator()(TForm* f) const { f->Free(); }
@@ -258,6 +237,44 @@ TEST_F(ListViewTest, SelectionAfterTheRequestIsGoneReachesOnlyTheWindowsHandler)
     req.reset();
     View->Items()->Item(0)->SetSelected(true);
     EXPECT_EQ(own, 1);
+}
+
+// A window timer keeps firing while a long table comes in: the walk gives the
+// event loop back after every row instead of filling the list in one go.
+TEST_F(ListViewTest, LongWalkLeavesTheWindowResponsive) {
+    constexpr int rows = 5000;
+    StartAgent(rows);
+    Form->Show();
+    KvSNMPRequest2Edits req(Form.get());
+    Bind(req);
+    auto* timer = new TTimer(Form.get());
+    timer->SetInterval(20);
+    std::vector<int> rowsAtTick;
+    timer->OnTimer = [&](TObject*) { rowsAtTick.push_back(View->Items()->Count()); };
+    Agent.clearLog();
+    ASSERT_TRUE(req.Get());
+    ASSERT_TRUE(PumpUntil([&] { return !req.Busy; }, [&] { vcl::FireTimer(timer); }, 120000));
+    ASSERT_EQ(View->Items()->Count(), rows);
+    EXPECT_EQ(req.RowCount, rows);
+    EXPECT_EQ(Cells(View->Items()->Item(rows - 1))[4], "port" + std::to_string(rows));
+
+    int during = 0;
+    for (size_t i = 0; i < rowsAtTick.size(); ++i)
+        during += rowsAtTick[i] > 0 && rowsAtTick[i] < rows && (i == 0 || rowsAtTick[i] != rowsAtTick[i - 1]);
+    EXPECT_GE(during, 10) << "the timer fired at " << during << " points of the walk";
+
+    // One GETNEXT per row plus the one that leaves the table, each asking for
+    // the next row of every readable column (the write-only one is not read).
+    const auto walks = Agent.log(PduType::GetNext);
+    ASSERT_EQ(walks.size(), size_t(rows) + 1);
+    auto request = [](const std::string& instance) {
+        std::vector<VarBind> binds;
+        for (const char* column : {".3", ".4", ".5"})
+            binds.push_back(vb(Entry + column + instance, Value::Null()));
+        return binds;
+    };
+    EXPECT_EQ(walks[0].varbinds, request(""));
+    EXPECT_EQ(walks[rows].varbinds, request("." + std::to_string(rows)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPRequest2Leds.h"
 #include "kvsnmp/KvSNMPSession.h"
+#include "tests/kvsnmp/bind_pump.h"
 #include "tests/support/TestAgent.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 using namespace vqrtest;
+using bindtest::PumpUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -58,7 +60,6 @@ protected:
         Req->Request.VarList = KvSNMPVarList(LedDefs, SVT_SV, 0);
         Req->Request.VarList.Title = " Led Status";
     }
-    void TearDown() override { vcl::SetTimersManual(false); }
     TShape* Bind(int key, KvSNMPLedColorMapList* map) {
         auto* shape = new TShape(Form.get());
         shape->SetParent(Form.get());
@@ -193,27 +194,6 @@ TEST_F(Leds, TimersOutlivingTheRequestDoNothing) {
     EXPECT_FALSE(vcl::FireTimer(blink));
 }
 
-class SnmpEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        int32_t status = -1;
-        GlobalSnmp = new KvSnmp(status);
-        ASSERT_EQ(status, 0);
-    }
-};
-const auto* const Env = testing::AddGlobalTestEnvironment(new SnmpEnvironment);
-
-bool PumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = 5s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        GlobalSnmp->WaitForEvents(20);
-        GlobalSnmp->ProcessEvents();
-        Application->ProcessMessages();
-    }
-    return true;
-}
-
 class Polling : public Leds {
 protected:
     void SetUp() override {
@@ -262,31 +242,46 @@ TEST_F(Polling, ReadPaintsTheLeds) {
 
 TEST_F(Polling, SilentAgentTurnsLedsDarkAndReportsInTheStatusLine) {
     TShape* power = Bind(0, &Power);
+    TShape* mgmt = Bind(1, &Mgmt);
     ASSERT_TRUE(Req->StartPolling(300));
     ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
     ASSERT_EQ(power->Brush()->Color(), clLime);
+    ASSERT_TRUE(Req->Leds[1]->Blinking);
+
+    ScopedWallClock clock(EncodeDateTime(2024, 5, 6, 7, 8, 9, 0));
     Agent.faults().add(Fault::drop().always());
     ASSERT_TRUE(vcl::FireTimer(Req->PollTimer.Get()));
+    ASSERT_TRUE(Req->Busy);
     ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
-    EXPECT_EQ(power->Brush()->Color(), clBlack);
-    EXPECT_FALSE(Req->Leds[0]->Blinking);
-    EXPECT_EQ(StatusText().rfind("Get: ", 0), 0u) << StatusText();
-    EXPECT_NE(StatusText().find("Led Status"), std::string::npos) << StatusText();
-    EXPECT_EQ(StatusText().find("Ok!"), std::string::npos) << StatusText();
+    EXPECT_EQ(Agent.log(PduType::Get).size(), 2u);
+    EXPECT_EQ(StatusText(),
+              "Get: (SNMPClass) SNMP request timed out! Request: Led Status. Receive at 07:08:09.");
+    for (TShape* shape : {power, mgmt})
+        EXPECT_EQ(shape->Brush()->Color(), clBlack);
+    // Nothing blinks until the next answer.
+    for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_TRUE(vcl::FireTimer(Req->BlinkTimer.Get()));
+        EXPECT_EQ(mgmt->Brush()->Color(), clBlack);
+    }
+    EXPECT_FALSE(Req->Leds[1]->Blinking);
 }
 
-TEST_F(Polling, TickWhileAReadIsOutSendsNothing) {
-    Bind(0, &Power);
-    Req->Request.Timeout = 300;
-    Agent.faults().add(Fault::delayBy(300ms));
+TEST_F(Polling, AnswersSlowerThanThePollIntervalDoNotPileUpReads) {
+    TShape* power = Bind(0, &Power);
+    Req->Request.Timeout = 500;
+    Agent.faults().add(Fault::delayBy(300ms).times(1));
     ASSERT_TRUE(Req->StartPolling(10));
     ASSERT_TRUE(Req->Busy);
-    for (int i = 0; i < 3; ++i)
-        vcl::FireTimer(Req->PollTimer.Get());
-    ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
+    int ticks = 0;
+    // The poll timer ticks with every pump step until the late answer is in.
+    ASSERT_TRUE(PumpUntil([&] { return power->Brush()->Color() == clLime; },
+                          [&] { ticks += vcl::FireTimer(Req->PollTimer.Get()); }));
+    EXPECT_GT(ticks, 3);
     EXPECT_EQ(Agent.log(PduType::Get).size(), 1u);
-    EXPECT_EQ(Req->Leds[0]->Color, clLime);
-    vcl::FireTimer(Req->PollTimer.Get());
+    EXPECT_EQ(StatusText().rfind("Get: Ok!", 0), 0u) << StatusText();
+    // Once the answer is in, the next tick reads again.
+    ASSERT_FALSE(Req->Busy);
+    ASSERT_TRUE(vcl::FireTimer(Req->PollTimer.Get()));
     ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
     EXPECT_EQ(Agent.log(PduType::Get).size(), 2u);
 }
