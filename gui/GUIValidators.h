@@ -1,6 +1,6 @@
 #pragma once
-// Edit validators shared by the windows, the child-control helpers, and the
-// number-list <-> 512-bit map codecs.
+// Edit validators shared by the windows, the row delete confirmation, the
+// child-control helpers, and the number-list <-> 512-bit map codecs.
 #include "kvsnmp/KvTextChecks.h"
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 class TComponent;
 class TEdit;
+class KvSNMPRequest2Edits;
 
 // Validators: true when the edit's text is acceptable. Only those that say
 // so show a message; only NormalizeHex4Edit rewrites the text.
@@ -24,6 +25,12 @@ bool IsUnicastMacEdit(TEdit* edit);
 bool NormalizeHex4Edit(TEdit* edit);
 bool ValidateZeroOr60To1000000Edit(TEdit* edit);  // with a message
 bool ValidateZeroOr64To10240000Edit(TEdit* edit); // with a message
+
+// Asks "Are you sure to delete it?" and on OK deletes the row selected in the
+// request's list view by writing deleteValue into its status column, then
+// reads the table again. Without a selected row it says so and sends nothing.
+inline constexpr const char* NoRowToDeleteMessage = "Please select the row to delete first.";
+void ConfirmDeleteRow(KvSNMPRequest2Edits* request, int statusIndex, const std::string& deleteValue);
 
 void ResetChildControls(TComponent* owner, bool edits, bool comboBoxes, bool checkBoxes);
 void DisableChildControls(TComponent* owner, bool edits, bool comboBoxes, bool checkBoxes);
