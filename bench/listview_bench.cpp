@@ -1,12 +1,14 @@
 // Asynchronous walk of a table of the test agent into a report list view,
 // at 1,000 and 5,000 rows: prints the cost per row and how the window's own
 // timer kept ticking while the rows came in.
+#include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
 #include "tests/support/TestAgent.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/TestHooks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,7 +33,8 @@ struct Result {
     int Rows = 0;
     double Seconds = 0;
     int Ticks = 0;
-    double LongestGap = 0; // seconds without a timer tick during the walk
+    double LongestGap = 0;   // seconds without a timer tick during the walk
+    double ClearSeconds = 0; // emptying the list again, as the next walk does
 };
 
 Result WalkInto(int rows) {
@@ -70,16 +73,14 @@ Result WalkInto(int rows) {
 
         const Clock::time_point t0 = Clock::now();
         lastTick = t0;
-        // Only the SNMP step runs out here, as the event pump would; the
-        // timer ticks only through the message processing after each row.
-        if (request.Get())
-            while (request.Busy) {
-                GlobalSnmp->WaitForEvents(20);
-                GlobalSnmp->ProcessEvents();
-            }
+        // The rows come in through the event pump, as in the program.
+        if (request.Get()) vcl::WaitUntil([&] { return !request.Busy; }, 600000);
         result.Seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         timer->SetEnabled(false);
         result.Rows = view->Items()->Count();
+        const Clock::time_point c0 = Clock::now();
+        view->Items()->Clear();
+        result.ClearSeconds = std::chrono::duration<double>(Clock::now() - c0).count();
     }
     form->Free();
     return result;
@@ -90,6 +91,8 @@ Result WalkInto(int rows) {
 int main() {
     int32_t status = 0;
     GlobalSnmp = new KvSnmp(status);
+    InitSnmpEventProcessor();
+    SnmpEventProcessor->Start();
     DefaultSNMPSettings.Security.Version = 1;
     DefaultSNMPSettings.Security.ReadCommunity = "public";
     DefaultSNMPSettings.Security.SecurityLevel = 1;
@@ -99,8 +102,10 @@ int main() {
     const Result small = WalkInto(1000);
     const Result large = WalkInto(5000);
     for (const Result& r : {small, large})
-        std::printf("%d rows: %.3f s, %.1f us per row; timer ticked %d times, longest gap %.0f ms\n", r.Rows,
-                    r.Seconds, 1e6 * r.Seconds / r.Rows, r.Ticks, 1000 * r.LongestGap);
+        std::printf("%d rows: %.3f s, %.1f us per row; timer ticked %d times, longest gap %.0f ms; "
+                    "cleared in %.1f ms\n",
+                    r.Rows, r.Seconds, 1e6 * r.Seconds / r.Rows, r.Ticks, 1000 * r.LongestGap,
+                    1000 * r.ClearSeconds);
     const double ratio = (large.Seconds / large.Rows) / (small.Seconds / small.Rows);
     std::printf("cost per row at 5,000 / at 1,000: %.2f (limit 2.00)\n", ratio);
     const bool ok =

@@ -1,5 +1,6 @@
 #include "vcl/ComCtrls.h"
 
+#include "vcl/ExtCtrls.h"
 #include "vcl/VclQt.h"
 
 #include <QFontMetrics>
@@ -18,6 +19,9 @@ std::string OutOfBounds(int index) {
 
 // Padding the list-view header adds around a caption or cell text.
 constexpr int kColumnPadding = 12;
+
+// Longest time a row appended to a shown list view waits to be drawn.
+constexpr int kRowFlushMs = 40;
 
 } // namespace
 
@@ -208,6 +212,7 @@ bool TListItem::Selected() const {
 }
 
 void TListItem::SetSelected(bool v) {
+    FView->FItems.Flush();
     if (v == Selected()) return;
     if (v && !FView->FMultiSelect)
         FView->FTree->setCurrentItem(FItem, 0,
@@ -221,10 +226,12 @@ bool TListItem::Focused() const {
 }
 
 void TListItem::SetFocused(bool v) {
+    FView->FItems.Flush();
     if (v) FView->FTree->setCurrentItem(FItem, 0, QItemSelectionModel::NoUpdate);
 }
 
 void TListItem::MakeVisible() {
+    FView->FItems.Flush();
     FView->FTree->scrollToItem(FItem);
 }
 
@@ -243,28 +250,58 @@ TListItem* TListItems::Add() {
 
 TListItem* TListItems::Insert(int index) {
     if (index < 0 || index > Count()) throw EListError(OutOfBounds(index));
+    const bool defer = index == Count() && Deferring();
+    if (!defer) Flush();
     auto* item = new TListItem(FView);
     FItems.insert(FItems.begin() + index, std::unique_ptr<TListItem>(item));
     Renumber(index);
-    FView->FTree->insertTopLevelItem(index, item->FItem);
+    if (defer) {
+        if (FUpdateCount == 0) FView->FFlushTimer->SetEnabled(true);
+    } else {
+        FView->FTree->insertTopLevelItem(index, item->FItem);
+        ++FAttached;
+    }
     return item;
 }
 
 void TListItems::Delete(int index) {
     Item(index);
+    Flush();
     // Deleting an item reports no selection change, as in the native list view.
     ++FView->FQuietSelection;
     FItems.erase(FItems.begin() + index);
+    FAttached = Count();
     --FView->FQuietSelection;
     Renumber(index);
 }
 
 void TListItems::Clear() {
     if (FItems.empty()) return;
+    FView->FFlushTimer->SetEnabled(false);
     ++FView->FQuietSelection;
-    FView->FTree->clearSelection();
+    // One reset of the tree: removing rows one by one costs a pass over the
+    // rest each time.
+    for (int i = 0; i < FAttached; ++i)
+        FItems[static_cast<size_t>(i)]->FItem = nullptr;
+    FView->FTree->clear();
+    FAttached = 0;
     FItems.clear();
     --FView->FQuietSelection;
+}
+
+bool TListItems::Deferring() const {
+    return FUpdateCount > 0 || FView->FTree->isVisible();
+}
+
+void TListItems::Flush() {
+    if (FAttached >= Count()) return;
+    FView->FFlushTimer->SetEnabled(false);
+    QList<QTreeWidgetItem*> batch;
+    batch.reserve(Count() - FAttached);
+    for (size_t i = static_cast<size_t>(FAttached); i < FItems.size(); ++i)
+        batch.append(FItems[i]->FItem);
+    FView->FTree->insertTopLevelItems(FAttached, batch);
+    FAttached = Count();
 }
 
 void TListItems::Renumber(int from) {
@@ -278,7 +315,9 @@ void TListItems::BeginUpdate() {
 
 void TListItems::EndUpdate() {
     if (FUpdateCount == 0) return;
-    if (--FUpdateCount == 0) FView->FTree->setUpdatesEnabled(true);
+    if (--FUpdateCount > 0) return;
+    Flush();
+    FView->FTree->setUpdatesEnabled(true);
 }
 
 // ------------------------------------------------------------------- TListView
@@ -301,6 +340,10 @@ TListView::TListView(TComponent* AOwner)
     FTree->viewport()->installEventFilter(Bridge());
     SetBounds(0, 0, 250, 150);
     RebuildColumns();
+    FFlushTimer = new TTimer(nullptr);
+    FFlushTimer->SetEnabled(false);
+    FFlushTimer->SetInterval(kRowFlushMs);
+    FFlushTimer->OnTimer = [this](TObject*) { FItems.Flush(); };
     QObject::connect(FTree->selectionModel(), &QItemSelectionModel::selectionChanged, Bridge(),
                      [this](const QItemSelection& selected, const QItemSelection& deselected) {
                          if (FQuietSelection || !CanDispatch()) return;
@@ -316,8 +359,9 @@ TListView::TListView(TComponent* AOwner)
 
 TListView::~TListView() {
     BeginDestroy();
+    FItems.Clear();
+    delete FFlushTimer;
     DetachWidget();
-    FItems.FItems.clear();
 }
 
 void TListView::SelectionChanged(const std::vector<int>& deselected, const std::vector<int>& selected) {
@@ -427,6 +471,7 @@ TListItem* TListView::Selected() const {
 }
 
 void TListView::SetSelected(TListItem* item) {
+    FItems.Flush();
     if (!item) {
         FTree->clearSelection();
         return;

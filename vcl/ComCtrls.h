@@ -9,6 +9,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TStatusBar;
 class TListView;
+class TTimer;
 
 class TStatusPanel {
 public:
@@ -159,9 +160,15 @@ private:
     friend class TListItem;
     explicit TListItems(TListView* view) : FView(view) {}
     void Renumber(int from);
+    // Rows appended to a shown list (or inside BeginUpdate) wait here and go
+    // into the tree in one batch: the tree lays out every row on each
+    // insertion, which made a long walk quadratic.
+    bool Deferring() const;
+    void Flush();
     TListView* FView;
     std::vector<std::unique_ptr<TListItem>> FItems;
     int FUpdateCount = 0;
+    int FAttached = 0; // FItems[0, FAttached) are in the tree, at the same rows
 };
 
 class TListView : public TWinControl {
@@ -208,6 +215,7 @@ private:
     void SelectionChanged(const std::vector<int>& deselected, const std::vector<int>& selected);
     void ItemChanged(TListItem* item, TItemChange change);
     QTreeWidget* FTree;
+    TTimer* FFlushTimer = nullptr; // draws rows that wait in TListItems
     TListColumns FColumns{this};
     TListItems FItems{this};
     TViewStyle FViewStyle = vsIcon;

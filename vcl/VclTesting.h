@@ -209,6 +209,8 @@ inline void ClickControl(TControl* c) {
 
 // Clicks row index of a list view (which must be shown).
 inline void ClickListItem(TListView* lv, int index) {
+    // Rows appended to a shown list reach the tree in batches.
+    lv->Items()->Item(index)->MakeVisible();
     auto* tree = static_cast<QTreeWidget*>(lv->Widget());
     QRect r = tree->visualItemRect(tree->topLevelItem(index));
     ClickAt(tree->viewport(), QPoint(r.left() + 4, r.center().y()));

@@ -1,8 +1,10 @@
 // Report-style list views and status bars.
 #include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/VclTesting.h"
 
+#include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -153,6 +155,123 @@ TEST(StatusBar, PanelsAndSimpleText) {
     EXPECT_EQ(bar->SimpleText(), "simple");
     form->SetClientHeight(300);
     EXPECT_EQ(bar->Top(), 300 - 19) << "follows the form's height";
+}
+
+// Rows appended to a shown list reach the tree together, so that the tree
+// lays itself out once per batch rather than once per row.
+class ShownListViewTest : public ListViewTest {
+protected:
+    void SetUp() override {
+        vcl::SetTimersManual(true);
+        const size_t before = vcl::LiveTimers().size();
+        ListViewTest::SetUp();
+        // The list's own timer is the one timer made with the window.
+        const std::vector<TTimer*> timers = vcl::LiveTimers();
+        ASSERT_EQ(timers.size(), before + 1);
+        FlushTimer = timers.back();
+        Form->Show();
+        QObject::connect(
+            Tree()->model(), &QAbstractItemModel::rowsInserted,
+            [this](const QModelIndex&, int first, int last) { Batches.emplace_back(first, last); });
+    }
+    void TearDown() override {
+        ListViewTest::TearDown();
+        vcl::SetTimersManual(false);
+    }
+    void Append(const std::string& caption) {
+        TListItem* item = List->Items()->Add();
+        item->SetCaption(caption);
+        item->SubItems()->Add("vlan" + caption);
+        item->SubItems()->Add("0[00]");
+    }
+    std::vector<std::string> TreeCaptions() const {
+        std::vector<std::string> captions;
+        for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
+            captions.push_back(Tree()->topLevelItem(i)->text(0).toStdString());
+        return captions;
+    }
+    std::vector<std::string> ItemCaptions() const {
+        std::vector<std::string> captions;
+        for (int i = 0; i < List->Items()->Count(); ++i)
+            captions.push_back(List->Items()->Item(i)->Caption());
+        return captions;
+    }
+
+    TTimer* FlushTimer = nullptr;
+    std::vector<std::pair<int, int>> Batches;
+};
+
+TEST_F(ShownListViewTest, AppendedRowsArriveInOneBatch) {
+    ASSERT_NE(FlushTimer, nullptr);
+    for (int i = 4; i <= 100; ++i) {
+        Append(std::to_string(i));
+        Application->ProcessMessages();
+    }
+    EXPECT_EQ(List->Items()->Count(), 100);
+    EXPECT_EQ(List->Items()->Item(99)->Index(), 99);
+    EXPECT_EQ(Tree()->topLevelItemCount(), 3);
+    EXPECT_TRUE(Batches.empty());
+    ASSERT_TRUE(vcl::FireTimer(FlushTimer));
+    EXPECT_EQ(Batches, (std::vector<std::pair<int, int>>{{3, 99}}));
+    EXPECT_EQ(TreeCaptions(), ItemCaptions());
+    EXPECT_EQ(Tree()->topLevelItem(99)->text(1), "vlan100");
+    EXPECT_FALSE(vcl::FireTimer(FlushTimer)) << "nothing left to draw";
+}
+
+TEST_F(ShownListViewTest, RowsWaitingAreThereForSelectionFromCodeAndClicks) {
+    Append("4");
+    Append("5");
+    List->Items()->Item(4)->SetSelected(true);
+    EXPECT_EQ(Log, (std::vector<std::string>{"select 5"}));
+    EXPECT_EQ(List->Selected(), List->Items()->Item(4));
+    Append("6");
+    ClickListItem(List, 5);
+    EXPECT_EQ(Log, (std::vector<std::string>{"select 5", "deselect 5", "select 6", "click"}));
+    EXPECT_EQ(List->ItemIndex(), 5);
+    Append("7");
+    List->SetItemIndex(6);
+    EXPECT_EQ(List->Selected()->Caption(), "7");
+    EXPECT_EQ(TreeCaptions(), ItemCaptions());
+}
+
+TEST_F(ShownListViewTest, DeleteInsertAndClearWithRowsWaiting) {
+    Append("4");
+    Append("5");
+    List->Items()->Delete(3);
+    EXPECT_EQ(TreeCaptions(), (std::vector<std::string>{"1", "2", "3", "5"}));
+    Append("6");
+    List->Items()->Insert(0)->SetCaption("0");
+    EXPECT_EQ(TreeCaptions(), (std::vector<std::string>{"0", "1", "2", "3", "5", "6"}));
+    EXPECT_EQ(List->Items()->Item(5)->Index(), 5);
+    Append("7");
+    List->Items()->Item(1)->SetSelected(true);
+    Log.clear();
+    List->Items()->Clear();
+    EXPECT_TRUE(Log.empty());
+    EXPECT_EQ(Tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(List->Selected(), nullptr);
+    EXPECT_FALSE(vcl::FireTimer(FlushTimer));
+    Append("8");
+    ASSERT_TRUE(vcl::FireTimer(FlushTimer));
+    EXPECT_EQ(TreeCaptions(), (std::vector<std::string>{"8"}));
+}
+
+TEST_F(ListViewTest, RowsAddedBetweenBeginAndEndUpdateArriveAtTheEnd) {
+    std::vector<std::pair<int, int>> batches;
+    QObject::connect(Tree()->model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { batches.emplace_back(first, last); });
+    List->Items()->BeginUpdate();
+    List->Items()->BeginUpdate();
+    for (int i = 4; i <= 6; ++i)
+        List->Items()->Add()->SetCaption(std::to_string(i));
+    List->Items()->EndUpdate();
+    EXPECT_EQ(Tree()->topLevelItemCount(), 3) << "still inside the outer update";
+    List->Items()->EndUpdate();
+    EXPECT_EQ(batches, (std::vector<std::pair<int, int>>{{3, 5}}));
+    EXPECT_EQ(Tree()->topLevelItem(5)->text(0), "6");
+    // A hidden list outside an update takes rows at once.
+    List->Items()->Add()->SetCaption("7");
+    EXPECT_EQ(Tree()->topLevelItemCount(), 7);
 }
 
 } // namespace
