@@ -2,6 +2,7 @@
 
 #include "kvsnmp/KvDateTime.h"
 #include "kvsnmp/KvSNMPError.h"
+#include "kvsnmp/KvSNMPValue.h"
 #include "kvsnmp/KvSNMPVarDef.h"
 #include "platform/SysUtils.h"
 
@@ -285,89 +286,12 @@ bool ParsePortNumber(const std::string& item, size_t begin, size_t end, uint64_t
 } // namespace
 
 KvOctets HexTextToOctets(const std::string& text) {
-    std::string digits;
-    digits.reserve(text.size());
-    for (char c : text)
-        if (c != ' ') digits += c;
-    auto digit = [](char c) {
-        int v = HexDigitValue(c);
-        return static_cast<uint8_t>(v < 0 ? 0 : v);
-    };
-    KvOctets octets;
-    octets.reserve(digits.size() / 2 + 1);
-    size_t i = 0;
-    if (digits.size() % 2 == 1) octets.push_back(digit(digits[i++]));
-    for (; i + 1 < digits.size(); i += 2)
-        octets.push_back(static_cast<uint8_t>(digit(digits[i]) << 4 | digit(digits[i + 1])));
-    return octets;
+    const std::string octets = KvHexToOctets(text);
+    return KvOctets(octets.begin(), octets.end());
 }
 
 std::string OctetsToHexText(const KvOctets& octets) {
-    static const char hexDigits[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(octets.size() * 2);
-    for (uint8_t octet : octets) {
-        text += hexDigits[octet >> 4];
-        text += hexDigits[octet & 15];
-    }
-    return text;
-}
-
-std::string TimeTicksToText(uint32_t ticks) {
-    unsigned long days = ticks / 8640000;
-    unsigned long rest = ticks % 8640000;
-    unsigned long hours = rest / 360000, minutes = rest % 360000 / 6000, seconds = rest % 6000 / 100,
-                  hundredths = rest % 100;
-    char buffer[64];
-    if (days == 0)
-        std::snprintf(buffer, sizeof buffer, "%lu:%02lu:%02lu.%02lu", hours, minutes, seconds, hundredths);
-    else if (days == 1)
-        std::snprintf(buffer, sizeof buffer, "1 day %lu:%02lu:%02lu.%02lu", hours, minutes, seconds,
-                      hundredths);
-    else
-        std::snprintf(buffer, sizeof buffer, "%lu days, %lu:%02lu:%02lu.%02lu", days, hours, minutes, seconds,
-                      hundredths);
-    return buffer;
-}
-
-uint64_t TextToTimeTicks(const std::string& text) {
-    // Numbers read as far as they go, saturated so that no text can wrap.
-    auto number = [](const std::string& s, size_t begin, size_t end) {
-        while (begin < end && IsBlank(s[begin]))
-            ++begin;
-        uint64_t value = 0;
-        for (; begin < end && s[begin] >= '0' && s[begin] <= '9'; ++begin)
-            value = std::min<uint64_t>(value * 10 + static_cast<uint64_t>(s[begin] - '0'), 1ull << 40);
-        return value;
-    };
-    uint64_t ticks = 0;
-    size_t pos = 0;
-    size_t word = text.find("days");
-    size_t wordLength = 4;
-    if (word == std::string::npos) {
-        word = text.find("day");
-        wordLength = 3;
-    }
-    if (word != std::string::npos) {
-        ticks += number(text, 0, word) * 8640000;
-        pos = word + wordLength;
-    }
-    size_t comma = text.find(',', pos);
-    if (comma != std::string::npos) pos = comma + 1;
-    size_t colon = text.find(':', pos);
-    if (colon != std::string::npos) {
-        ticks += number(text, pos, colon) * 360000;
-        pos = colon + 1;
-        colon = text.find(':', pos);
-        if (colon != std::string::npos) {
-            ticks += number(text, pos, colon) * 6000;
-            pos = colon + 1;
-        }
-    }
-    size_t point = text.find('.', pos);
-    if (point != std::string::npos)
-        ticks += number(text, pos, point) * 100 + number(text, point + 1, text.size());
-    return ticks;
+    return KvOctetsToHex(std::string(octets.begin(), octets.end()));
 }
 
 KvOctets ValueTextToOctets(const std::string& text, uint32_t syntax) {
@@ -387,8 +311,12 @@ KvOctets ValueTextToOctets(const std::string& text, uint32_t syntax) {
         AppendLE(octets, static_cast<uint64_t>(ParseDecimal(text, 0, UINT32_MAX)), 4);
         break;
     case timeticks: {
-        uint64_t ticks = TextToTimeTicks(text);
-        if (ticks > UINT32_MAX) RaiseBadValue();
+        uint32_t ticks;
+        try {
+            ticks = KvTextToTicks(text);
+        } catch (const EKvSNMPError&) {
+            RaiseBadValue(); // more ticks than 32 bits hold
+        }
         AppendLE(octets, ticks, 4);
         break;
     }
@@ -466,7 +394,7 @@ std::string OctetsToValueText(const KvOctets& octets, uint32_t syntax) {
     case uinteger:
         return std::to_string(ReadLE(octets, 0, 4));
     case timeticks:
-        return TimeTicksToText(static_cast<uint32_t>(ReadLE(octets, 0, 4)));
+        return KvTicksToText(static_cast<uint32_t>(ReadLE(octets, 0, 4)));
     case counter64:
         return std::to_string(ReadLE(octets, 0, 8));
     case double_:

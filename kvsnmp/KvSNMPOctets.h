@@ -25,11 +25,6 @@ bool PortListToBitmap(const std::string& portList, const std::string& templateHe
 std::string PortListToBitmapChecked(const std::string& portList, const std::string& templateHex);
 std::string BitmapFromCell(const std::string& cell);
 
-// The octet-string hex reader and writer and the time-ticks text, shared with
-// the value codecs.
+// The octet-string hex reader and writer of the value texts, on octets.
 KvOctets HexTextToOctets(const std::string& text);
 std::string OctetsToHexText(const KvOctets& octets);
-std::string TimeTicksToText(uint32_t ticks);
-// Days, hours, minutes, seconds and hundredths as found; 0 when the text has
-// none of the separators.
-uint64_t TextToTimeTicks(const std::string& text);

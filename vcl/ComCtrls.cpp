@@ -385,7 +385,8 @@ void TListView::ApplyColumnWidth(TListColumn* column, int requested) {
             int used = 0;
             for (int i = 0; i < index; ++i)
                 used += FColumns.Items(i)->FWidth;
-            width = std::max(width, FTree->viewport()->width() - used);
+            // The widget's own size is not settled before it is shown.
+            width = std::max(width, Width() - 2 * FTree->frameWidth() - used);
         }
     }
     column->FWidth = std::max(0, width);

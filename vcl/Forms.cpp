@@ -25,6 +25,12 @@ std::vector<TForm*>& ModalStack() {
     return stack;
 }
 
+// The watchdog action of each form in ShowModal, in step with ModalStack.
+std::vector<std::function<void()>>& ModalWatchdogs() {
+    static std::vector<std::function<void()>> watchdogs;
+    return watchdogs;
+}
+
 bool CanRaise() {
     return QGuiApplication::platformName() != QLatin1String("offscreen");
 }
@@ -266,19 +272,18 @@ void TForm::SetClientHeight(int v) {
 
 void TForm::ApplyBounds() {
     QWidget* w = Widget();
-    if (TopLevel()) {
-        w->resize(ClientWidth(), ClientHeight());
-        w->move(FLeft, FTop);
-        if (FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin)
-            w->setFixedSize(ClientWidth(), ClientHeight());
-        else {
-            w->setMinimumSize(0, 0);
-            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        }
-    } else {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!TopLevel()) {
         w->setGeometry(FLeft + FrameWidth(), FTop + FrameWidth() + CaptionHeight(), ClientWidth(),
                        ClientHeight());
+        return;
     }
+    w->resize(ClientWidth(), ClientHeight());
+    w->move(FLeft, FTop);
+    // Only sizeable frames let the user resize the window.
+    if (FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin)
+        w->setFixedSize(ClientWidth(), ClientHeight());
 }
 
 void TForm::ApplyWindowFlags() {
@@ -535,6 +540,7 @@ TModalResult TForm::ShowModal() {
         ~Restore() {
             delete watchdog;
             ModalStack().pop_back();
+            ModalWatchdogs().pop_back();
             if (TForm* f = self.Get()) {
                 f->FModal = false;
                 f->SetVisible(false);
@@ -547,18 +553,20 @@ TModalResult TForm::ShowModal() {
         }
     } restore{self, previous};
     ModalStack().push_back(this);
+    ModalWatchdogs().emplace_back();
 
     vcl::TModalHooks hooks = vcl::SetModalHooks({});
     vcl::SetModalHooks(hooks);
     if (hooks.WatchdogMs > 0) {
-        restore.watchdog = new QTimer;
-        restore.watchdog->setSingleShot(true);
-        QObject::connect(restore.watchdog, &QTimer::timeout, [self, hooks] {
+        ModalWatchdogs().back() = [self, hooks] {
             TForm* f = self.Get();
             if (!f || !f->FModal) return;
             if (hooks.OnWatchdog) hooks.OnWatchdog(f);
             f->FModalResult = mrCancel;
-        });
+        };
+        restore.watchdog = new QTimer;
+        restore.watchdog->setSingleShot(true);
+        QObject::connect(restore.watchdog, &QTimer::timeout, ModalWatchdogs().back());
         restore.watchdog->start(hooks.WatchdogMs);
     }
 
@@ -576,6 +584,16 @@ TModalResult TForm::ShowModal() {
     }
     return FModalResult;
 }
+
+namespace vcl {
+
+bool FireModalWatchdog() {
+    if (ModalWatchdogs().empty() || !ModalWatchdogs().back()) return false;
+    ModalWatchdogs().back()();
+    return true;
+}
+
+} // namespace vcl
 
 // ------------------------------------------------------------------- TScreen
 

@@ -52,6 +52,8 @@ struct TModalHooks {
     std::function<void(TForm*)> OnWatchdog;
 };
 TModalHooks SetModalHooks(TModalHooks hooks);
+// Runs the watchdog of the innermost modal form now; false when there is none.
+bool FireModalWatchdog();
 
 // Runs the timer's OnTimer now, as its tick would; false when the timer is
 // disabled or has no handler.

@@ -229,16 +229,6 @@ TEST(OctetPart, UnknownPartSyntax) {
     EXPECT_EQ(RaisedCode([] { ExtractOctetPart(Hex("00"), 0, 99); }), -511);
 }
 
-TEST(TimeTicksText, ParsesEveryForm) {
-    EXPECT_EQ(TextToTimeTicks("2 days, 1:02:03.04"), 2u * 8640000 + 360000 + 2 * 6000 + 3 * 100 + 4);
-    EXPECT_EQ(TextToTimeTicks("1 day 0:00:00.00"), 8640000u);
-    EXPECT_EQ(TextToTimeTicks("5:06.07"), 5u * 360000 + 6 * 100 + 7);
-    EXPECT_EQ(TextToTimeTicks("12345"), 0u);
-    EXPECT_EQ(TextToTimeTicks(""), 0u);
-    EXPECT_EQ(TimeTicksToText(8640000u * 3 + 1), "3 days, 0:00:00.01");
-    EXPECT_EQ(TimeTicksToText(4294967295u), "497 days, 2:27:52.95");
-}
-
 struct BitmapCase {
     const char* hex;
     bool withBitmap;

@@ -254,6 +254,28 @@ TEST_F(FormsTest, ClientSizeAndFrame) {
     EXPECT_EQ(f->Height(), 24);
 }
 
+TEST_F(FormsTest, FormEmbeddedInAnotherFormIsAChildArea) {
+    FormPtr host(Create<TForm>(Application));
+    auto* view = Create<LoggingForm>(host.get());
+    view->SetBorderStyle(bsNone);
+    view->SetBounds(0, 0, 120, 80);
+    view->SetAlign(alTop);
+    view->SetParent(host.get());
+    view->Show();
+    host->Show();
+    EXPECT_EQ(view->Widget()->parentWidget(), host->Widget());
+    EXPECT_FALSE(view->Widget()->isWindow());
+    EXPECT_TRUE(view->Widget()->isVisible());
+    EXPECT_EQ(view->Width(), host->ClientWidth());
+    EXPECT_EQ(view->Widget()->geometry(), QRect(0, 0, host->ClientWidth(), 80));
+    EXPECT_EQ(view->Count("show"), 1);
+    auto* edit = new TEdit(view);
+    edit->SetParent(view);
+    edit->SetFocus();
+    EXPECT_EQ(host->ActiveControl(), edit) << "focus belongs to the window's form";
+    host->Hide();
+}
+
 TEST_F(FormsTest, ScreenCentrePosition) {
     FormPtr f(Create<TForm>(Application));
     f->SetPosition(poScreenCenter);

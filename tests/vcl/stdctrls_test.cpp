@@ -54,6 +54,22 @@ TEST_F(StdCtrlsTest, EditOnChangeFiresForEveryTextChange) {
     EXPECT_EQ(seen, (std::vector<std::string>{"12", "123", "12", ""}));
 }
 
+TEST_F(StdCtrlsTest, OnChangeMayRewriteTheTextWhileTheUserTypes) {
+    // As an input filter does: the rewrite raises OnChange again, nested.
+    auto* edit = Add<TEdit>();
+    std::vector<std::string> seen;
+    edit->OnChange = [&](TObject*) {
+        seen.push_back(edit->Text());
+        std::string t = edit->Text();
+        size_t bad = t.find_first_not_of("0123456789");
+        if (bad != std::string::npos) edit->SetText(t.erase(bad, 1));
+    };
+    TypeText(edit, "12a3");
+    EXPECT_EQ(edit->Text(), "123");
+    EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->text(), "123");
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "12", "12a", "12", "123"}));
+}
+
 TEST_F(StdCtrlsTest, MaxLengthLimitsTypingOnly) {
     auto* edit = Add<TEdit>();
     edit->SetMaxLength(4);
