@@ -14,6 +14,7 @@
 namespace {
 
 const char* const NullText = "(NULL)";
+const char* const NotDoneText = "(NOTDONE)";
 
 [[noreturn]] void RaiseBadValue() {
     RaiseKvError(kvBadPartValue);
@@ -296,7 +297,8 @@ std::string OctetsToHexText(const KvOctets& octets) {
 
 KvOctets ValueTextToOctets(const std::string& text, uint32_t syntax) {
     KnownShape(syntax);
-    if (text == NullText && syntax != inetaddress) return {};
+    // A column that ended during a walk has no value to show, like a null one.
+    if (text == NotDoneText || (text == NullText && syntax != inetaddress)) return {};
     KvOctets octets;
     switch (syntax) {
     case boolean:

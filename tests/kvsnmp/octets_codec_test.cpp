@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
     Octets, TextToOctets,
     testing::Values(
         TextCase{"(NULL)", integer, ""}, TextCase{"(NULL)", octetstr, ""}, TextCase{"(NULL)", null, ""},
+        TextCase{"(NOTDONE)", integer, ""}, TextCase{"(NOTDONE)", counter64, ""},
+        TextCase{"(NOTDONE)", octetstr, ""}, TextCase{"(NOTDONE)", bitlist, ""},
+        TextCase{"(NOTDONE)", displaystr, ""}, TextCase{"(NOTDONE)", datetime, ""},
+        TextCase{"(NOTDONE)", bcdatetime, ""}, TextCase{"(NOTDONE)", inetaddress, ""},
         TextCase{"-2", integer, "FEFFFFFF"}, TextCase{"", integer, "00000000"},
         TextCase{" 7 ", integer, "07000000"}, TextCase{"1000", uint16, "03E8"}, TextCase{"-1", int16, "FFFF"},
         TextCase{"true", boolean, "01000000"}, TextCase{"TRUE", boolean, "00000000"},
@@ -157,12 +161,23 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedText{"1.2.x", objectid, -518}, RefusedText{"1..2", objectid, -518},
                     RefusedText{"1.4294967296", objectid, -518}, RefusedText{"10.1.2.300", ipaddress, -518},
                     RefusedText{"10.1.2.300", inetaddress, -518},
-                    RefusedText{"500 days, 0:00:00.00", timeticks, -518}, RefusedText{"1", 99, -511},
-                    RefusedText{"(NULL)", 0, -511}));
+                    RefusedText{"500 days, 0:00:00.00", timeticks, -518},
+                    RefusedText{"(NOTDONE?)", integer, -518}, RefusedText{"(notdone)", uinteger, -518},
+                    RefusedText{"1", 99, -511}, RefusedText{"(NULL)", 0, -511}));
 
 TEST(TextRefused, BadDateTimeTextIsAConversionError) {
     for (const char* text : {"2001/02/29 00:00:00", "2000/13/01", "2000/01/01 24:00:00", "noon"})
         EXPECT_THROW(ValueTextToOctets(text, bcdatetime), EConvertError) << text;
+}
+
+// A byte part of a column that ended during a walk shows as no value rather
+// than as an error in the status line.
+TEST(OctetPart, ColumnEndedDuringAWalkGivesAnEmptyPart) {
+    for (uint32_t partSyntax : {uint8, uint16, integer, bool8, octetstr}) {
+        KvOctets part = ExtractOctetPart(ValueTextToOctets("(NOTDONE)", octetstr), 2, partSyntax);
+        EXPECT_TRUE(part.empty()) << partSyntax;
+        EXPECT_EQ(OctetsToValueText(part, partSyntax), "(NULL)") << partSyntax;
+    }
 }
 
 struct ShortCase {
