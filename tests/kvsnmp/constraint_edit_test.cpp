@@ -3,6 +3,7 @@
 #include "kvsnmp/KvEditConstraint.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "platform/Beep.h"
+#include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/TestHooks.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -447,6 +449,112 @@ TEST_F(ConstraintForm, EditDestroyedWhileItsFocusComesBack) {
     EXPECT_TRUE(vcl::WaitUntil([this] { return Edits[1]->Focused(); }));
     vcl::SetBoxHandler(previous);
 }
+
+// Where foreign code runs inside a constraint handler and may destroy the
+// constraint or the edit before the handler goes on.
+enum class Stage {
+    CheckBox,      // the box of a failed exit check
+    ValidatorBox,  // a box the custom validator shows
+    OwnExit,       // the edit's own exit handler
+    OwnChange,     // the edit's own change handler
+    FilterRewrite, // the own change handler, reached by the filter's rewrite
+    JumpRewrite,   // the own change handler, reached by the jump character's rewrite
+};
+
+struct DestroyCase {
+    Stage stage;
+    bool edit; // the edit is destroyed, else the constraint
+    int boxes;
+};
+
+std::function<bool(TEdit*)> ValidatorBody;
+bool CallValidatorBody(TEdit* edit) {
+    return ValidatorBody(edit);
+}
+
+class DestroyedInsideHandler : public ConstraintForm, public testing::WithParamInterface<DestroyCase> {
+protected:
+    void TearDown() override {
+        ValidatorBody = nullptr;
+        ConstraintForm::TearDown();
+    }
+    void DestroyVictim() {
+        if (GetParam().edit) {
+            delete Edits[0];
+            Edits[0] = nullptr;
+        } else {
+            Constraint.reset();
+        }
+    }
+};
+
+TEST_P(DestroyedInsideHandler, NothingFreedIsTouched) {
+    const DestroyCase& c = GetParam();
+    int boxes = 0;
+    vcl::TBoxHandler previous = vcl::SetBoxHandler([this, &boxes](const vcl::TBoxRequest&) {
+        if (++boxes == 1) DestroyVictim();
+        return mrOk;
+    });
+    auto ownHandler = [this](TObject*) {
+        if (Constraint && Edits[0]) DestroyVictim();
+    };
+    switch (c.stage) {
+    case Stage::CheckBox:
+        Constraint->Attach("%s{l4n}", Edits[0]);
+        break;
+    case Stage::ValidatorBox:
+        ValidatorBody = [this](TEdit*) {
+            MessageBox(Form, "Not a valid name", "", MB_OK);
+            return false;
+        };
+        Constraint->Attach("%s{Z}", Edits[0], CallValidatorBody);
+        Edits[0]->SetText("name");
+        break;
+    case Stage::OwnExit:
+        Edits[0]->OnExit = ownHandler;
+        Constraint->Attach("%u", Edits[0]);
+        Edits[0]->SetText("1");
+        break;
+    case Stage::OwnChange:
+        Edits[0]->OnChange = ownHandler;
+        Constraint->Attach("%u{l1a}", Edits[0]);
+        Edits[0]->SetText("1");
+        break;
+    case Stage::FilterRewrite:
+        Edits[0]->OnChange = ownHandler;
+        Constraint->Attach("%u", Edits[0]);
+        Edits[0]->SetText("1x");
+        break;
+    case Stage::JumpRewrite:
+        Edits[0]->OnChange = ownHandler;
+        Constraint->Attach("%u{e.}", Edits[0]);
+        Edits[0]->SetText("1.");
+        break;
+    }
+    if (Edits[0] && Edits[0]->Focused()) Leave(Edits[0], Edits[1]);
+    Settle();
+    vcl::SetBoxHandler(previous);
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_TRUE(c.edit ? Edits[0] == nullptr : Constraint == nullptr);
+    // The survivor still works: the edit unchecked, the constraint on its other edits.
+    if (Edits[0]) {
+        Edits[0]->SetText("x");
+        EXPECT_EQ(Edits[0]->Text(), "x");
+    } else {
+        Constraint->Attach("%u", Edits[1]);
+        Edits[1]->SetText("2y");
+        EXPECT_EQ(Edits[1]->Text(), "2");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constraint, DestroyedInsideHandler,
+    testing::Values(DestroyCase{Stage::CheckBox, false, 1}, DestroyCase{Stage::CheckBox, true, 1},
+                    DestroyCase{Stage::ValidatorBox, false, 1}, DestroyCase{Stage::ValidatorBox, true, 1},
+                    DestroyCase{Stage::OwnExit, false, 0}, DestroyCase{Stage::OwnExit, true, 0},
+                    DestroyCase{Stage::OwnChange, false, 0}, DestroyCase{Stage::OwnChange, true, 0},
+                    DestroyCase{Stage::FilterRewrite, false, 0}, DestroyCase{Stage::FilterRewrite, true, 0},
+                    DestroyCase{Stage::JumpRewrite, false, 0}, DestroyCase{Stage::JumpRewrite, true, 0}));
 
 TEST_F(ConstraintForm, MessagesComeFromTheLoadedTable) {
     BoxRecorder boxes;
