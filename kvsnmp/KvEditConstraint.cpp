@@ -71,6 +71,22 @@ void ReturnFocus(TEdit* edit) {
     });
 }
 
+// A message box's nested loop, a validator or an edit's own handler may
+// destroy the constraint or the edit; the handlers look again afterwards.
+class Survival {
+public:
+    Survival(const std::shared_ptr<KvEditConstraint*>& self, TEdit* edit) : FSelf(self), FEdit(edit) {}
+    bool Edit() const { return FEdit.Get() != nullptr; }
+    bool Both() const {
+        auto self = FSelf.lock();
+        return self && *self && Edit();
+    }
+
+private:
+    std::weak_ptr<KvEditConstraint*> FSelf;
+    TComponentRef<TEdit> FEdit;
+};
+
 uint32_t BoundToUnsigned(double bound) {
     double truncated = std::trunc(bound);
     if (!(truncated > 0)) return 0;
@@ -303,13 +319,14 @@ void KvEditConstraint::OnConstraintChange(TObject* sender) {
     const std::string text = edit->Text();
     _EditConstraint_s* record = FindRecord(edit);
     if (!IsValueText(text) || !record || text.empty()) return;
+    const Survival survival(Self, edit);
     // Writing the text back raises this handler again, which filters the
     // rest and reaches the edit's own handler and the advance.
     if (record->JumpChar && text.find(record->JumpChar) != std::string::npos) {
         std::string shortened = text;
         shortened.erase(shortened.find(record->JumpChar), 1);
         edit->SetText(shortened);
-        PostNextControl();
+        if (survival.Both()) PostNextControl();
         return;
     }
     size_t refused = FirstRefused(*record, text);
@@ -317,6 +334,7 @@ void KvEditConstraint::OnConstraintChange(TObject* sender) {
         std::string filtered = text;
         filtered.erase(refused, 1);
         edit->SetText(filtered);
+        if (!survival.Edit()) return;
         edit->SetSelStart(static_cast<int>(refused));
         Beep();
         return;
@@ -324,7 +342,7 @@ void KvEditConstraint::OnConstraintChange(TObject* sender) {
     if (record->SavedOnChange) {
         TNotifyEvent handler = record->SavedOnChange;
         handler(edit);
-        if (edit->Tag == -1) return;
+        if (!survival.Both() || edit->Tag == -1) return;
         record = FindRecord(edit); // the handler may have detached the edit
         if (!record) return;
     }
@@ -334,13 +352,15 @@ void KvEditConstraint::OnConstraintChange(TObject* sender) {
 }
 
 void KvEditConstraint::Fail(_EditConstraint_s& record, TEdit* edit, const std::string& message) {
-    TComponentRef<TEdit> alive(edit);
+    const Survival survival(Self, edit);
     std::string lastGood = record.LastGoodText;
-    if (!message.empty()) MessageBox(OwnerWindow.Get(), message, Application->Title(), MB_OK);
-    if (!alive) return;
-    if (_EditConstraint_s* current = FindRecord(edit)) lastGood = current->LastGoodText;
+    if (!message.empty()) {
+        MessageBox(OwnerWindow.Get(), message, Application->Title(), MB_OK);
+        if (!survival.Both()) return;
+        if (_EditConstraint_s* current = FindRecord(edit)) lastGood = current->LastGoodText;
+    }
     edit->SetText(lastGood);
-    ReturnFocus(edit);
+    if (survival.Edit()) ReturnFocus(edit);
 }
 
 bool KvEditConstraint::CheckByType(_EditConstraint_s& record, TEdit* edit, std::string& message) {
@@ -437,12 +457,17 @@ void KvEditConstraint::OnConstraintExit(TObject* sender) {
         if (record->LengthFlags & 4) Fail(*record, edit, CommonMessages.Entry(EmptyNotAllowed));
         return;
     }
+    const Survival survival(Self, edit);
     bool passed;
     std::string message;
-    if (record->CustomCheck && record->Validator)
-        passed = record->Validator(edit);
-    else
+    if (record->CustomCheck && record->Validator) {
+        passed = record->Validator(edit); // may show its own box
+        if (!survival.Both()) return;
+        record = FindRecord(edit);
+        if (!record) return;
+    } else {
         passed = CheckByType(*record, edit, message);
+    }
     if (!passed) {
         Fail(*record, edit, message);
         return;
@@ -450,10 +475,12 @@ void KvEditConstraint::OnConstraintExit(TObject* sender) {
     if (record->SavedOnExit) {
         TNotifyEvent handler = record->SavedOnExit;
         handler(edit);
+        if (!survival.Both()) return;
         record = FindRecord(edit);
         if (!record) return;
         if (edit->Tag == -1) {
-            edit->SetText(record->LastGoodText);
+            const std::string lastGood = record->LastGoodText;
+            edit->SetText(lastGood);
             return;
         }
     }

@@ -14,6 +14,7 @@
 namespace {
 
 const char* const NullText = "(NULL)";
+const char* const NotDoneText = "(NOTDONE)";
 
 [[noreturn]] void RaiseBadValue() {
     RaiseKvError(kvBadPartValue);
@@ -295,8 +296,9 @@ std::string OctetsToHexText(const KvOctets& octets) {
 }
 
 KvOctets ValueTextToOctets(const std::string& text, uint32_t syntax) {
+    // A column that ended during a walk has no value to show, like a null one.
+    if (text == NotDoneText || (text == NullText && syntax != inetaddress)) return {};
     KnownShape(syntax);
-    if (text == NullText && syntax != inetaddress) return {};
     KvOctets octets;
     switch (syntax) {
     case boolean:
@@ -380,9 +382,9 @@ KvOctets ValueTextToOctets(const std::string& text, uint32_t syntax) {
 }
 
 std::string OctetsToValueText(const KvOctets& octets, uint32_t syntax) {
-    SyntaxShape shape = KnownShape(syntax);
     if (syntax == null) return NullText;
     if (octets.empty()) return syntax == displaystr ? std::string() : NullText;
+    SyntaxShape shape = KnownShape(syntax);
     if (octets.size() < shape.minimum) RaiseBadValue();
     switch (syntax) {
     case boolean:
@@ -451,8 +453,9 @@ std::string OctetsToValueText(const KvOctets& octets, uint32_t syntax) {
 }
 
 KvOctets ExtractOctetPart(const KvOctets& octets, int32_t offset, uint32_t partSyntax) {
+    if (octets.empty()) return {};
     SyntaxShape shape = KnownShape(partSyntax);
-    if (octets.empty() || shape.kind == PartLength::None) return {};
+    if (shape.kind == PartLength::None) return {};
     if (offset < 0) RaiseKvError(kvPartIndexOutOfRange);
     size_t start = static_cast<size_t>(offset);
     if (shape.kind == PartLength::ToEnd)

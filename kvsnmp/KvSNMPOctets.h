@@ -9,6 +9,7 @@ using KvOctets = std::vector<uint8_t>;
 
 // Library errors -511 (unknown syntax), -518 (value too short, or a text that
 // is no value of its syntax) and -519 (part beyond the value) are raised.
+// "(NOTDONE)", and "(NULL)" but for inetaddress, give no octets.
 KvOctets ValueTextToOctets(const std::string& text, uint32_t syntax);
 std::string OctetsToValueText(const KvOctets& octets, uint32_t syntax);
 KvOctets ExtractOctetPart(const KvOctets& octets, int32_t offset, uint32_t partSyntax);

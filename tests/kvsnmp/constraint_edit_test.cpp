@@ -3,6 +3,7 @@
 #include "kvsnmp/KvEditConstraint.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "platform/Beep.h"
+#include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/TestHooks.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -222,7 +224,8 @@ TEST_F(ConstraintForm, OwnChangeHandlerRunsAfterTheFilterAndCanVetoTheAdvance) {
 struct ExitCase {
     const char* format;
     const char* text;
-    const char* message; // nullptr: the check passes
+    const char* lastGood; // admitted by the type
+    const char* message;  // nullptr: the check passes
 };
 
 class ExitCheck : public ConstraintForm, public testing::WithParamInterface<ExitCase> {};
@@ -234,7 +237,7 @@ TEST_P(ExitCheck, RestoresTheLastGoodTextAndTheFocusOnFailure) {
     BoxRecorder boxes;
     if (c.message) boxes.Expect(c.message);
     Constraint->Attach(c.format, Edits[0]);
-    Constraint->FindRecord(Edits[0])->LastGoodText = "good";
+    Constraint->FindRecord(Edits[0])->LastGoodText = c.lastGood;
     Edits[0]->SetText(c.text);
     const std::string typed = Edits[0]->Text();
     Leave(Edits[0], Edits[1]);
@@ -250,46 +253,48 @@ TEST_P(ExitCheck, RestoresTheLastGoodTextAndTheFocusOnFailure) {
     EXPECT_EQ(boxes.Seen[0].Buttons, std::vector<int>{mrOk});
     EXPECT_EQ(boxes.Seen[0].Icon, 0u);
     EXPECT_TRUE(vcl::WaitUntil([this] { return Edits[0]->Focused(); }));
-    EXPECT_EQ(Constraint->FindRecord(Edits[0])->LastGoodText, "good");
-    // The text put back is "good" as far as the type admits it.
-    EXPECT_NE(Edits[0]->Text(), typed);
+    EXPECT_EQ(Constraint->FindRecord(Edits[0])->LastGoodText, c.lastGood);
+    EXPECT_EQ(Edits[0]->Text(), c.lastGood);
 }
 
 const char* const ListMessage = " Please enter a delimited number string with delimiter ','.\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Constraint, ExitCheck,
-    testing::Values(ExitCase{"%i{n1x4094l4}", "0", " Please enter a number between 1 and 4094!"},
-                    ExitCase{"%i{n1x4094l4}", "-5", " Please enter a number between 1 and 4094!"},
-                    ExitCase{"%i{n1x4094l4}", "4094", nullptr}, ExitCase{"%u", "4294967295", nullptr},
-                    ExitCase{"%f{n-1.5x2.25}", "2.5", " Please enter a number between -1.5 and 2.25!"},
-                    ExitCase{"%h{l8f}", "0a0b", " Please enter a hex string whose length is 8!"},
-                    ExitCase{"%h{l8f}", "0a0b0c0d", nullptr},
-                    ExitCase{"%h{l4}", "0a0b0", " Please enter a hex string whose length is less than 4!"},
-                    ExitCase{"%s{l3f}", "ab", " Please enter a string whose length is 3!"},
-                    ExitCase{"%s{I}", "1.2.3.256", "Please input a valid IP."},
-                    ExitCase{"%s{I}", "010.0.0.1", nullptr},
-                    ExitCase{"%s{Im}", "10.0.0.1", " Please enter a valid multicast IP address!"},
-                    ExitCase{"%s{M}", "00-11-22-33-44", " Please enter a valid MAC address!"},
-                    ExitCase{"%s{Mm}", "00-11-22-33-44-55", " Please enter a valid multicast MAC address!"},
-                    ExitCase{"%s{Mm}", "01-00-5E-00-00-01", nullptr},
-                    ExitCase{"%s{Mu}", "not a mac", " Please enter a valid unicast MAC address!"},
-                    ExitCase{"%s{Mu}", "01-00-5E-00-00-01", " Please enter a valid unicast MAC address!"},
-                    ExitCase{"%s{Mu}", "00-11-22-33-44-55", nullptr},
-                    ExitCase{"%n,{x4094}", "1,5000",
-                             " Please enter a delimited number string with delimiter ','.\n"
-                             "Here,each number is between 0 and 4094!"},
-                    ExitCase{"%n,{x4094}", "7", nullptr},
-                    ExitCase{"%n,{l2}", "1,2,3",
-                             " Please enter a delimited number string with delimiter ','.\n"
-                             "Here,the count of the number is less than 2!"},
-                    ExitCase{"%n,{l2f}", "1",
-                             " Please enter a delimited number string with delimiter ','.\n"
-                             "Here,the count of the number is equal to 2!"},
-                    ExitCase{"%n,{n-1x5}", "0,5", nullptr},
-                    ExitCase{"%n,", "1,99999999999",
-                             " Please enter a delimited number string with delimiter ','.\n"
-                             "Here,each number is between 0 and 4294967295!"}));
+    testing::Values(
+        ExitCase{"%i{n1x4094l4}", "0", "7", " Please enter a number between 1 and 4094!"},
+        ExitCase{"%i{n1x4094l4}", "-5", "7", " Please enter a number between 1 and 4094!"},
+        ExitCase{"%i{n1x4094l4}", "4094", "7", nullptr}, ExitCase{"%u", "4294967295", "7", nullptr},
+        ExitCase{"%f{n-1.5x2.25}", "2.5", "-1.25", " Please enter a number between -1.5 and 2.25!"},
+        ExitCase{"%h{l8f}", "0a0b", "0a0b0c0d", " Please enter a hex string whose length is 8!"},
+        ExitCase{"%h{l8f}", "0a0b0c0d", "01020304", nullptr},
+        ExitCase{"%h{l4}", "0a0b0", "0a0b", " Please enter a hex string whose length is less than 4!"},
+        ExitCase{"%s{l3f}", "ab", "abc", " Please enter a string whose length is 3!"},
+        ExitCase{"%s{I}", "1.2.3.256", "10.0.0.1", "Please input a valid IP."},
+        ExitCase{"%s{I}", "010.0.0.1", "10.0.0.2", nullptr},
+        ExitCase{"%s{Im}", "10.0.0.1", "224.0.0.1", " Please enter a valid multicast IP address!"},
+        ExitCase{"%s{M}", "00-11-22-33-44", "00-11-22-33-44-55", " Please enter a valid MAC address!"},
+        ExitCase{"%s{Mm}", "00-11-22-33-44-55", "01-00-5E-00-00-01",
+                 " Please enter a valid multicast MAC address!"},
+        ExitCase{"%s{Mm}", "01-00-5E-00-00-01", "01-00-5E-00-00-02", nullptr},
+        ExitCase{"%s{Mu}", "not a mac", "00-11-22-33-44-55", " Please enter a valid unicast MAC address!"},
+        ExitCase{"%s{Mu}", "01-00-5E-00-00-01", "00-11-22-33-44-55",
+                 " Please enter a valid unicast MAC address!"},
+        ExitCase{"%s{Mu}", "00-11-22-33-44-55", "00-11-22-33-44-66", nullptr},
+        ExitCase{"%n,{x4094}", "1,5000", "1,2",
+                 " Please enter a delimited number string with delimiter ','.\n"
+                 "Here,each number is between 0 and 4094!"},
+        ExitCase{"%n,{x4094}", "7", "1,2", nullptr},
+        ExitCase{"%n,{l2}", "1,2,3", "1,2",
+                 " Please enter a delimited number string with delimiter ','.\n"
+                 "Here,the count of the number is less than 2!"},
+        ExitCase{"%n,{l2f}", "1", "1,2",
+                 " Please enter a delimited number string with delimiter ','.\n"
+                 "Here,the count of the number is equal to 2!"},
+        ExitCase{"%n,{n-1x5}", "0,5", "1", nullptr},
+        ExitCase{"%n,", "1,99999999999", "1,2",
+                 " Please enter a delimited number string with delimiter ','.\n"
+                 "Here,each number is between 0 and 4294967295!"}));
 
 TEST_F(ConstraintForm, EmptyTextPassesUnlessRefused) {
     BoxRecorder boxes;
@@ -447,6 +452,112 @@ TEST_F(ConstraintForm, EditDestroyedWhileItsFocusComesBack) {
     EXPECT_TRUE(vcl::WaitUntil([this] { return Edits[1]->Focused(); }));
     vcl::SetBoxHandler(previous);
 }
+
+// Where foreign code runs inside a constraint handler and may destroy the
+// constraint or the edit before the handler goes on.
+enum class Stage {
+    CheckBox,      // the box of a failed exit check
+    ValidatorBox,  // a box the custom validator shows
+    OwnExit,       // the edit's own exit handler
+    OwnChange,     // the edit's own change handler
+    FilterRewrite, // the own change handler, reached by the filter's rewrite
+    JumpRewrite,   // the own change handler, reached by the jump character's rewrite
+};
+
+struct DestroyCase {
+    Stage stage;
+    bool edit; // the edit is destroyed, else the constraint
+    int boxes;
+};
+
+std::function<bool(TEdit*)> ValidatorBody;
+bool CallValidatorBody(TEdit* edit) {
+    return ValidatorBody(edit);
+}
+
+class DestroyedInsideHandler : public ConstraintForm, public testing::WithParamInterface<DestroyCase> {
+protected:
+    void TearDown() override {
+        ValidatorBody = nullptr;
+        ConstraintForm::TearDown();
+    }
+    void DestroyVictim() {
+        if (GetParam().edit) {
+            delete Edits[0];
+            Edits[0] = nullptr;
+        } else {
+            Constraint.reset();
+        }
+    }
+};
+
+TEST_P(DestroyedInsideHandler, NothingFreedIsTouched) {
+    const DestroyCase& c = GetParam();
+    int boxes = 0;
+    vcl::TBoxHandler previous = vcl::SetBoxHandler([this, &boxes](const vcl::TBoxRequest&) {
+        if (++boxes == 1) DestroyVictim();
+        return mrOk;
+    });
+    auto ownHandler = [this](TObject*) {
+        if (Constraint && Edits[0]) DestroyVictim();
+    };
+    switch (c.stage) {
+    case Stage::CheckBox:
+        Constraint->Attach("%s{l4n}", Edits[0]);
+        break;
+    case Stage::ValidatorBox:
+        ValidatorBody = [this](TEdit*) {
+            MessageBox(Form, "Not a valid name", "", MB_OK);
+            return false;
+        };
+        Constraint->Attach("%s{Z}", Edits[0], CallValidatorBody);
+        Edits[0]->SetText("name");
+        break;
+    case Stage::OwnExit:
+        Edits[0]->OnExit = ownHandler;
+        Constraint->Attach("%u", Edits[0]);
+        Edits[0]->SetText("1");
+        break;
+    case Stage::OwnChange:
+        Edits[0]->OnChange = ownHandler;
+        Constraint->Attach("%u{l1a}", Edits[0]);
+        Edits[0]->SetText("1");
+        break;
+    case Stage::FilterRewrite:
+        Edits[0]->OnChange = ownHandler;
+        Constraint->Attach("%u", Edits[0]);
+        Edits[0]->SetText("1x");
+        break;
+    case Stage::JumpRewrite:
+        Edits[0]->OnChange = ownHandler;
+        Constraint->Attach("%u{e.}", Edits[0]);
+        Edits[0]->SetText("1.");
+        break;
+    }
+    if (Edits[0] && Edits[0]->Focused()) Leave(Edits[0], Edits[1]);
+    Settle();
+    vcl::SetBoxHandler(previous);
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_TRUE(c.edit ? Edits[0] == nullptr : Constraint == nullptr);
+    // The survivor still works: the edit unchecked, the constraint on its other edits.
+    if (Edits[0]) {
+        Edits[0]->SetText("x");
+        EXPECT_EQ(Edits[0]->Text(), "x");
+    } else {
+        Constraint->Attach("%u", Edits[1]);
+        Edits[1]->SetText("2y");
+        EXPECT_EQ(Edits[1]->Text(), "2");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constraint, DestroyedInsideHandler,
+    testing::Values(DestroyCase{Stage::CheckBox, false, 1}, DestroyCase{Stage::CheckBox, true, 1},
+                    DestroyCase{Stage::ValidatorBox, false, 1}, DestroyCase{Stage::ValidatorBox, true, 1},
+                    DestroyCase{Stage::OwnExit, false, 0}, DestroyCase{Stage::OwnExit, true, 0},
+                    DestroyCase{Stage::OwnChange, false, 0}, DestroyCase{Stage::OwnChange, true, 0},
+                    DestroyCase{Stage::FilterRewrite, false, 0}, DestroyCase{Stage::FilterRewrite, true, 0},
+                    DestroyCase{Stage::JumpRewrite, false, 0}, DestroyCase{Stage::JumpRewrite, true, 0}));
 
 TEST_F(ConstraintForm, MessagesComeFromTheLoadedTable) {
     BoxRecorder boxes;

@@ -138,6 +138,14 @@ protected:
     static bool WaitIdle(KvSNMPRequest2Controls& r) {
         return vcl::WaitUntil([&] { return !r.Busy; });
     }
+    // A blocking GET answered: whatever was sent before it has reached the agent.
+    static void Barrier() {
+        KvSNMPRequest r;
+        r.VarList = KvSNMPVarList(ScalarDefs, SVT_SV, 0);
+        bool ok = false;
+        r.GetSync(ok, true);
+        EXPECT_TRUE(ok);
+    }
     std::string Panel() const { return Bar->Panels()->Items(0)->Text(); }
 
     TestAgent Agent;

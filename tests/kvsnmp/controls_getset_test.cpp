@@ -310,8 +310,9 @@ TEST_F(ControlsTest, InactiveRequestSendsNothing) {
         EXPECT_EQ(r->Set(true, true, ""), c.result);
         EXPECT_FALSE(r->Busy);
     }
-    vcl::WaitUntil([] { return false; }, 50);
-    EXPECT_EQ(Agent.pduCount(), 0u);
+    Barrier();
+    EXPECT_EQ(Agent.log(PduType::GetNext).size(), 0u);
+    EXPECT_EQ(Agent.log(PduType::Set).size(), 0u);
     EXPECT_EQ(Panel(), "");
 }
 

@@ -25,18 +25,26 @@ public:
 
 TEST_F(ControlsTest, DeletingARequestWithAnAnswerOutstanding) {
     StartAgent();
-    Agent.faults().add(Fault::delayBy(150ms).on(PduType::GetNext));
-    int rows = 0, ends = 0;
-    auto r = TableRequest();
-    r->SetStatusPanel(Bar->Panels()->Items(0));
-    r->RowHook = [&] { ++rows; };
-    r->OnEndGet = [&](KvSNMPRequest2Controls*, const KvSNMPError*) { ++ends; };
-    ASSERT_TRUE(r->Get());
-    r.reset();
-    EXPECT_EQ(rows, 0);
-    EXPECT_EQ(ends, 0);
-    EXPECT_EQ(Panel(), "");
-    EXPECT_EQ(Agent.log().size(), 1u);
+    for (bool windowFirst : {false, true}) {
+        SCOPED_TRACE(windowFirst);
+        NewForm();
+        Agent.clearLog();
+        Agent.faults().add(Fault::delayBy(150ms).on(PduType::GetNext));
+        int rows = 0, ends = 0;
+        auto r = TableRequest();
+        r->SetStatusPanel(Bar->Panels()->Items(0));
+        r->RowHook = [&] { ++rows; };
+        r->OnEndGet = [&](KvSNMPRequest2Controls*, const KvSNMPError*) { ++ends; };
+        ASSERT_TRUE(r->Get());
+        if (windowFirst) Form.reset();
+        r.reset();
+        EXPECT_EQ(rows, 0);
+        EXPECT_EQ(ends, 0);
+        if (!windowFirst) {
+            EXPECT_EQ(Panel(), "");
+        }
+        EXPECT_EQ(Agent.log().size(), 1u);
+    }
 }
 
 TEST_F(ControlsTest, DeletionWaitsWithoutSpinning) {
@@ -94,10 +102,10 @@ TEST_F(ControlsTest, RequestDeletedInsideItsOwnRow) {
         r->SetStatusPanel(Bar->Panels()->Items(0));
         ASSERT_TRUE(r->Get());
         ASSERT_TRUE(vcl::WaitUntil([&] { return rows == at; }));
-        // A last look at the agent shows no step after the deletion.
-        vcl::WaitUntil([] { return false; }, 50);
+        // No step was sent after the deletion.
+        Barrier();
         EXPECT_EQ(rows, at);
-        EXPECT_EQ(Agent.log().size(), size_t(at));
+        EXPECT_EQ(Agent.log(PduType::GetNext).size(), size_t(at));
     }
     EXPECT_EQ(Panel(), "");
 }

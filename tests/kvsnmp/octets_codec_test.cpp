@@ -42,8 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
     Octets, TextToOctets,
     testing::Values(
         TextCase{"(NULL)", integer, ""}, TextCase{"(NULL)", octetstr, ""}, TextCase{"(NULL)", null, ""},
-        TextCase{"-2", integer, "FEFFFFFF"}, TextCase{"", integer, "00000000"},
-        TextCase{" 7 ", integer, "07000000"}, TextCase{"1000", uint16, "03E8"}, TextCase{"-1", int16, "FFFF"},
+        TextCase{"(NOTDONE)", integer, ""}, TextCase{"(NOTDONE)", counter64, ""},
+        TextCase{"(NOTDONE)", octetstr, ""}, TextCase{"(NOTDONE)", bitlist, ""},
+        TextCase{"(NOTDONE)", displaystr, ""}, TextCase{"(NOTDONE)", datetime, ""},
+        TextCase{"(NOTDONE)", bcdatetime, ""}, TextCase{"(NOTDONE)", inetaddress, ""},
+        // A text without a value gives no octets before its syntax is looked at.
+        TextCase{"(NULL)", 0, ""}, TextCase{"(NOTDONE)", 99, ""}, TextCase{"-2", integer, "FEFFFFFF"},
+        TextCase{"", integer, "00000000"}, TextCase{" 7 ", integer, "07000000"},
+        TextCase{"1000", uint16, "03E8"}, TextCase{"-1", int16, "FFFF"},
         TextCase{"true", boolean, "01000000"}, TextCase{"TRUE", boolean, "00000000"},
         TextCase{"4294967295", counter, "FFFFFFFF"}, TextCase{"65536", guage, "00000100"},
         TextCase{"1b 2c", octetstr, "1B2C"}, TextCase{"abc", octetstr, "0ABC"},
@@ -83,11 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OctetsCase{"", integer, "(NULL)"}, OctetsCase{"", macaddress, "(NULL)"},
         OctetsCase{"", displaystr, ""}, OctetsCase{"01", null, "(NULL)"}, OctetsCase{"", null, "(NULL)"},
-        OctetsCase{"FEFFFFFF", integer, "-2"}, OctetsCase{"FEFFFFFF99", integer, "-2"},
-        OctetsCase{"FFFFFFFF", counter, "4294967295"}, OctetsCase{"02000000", boolean, "true"},
-        OctetsCase{"00000000", boolean, "false"}, OctetsCase{"FFFE", int16, "65534"},
-        OctetsCase{"03E8", uint16, "1000"}, OctetsCase{"0100", bool16, "true"}, OctetsCase{"FF", int8, "-1"},
-        OctetsCase{"80", int8, "-128"}, OctetsCase{"FF", uint8, "255"}, OctetsCase{"00", bool8, "false"},
+        OctetsCase{"", 99, "(NULL)"}, OctetsCase{"FEFFFFFF", integer, "-2"},
+        OctetsCase{"FEFFFFFF99", integer, "-2"}, OctetsCase{"FFFFFFFF", counter, "4294967295"},
+        OctetsCase{"02000000", boolean, "true"}, OctetsCase{"00000000", boolean, "false"},
+        OctetsCase{"FFFE", int16, "65534"}, OctetsCase{"03E8", uint16, "1000"},
+        OctetsCase{"0100", bool16, "true"}, OctetsCase{"FF", int8, "-1"}, OctetsCase{"80", int8, "-128"},
+        OctetsCase{"FF", uint8, "255"}, OctetsCase{"00", bool8, "false"},
         OctetsCase{"001B2C", octetstr, "001B2C"}, OctetsCase{"00112233445566", macaddress, "00112233445566"},
         OctetsCase{"0A010203", inetaddress, "10.1.2.3"}, OctetsCase{"0A01020304", inetaddress, "10.1.2.3"},
         OctetsCase{"20010DB8000000000000000000000001", inetaddress, "20010DB8000000000000000000000001"},
@@ -157,12 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedText{"1.2.x", objectid, -518}, RefusedText{"1..2", objectid, -518},
                     RefusedText{"1.4294967296", objectid, -518}, RefusedText{"10.1.2.300", ipaddress, -518},
                     RefusedText{"10.1.2.300", inetaddress, -518},
-                    RefusedText{"500 days, 0:00:00.00", timeticks, -518}, RefusedText{"1", 99, -511},
-                    RefusedText{"(NULL)", 0, -511}));
+                    RefusedText{"500 days, 0:00:00.00", timeticks, -518},
+                    RefusedText{"(NOTDONE?)", integer, -518}, RefusedText{"(notdone)", uinteger, -518},
+                    RefusedText{"1", 99, -511}, RefusedText{"", 0, -511}));
 
 TEST(TextRefused, BadDateTimeTextIsAConversionError) {
     for (const char* text : {"2001/02/29 00:00:00", "2000/13/01", "2000/01/01 24:00:00", "noon"})
         EXPECT_THROW(ValueTextToOctets(text, bcdatetime), EConvertError) << text;
+}
+
+// A byte part of a column that ended during a walk shows as no value rather
+// than as an error in the status line.
+TEST(OctetPart, ColumnEndedDuringAWalkGivesAnEmptyPart) {
+    for (uint32_t partSyntax : {uint8, uint16, integer, bool8, octetstr}) {
+        KvOctets part = ExtractOctetPart(ValueTextToOctets("(NOTDONE)", octetstr), 2, partSyntax);
+        EXPECT_TRUE(part.empty()) << partSyntax;
+        EXPECT_EQ(OctetsToValueText(part, partSyntax), "(NULL)") << partSyntax;
+    }
 }
 
 struct ShortCase {
@@ -212,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PartCase{"000102030405", 5, uint16, nullptr}, PartCase{"000102030405", 4, uint16, "0405"},
                     PartCase{"000102030405", 1, uint16, "0102"}, PartCase{"000102030405", 5, uint8, "05"},
                     PartCase{"000102030405", 6, uint8, nullptr}, PartCase{"000102030405", -1, uint8, nullptr},
-                    PartCase{"", 3, uint16, ""}, PartCase{"0102", 0, null, ""},
+                    PartCase{"", 3, uint16, ""}, PartCase{"", 0, 99, ""}, PartCase{"0102", 0, null, ""},
                     PartCase{"00010203", 2, octetstr, "0203"}, PartCase{"00010203", 4, octetstr, ""},
                     PartCase{"00010203", 40, displaystr, ""}, PartCase{"00010203", 0, integer, "00010203"},
                     PartCase{"000102", 0, integer, nullptr},
