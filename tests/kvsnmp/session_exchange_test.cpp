@@ -192,6 +192,38 @@ TEST_F(AgentExchange, ReadCommunityOnGetAndGetNextWriteCommunityOnSet) {
     EXPECT_EQ(Agent.get("1.3.6.1.2.1.1.6.0"), Value::OctetString("roof"));
 }
 
+// The community is sent as given, whatever characters it holds.
+TEST_F(AgentExchange, CommunitiesWithSeparatorCharactersArriveIntact) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pub|lic", "pri|vate"}, {"|", "||"}, {"trailing|", "|leading"}, {"a:1|b", "a|1:b"}};
+    for (const auto& [read, write] : cases) {
+        SCOPED_TRACE(read);
+        Agent.setCommunities(read, write);
+        Agent.clearLog();
+        KvTarget t = CommunityTarget(Agent.port());
+        t.Timeout = 50;
+        t.Security.ReadCommunity = read;
+        t.Security.WriteCommunity = write;
+        KvPdu get = GetPdu({"1.3.6.1.2.1.1.5.0"});
+        EXPECT_EQ(Snmp().Send(KvPduKind::Get, get, t), 0);
+        KvPdu set;
+        KvVb v;
+        v.Oid = "1.3.6.1.2.1.1.6.0";
+        v.Type = vbOctetString;
+        v.Octets = "roof";
+        set.Vbs.push_back(v);
+        Recorder r;
+        ASSERT_EQ(r.Send(KvPduKind::Set, set, t), 0);
+        ASSERT_TRUE(PumpUntil([&] { return !r.Calls.empty(); }));
+        EXPECT_EQ(r.Calls[0].Pdu.ErrorStatus, 0);
+
+        auto log = Agent.log();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].community, read);
+        EXPECT_EQ(log[1].community, write);
+    }
+}
+
 TEST_F(AgentExchange, AgentErrorStatusComesBackWithTheAnswerBindings) {
     Agent.faults().add(Fault::error(err::genErr, 1));
     KvPdu p = GetPdu({"1.3.6.1.2.1.1.5.0"});
@@ -386,6 +418,36 @@ TEST_F(SnmpdExchange, ChangedCredentialsTakeEffectAtTheNextExchange) {
         p.SecurityLevel = 2;
         EXPECT_EQ(Snmp().Send(KvPduKind::Get, p, *target), status);
     }
+}
+
+// Two users whose credentials would read the same if their fields were
+// simply strung together with a separator.
+TEST_F(SnmpdExchange, LookAlikeV3CredentialsGetSeparateSessions) {
+    KvTarget a = UserTarget(SnmpdServer::md5User());
+    a.Security.SecurityName = "kv|2|2|p";
+    a.Security.SecurityLevel = 1;
+    a.Security.AuthPassword.clear();
+    KvTarget b = UserTarget(SnmpdServer::md5User());
+    b.Security.SecurityName = "kv";
+    b.Security.SecurityLevel = 2;
+    b.Security.AuthProtocol = 2;
+    b.Security.AuthPassword = "p|1";
+    // The agent's engine ID is known before the sockets are counted.
+    KvPdu probe = GetPdu({"1.3.6.1.2.1.1.3.0"});
+    probe.SecurityLevel = 2;
+    ASSERT_EQ(Snmp().Send(KvPduKind::Get, probe, UserTarget(SnmpdServer::md5User())), 0);
+
+    const size_t before = Snmp().AsyncSockets().size();
+    Recorder r;
+    for (const KvTarget* t : {&a, &b}) {
+        KvPdu p = GetPdu({"1.3.6.1.2.1.1.3.0"});
+        p.SecurityLevel = t->Security.SecurityLevel;
+        ASSERT_EQ(r.Send(KvPduKind::Get, p, *t), 0) << t->Security.SecurityName;
+    }
+    EXPECT_EQ(Snmp().AsyncSockets().size(), before + 2);
+    ASSERT_TRUE(PumpUntil([&] { return r.Calls.size() == 2; }));
+    for (const auto& c : r.Calls)
+        EXPECT_EQ(c.Pdu.ErrorStatus, KvStatus::UsmUnknownSecurityName);
 }
 
 TEST_F(SnmpdExchange, V3SetWithPrivacy) {
