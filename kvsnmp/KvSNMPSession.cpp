@@ -3,6 +3,7 @@
 #include "kvsnmp/KvIni.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPValue.h"
+#include "platform/Clock.h"
 
 // net-snmp-config.h must come first.
 #include <net-snmp/net-snmp-config.h>
@@ -39,6 +40,9 @@ namespace {
 constexpr const char* BootCounterFile = "KvSNMP_PP_BootCounter";
 constexpr const char* LocalEngineId = "KvSNMP_PP_Application";
 constexpr size_t MaxEngineIdLength = 32;
+// How long an agent whose engine discovery timed out is not probed again by
+// asynchronous sends, which would otherwise block the GUI each time.
+constexpr uint64_t DiscoveryBackOffMs = 30000;
 
 KvSnmp* ActiveManager = nullptr;
 
@@ -666,6 +670,7 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, i
     init.flags |= SNMP_FLAGS_DONT_PROBE;
 
     std::string community = sec.Community, engineId;
+    bool probing = false;
     if (sec.Version != 3) {
         init.version = sec.Version == 0 ? SNMP_VERSION_1 : SNMP_VERSION_2c;
         RememberSecret(community);
@@ -718,6 +723,13 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, i
             init.securityEngineID = reinterpret_cast<u_char*>(engineId.data());
             init.securityEngineIDLen = engineId.size();
         } else {
+            auto failed = FDiscoveryFailed.find(entry->AgentKey);
+            if (!key.Blocking && failed != FDiscoveryFailed.end() &&
+                GetTickCount() - failed->second < DiscoveryBackOffMs) {
+                status = KvStatus::Timeout;
+                return nullptr;
+            }
+            probing = true;
             init.flags &= ~SNMP_FLAGS_DONT_PROBE; // discover once per agent
         }
     }
@@ -731,13 +743,16 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, i
         status = MapLibraryError(liberr);
         if (status == KvStatus::Success || status == KvStatus::OperationFailed)
             status = sec.Version == 3 ? KvStatus::Timeout : KvStatus::TransportFailed;
+        if (probing && status == KvStatus::Timeout) FDiscoveryFailed[entry->AgentKey] = GetTickCount();
         return nullptr;
     }
     netsnmp_session* opened = snmp_sess_session(handle);
     if (sec.Version == 3) {
-        if (opened->securityEngineIDLen)
+        if (opened->securityEngineIDLen) {
             FEngineIds[entry->AgentKey].assign(reinterpret_cast<char*>(opened->securityEngineID),
                                                opened->securityEngineIDLen);
+            FDiscoveryFailed.erase(entry->AgentKey);
+        }
         FV3UserTuple[entry->User] = sec;
     }
     netsnmp_transport* tr = snmp_sess_transport(handle);

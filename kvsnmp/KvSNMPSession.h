@@ -189,8 +189,9 @@ private:
                                void* magic);
 
     std::map<SessionKey, std::unique_ptr<Session>> FSessions;
-    std::map<std::string, std::string> FEngineIds; // agent -> discovered engine ID
-    std::map<UserKey, Credentials> FV3UserTuple;   // credentials in use per v3 user
+    std::map<std::string, std::string> FEngineIds;    // agent -> discovered engine ID
+    std::map<std::string, uint64_t> FDiscoveryFailed; // agent -> tick count of a discovery that timed out
+    std::map<UserKey, Credentials> FV3UserTuple;      // credentials in use per v3 user
     std::unordered_map<uint32_t, std::unique_ptr<LiveCall>> FCalls;
     std::vector<uint32_t> FCompleted;
     uint32_t FNextHandle = 1;

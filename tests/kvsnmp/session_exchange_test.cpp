@@ -1,5 +1,6 @@
 // The session manager against the test agent and snmpd over loopback.
 #include "kvsnmp/KvSNMPSession.h"
+#include "platform/Clock.h"
 #include "tests/support/SnmpdServer.h"
 #include "tests/support/TestAgent.h"
 
@@ -487,6 +488,55 @@ TEST(DeadAgent, V3AgentThatNeverAnswersTimesOut) {
     ASSERT_TRUE(PumpUntil([&] { return !r.Calls.empty(); }));
     EXPECT_EQ(r.Calls[0].Reason, KvStatus::Timeout);
     EXPECT_TRUE(r.InsideStep);
+}
+
+// A v3 agent that does not answer the engine discovery is not probed again
+// for a while: later asynchronous sends must not hold the caller.
+TEST(DeadAgent, FailedDiscoveryIsRememberedForAWhile) {
+    ScopedTickCount ticks(5000);
+    TestAgent silent;
+    silent.faults().add(Fault::drop().always());
+    silent.start();
+    KvTarget t;
+    t.Device = {"127.0.0.1", silent.port()};
+    t.Security.Version = 3;
+    t.Security.SecurityModel = 3;
+    t.Security.SecurityName = "md5user";
+    t.Security.SecurityLevel = 2;
+    t.Security.AuthProtocol = 2;
+    t.Security.AuthPassword = "md5-pass-phrase";
+    t.Timeout = 30; // 300 ms per try, one retry
+    KvPdu p = GetPdu({"1.3.6.1.2.1.1.3.0"});
+    Recorder r;
+    auto timedSend = [&] {
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(r.Send(KvPduKind::Get, p, t), 0);
+        return std::chrono::steady_clock::now() - start;
+    };
+
+    EXPECT_GE(timedSend(), 250ms); // the discovery itself
+    const size_t probes = silent.undecodableCount();
+    EXPECT_GT(probes, 0u);
+    ticks.Advance(29000);
+    EXPECT_LT(timedSend(), 150ms);
+    EXPECT_LT(timedSend(), 150ms);
+    EXPECT_EQ(silent.undecodableCount(), probes);
+    EXPECT_EQ(silent.pduCount(), 0u);
+
+    ASSERT_TRUE(PumpUntil([&] { return r.Calls.size() == 3; }));
+    for (int i = 0; i < 3; ++i)
+        Snmp().ProcessEvents();
+    ASSERT_EQ(r.Calls.size(), 3u);
+    EXPECT_TRUE(r.InsideStep);
+    for (const auto& c : r.Calls)
+        EXPECT_EQ(c.Reason, KvStatus::Timeout);
+    EXPECT_EQ(Snmp().PendingCalls(), 0);
+
+    // Once the back-off is over the agent is asked again.
+    ticks.Advance(2000);
+    EXPECT_GE(timedSend(), 250ms);
+    EXPECT_GT(silent.undecodableCount(), probes);
+    ASSERT_TRUE(PumpUntil([&] { return r.Calls.size() == 4; }));
 }
 
 } // namespace
