@@ -56,8 +56,9 @@ void RememberSecret(const std::string& s) {
     Secrets.insert(s);
 }
 
-int LogHandler(int, int, void*, void* clientArg) {
-    auto* msg = static_cast<snmp_log_message*>(clientArg);
+// The library hands the message over as the call's server argument.
+int LogHandler(int, int, void* serverArg, void*) {
+    auto* msg = static_cast<snmp_log_message*>(serverArg);
     if (!msg || !msg->msg || msg->priority > LOG_WARNING) return 1;
     std::string text = KvSnmp::Redact(msg->msg);
     std::fprintf(stderr, "snmp: %s", text.c_str());

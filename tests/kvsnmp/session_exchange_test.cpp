@@ -4,6 +4,11 @@
 #include "tests/support/SnmpdServer.h"
 #include "tests/support/TestAgent.h"
 
+// net-snmp-config.h must come first.
+#include <net-snmp/net-snmp-config.h>
+
+#include <net-snmp/net-snmp-includes.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -311,15 +316,32 @@ TEST_F(AgentExchange, BadAddressAndBadOidAreRefused) {
     EXPECT_EQ(Agent.pduCount(), 0u);
 }
 
-TEST(LogRedaction, SecretsInUseNeverReachTheLog) {
+// What the library logs goes through our handler, with every community and
+// pass phrase in use blanked out.
+TEST(LogRedaction, LibraryMessagesArriveWithSecretsBlanked) {
     TestAgent agent;
     agent.setCommunities("s3cret-read", "s3cret-write");
     agent.start();
     KvTarget t = CommunityTarget(agent.port());
     t.Security.ReadCommunity = "s3cret-read";
     KvPdu p = GetPdu({"1.3.6.1.2.1.1.5.0"});
-    Snmp().Send(KvPduKind::Get, p, t);
-    EXPECT_EQ(KvSnmp::Redact("community s3cret-read rejected"), "community *** rejected");
+    ASSERT_EQ(Snmp().Send(KvPduKind::Get, p, t), 0);
+    // The agent speaks no v3: the discovery times out, the pass phrase is in use all the same.
+    KvTarget v3 = t;
+    v3.Security.Version = 3;
+    v3.Security.SecurityModel = 3;
+    v3.Security.SecurityName = "logger";
+    v3.Security.SecurityLevel = 2;
+    v3.Security.AuthProtocol = 3;
+    v3.Security.AuthPassword = "pass-phrase-9";
+    v3.Timeout = 5;
+    EXPECT_EQ(Snmp().Send(KvPduKind::Get, p, v3), KvStatus::Timeout);
+
+    testing::internal::CaptureStderr();
+    snmp_log(LOG_ERR, "community %s, pass phrase %s rejected\n", "s3cret-read", "pass-phrase-9");
+    snmp_log(LOG_DEBUG, "debug chatter\n");
+    const std::string out = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "snmp: community ***, pass phrase *** rejected\n");
 }
 
 // ---------------------------------------------------------------------------
