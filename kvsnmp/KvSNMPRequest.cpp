@@ -50,6 +50,14 @@ private:
     bool FDone = false;
 };
 
+void HandleLostException(const std::exception& e) noexcept {
+    if (!KvHandleExceptionHook) return;
+    try {
+        KvHandleExceptionHook(e);
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 int KvCompareOids(const std::string& a, const std::string& b) {
@@ -88,9 +96,17 @@ void KvSNMPRequest::FinishOutstanding() {
         while (Outstanding > 0) {
             const uint64_t waited = GetTickCount() - start;
             if (waited >= DestructorWaitMs) break;
-            GlobalSnmp->WaitForEvents(static_cast<int>(std::min<uint64_t>(50, DestructorWaitMs - waited)));
-            if (KvProcessMessagesHook) KvProcessMessagesHook();
-            GlobalSnmp->ProcessEvents();
+            // This may run in a destructor: nothing may leave it.
+            try {
+                GlobalSnmp->WaitForEvents(
+                    static_cast<int>(std::min<uint64_t>(50, DestructorWaitMs - waited)));
+                if (KvProcessMessagesHook) KvProcessMessagesHook();
+                GlobalSnmp->ProcessEvents();
+            } catch (const std::exception& e) {
+                HandleLostException(e);
+            } catch (...) {
+                HandleLostException(Exception("Unknown exception"));
+            }
         }
     }
     GlobalSnmp->DetachCalls(this);

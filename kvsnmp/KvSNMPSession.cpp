@@ -34,6 +34,7 @@ KvSNMPSettings DefaultSNMPSettings;
 KvSnmp* GlobalSnmp = nullptr;
 std::function<void()> KvSnmpStartPump;
 std::function<void()> KvProcessMessagesHook;
+std::function<void(const std::exception&)> KvHandleExceptionHook;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "kvsnmp/KvSNMPPdu.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -206,6 +207,11 @@ bool KvResolveAddress(const std::string& host, std::string& dotted);
 // Lets waiting code keep the program alive: the toolkit-bound pump installs
 // its message processing here; without it a wait runs the pump step itself.
 extern std::function<void()> KvProcessMessagesHook;
+
+// Receives an exception that a continuation raised where no caller can take
+// it (a request's destructor waiting for its answers); the event pump puts
+// the toolkit's exception box here. Without it the exception is dropped.
+extern std::function<void(const std::exception&)> KvHandleExceptionHook;
 
 // Runs when StartSession has set everything up; the event pump hooks in here.
 extern std::function<void()> KvSnmpStartPump;
