@@ -604,9 +604,10 @@ void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPd
                 e.WalkFinished = r == StepResult::NoRow || !table;
             }
         } catch (const Exception& x) {
-            // A value that cannot be read ends the walk with its message.
-            e.Code = x.HelpContext;
-            e.Message = x.Message;
+            // A value that cannot be read ends the walk with its message; an
+            // exception without a code must not read as success.
+            e.Code = x.HelpContext != 0 ? x.HelpContext : kvUnknownError;
+            e.Message = x.Message.empty() ? KvErrorMessage(e.Code) : x.Message;
             e.WalkFinished = true;
         }
     } else {

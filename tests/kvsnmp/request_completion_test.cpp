@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 using namespace vqrtest;
@@ -28,6 +29,16 @@ public:
     }
 };
 const auto* const Env = ::testing::AddGlobalTestEnvironment(new SnmpEnvironment);
+
+bool PumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = 5s) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        GlobalSnmp->WaitForEvents(20);
+        GlobalSnmp->ProcessEvents();
+    }
+    return true;
+}
 
 // Every completion a continuation saw.
 struct Completions {
@@ -89,6 +100,29 @@ TEST_F(RequestCompletion, ThrowingContinuationDuringDeletionGoesToTheHandler) {
     s.reset();
     KvHandleExceptionHook = previousHook;
     EXPECT_EQ(d.Seen.size(), 1u);
+}
+
+// A value reader that fails with an exception carrying no code.
+class FailingReader : public KvSNMPRequest {
+public:
+    void StoreValue(int, const KvVb&) override { throw EConvertError("'sw1' is not a valid value"); }
+};
+
+TEST_F(RequestCompletion, ExceptionWithoutCodeIsNoSuccess) {
+    FailingReader r;
+    r.Device = {"127.0.0.1", Agent.port()};
+    r.Security.Version = 1;
+    r.Security.ReadCommunity = "public";
+    r.Timeout = 100;
+    r.VarList = KvSNMPVarList(NameDefs, SVT_SV, 0);
+    Completions c;
+    bool ok = false;
+    r.GetAsync(ok, &Completions::Done, &c, true);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(PumpUntil([&] { return !c.Seen.empty(); }));
+    EXPECT_EQ(c.Seen[0].Code, kvUnknownError);
+    EXPECT_EQ(c.Seen[0].Message, "'sw1' is not a valid value");
+    EXPECT_TRUE(c.Seen[0].WalkFinished);
 }
 
 } // namespace
