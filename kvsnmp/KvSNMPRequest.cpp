@@ -575,12 +575,9 @@ void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPd
                                     KvRequestContinuation continuation, void* data, bool storeValues,
                                     KvPduKind kind, const KvTarget* target) {
     if (!request) return;
-    if (reason == KvStatus::SessionClosed) {
-        --request->Outstanding;
-        return;
-    }
     KvSNMPError e;
-    const int32_t status = reason == KvStatus::Timeout ? KvStatus::Timeout : pdu->ErrorStatus;
+    const int32_t status =
+        reason == KvStatus::Timeout || reason == KvStatus::SessionClosed ? reason : pdu->ErrorStatus;
     TranslateStatus(status, e.Code, e.Message);
     e.ErrorIndex = pdu->ErrorIndex;
     if (target) {

@@ -777,6 +777,7 @@ void KvSnmp::CloseSession(const SessionKey& key) {
         if (c->Key == key && !c->Done) {
             c->Done = true;
             c->Reason = KvStatus::SessionClosed;
+            c->Answer.ErrorStatus = KvStatus::SessionClosed;
             if (c->Call) FCompleted.push_back(h);
         }
     snmp_sess_close(handle);

@@ -2,6 +2,7 @@
 // them: a continuation that throws during the request's deletion, a value
 // that fails with a plain exception, a session closed under a pending call.
 #include "kvsnmp/KvSNMPRequest.h"
+#include "tests/support/SnmpdServer.h"
 #include "tests/support/TestAgent.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,49 @@ TEST_F(RequestCompletion, ExceptionWithoutCodeIsNoSuccess) {
     EXPECT_EQ(c.Seen[0].Code, kvUnknownError);
     EXPECT_EQ(c.Seen[0].Message, "'sw1' is not a valid value");
     EXPECT_TRUE(c.Seen[0].WalkFinished);
+}
+
+// New credentials for a v3 user close the sessions of the old ones; a call
+// still pending there ends with an error its continuation sees, once.
+TEST(RequestSessionClosed, PendingCallEndsWithAnErrorWhenCredentialsChange) {
+    SnmpdServer snmpd;
+    snmpd.start();
+    const SnmpUser& u = SnmpdServer::md5User();
+    auto v3 = [&](const std::string& pass) {
+        auto r = NameRequest(snmpd.port());
+        r->Security.Version = 3;
+        r->Security.SecurityModel = 3;
+        r->Security.SecurityName = u.name;
+        r->Security.SecurityLevel = 2;
+        r->Security.AuthProtocol = 2;
+        r->Security.AuthPassword = pass;
+        r->Security.PrivProtocol = 1;
+        return r;
+    };
+    auto pending = v3(u.authPass);
+    Completions c;
+    bool ok = false;
+    pending->GetAsync(ok, &Completions::Done, &c, true);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(pending->Outstanding, 1);
+
+    auto changed = v3("another-pass-phrase");
+    changed->GetSync(ok, true);
+    EXPECT_FALSE(ok);
+
+    ASSERT_TRUE(PumpUntil([&] { return !c.Seen.empty(); }));
+    for (int i = 0; i < 5; ++i) {
+        GlobalSnmp->WaitForEvents(20);
+        GlobalSnmp->ProcessEvents();
+    }
+    ASSERT_EQ(c.Seen.size(), 1u);
+    int32_t code = 0;
+    std::string message;
+    TranslateStatus(KvStatus::SessionClosed, code, message);
+    EXPECT_EQ(c.Seen[0].Code, code);
+    EXPECT_EQ(c.Seen[0].Message, message);
+    EXPECT_TRUE(c.Seen[0].WalkFinished);
+    EXPECT_EQ(pending->Outstanding, 0);
 }
 
 } // namespace
