@@ -6,6 +6,7 @@
 #include "platform/SysUtils.h"
 
 #include <arpa/inet.h>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -125,6 +126,13 @@ double DoubleOfBits(uint64_t bits) {
     return d;
 }
 
+bool IsHexPairs(const std::string& text) {
+    if (text.size() % 2) return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 bool ParseDouble(const std::string& text, double& out) {
     std::string t = Trim(text);
     if (t.empty()) return false;
@@ -133,7 +141,7 @@ bool ParseDouble(const std::string& text, double& out) {
     return end && *end == '\0' && std::isfinite(out);
 }
 
-}  // namespace
+} // namespace
 
 bool KvParseDateTimeText(const std::string& text, double& out) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
@@ -441,13 +449,17 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
         out.Type = vbOctetString;
         out.Octets = text;
         break;
-    case inetaddress:
+    case inetaddress: {
+        // The forms reading gives: "" for no address, dotted for four
+        // octets, hex digits for any other length.
         out.Type = vbOctetString;
-        if (text.size() >= 32)
-            out.Octets = KvHexToOctets(text);
-        else if (!ParseIPv4(text, out.Octets))
-            RaiseKvError(kvBadSyntax);
+        const std::string t = Trim(text);
+        if (t.empty()) break;
+        if (ParseIPv4(t, out.Octets)) break;
+        if (!IsHexPairs(t)) RaiseKvError(kvBadSyntax);
+        out.Octets = KvHexToOctets(t);
         break;
+    }
     default:
         RaiseKvError(kvBadSyntax);
     }

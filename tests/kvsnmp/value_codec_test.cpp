@@ -160,11 +160,34 @@ TEST(ValueText, TextsThatAreNoValueOfTheSyntaxAreRefused) {
         {objectid, "1.3.x"},
         {timeticks, "50000 days, 0:00:00.00"},
         {bool8, "1"},
+        {inetaddress, "ABC"},
+        {inetaddress, "FE80000000000000021122FFFE33445Z"},
+        {inetaddress, "0A 01"},
     };
     for (const auto& [syntax, text] : bad) {
         SCOPED_TRACE(text);
         KvVb vb;
         EXPECT_EQ(CodeOf([&] { KvTextToBinding(syntax, text, vb); }), -511);
+    }
+}
+
+// What reading an InetAddress shows can be written back unchanged.
+TEST(ValueText, InetAddressTextsWriteBackTheOctetsRead) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"no address", ""},
+        {"IPv4", "\x0A\x01\x02\x03"},
+        {"IPv4 with zone index", std::string("\x0A\x01\x02\x03\0\0\0\x05", 8)},
+        {"IPv6", Ipv6},
+        {"IPv6 with zone index", Ipv6 + std::string("\0\0\0\x05", 4)},
+        {"one octet", "\xAB"},
+    };
+    for (const auto& [name, octets] : cases) {
+        SCOPED_TRACE(name);
+        const std::string text = KvBindingToText(inetaddress, Oct(octets));
+        KvVb vb;
+        KvTextToBinding(inetaddress, text, vb);
+        EXPECT_EQ(vb.Type, vbOctetString);
+        EXPECT_EQ(vb.Octets, octets) << text;
     }
 }
 
