@@ -478,7 +478,14 @@ std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, b
     case boolean:
         ids.push_back(value == "true" ? 1 : 0);
         break;
-    case integer:
+    case integer: {
+        // Sub-identifiers of 2^31 and more read back negative; both forms
+        // name the same sub-identifier.
+        int64_t v = 0;
+        if (!ParseInteger(value, -2147483648.0L, 4294967295.0L, v)) RaiseKvError(kvBadSyntax);
+        ids.push_back(static_cast<uint32_t>(v));
+        break;
+    }
     case counter:
     case guage:
     case uinteger:

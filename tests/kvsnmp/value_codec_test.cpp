@@ -256,6 +256,21 @@ TEST(InstanceKeys, EncodeAndDecode) {
     EXPECT_EQ(KvKeyToIndex(macaddress, "0011", false, false), "");
 }
 
+// INTEGER keys travel as one sub-identifier: values of 2^31 and more read
+// back negative and must encode to the same sub-identifier again.
+TEST(InstanceKeys, IntegerKeysRoundTripOverTheWholeSubIdentifierRange) {
+    for (const char* sub : {"0", "1", "2147483647", "2147483648", "4294967294", "4294967295"}) {
+        SCOPED_TRACE(sub);
+        std::string value;
+        EXPECT_EQ(KvKeyFromIndex(integer, std::string(sub) + ".1", false, false, 0, 2, value), "1");
+        EXPECT_EQ(KvKeyToIndex(integer, value, false, false), sub);
+    }
+    EXPECT_EQ(KvKeyToIndex(integer, "4294967295", false, false), "4294967295");
+    EXPECT_EQ(KvKeyToIndex(integer, "-2147483648", false, false), "2147483648");
+    for (const char* bad : {"-2147483649", "4294967296", "x"})
+        EXPECT_EQ(CodeOf([&] { KvKeyToIndex(integer, bad, false, false); }), -511) << bad;
+}
+
 TEST(InstanceKeys, DecodeRestAndSpecialForms) {
     std::string v;
     EXPECT_EQ(KvKeyFromIndex(displaystr, "2.97.98.5", false, false, 0, 2, v), "5");
