@@ -241,6 +241,7 @@ void KvSNMPRequest::ApplyFormula(int index, bool read) {
         text = FloatToStr(x);
         break;
     case bcdatetime:
+        inRange(-693593.0, 2958465.0); // the years 1 to 9999
         text = FormatDateTime("yyyy/mm/dd hh:nn:ss", x);
         break;
     default:

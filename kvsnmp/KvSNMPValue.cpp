@@ -148,13 +148,27 @@ bool KvParseDateTimeText(const std::string& text, double& out) {
     char tail = 0;
     int n = std::sscanf(Trim(text).c_str(), "%d/%d/%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail);
     if (n < 3 || n == 7) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
+    // Only dates that read back as themselves: years 1 to 9999, real days.
+    static const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > monthDays[mo - 1] || h < 0 || h > 23 ||
+        mi < 0 || mi > 59 || s < 0 || s > 59)
         return false;
+    if (mo == 2 && d == 29 && !(y % 4 == 0 && (y % 100 != 0 || y % 400 == 0))) return false;
     out = EncodeDateTime(y, mo, d, h, mi, s, 0);
     return true;
 }
 
 namespace {
+
+// A date value without a text (not a number, or outside the years 1 to
+// 9999) reads as no value.
+std::string DateValueText(double value) {
+    try {
+        return FormatDateTime("yyyy/mm/dd hh:nn:ss", value);
+    } catch (const EConvertError&) {
+        return "(NULL)";
+    }
+}
 
 std::string DateAndTimeText(const std::string& octets) {
     uint8_t b[KvDateTime::WireSize] = {};
@@ -326,7 +340,7 @@ std::string KvBindingToText(uint32_t syntax, const KvVb& vb) {
     case datetime:
         return vb.Octets.empty() ? "(NULL)" : DateAndTimeText(vb.Octets);
     case bcdatetime:
-        return vb.Octets.empty() ? "(NULL)" : FormatDateTime("yyyy/mm/dd hh:nn:ss", DoubleFromLE(vb.Octets));
+        return vb.Octets.empty() ? "(NULL)" : DateValueText(DoubleFromLE(vb.Octets));
     case displaystr: {
         size_t z = vb.Octets.find('\0');
         return z == std::string::npos ? vb.Octets : vb.Octets.substr(0, z);
@@ -658,7 +672,7 @@ std::string KvKeyFromIndex(uint32_t syntax, const std::string& suffix, bool last
     case bcdatetime: {
         need(2);
         double d = DoubleOfBits((static_cast<uint64_t>(s[1]) << 32) | s[0]);
-        value = syntax == double_ ? FloatToStr(d) : FormatDateTime("yyyy/mm/dd hh:nn:ss", d);
+        value = syntax == double_ ? FloatToStr(d) : DateValueText(d);
         used = 2;
         break;
     }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace {
 
 KvVb Num(uint8_t type, uint64_t n) {
@@ -163,6 +166,11 @@ TEST(ValueText, TextsThatAreNoValueOfTheSyntaxAreRefused) {
         {inetaddress, "ABC"},
         {inetaddress, "FE80000000000000021122FFFE33445Z"},
         {inetaddress, "0A 01"},
+        // Dates outside the years 1 to 9999 and days a month does not have.
+        {bcdatetime, "10000/01/01"},
+        {bcdatetime, "0/12/31 23:59:59"},
+        {bcdatetime, "2011/02/29"},
+        {bcdatetime, "2011/04/31 00:00:00"},
     };
     for (const auto& [syntax, text] : bad) {
         SCOPED_TRACE(text);
@@ -189,6 +197,46 @@ TEST(ValueText, InetAddressTextsWriteBackTheOctetsRead) {
         EXPECT_EQ(vb.Type, vbOctetString);
         EXPECT_EQ(vb.Octets, octets) << text;
     }
+}
+
+KvVb DoubleOctets(double d) {
+    std::string o(8, '\0');
+    uint64_t bits;
+    std::memcpy(&bits, &d, 8);
+    for (int k = 0; k < 8; ++k)
+        o[k] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+    return Oct(o);
+}
+
+// Date values are days since 1899-12-30; only the years 1 to 9999 have a text.
+TEST(ValueText, DatesOutsideTheCalendarReadAsNull) {
+    const std::pair<double, const char*> cases[] = {
+        {40623.5, "2011/03/21 12:00:00"},
+        {2958465.5, "9999/12/31 12:00:00"},
+        {-693593.5, "0001/01/01 12:00:00"},
+        {std::nan(""), "(NULL)"},
+        {HUGE_VAL, "(NULL)"},
+        {-HUGE_VAL, "(NULL)"},
+        {1e300, "(NULL)"},
+        {-1e300, "(NULL)"},
+        {2958466.0, "(NULL)"},
+        {-693594.0, "(NULL)"},
+    };
+    for (const auto& [value, text] : cases) {
+        SCOPED_TRACE(value);
+        const KvVb vb = DoubleOctets(value);
+        EXPECT_EQ(KvBindingToText(bcdatetime, vb), text);
+        // The same value as a table key: two sub-identifiers, low half first.
+        uint64_t bits;
+        std::memcpy(&bits, &value, 8);
+        const std::string index = std::to_string(bits & 0xFFFFFFFFu) + "." + std::to_string(bits >> 32);
+        std::string key;
+        EXPECT_EQ(KvKeyFromIndex(bcdatetime, index + ".9", false, false, 0, 2, key), "9");
+        EXPECT_EQ(key, text);
+    }
+    KvVb vb;
+    KvTextToBinding(bcdatetime, "2011/03/21 12:00:00", vb);
+    EXPECT_EQ(vb.Octets, DoubleOctets(40623.5).Octets);
 }
 
 TEST(ValueText, TicksTextRoundTrip) {
