@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -177,8 +178,10 @@ std::string DateAndTimeText(const std::string& octets) {
 }
 
 std::string DateAndTimeOctets(const std::string& text) {
+    const std::optional<KvDateTime> d = KvDateTime::Parse(text);
+    if (!d) RaiseKvError(kvBadSyntax);
     uint8_t b[KvDateTime::WireSize];
-    KvDateTime(text).ToWire(b);
+    d->ToWire(b);
     return std::string(reinterpret_cast<const char*>(b), sizeof b);
 }
 
