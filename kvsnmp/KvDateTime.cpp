@@ -66,6 +66,50 @@ KvDateTime::KvDateTime(const std::string& text) {
     MinutesFromUTC = uint8_t(n[8]);
 }
 
+std::optional<KvDateTime> KvDateTime::Parse(const std::string& text) {
+    const std::string t = Trim(text);
+    // Literal characters between the nine numbers; a date alone stops after
+    // the third, a date and time without a zone after the seventh.
+    static const char separators[] = "--,::.,:";
+    long long n[9] = {};
+    char direction = '+';
+    size_t i = 0;
+    int count = 0;
+    while (true) {
+        const size_t first = i;
+        long long v = 0;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+            v = v * 10 + (t[i] - '0');
+            if (v > 65535) return std::nullopt;
+        }
+        if (i == first) return std::nullopt;
+        n[count++] = v;
+        if (i == t.size()) break;
+        if (count == 9) return std::nullopt;
+        if (t[i] != separators[count - 1]) return std::nullopt;
+        ++i;
+        if (count == 7) { // the zone's sign
+            if (i == t.size() || (t[i] != '+' && t[i] != '-')) return std::nullopt;
+            direction = t[i++];
+        }
+    }
+    if (count != 3 && count != 7 && count != 9) return std::nullopt;
+    for (int k = 1; k < 9; ++k)
+        if (n[k] > 255) return std::nullopt;
+    KvDateTime d{Empty{}};
+    d.Year = uint16_t(n[0]);
+    d.Month = uint8_t(n[1]);
+    d.Day = uint8_t(n[2]);
+    d.Hour = uint8_t(n[3]);
+    d.Minutes = uint8_t(n[4]);
+    d.Seconds = uint8_t(n[5]);
+    d.DeciSeconds = uint8_t(n[6]);
+    d.Direction = direction;
+    d.HoursFromUTC = uint8_t(n[7]);
+    d.MinutesFromUTC = uint8_t(n[8]);
+    return d;
+}
+
 std::string KvDateTime::ToText() const {
     std::string text = std::to_string(Year) + "-" + std::to_string(Month) + "-" + std::to_string(Day) + "," +
                        std::to_string(Hour) + ":" + std::to_string(Minutes) + ":" + std::to_string(Seconds) +

@@ -3,6 +3,7 @@
 // 11 octets of the wire.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #pragma pack(push, 1)
@@ -12,6 +13,10 @@ public:
 
     KvDateTime(); // the current local time (through the wall-clock hook)
     explicit KvDateTime(const std::string& text);
+    // Strict reading for values to send: "y-m-d", "y-m-d,h:m:s.d" or
+    // "y-m-d,h:m:s.d,+h:m" (or "-h:m"), unsigned numbers that fit their
+    // octets, nothing else; empty when the text is not of these forms.
+    static std::optional<KvDateTime> Parse(const std::string& text);
 
     std::string ToText() const;
     void SwapYearBytes();

@@ -110,11 +110,13 @@ void InitSnmpEventProcessor() {
     };
     // Waiting code (a request's destructor) keeps the windows alive.
     KvProcessMessagesHook = [] { Application->ProcessMessages(); };
+    KvHandleExceptionHook = [](const std::exception& e) { Application->HandleException(e); };
 }
 
 void FreeSnmpEventProcessor() {
     KvSnmpStartPump = nullptr;
     KvProcessMessagesHook = nullptr;
+    KvHandleExceptionHook = nullptr;
     delete SnmpEventProcessor;
     SnmpEventProcessor = nullptr;
 }

@@ -50,6 +50,14 @@ private:
     bool FDone = false;
 };
 
+void HandleLostException(const std::exception& e) noexcept {
+    if (!KvHandleExceptionHook) return;
+    try {
+        KvHandleExceptionHook(e);
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 int KvCompareOids(const std::string& a, const std::string& b) {
@@ -88,9 +96,17 @@ void KvSNMPRequest::FinishOutstanding() {
         while (Outstanding > 0) {
             const uint64_t waited = GetTickCount() - start;
             if (waited >= DestructorWaitMs) break;
-            GlobalSnmp->WaitForEvents(static_cast<int>(std::min<uint64_t>(50, DestructorWaitMs - waited)));
-            if (KvProcessMessagesHook) KvProcessMessagesHook();
-            GlobalSnmp->ProcessEvents();
+            // This may run in a destructor: nothing may leave it.
+            try {
+                GlobalSnmp->WaitForEvents(
+                    static_cast<int>(std::min<uint64_t>(50, DestructorWaitMs - waited)));
+                if (KvProcessMessagesHook) KvProcessMessagesHook();
+                GlobalSnmp->ProcessEvents();
+            } catch (const std::exception& e) {
+                HandleLostException(e);
+            } catch (...) {
+                HandleLostException(Exception("Unknown exception"));
+            }
         }
     }
     GlobalSnmp->DetachCalls(this);
@@ -225,6 +241,7 @@ void KvSNMPRequest::ApplyFormula(int index, bool read) {
         text = FloatToStr(x);
         break;
     case bcdatetime:
+        inRange(-693593.0, 2958465.0); // the years 1 to 9999
         text = FormatDateTime("yyyy/mm/dd hh:nn:ss", x);
         break;
     default:
@@ -559,12 +576,9 @@ void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPd
                                     KvRequestContinuation continuation, void* data, bool storeValues,
                                     KvPduKind kind, const KvTarget* target) {
     if (!request) return;
-    if (reason == KvStatus::SessionClosed) {
-        --request->Outstanding;
-        return;
-    }
     KvSNMPError e;
-    const int32_t status = reason == KvStatus::Timeout ? KvStatus::Timeout : pdu->ErrorStatus;
+    const int32_t status =
+        reason == KvStatus::Timeout || reason == KvStatus::SessionClosed ? reason : pdu->ErrorStatus;
     TranslateStatus(status, e.Code, e.Message);
     e.ErrorIndex = pdu->ErrorIndex;
     if (target) {
@@ -588,9 +602,10 @@ void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPd
                 e.WalkFinished = r == StepResult::NoRow || !table;
             }
         } catch (const Exception& x) {
-            // A value that cannot be read ends the walk with its message.
-            e.Code = x.HelpContext;
-            e.Message = x.Message;
+            // A value that cannot be read ends the walk with its message; an
+            // exception without a code must not read as success.
+            e.Code = x.HelpContext != 0 ? x.HelpContext : kvUnknownError;
+            e.Message = x.Message.empty() ? KvErrorMessage(e.Code) : x.Message;
             e.WalkFinished = true;
         }
     } else {

@@ -3,6 +3,7 @@
 #include "kvsnmp/KvIni.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPValue.h"
+#include "platform/Clock.h"
 
 // net-snmp-config.h must come first.
 #include <net-snmp/net-snmp-config.h>
@@ -33,12 +34,16 @@ KvSNMPSettings DefaultSNMPSettings;
 KvSnmp* GlobalSnmp = nullptr;
 std::function<void()> KvSnmpStartPump;
 std::function<void()> KvProcessMessagesHook;
+std::function<void(const std::exception&)> KvHandleExceptionHook;
 
 namespace {
 
 constexpr const char* BootCounterFile = "KvSNMP_PP_BootCounter";
 constexpr const char* LocalEngineId = "KvSNMP_PP_Application";
 constexpr size_t MaxEngineIdLength = 32;
+// How long an agent whose engine discovery timed out is not probed again by
+// asynchronous sends, which would otherwise block the GUI each time.
+constexpr uint64_t DiscoveryBackOffMs = 30000;
 
 KvSnmp* ActiveManager = nullptr;
 
@@ -52,8 +57,9 @@ void RememberSecret(const std::string& s) {
     Secrets.insert(s);
 }
 
-int LogHandler(int, int, void*, void* clientArg) {
-    auto* msg = static_cast<snmp_log_message*>(clientArg);
+// The library hands the message over as the call's server argument.
+int LogHandler(int, int, void* serverArg, void*) {
+    auto* msg = static_cast<snmp_log_message*>(serverArg);
     if (!msg || !msg->msg || msg->priority > LOG_WARNING) return 1;
     std::string text = KvSnmp::Redact(msg->msg);
     std::fprintf(stderr, "snmp: %s", text.c_str());
@@ -414,12 +420,12 @@ struct KvSnmp::Session {
     int Fd = -1;
     bool Blocking = false;
     std::string AgentKey; // address:port
-    std::string UserKey;  // agent + v3 user, empty for v1/v2c
+    UserKey User;         // empty for v1/v2c
 };
 
 struct KvSnmp::LiveCall {
     std::unique_ptr<KvAsyncCall> Call; // null for a blocking exchange
-    std::string SessionKey;
+    SessionKey Key;
     KvTarget Target;
     KvPdu Answer;
     int32_t Reason = KvStatus::AsyncResponse;
@@ -595,8 +601,10 @@ KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool bloc
         return nullptr;
     }
     const KvSNMPSecurity& s = t.Security;
-    std::string key = std::string(blocking ? "B|" : "A|") + addr + ":" + std::to_string(t.Device.Port) + "|" +
-                      std::to_string(s.Version) + "|";
+    SessionKey key;
+    key.Blocking = blocking;
+    key.Agent = addr + ":" + std::to_string(t.Device.Port);
+    key.Cred.Version = s.Version;
     if (s.Version == 3) {
         if (s.SecurityModel != 3) {
             status = KvStatus::MpUnsupportedSecurityModel;
@@ -626,11 +634,18 @@ KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool bloc
                 return nullptr;
             }
         }
-        key += s.SecurityName + "|" + std::to_string(s.SecurityLevel) + "|";
-        if (s.SecurityLevel >= 2) key += std::to_string(s.AuthProtocol) + "|" + s.AuthPassword + "|";
-        if (s.SecurityLevel == 3) key += std::to_string(s.PrivProtocol) + "|" + s.PrivPassword + "|";
+        key.Cred.SecurityName = s.SecurityName;
+        key.Cred.SecurityLevel = s.SecurityLevel;
+        if (s.SecurityLevel >= 2) {
+            key.Cred.AuthProtocol = s.AuthProtocol;
+            key.Cred.AuthPassword = s.AuthPassword;
+        }
+        if (s.SecurityLevel == 3) {
+            key.Cred.PrivProtocol = s.PrivProtocol;
+            key.Cred.PrivPassword = s.PrivPassword;
+        }
     } else if (s.Version == 0 || s.Version == 1) {
-        key += (kind == KvPduKind::Set ? s.WriteCommunity : s.ReadCommunity) + "|";
+        key.Cred.Community = kind == KvPduKind::Set ? s.WriteCommunity : s.ReadCommunity;
     } else {
         status = KvStatus::InvalidPdu;
         return nullptr;
@@ -639,15 +654,14 @@ KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool bloc
     if (it != FSessions.end()) return it->second.get();
     KvTarget resolved = t;
     resolved.Device.Address = addr;
-    return OpenSession(resolved, key, blocking, status);
+    return OpenSession(resolved, key, status);
 }
 
-KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const std::string& key, bool blocking,
-                                     int32_t& status) {
-    const KvSNMPSecurity& sec = t.Security;
+KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, int32_t& status) {
+    const Credentials& sec = key.Cred;
     auto entry = std::make_unique<Session>();
-    entry->Blocking = blocking;
-    entry->AgentKey = t.Device.Address + ":" + std::to_string(t.Device.Port);
+    entry->Blocking = key.Blocking;
+    entry->AgentKey = key.Agent;
 
     std::string peer = "udp:" + entry->AgentKey;
     netsnmp_session init;
@@ -657,24 +671,23 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const std::string& key, 
     init.retries = t.Retries;
     init.flags |= SNMP_FLAGS_DONT_PROBE;
 
-    std::string community, engineId;
+    std::string community = sec.Community, engineId;
+    bool probing = false;
     if (sec.Version != 3) {
         init.version = sec.Version == 0 ? SNMP_VERSION_1 : SNMP_VERSION_2c;
-        community = key.substr(key.rfind('|', key.size() - 2) + 1);
-        community.pop_back();
         RememberSecret(community);
         init.community = reinterpret_cast<u_char*>(community.data());
         init.community_len = community.size();
     } else {
         init.version = SNMP_VERSION_3;
-        entry->UserKey = entry->AgentKey + "|" + sec.SecurityName;
+        entry->User = {entry->AgentKey, sec.SecurityName};
         // New credentials for a user replace the stored user and the
         // sessions opened with the old ones.
-        auto used = FV3UserTuple.find(entry->UserKey);
-        if (used != FV3UserTuple.end() && used->second != key.substr(2)) {
-            std::vector<std::string> stale;
+        auto used = FV3UserTuple.find(entry->User);
+        if (used != FV3UserTuple.end() && used->second != sec) {
+            std::vector<SessionKey> stale;
             for (auto& [k, s] : FSessions)
-                if (s->UserKey == entry->UserKey) stale.push_back(k);
+                if (s->User == entry->User) stale.push_back(k);
             for (auto& k : stale)
                 CloseSession(k);
             auto eid = FEngineIds.find(entry->AgentKey);
@@ -712,6 +725,13 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const std::string& key, 
             init.securityEngineID = reinterpret_cast<u_char*>(engineId.data());
             init.securityEngineIDLen = engineId.size();
         } else {
+            auto failed = FDiscoveryFailed.find(entry->AgentKey);
+            if (!key.Blocking && failed != FDiscoveryFailed.end() &&
+                GetTickCount() - failed->second < DiscoveryBackOffMs) {
+                status = KvStatus::Timeout;
+                return nullptr;
+            }
+            probing = true;
             init.flags &= ~SNMP_FLAGS_DONT_PROBE; // discover once per agent
         }
     }
@@ -725,25 +745,28 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const std::string& key, 
         status = MapLibraryError(liberr);
         if (status == KvStatus::Success || status == KvStatus::OperationFailed)
             status = sec.Version == 3 ? KvStatus::Timeout : KvStatus::TransportFailed;
+        if (probing && status == KvStatus::Timeout) FDiscoveryFailed[entry->AgentKey] = GetTickCount();
         return nullptr;
     }
     netsnmp_session* opened = snmp_sess_session(handle);
     if (sec.Version == 3) {
-        if (opened->securityEngineIDLen)
+        if (opened->securityEngineIDLen) {
             FEngineIds[entry->AgentKey].assign(reinterpret_cast<char*>(opened->securityEngineID),
                                                opened->securityEngineIDLen);
-        FV3UserTuple[entry->UserKey] = key.substr(2);
+            FDiscoveryFailed.erase(entry->AgentKey);
+        }
+        FV3UserTuple[entry->User] = sec;
     }
     netsnmp_transport* tr = snmp_sess_transport(handle);
     entry->Handle = handle;
     entry->Fd = tr ? tr->sock : -1;
     Session* raw = entry.get();
     FSessions[key] = std::move(entry);
-    if (!blocking && OnSocketsChanged) OnSocketsChanged();
+    if (!key.Blocking && OnSocketsChanged) OnSocketsChanged();
     return raw;
 }
 
-void KvSnmp::CloseSession(const std::string& key) {
+void KvSnmp::CloseSession(const SessionKey& key) {
     auto it = FSessions.find(key);
     if (it == FSessions.end()) return;
     bool async = !it->second->Blocking;
@@ -751,9 +774,10 @@ void KvSnmp::CloseSession(const std::string& key) {
     FSessions.erase(it);
     // Calls still pending there end as "session closed" at the next step.
     for (auto& [h, c] : FCalls)
-        if (c->SessionKey == key && !c->Done) {
+        if (c->Key == key && !c->Done) {
             c->Done = true;
             c->Reason = KvStatus::SessionClosed;
+            c->Answer.ErrorStatus = KvStatus::SessionClosed;
             if (c->Call) FCompleted.push_back(h);
         }
     snmp_sess_close(handle);
@@ -909,7 +933,7 @@ int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& targ
     ss->timeout = static_cast<long>(target.Timeout) * 10000L;
     ss->retries = target.Retries;
     for (auto& [k, v] : FSessions)
-        if (v.get() == s) live->SessionKey = k;
+        if (v.get() == s) live->Key = k;
     FCalls[handle] = std::move(live);
     status = Submit(s, kind, pdu, handle);
     if (status != KvStatus::Success) {

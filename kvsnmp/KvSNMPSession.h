@@ -5,11 +5,13 @@
 #include "kvsnmp/KvSNMPPdu.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class KvSNMPRequest;
@@ -105,7 +107,7 @@ struct KvAsyncCall {
     bool StoreValues = true;
     KvRequestContinuation Continuation = nullptr;
     void* ContinuationData = nullptr;
-    KvPduKind Kind = KvPduKind::Get;  // what was sent: a Set answer is never read as a walk's end
+    KvPduKind Kind = KvPduKind::Get; // what was sent: a Set answer is never read as a walk's end
 };
 
 void AsyncTrampoline(int32_t reason, void* session, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call);
@@ -155,10 +157,31 @@ public:
     struct Session;
     struct LiveCall;
 
+    // Everything a session is opened with, compared field by field, so that
+    // no text in a community or credential can make two sets look alike.
+    struct Credentials {
+        uint8_t Version = 0;
+        std::string Community; // v1/v2c: the one of the PDU kind
+        std::string SecurityName;
+        int32_t SecurityLevel = 0;
+        int32_t AuthProtocol = 0;
+        std::string AuthPassword;
+        int32_t PrivProtocol = 0;
+        std::string PrivPassword;
+        auto operator<=>(const Credentials&) const = default;
+    };
+    struct SessionKey {
+        bool Blocking = false;
+        std::string Agent; // dotted address:port
+        Credentials Cred;
+        auto operator<=>(const SessionKey&) const = default;
+    };
+    using UserKey = std::pair<std::string, std::string>; // agent, v3 security name
+
 private:
     Session* SessionFor(const KvTarget& target, KvPduKind kind, bool blocking, int32_t& status);
-    Session* OpenSession(const KvTarget& target, const std::string& key, bool blocking, int32_t& status);
-    void CloseSession(const std::string& key);
+    Session* OpenSession(const KvTarget& target, const SessionKey& key, int32_t& status);
+    void CloseSession(const SessionKey& key);
     int32_t Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint32_t handle);
     void ReadAndExpire(Session* session);
     void Deliver();
@@ -166,9 +189,10 @@ private:
     static int NetSnmpCallback(int op, struct snmp_session* session, int reqid, struct snmp_pdu* pdu,
                                void* magic);
 
-    std::map<std::string, std::unique_ptr<Session>> FSessions;
-    std::map<std::string, std::string> FEngineIds;   // agent -> discovered engine ID
-    std::map<std::string, std::string> FV3UserTuple; // agent + user -> credentials in use
+    std::map<SessionKey, std::unique_ptr<Session>> FSessions;
+    std::map<std::string, std::string> FEngineIds;    // agent -> discovered engine ID
+    std::map<std::string, uint64_t> FDiscoveryFailed; // agent -> tick count of a discovery that timed out
+    std::map<UserKey, Credentials> FV3UserTuple;      // credentials in use per v3 user
     std::unordered_map<uint32_t, std::unique_ptr<LiveCall>> FCalls;
     std::vector<uint32_t> FCompleted;
     uint32_t FNextHandle = 1;
@@ -183,6 +207,11 @@ bool KvResolveAddress(const std::string& host, std::string& dotted);
 // Lets waiting code keep the program alive: the toolkit-bound pump installs
 // its message processing here; without it a wait runs the pump step itself.
 extern std::function<void()> KvProcessMessagesHook;
+
+// Receives an exception that a continuation raised where no caller can take
+// it (a request's destructor waiting for its answers); the event pump puts
+// the toolkit's exception box here. Without it the exception is dropped.
+extern std::function<void(const std::exception&)> KvHandleExceptionHook;
 
 // Runs when StartSession has set everything up; the event pump hooks in here.
 extern std::function<void()> KvSnmpStartPump;

@@ -6,8 +6,10 @@
 #include "platform/SysUtils.h"
 
 #include <arpa/inet.h>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -125,6 +127,13 @@ double DoubleOfBits(uint64_t bits) {
     return d;
 }
 
+bool IsHexPairs(const std::string& text) {
+    if (text.size() % 2) return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 bool ParseDouble(const std::string& text, double& out) {
     std::string t = Trim(text);
     if (t.empty()) return false;
@@ -133,20 +142,34 @@ bool ParseDouble(const std::string& text, double& out) {
     return end && *end == '\0' && std::isfinite(out);
 }
 
-}  // namespace
+} // namespace
 
 bool KvParseDateTimeText(const std::string& text, double& out) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = 0;
     int n = std::sscanf(Trim(text).c_str(), "%d/%d/%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail);
     if (n < 3 || n == 7) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
+    // Only dates that read back as themselves: years 1 to 9999, real days.
+    static const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > monthDays[mo - 1] || h < 0 || h > 23 ||
+        mi < 0 || mi > 59 || s < 0 || s > 59)
         return false;
+    if (mo == 2 && d == 29 && !(y % 4 == 0 && (y % 100 != 0 || y % 400 == 0))) return false;
     out = EncodeDateTime(y, mo, d, h, mi, s, 0);
     return true;
 }
 
 namespace {
+
+// A date value without a text (not a number, or outside the years 1 to
+// 9999) reads as no value.
+std::string DateValueText(double value) {
+    try {
+        return FormatDateTime("yyyy/mm/dd hh:nn:ss", value);
+    } catch (const EConvertError&) {
+        return "(NULL)";
+    }
+}
 
 std::string DateAndTimeText(const std::string& octets) {
     uint8_t b[KvDateTime::WireSize] = {};
@@ -155,8 +178,10 @@ std::string DateAndTimeText(const std::string& octets) {
 }
 
 std::string DateAndTimeOctets(const std::string& text) {
+    const std::optional<KvDateTime> d = KvDateTime::Parse(text);
+    if (!d) RaiseKvError(kvBadSyntax);
     uint8_t b[KvDateTime::WireSize];
-    KvDateTime(text).ToWire(b);
+    d->ToWire(b);
     return std::string(reinterpret_cast<const char*>(b), sizeof b);
 }
 
@@ -318,7 +343,7 @@ std::string KvBindingToText(uint32_t syntax, const KvVb& vb) {
     case datetime:
         return vb.Octets.empty() ? "(NULL)" : DateAndTimeText(vb.Octets);
     case bcdatetime:
-        return vb.Octets.empty() ? "(NULL)" : FormatDateTime("yyyy/mm/dd hh:nn:ss", DoubleFromLE(vb.Octets));
+        return vb.Octets.empty() ? "(NULL)" : DateValueText(DoubleFromLE(vb.Octets));
     case displaystr: {
         size_t z = vb.Octets.find('\0');
         return z == std::string::npos ? vb.Octets : vb.Octets.substr(0, z);
@@ -441,13 +466,17 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
         out.Type = vbOctetString;
         out.Octets = text;
         break;
-    case inetaddress:
+    case inetaddress: {
+        // The forms reading gives: "" for no address, dotted for four
+        // octets, hex digits for any other length.
         out.Type = vbOctetString;
-        if (text.size() >= 32)
-            out.Octets = KvHexToOctets(text);
-        else if (!ParseIPv4(text, out.Octets))
-            RaiseKvError(kvBadSyntax);
+        const std::string t = Trim(text);
+        if (t.empty()) break;
+        if (ParseIPv4(t, out.Octets)) break;
+        if (!IsHexPairs(t)) RaiseKvError(kvBadSyntax);
+        out.Octets = KvHexToOctets(t);
         break;
+    }
     default:
         RaiseKvError(kvBadSyntax);
     }
@@ -466,7 +495,14 @@ std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, b
     case boolean:
         ids.push_back(value == "true" ? 1 : 0);
         break;
-    case integer:
+    case integer: {
+        // Sub-identifiers of 2^31 and more read back negative; both forms
+        // name the same sub-identifier.
+        int64_t v = 0;
+        if (!ParseInteger(value, -2147483648.0L, 4294967295.0L, v)) RaiseKvError(kvBadSyntax);
+        ids.push_back(static_cast<uint32_t>(v));
+        break;
+    }
     case counter:
     case guage:
     case uinteger:
@@ -639,7 +675,7 @@ std::string KvKeyFromIndex(uint32_t syntax, const std::string& suffix, bool last
     case bcdatetime: {
         need(2);
         double d = DoubleOfBits((static_cast<uint64_t>(s[1]) << 32) | s[0]);
-        value = syntax == double_ ? FloatToStr(d) : FormatDateTime("yyyy/mm/dd hh:nn:ss", d);
+        value = syntax == double_ ? FloatToStr(d) : DateValueText(d);
         used = 2;
         break;
     }

@@ -193,6 +193,10 @@ void DecodeDateTime(TDateTime dt, int& year, int& month, int& day, int& hour, in
 }
 
 std::string FormatDateTime(const std::string& format, TDateTime dateTime) {
+    // Outside the years 1 to 9999 (and for NaN) there is no date to show;
+    // refusing here also keeps the calendar arithmetic within its integers.
+    if (!std::isfinite(dateTime) || dateTime <= -693594.0 || dateTime >= 2958466.0)
+        throw EConvertError("Invalid argument to date encode");
     int year, month, day, hour, minute, second, msec;
     DecodeDateTime(dateTime, year, month, day, hour, minute, second, msec);
     std::string out;

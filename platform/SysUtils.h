@@ -36,9 +36,10 @@ bool TryStrToInt(const std::string& s, int& value);
 bool TryStrToInt64(const std::string& s, int64_t& value);
 std::string IntToStr(int64_t v);
 std::string FloatToStr(double v); // general format, 15 significant digits
-std::string FormatDateTime(const std::string& format,
-                           TDateTime dateTime); // "hh:nn:ss", "yyyy/mm/dd hh:nn:ss"
-TDateTime Now();                                // local time, through the wall-clock hook of Clock.h
+// "hh:nn:ss", "yyyy/mm/dd hh:nn:ss"; EConvertError for NaN, infinities and
+// dates outside the years 1 to 9999.
+std::string FormatDateTime(const std::string& format, TDateTime dateTime);
+TDateTime Now(); // local time, through the wall-clock hook of Clock.h
 
 // Blanks and control characters (anything up to ' ') removed at the ends.
 std::string Trim(const std::string& s);

@@ -1,7 +1,13 @@
 // The session manager against the test agent and snmpd over loopback.
 #include "kvsnmp/KvSNMPSession.h"
+#include "platform/Clock.h"
 #include "tests/support/SnmpdServer.h"
 #include "tests/support/TestAgent.h"
+
+// net-snmp-config.h must come first.
+#include <net-snmp/net-snmp-config.h>
+
+#include <net-snmp/net-snmp-includes.h>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +198,38 @@ TEST_F(AgentExchange, ReadCommunityOnGetAndGetNextWriteCommunityOnSet) {
     EXPECT_EQ(Agent.get("1.3.6.1.2.1.1.6.0"), Value::OctetString("roof"));
 }
 
+// The community is sent as given, whatever characters it holds.
+TEST_F(AgentExchange, CommunitiesWithSeparatorCharactersArriveIntact) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pub|lic", "pri|vate"}, {"|", "||"}, {"trailing|", "|leading"}, {"a:1|b", "a|1:b"}};
+    for (const auto& [read, write] : cases) {
+        SCOPED_TRACE(read);
+        Agent.setCommunities(read, write);
+        Agent.clearLog();
+        KvTarget t = CommunityTarget(Agent.port());
+        t.Timeout = 50;
+        t.Security.ReadCommunity = read;
+        t.Security.WriteCommunity = write;
+        KvPdu get = GetPdu({"1.3.6.1.2.1.1.5.0"});
+        EXPECT_EQ(Snmp().Send(KvPduKind::Get, get, t), 0);
+        KvPdu set;
+        KvVb v;
+        v.Oid = "1.3.6.1.2.1.1.6.0";
+        v.Type = vbOctetString;
+        v.Octets = "roof";
+        set.Vbs.push_back(v);
+        Recorder r;
+        ASSERT_EQ(r.Send(KvPduKind::Set, set, t), 0);
+        ASSERT_TRUE(PumpUntil([&] { return !r.Calls.empty(); }));
+        EXPECT_EQ(r.Calls[0].Pdu.ErrorStatus, 0);
+
+        auto log = Agent.log();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].community, read);
+        EXPECT_EQ(log[1].community, write);
+    }
+}
+
 TEST_F(AgentExchange, AgentErrorStatusComesBackWithTheAnswerBindings) {
     Agent.faults().add(Fault::error(err::genErr, 1));
     KvPdu p = GetPdu({"1.3.6.1.2.1.1.5.0"});
@@ -278,15 +316,32 @@ TEST_F(AgentExchange, BadAddressAndBadOidAreRefused) {
     EXPECT_EQ(Agent.pduCount(), 0u);
 }
 
-TEST(LogRedaction, SecretsInUseNeverReachTheLog) {
+// What the library logs goes through our handler, with every community and
+// pass phrase in use blanked out.
+TEST(LogRedaction, LibraryMessagesArriveWithSecretsBlanked) {
     TestAgent agent;
     agent.setCommunities("s3cret-read", "s3cret-write");
     agent.start();
     KvTarget t = CommunityTarget(agent.port());
     t.Security.ReadCommunity = "s3cret-read";
     KvPdu p = GetPdu({"1.3.6.1.2.1.1.5.0"});
-    Snmp().Send(KvPduKind::Get, p, t);
-    EXPECT_EQ(KvSnmp::Redact("community s3cret-read rejected"), "community *** rejected");
+    ASSERT_EQ(Snmp().Send(KvPduKind::Get, p, t), 0);
+    // The agent speaks no v3: the discovery times out, the pass phrase is in use all the same.
+    KvTarget v3 = t;
+    v3.Security.Version = 3;
+    v3.Security.SecurityModel = 3;
+    v3.Security.SecurityName = "logger";
+    v3.Security.SecurityLevel = 2;
+    v3.Security.AuthProtocol = 3;
+    v3.Security.AuthPassword = "pass-phrase-9";
+    v3.Timeout = 5;
+    EXPECT_EQ(Snmp().Send(KvPduKind::Get, p, v3), KvStatus::Timeout);
+
+    testing::internal::CaptureStderr();
+    snmp_log(LOG_ERR, "community %s, pass phrase %s rejected\n", "s3cret-read", "pass-phrase-9");
+    snmp_log(LOG_DEBUG, "debug chatter\n");
+    const std::string out = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, "snmp: community ***, pass phrase *** rejected\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -388,6 +443,36 @@ TEST_F(SnmpdExchange, ChangedCredentialsTakeEffectAtTheNextExchange) {
     }
 }
 
+// Two users whose credentials would read the same if their fields were
+// simply strung together with a separator.
+TEST_F(SnmpdExchange, LookAlikeV3CredentialsGetSeparateSessions) {
+    KvTarget a = UserTarget(SnmpdServer::md5User());
+    a.Security.SecurityName = "kv|2|2|p";
+    a.Security.SecurityLevel = 1;
+    a.Security.AuthPassword.clear();
+    KvTarget b = UserTarget(SnmpdServer::md5User());
+    b.Security.SecurityName = "kv";
+    b.Security.SecurityLevel = 2;
+    b.Security.AuthProtocol = 2;
+    b.Security.AuthPassword = "p|1";
+    // The agent's engine ID is known before the sockets are counted.
+    KvPdu probe = GetPdu({"1.3.6.1.2.1.1.3.0"});
+    probe.SecurityLevel = 2;
+    ASSERT_EQ(Snmp().Send(KvPduKind::Get, probe, UserTarget(SnmpdServer::md5User())), 0);
+
+    const size_t before = Snmp().AsyncSockets().size();
+    Recorder r;
+    for (const KvTarget* t : {&a, &b}) {
+        KvPdu p = GetPdu({"1.3.6.1.2.1.1.3.0"});
+        p.SecurityLevel = t->Security.SecurityLevel;
+        ASSERT_EQ(r.Send(KvPduKind::Get, p, *t), 0) << t->Security.SecurityName;
+    }
+    EXPECT_EQ(Snmp().AsyncSockets().size(), before + 2);
+    ASSERT_TRUE(PumpUntil([&] { return r.Calls.size() == 2; }));
+    for (const auto& c : r.Calls)
+        EXPECT_EQ(c.Pdu.ErrorStatus, KvStatus::UsmUnknownSecurityName);
+}
+
 TEST_F(SnmpdExchange, V3SetWithPrivacy) {
     KvTarget t = UserTarget(SnmpdServer::shaDesUser());
     KvPdu set;
@@ -425,6 +510,55 @@ TEST(DeadAgent, V3AgentThatNeverAnswersTimesOut) {
     ASSERT_TRUE(PumpUntil([&] { return !r.Calls.empty(); }));
     EXPECT_EQ(r.Calls[0].Reason, KvStatus::Timeout);
     EXPECT_TRUE(r.InsideStep);
+}
+
+// A v3 agent that does not answer the engine discovery is not probed again
+// for a while: later asynchronous sends must not hold the caller.
+TEST(DeadAgent, FailedDiscoveryIsRememberedForAWhile) {
+    ScopedTickCount ticks(5000);
+    TestAgent silent;
+    silent.faults().add(Fault::drop().always());
+    silent.start();
+    KvTarget t;
+    t.Device = {"127.0.0.1", silent.port()};
+    t.Security.Version = 3;
+    t.Security.SecurityModel = 3;
+    t.Security.SecurityName = "md5user";
+    t.Security.SecurityLevel = 2;
+    t.Security.AuthProtocol = 2;
+    t.Security.AuthPassword = "md5-pass-phrase";
+    t.Timeout = 30; // 300 ms per try, one retry
+    KvPdu p = GetPdu({"1.3.6.1.2.1.1.3.0"});
+    Recorder r;
+    auto timedSend = [&] {
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(r.Send(KvPduKind::Get, p, t), 0);
+        return std::chrono::steady_clock::now() - start;
+    };
+
+    EXPECT_GE(timedSend(), 250ms); // the discovery itself
+    const size_t probes = silent.undecodableCount();
+    EXPECT_GT(probes, 0u);
+    ticks.Advance(29000);
+    EXPECT_LT(timedSend(), 150ms);
+    EXPECT_LT(timedSend(), 150ms);
+    EXPECT_EQ(silent.undecodableCount(), probes);
+    EXPECT_EQ(silent.pduCount(), 0u);
+
+    ASSERT_TRUE(PumpUntil([&] { return r.Calls.size() == 3; }));
+    for (int i = 0; i < 3; ++i)
+        Snmp().ProcessEvents();
+    ASSERT_EQ(r.Calls.size(), 3u);
+    EXPECT_TRUE(r.InsideStep);
+    for (const auto& c : r.Calls)
+        EXPECT_EQ(c.Reason, KvStatus::Timeout);
+    EXPECT_EQ(Snmp().PendingCalls(), 0);
+
+    // Once the back-off is over the agent is asked again.
+    ticks.Advance(2000);
+    EXPECT_GE(timedSend(), 250ms);
+    EXPECT_GT(silent.undecodableCount(), probes);
+    ASSERT_TRUE(PumpUntil([&] { return r.Calls.size() == 4; }));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace {
 
 KvVb Num(uint8_t type, uint64_t n) {
@@ -121,6 +124,10 @@ TEST(ValueText, WriteBySyntax) {
         {counter64, "18446744073709551615", Num(vbCounter64, 18446744073709551615ull)},
         {macaddress, "001122AABBCC", Oct(std::string("\x00\x11\x22\xAA\xBB\xCC", 6))},
         {datetime, "2011-3-21,14:5:9.0,+8:0", Oct(Date)},
+        {datetime, " 2011-3-21,14:5:9.7,-5:30 ",
+         Oct(std::string("\x07\xDB\x03\x15\x0E\x05\x09\x07-\x05\x1E", 11))},
+        {datetime, "2011-3-21,14:5:9.0", Oct(std::string("\x07\xDB\x03\x15\x0E\x05\x09\x00+\x00\x00", 11))},
+        {datetime, "2011-3-21", Oct(std::string("\x07\xDB\x03\x15\0\0\0\0+\0\0", 11))},
         {displaystr, "ab", Oct("ab")},
         {ipv6address, "FE80000000000000021122FFFE334455", Oct(Ipv6)},
         {bitlist, "C0", Oct("\xC0")},
@@ -160,12 +167,93 @@ TEST(ValueText, TextsThatAreNoValueOfTheSyntaxAreRefused) {
         {objectid, "1.3.x"},
         {timeticks, "50000 days, 0:00:00.00"},
         {bool8, "1"},
+        {inetaddress, "ABC"},
+        {inetaddress, "FE80000000000000021122FFFE33445Z"},
+        {inetaddress, "0A 01"},
+        // A DateAndTime text that does not parse, or a field too large for its octet.
+        {datetime, ""},
+        {datetime, "junk"},
+        {datetime, "2011-3-21,14:5:9"},
+        {datetime, "2011-3-21,14:5:9.0,*8:0"},
+        {datetime, "2011-3-21,14:5:9.0,+8:0 and more"},
+        {datetime, "2011-256-21,14:5:9.0"},
+        {datetime, "2011-3-21,14:5:300.0"},
+        {datetime, "2011-3-21,14:5:9.0,+8:256"},
+        {datetime, "65536-1-1,0:0:0.0"},
+        {datetime, "2011--3-21,14:5:9.0"},
+        {datetime, "2011-3-21,14:5:9.0,8:0"},
+        {datetime, "2011-3-21,14:5:9.0,+8"},
+        // Dates outside the years 1 to 9999 and days a month does not have.
+        {bcdatetime, "10000/01/01"},
+        {bcdatetime, "0/12/31 23:59:59"},
+        {bcdatetime, "2011/02/29"},
+        {bcdatetime, "2011/04/31 00:00:00"},
     };
     for (const auto& [syntax, text] : bad) {
         SCOPED_TRACE(text);
         KvVb vb;
         EXPECT_EQ(CodeOf([&] { KvTextToBinding(syntax, text, vb); }), -511);
     }
+}
+
+// What reading an InetAddress shows can be written back unchanged.
+TEST(ValueText, InetAddressTextsWriteBackTheOctetsRead) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"no address", ""},
+        {"IPv4", "\x0A\x01\x02\x03"},
+        {"IPv4 with zone index", std::string("\x0A\x01\x02\x03\0\0\0\x05", 8)},
+        {"IPv6", Ipv6},
+        {"IPv6 with zone index", Ipv6 + std::string("\0\0\0\x05", 4)},
+        {"one octet", "\xAB"},
+    };
+    for (const auto& [name, octets] : cases) {
+        SCOPED_TRACE(name);
+        const std::string text = KvBindingToText(inetaddress, Oct(octets));
+        KvVb vb;
+        KvTextToBinding(inetaddress, text, vb);
+        EXPECT_EQ(vb.Type, vbOctetString);
+        EXPECT_EQ(vb.Octets, octets) << text;
+    }
+}
+
+KvVb DoubleOctets(double d) {
+    std::string o(8, '\0');
+    uint64_t bits;
+    std::memcpy(&bits, &d, 8);
+    for (int k = 0; k < 8; ++k)
+        o[k] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+    return Oct(o);
+}
+
+// Date values are days since 1899-12-30; only the years 1 to 9999 have a text.
+TEST(ValueText, DatesOutsideTheCalendarReadAsNull) {
+    const std::pair<double, const char*> cases[] = {
+        {40623.5, "2011/03/21 12:00:00"},
+        {2958465.5, "9999/12/31 12:00:00"},
+        {-693593.5, "0001/01/01 12:00:00"},
+        {std::nan(""), "(NULL)"},
+        {HUGE_VAL, "(NULL)"},
+        {-HUGE_VAL, "(NULL)"},
+        {1e300, "(NULL)"},
+        {-1e300, "(NULL)"},
+        {2958466.0, "(NULL)"},
+        {-693594.0, "(NULL)"},
+    };
+    for (const auto& [value, text] : cases) {
+        SCOPED_TRACE(value);
+        const KvVb vb = DoubleOctets(value);
+        EXPECT_EQ(KvBindingToText(bcdatetime, vb), text);
+        // The same value as a table key: two sub-identifiers, low half first.
+        uint64_t bits;
+        std::memcpy(&bits, &value, 8);
+        const std::string index = std::to_string(bits & 0xFFFFFFFFu) + "." + std::to_string(bits >> 32);
+        std::string key;
+        EXPECT_EQ(KvKeyFromIndex(bcdatetime, index + ".9", false, false, 0, 2, key), "9");
+        EXPECT_EQ(key, text);
+    }
+    KvVb vb;
+    KvTextToBinding(bcdatetime, "2011/03/21 12:00:00", vb);
+    EXPECT_EQ(vb.Octets, DoubleOctets(40623.5).Octets);
 }
 
 TEST(ValueText, TicksTextRoundTrip) {
@@ -231,6 +319,21 @@ TEST(InstanceKeys, EncodeAndDecode) {
         EXPECT_EQ(value, c.Value);
     }
     EXPECT_EQ(KvKeyToIndex(macaddress, "0011", false, false), "");
+}
+
+// INTEGER keys travel as one sub-identifier: values of 2^31 and more read
+// back negative and must encode to the same sub-identifier again.
+TEST(InstanceKeys, IntegerKeysRoundTripOverTheWholeSubIdentifierRange) {
+    for (const char* sub : {"0", "1", "2147483647", "2147483648", "4294967294", "4294967295"}) {
+        SCOPED_TRACE(sub);
+        std::string value;
+        EXPECT_EQ(KvKeyFromIndex(integer, std::string(sub) + ".1", false, false, 0, 2, value), "1");
+        EXPECT_EQ(KvKeyToIndex(integer, value, false, false), sub);
+    }
+    EXPECT_EQ(KvKeyToIndex(integer, "4294967295", false, false), "4294967295");
+    EXPECT_EQ(KvKeyToIndex(integer, "-2147483648", false, false), "2147483648");
+    for (const char* bad : {"-2147483649", "4294967296", "x"})
+        EXPECT_EQ(CodeOf([&] { KvKeyToIndex(integer, bad, false, false); }), -511) << bad;
 }
 
 TEST(InstanceKeys, DecodeRestAndSpecialForms) {

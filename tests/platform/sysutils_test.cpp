@@ -159,6 +159,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatDateTimeTest,
                                          FormatCase{"'at' hh \"o'clock\"", "at 04 o'clock"},
                                          FormatCase{"YYYY.MM.DD", "2011.03.21"}, FormatCase{"", ""}));
 
+// The first and last second of the calendar format; NaN, infinities and
+// anything beyond raise instead of feeding the calendar arithmetic.
+TEST(FormatDateTime, OnlyTheYears1To9999HaveAText) {
+    EXPECT_EQ(FormatDateTime("yyyy/mm/dd hh:nn:ss", EncodeDateTime(1, 1, 1, 0, 0, 0, 0)),
+              "0001/01/01 00:00:00");
+    EXPECT_EQ(FormatDateTime("yyyy/mm/dd hh:nn:ss", EncodeDateTime(9999, 12, 31, 23, 59, 59, 0)),
+              "9999/12/31 23:59:59");
+    for (double bad :
+         {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, 9.3e18, -9.3e18, 2958466.0, -693594.0})
+        EXPECT_THROW(FormatDateTime("yyyy/mm/dd hh:nn:ss", bad), EConvertError) << bad;
+}
+
 struct TextCase {
     const char* a;
     const char* b;
