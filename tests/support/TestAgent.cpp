@@ -393,10 +393,17 @@ void TestAgent::handle(const std::string& packet, const std::string& peer) {
     if (req->type != PduType::Get && req->type != PduType::GetNext && req->type != PduType::Set &&
         req->type != PduType::GetBulk)
         return;
-    std::optional<Message> resp = answer(*req);
+    // Faults are taken before answering: a SET whose answer is an error or is never sent must not write.
+    if (!knownCommunity(req->community)) return;
+    std::vector<Fault> hits = faults_.take(*req);
+    const bool v1 = req->version == 0;
+    bool mayWrite = std::none_of(hits.begin(), hits.end(), [&](const Fault& f) {
+        return f.kind == Fault::Kind::Drop || f.kind == Fault::Kind::ErrorStatus ||
+               (v1 && f.kind == Fault::Kind::ExceptionValue);
+    });
+    std::optional<Message> resp = answer(*req, mayWrite);
     if (!resp) return;
 
-    std::vector<Fault> hits = faults_.take(*req);
     auto matchingIndexes = [&](const Fault& f) {
         std::vector<size_t> idx;
         for (size_t i = 0; i < req->varbinds.size(); ++i)
@@ -430,7 +437,7 @@ void TestAgent::handle(const std::string& packet, const std::string& peer) {
                         f.kind == Fault::Kind::RepeatOid ? req->varbinds[i].oid : f.replacement;
             break;
         case Fault::Kind::ExceptionValue:
-            if (req->version == 0) {
+            if (v1) {
                 // v1 has no exception values: its answer is noSuchName at the varbind.
                 resp->varbinds = req->varbinds;
                 resp->errorStatus = err::noSuchName;
@@ -474,7 +481,12 @@ void TestAgent::handle(const std::string& packet, const std::string& peer) {
     }
 }
 
-std::optional<Message> TestAgent::answer(const Message& req) {
+bool TestAgent::knownCommunity(const std::string& community) const {
+    std::lock_guard lock(dataMutex_);
+    return community == writeCommunity_ || community == readCommunity_;
+}
+
+std::optional<Message> TestAgent::answer(const Message& req, bool mayWrite) {
     std::lock_guard lock(dataMutex_);
     bool isWrite = req.community == writeCommunity_;
     if (!isWrite && req.community != readCommunity_) return std::nullopt;
@@ -495,8 +507,9 @@ std::optional<Message> TestAgent::answer(const Message& req) {
             resp.varbinds = req.varbinds;
             resp.errorStatus = req.version == 0 ? err::noSuchName : err::noAccess;
             resp.errorIndex = 1;
-        } else {
-            answerSet(req, resp);
+        } else if (checkSet(req, resp)) {
+            if (mayWrite) applySet(req);
+            resp.varbinds = req.varbinds;
         }
         break;
     default: // this agent does not implement GETBULK
@@ -557,12 +570,21 @@ bool TestAgent::isReadOnly(const Oid& oid) const {
                        [&](const Oid& p) { return oidStartsWith(oid, p); });
 }
 
-void TestAgent::answerSet(const Message& req, Message& resp) {
-    // RowStatus values.
-    constexpr int64_t active = 1, notInService = 2, createAndGo = 4, createAndWait = 5, destroy = 6;
+namespace {
+// RowStatus values.
+constexpr int64_t active = 1, notInService = 2, createAndGo = 4, createAndWait = 5, destroy = 6;
+
+Oid rowIndexOf(const Oid& entry, const Oid& oid) {
+    return Oid(oid.begin() + static_cast<std::ptrdiff_t>(entry.size()) + 1, oid.end());
+}
+} // namespace
+
+bool TestAgent::checkSet(const Message& req, Message& resp) const {
     const bool v1 = req.version == 0;
-    auto indexOf = [](const RowTable& t, const Oid& oid) {
-        return Oid(oid.begin() + t.entry.size() + 1, oid.end());
+    auto indexOf = [](const RowTable& t, const Oid& oid) { return rowIndexOf(t.entry, oid); };
+    auto refuse = [&](int32_t status, size_t i) {
+        failAt(req, resp, status, i);
+        return false;
     };
     auto rowExists = [&](const RowTable& t, const Oid& index) {
         for (auto it = data_.lower_bound(t.entry); it != data_.end() && oidStartsWith(it->first, t.entry);
@@ -575,34 +597,33 @@ void TestAgent::answerSet(const Message& req, Message& resp) {
     std::vector<std::pair<const RowTable*, Oid>> created;
     for (size_t i = 0; i < req.varbinds.size(); ++i) {
         const VarBind& b = req.varbinds[i];
-        if (isReadOnly(b.oid)) return failAt(req, resp, v1 ? err::noSuchName : err::notWritable, i);
+        if (isReadOnly(b.oid)) return refuse(v1 ? err::noSuchName : err::notWritable, i);
         auto existing = data_.find(b.oid);
         if (existing != data_.end() && existing->second.type != b.value.type)
-            return failAt(req, resp, v1 ? err::badValue : err::wrongType, i);
+            return refuse(v1 ? err::badValue : err::wrongType, i);
         const RowTable* t = rowTableOf(b.oid);
         if (!t) {
-            if (existing == data_.end()) return failAt(req, resp, v1 ? err::noSuchName : err::noCreation, i);
+            if (existing == data_.end()) return refuse(v1 ? err::noSuchName : err::noCreation, i);
             continue;
         }
         Oid index = indexOf(*t, b.oid);
         bool exists = rowExists(*t, index);
         if (b.oid[t->entry.size()] == t->column) {
-            if (b.value.type != ValueType::Integer)
-                return failAt(req, resp, v1 ? err::badValue : err::wrongType, i);
+            if (b.value.type != ValueType::Integer) return refuse(v1 ? err::badValue : err::wrongType, i);
             switch (b.value.number) {
             case createAndGo:
             case createAndWait:
-                if (exists) return failAt(req, resp, v1 ? err::badValue : err::inconsistentValue, i);
+                if (exists) return refuse(v1 ? err::badValue : err::inconsistentValue, i);
                 created.emplace_back(t, index);
                 break;
             case active:
             case notInService:
-                if (!exists) return failAt(req, resp, v1 ? err::badValue : err::inconsistentValue, i);
+                if (!exists) return refuse(v1 ? err::badValue : err::inconsistentValue, i);
                 break;
             case destroy:
                 break;
             default:
-                return failAt(req, resp, v1 ? err::badValue : err::wrongValue, i);
+                return refuse(v1 ? err::badValue : err::wrongValue, i);
             }
         } else if (!exists &&
                    std::find(created.begin(), created.end(), std::make_pair(t, index)) == created.end()) {
@@ -615,10 +636,14 @@ void TestAgent::answerSet(const Message& req, Message& resp) {
                     (c.value.number == createAndGo || c.value.number == createAndWait))
                     createdLater = true;
             }
-            if (!createdLater) return failAt(req, resp, v1 ? err::noSuchName : err::noCreation, i);
+            if (!createdLater) return refuse(v1 ? err::noSuchName : err::noCreation, i);
         }
     }
+    return true;
+}
 
+void TestAgent::applySet(const Message& req) {
+    auto indexOf = [](const RowTable& t, const Oid& oid) { return rowIndexOf(t.entry, oid); };
     for (const VarBind& b : req.varbinds) {
         const RowTable* t = rowTableOf(b.oid);
         if (t && b.oid[t->entry.size()] == t->column) {
@@ -641,7 +666,6 @@ void TestAgent::answerSet(const Message& req, Message& resp) {
         }
         data_[b.oid] = b.value;
     }
-    resp.varbinds = req.varbinds;
 }
 
 } // namespace vqrtest

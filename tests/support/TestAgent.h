@@ -187,10 +187,14 @@ private:
 
     void run();
     void handle(const std::string& packet, const std::string& peer);
-    std::optional<Message> answer(const Message& req);
+    bool knownCommunity(const std::string& community) const;
+    // `mayWrite` false: a SET is checked and answered but changes nothing.
+    std::optional<Message> answer(const Message& req, bool mayWrite);
     void answerGet(const Message& req, Message& resp);
     void answerGetNext(const Message& req, Message& resp);
-    void answerSet(const Message& req, Message& resp);
+    // Fills `resp` with the error and returns false when the SET must be refused.
+    bool checkSet(const Message& req, Message& resp) const;
+    void applySet(const Message& req);
     void sendTo(const std::string& packet, const std::string& peer);
     const RowTable* rowTableOf(const Oid& oid) const;
     bool isReadOnly(const Oid& oid) const;

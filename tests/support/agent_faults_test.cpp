@@ -223,6 +223,54 @@ TEST_F(AgentFaultCounts, DelayedAnswerDoesNotHoldBackOthers) {
     EXPECT_EQ(second->varbinds.at(0).value, Value::OctetString("descr"));
 }
 
+// A SET that a fault answers with an error, or not at all, must leave the data as it was;
+// faults that only bend the answer still let it write.
+struct SetFaultCase {
+    const char* name;
+    Fault fault;
+    Version version;
+    bool writes;
+};
+
+void PrintTo(const SetFaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const SetFaultCase kSetCases[] = {
+    {"ErrorStatus", Fault::error(err::commitFailed), Version::V2c, false},
+    {"ErrorStatusV1", Fault::noSuchName(), Version::V1, false},
+    {"Drop", Fault::drop(), Version::V2c, false},
+    {"ExceptionV1", Fault::noSuchInstance(), Version::V1, false},
+    {"ExceptionV2c", Fault::noSuchInstance(), Version::V2c, true},
+    {"FewerVarbinds", Fault::fewerVarbinds(0), Version::V2c, true},
+};
+
+class AgentSetFault : public ::testing::TestWithParam<SetFaultCase> {
+protected:
+    void SetUp() override {
+        agent.loadSnmprec(kData);
+        agent.start();
+    }
+    TestAgent agent;
+    UdpClient client;
+};
+
+TEST_P(AgentSetFault, WritesOnlyWhenTheSetSucceeds) {
+    const SetFaultCase& c = GetParam();
+    agent.faults().add(Fault(c.fault).on(PduType::Set));
+    Message set =
+        makeRequest(PduType::Set, {"1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.2.1.0"}, 11, "private", c.version);
+    set.varbinds[0].value = Value::OctetString("renamed");
+    set.varbinds[1].value = Value::Integer(7);
+    answersBeforeProbe(agent, client, set);
+    EXPECT_EQ(agent.get("1.3.6.1.2.1.1.5.0"), Value::OctetString(c.writes ? "renamed" : "name"));
+    EXPECT_EQ(agent.get("1.3.6.1.2.1.2.1.0"), Value::Integer(c.writes ? 7 : 3));
+    EXPECT_EQ(agent.faults().pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AgentSetFault, ::testing::ValuesIn(kSetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AgentLog, WaitForPdusTimesOutWhenTooFewArrive) {
     TestAgent agent;
     agent.start();
