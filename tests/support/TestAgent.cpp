@@ -529,10 +529,18 @@ void failAt(const Message& req, Message& resp, int32_t status, size_t i) {
 }
 } // namespace
 
+namespace {
+// A v1 manager cannot see Counter64 objects: v1 has no such type.
+bool hiddenFrom(const Message& req, const Value& v) {
+    return req.version == 0 && v.type == ValueType::Counter64;
+}
+} // namespace
+
 void TestAgent::answerGet(const Message& req, Message& resp) {
     for (size_t i = 0; i < req.varbinds.size(); ++i) {
         const Oid& oid = req.varbinds[i].oid;
         auto it = data_.find(oid);
+        if (it != data_.end() && hiddenFrom(req, it->second)) return failAt(req, resp, err::noSuchName, i);
         if (it != data_.end()) {
             resp.varbinds.push_back({oid, it->second});
             continue;
@@ -550,6 +558,8 @@ void TestAgent::answerGetNext(const Message& req, Message& resp) {
     for (size_t i = 0; i < req.varbinds.size(); ++i) {
         const Oid& oid = req.varbinds[i].oid;
         auto it = data_.upper_bound(oid);
+        while (it != data_.end() && hiddenFrom(req, it->second))
+            ++it;
         if (it != data_.end()) {
             resp.varbinds.push_back({it->first, it->second});
             continue;
@@ -599,6 +609,7 @@ bool TestAgent::checkSet(const Message& req, Message& resp) const {
         const VarBind& b = req.varbinds[i];
         if (isReadOnly(b.oid)) return refuse(v1 ? err::noSuchName : err::notWritable, i);
         auto existing = data_.find(b.oid);
+        if (existing != data_.end() && hiddenFrom(req, existing->second)) return refuse(err::noSuchName, i);
         if (existing != data_.end() && existing->second.type != b.value.type)
             return refuse(v1 ? err::badValue : err::wrongType, i);
         const RowTable* t = rowTableOf(b.oid);

@@ -2,6 +2,7 @@
 // as an independent manager.
 #include "tests/support/NetSnmpTools.h"
 #include "tests/support/TestAgent.h"
+#include "tests/support/UdpClient.h"
 
 #include <gtest/gtest.h>
 
@@ -265,5 +266,88 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSet{"BadRowStatus", {"1.3.6.1.4.1.99999.2.1.9.5", "i", "3"}, "private", "wrongValue"},
         RefusedSet{"ReadOnly", {"1.3.6.1.4.1.99999.4.0", "s", "y"}, "private", "notWritable"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// v1 has no Counter64: such objects are invisible to a v1 manager.
+struct Counter64Case {
+    const char* name;
+    PduType type;
+    Version version;
+    std::vector<std::string> oids;
+    int32_t errorStatus;
+    int32_t errorIndex;
+    std::vector<std::string> answerOids; // when errorStatus is noError
+};
+
+void PrintTo(const Counter64Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const char* const kWithCounter64 = "1.3.6.1.2.1.1.1.0|4|descr\n"
+                                   "1.3.6.1.2.1.1.2.0|70|5000000000\n"
+                                   "1.3.6.1.2.1.1.3.0|67|100\n"
+                                   "1.3.6.1.2.1.1.4.0|70|1\n";
+
+const Counter64Case kCounter64Cases[] = {
+    {"V1GetAlone", PduType::Get, Version::V1, {"1.3.6.1.2.1.1.2.0"}, err::noSuchName, 1, {}},
+    {"V1GetSecond",
+     PduType::Get,
+     Version::V1,
+     {"1.3.6.1.2.1.1.1.0", "1.3.6.1.2.1.1.2.0"},
+     err::noSuchName,
+     2,
+     {}},
+    {"V2cGet", PduType::Get, Version::V2c, {"1.3.6.1.2.1.1.2.0"}, err::noError, 0, {"1.3.6.1.2.1.1.2.0"}},
+    {"V1NextSkips",
+     PduType::GetNext,
+     Version::V1,
+     {"1.3.6.1.2.1.1.1.0"},
+     err::noError,
+     0,
+     {"1.3.6.1.2.1.1.3.0"}},
+    {"V1NextAtEnd", PduType::GetNext, Version::V1, {"1.3.6.1.2.1.1.3.0"}, err::noSuchName, 1, {}},
+    {"V2cNext",
+     PduType::GetNext,
+     Version::V2c,
+     {"1.3.6.1.2.1.1.1.0"},
+     err::noError,
+     0,
+     {"1.3.6.1.2.1.1.2.0"}},
+};
+
+class AgentCounter64 : public ::testing::TestWithParam<Counter64Case> {};
+
+TEST_P(AgentCounter64, HiddenFromV1) {
+    const Counter64Case& c = GetParam();
+    TestAgent agent;
+    agent.loadSnmprec(kWithCounter64);
+    agent.start();
+    UdpClient client;
+    std::optional<Message> m =
+        client.request(agent.port(), makeRequest(c.type, c.oids, 21, "public", c.version), 5s);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->errorStatus, c.errorStatus);
+    EXPECT_EQ(m->errorIndex, c.errorIndex);
+    if (c.errorStatus != err::noError) return;
+    std::vector<std::string> oids;
+    for (const VarBind& b : m->varbinds)
+        oids.push_back(formatOid(b.oid));
+    EXPECT_EQ(oids, c.answerOids);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AgentCounter64, ::testing::ValuesIn(kCounter64Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AgentCounter64Set, V1SetOfACounter64ObjectIsRefused) {
+    TestAgent agent;
+    agent.loadSnmprec(kWithCounter64);
+    agent.start();
+    UdpClient client;
+    Message set = makeRequest(PduType::Set, {"1.3.6.1.2.1.1.2.0"}, 22, "private", Version::V1);
+    set.varbinds[0].value = Value::Counter64(7);
+    std::optional<Message> m = client.request(agent.port(), set, 5s);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->errorStatus, err::noSuchName);
+    EXPECT_EQ(agent.get("1.3.6.1.2.1.1.2.0"), Value::Counter64(5000000000));
+}
 
 } // namespace
