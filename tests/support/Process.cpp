@@ -1,5 +1,6 @@
 #include "tests/support/Process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -51,8 +53,14 @@ struct ExecPlan {
         for (std::string& s : args)
             argv.push_back(s.data());
         argv.push_back(nullptr);
-        for (char** e = environ; *e; ++e)
-            envStore.emplace_back(*e);
+        // An inherited entry of the same name would come first, and getenv takes the first.
+        auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+        for (char** e = environ; *e; ++e) {
+            std::string_view name = nameOf(*e);
+            if (std::none_of(extraEnv.begin(), extraEnv.end(),
+                             [&](const std::string& x) { return nameOf(x) == name; }))
+                envStore.emplace_back(*e);
+        }
         for (const std::string& e : extraEnv)
             envStore.push_back(e);
         for (std::string& s : envStore)

@@ -16,7 +16,8 @@ struct ProcessResult {
 };
 
 // Runs argv[0] (looked up in PATH when it has no slash) and collects its output.
-// A program still running at `timeout` is killed. `env` entries "NAME=value" are added to the environment.
+// A program still running at `timeout` is killed. `env` entries "NAME=value" are added to the
+// environment, replacing inherited entries of the same name.
 ProcessResult runProcess(const std::vector<std::string>& argv,
                          std::chrono::milliseconds timeout = std::chrono::seconds(20),
                          const std::vector<std::string>& env = {});
@@ -30,7 +31,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // stdout and stderr go to `logFile`; `env` entries "NAME=value" are added to the environment.
+    // stdout and stderr go to `logFile`; `env` entries "NAME=value" replace or add to the environment.
     // Throws std::runtime_error when the program cannot be started.
     void start(const std::vector<std::string>& argv, const std::string& logFile,
                const std::vector<std::string>& env = {});
