@@ -85,11 +85,16 @@ ProcessResult runProcess(const std::vector<std::string>& argv, std::chrono::mill
                          const std::vector<std::string>& env) {
     ProcessResult result;
     ExecPlan plan(argv, env);
-    int out[2], err[2];
-    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
-        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    int out[2] = {-1, -1}, err[2] = {-1, -1};
+    auto fail = [&](const char* what) {
+        int e = errno;
+        for (int fd : {out[0], out[1], err[0], err[1]})
+            if (fd >= 0) ::close(fd);
+        throw std::runtime_error(std::string(what) + ": " + std::strerror(e));
+    };
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) fail("pipe");
     pid_t pid = ::fork();
-    if (pid < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    if (pid < 0) fail("fork");
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         int devnull = ::open("/dev/null", O_RDONLY);

@@ -2,7 +2,10 @@
 #include "tests/support/Process.h"
 
 #include <cstdlib>
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <set>
+#include <sys/resource.h>
 
 using namespace vqrtest;
 using namespace std::chrono_literals;
@@ -35,5 +38,52 @@ TEST(RunProcess, ExtraEnvironmentReplacesInheritedEntries) {
     EXPECT_EQ(linesStartingWith(r.out, "SNMP_PERSISTENT_DIR="),
               std::vector<std::string>{"SNMP_PERSISTENT_DIR=/tmp/own"});
 }
+
+std::set<int> openDescriptors() {
+    std::set<int> fds;
+    DIR* d = ::opendir("/proc/self/fd");
+    if (!d) return fds;
+    int own = ::dirfd(d);
+    while (dirent* e = ::readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        int fd = std::atoi(e->d_name);
+        if (fd != own) fds.insert(fd);
+    }
+    ::closedir(d);
+    return fds;
+}
+
+// A descriptor limit that leaves exactly `free` descriptor numbers unused.
+rlim_t limitLeaving(const std::set<int>& used, int free) {
+    int fd = 0;
+    for (int left = free; left > 0; ++fd)
+        if (!used.count(fd)) --left;
+    while (used.count(fd))
+        ++fd;
+    return static_cast<rlim_t>(fd);
+}
+
+class RunProcessOutOfDescriptors : public ::testing::TestWithParam<int> {};
+
+// Room for no pipe, or for the first pipe only: the failure must not leak the first pipe's ends.
+TEST_P(RunProcessOutOfDescriptors, ThrowsAndLeaksNothing) {
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    std::set<int> before = openDescriptors();
+    rlimit tight = saved;
+    tight.rlim_cur = limitLeaving(before, GetParam());
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    bool threw = false;
+    try {
+        runProcess({"true"}, 20s);
+    } catch (const std::runtime_error&) {
+        threw = true;
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeDescriptors, RunProcessOutOfDescriptors, ::testing::Values(1, 3));
 
 } // namespace
