@@ -34,6 +34,11 @@ std::string formatOid(const Oid& oid) {
     return s;
 }
 
+void checkEncodable(const Oid& oid) {
+    if (oid.size() < 2 || oid[0] > 2 || (oid[0] < 2 && oid[1] >= 40))
+        throw std::invalid_argument("OID has no encoding: " + formatOid(oid));
+}
+
 bool oidStartsWith(const Oid& oid, const Oid& prefix) {
     return oid.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), oid.begin());
 }
@@ -287,10 +292,9 @@ void putSubId(std::string& out, uint64_t v) {
 }
 
 std::string oidContent(const Oid& oid) {
+    checkEncodable(oid);
     std::string c;
-    if (oid.empty()) return c;
-    uint64_t first = static_cast<uint64_t>(oid[0]) * 40 + (oid.size() > 1 ? oid[1] : 0);
-    putSubId(c, first);
+    putSubId(c, static_cast<uint64_t>(oid[0]) * 40 + oid[1]);
     for (size_t i = 2; i < oid.size(); ++i)
         putSubId(c, oid[i]);
     return c;
@@ -421,7 +425,9 @@ bool readOid(const Reader& r, Oid& out) {
     bool first = true;
     size_t digits = 0;
     for (const unsigned char* q = r.p; q < r.end; ++q) {
-        if (++digits > 10) return false;
+        // A 32-bit arc needs at most 5 digits (the first, holding two arcs, too); a leading
+        // zero digit is not allowed.
+        if (++digits > 5 || (digits == 1 && *q == 0x80)) return false;
         acc = (acc << 7) | (*q & 0x7F);
         if (*q & 0x80) continue;
         if (first) {

@@ -15,6 +15,9 @@ using Oid = std::vector<uint32_t>;
 // Parses "1.3.6.1" (a leading dot is allowed); throws std::invalid_argument on bad text.
 Oid parseOid(const std::string& text);
 std::string formatOid(const Oid& oid);
+// Throws std::invalid_argument for an OID that has no BER encoding: fewer than two arcs, a first
+// arc above 2, or a second arc of 40 or more under 0 and 1.
+void checkEncodable(const Oid& oid);
 // True when `oid` lies at or under `prefix`, arc by arc.
 bool oidStartsWith(const Oid& oid, const Oid& prefix);
 
@@ -112,6 +115,7 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
+// Throws std::invalid_argument when a name or value OID has no encoding.
 std::string encodeMessage(const Message& m);
 // Returns nothing for a packet that is not a well-formed v1/v2c message.
 std::optional<Message> decodeMessage(const std::string& packet);

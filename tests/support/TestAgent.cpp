@@ -120,9 +120,18 @@ bool requestMatches(const Fault& f, const Message& req) {
                        [&](const VarBind& b) { return varbindMatches(f, b.oid); });
 }
 
+// Whatever the agent may have to send is checked when it is given, so that the agent
+// thread never meets an OID it cannot encode.
+void checkSendable(const Oid& name, const Value& v) {
+    checkEncodable(name);
+    if (v.type == ValueType::ObjectId) checkEncodable(v.oid);
+}
+
 } // namespace
 
 void FaultList::add(Fault f) {
+    if (f.kind == Fault::Kind::ReplaceOid) checkEncodable(f.replacement);
+    if (f.kind == Fault::Kind::WrongType && f.value.type == ValueType::ObjectId) checkEncodable(f.value.oid);
     std::lock_guard lock(mutex_);
     faults_.push_back(std::move(f));
 }
@@ -198,8 +207,10 @@ void TestAgent::setCommunities(std::string read, std::string write) {
 }
 
 void TestAgent::set(const std::string& oid, Value v) {
+    Oid name = parseOid(oid);
+    checkSendable(name, v);
     std::lock_guard lock(dataMutex_);
-    data_[parseOid(oid)] = std::move(v);
+    data_[name] = std::move(v);
 }
 
 void TestAgent::remove(const std::string& oid) {
@@ -278,8 +289,10 @@ void TestAgent::loadSnmprec(const std::string& text) {
         size_t b = a == std::string::npos ? a : line.find('|', a + 1);
         try {
             if (b == std::string::npos) throw std::invalid_argument("expected oid|type|value");
-            parsed[parseOid(line.substr(0, a))] =
-                snmprecValue(line.substr(a + 1, b - a - 1), line.substr(b + 1));
+            Oid name = parseOid(line.substr(0, a));
+            Value v = snmprecValue(line.substr(a + 1, b - a - 1), line.substr(b + 1));
+            checkSendable(name, v);
+            parsed[name] = std::move(v);
         } catch (const std::invalid_argument& e) {
             throw std::invalid_argument("snmprec line " + std::to_string(number) + ": " + e.what() + ": " +
                                         line);

@@ -271,6 +271,19 @@ TEST_P(AgentSetFault, WritesOnlyWhenTheSetSucceeds) {
 INSTANTIATE_TEST_SUITE_P(Kinds, AgentSetFault, ::testing::ValuesIn(kSetCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An OID the agent could not encode is refused when it is given, not when it would be sent.
+TEST(AgentSetup, RefusesOidsItCouldNotSend) {
+    TestAgent agent;
+    EXPECT_THROW(agent.set("1", Value::Integer(1)), std::invalid_argument);
+    EXPECT_THROW(agent.set("1.3.6.1.2.1.1.2.0", Value::ObjectId("0.40")), std::invalid_argument);
+    EXPECT_THROW(agent.loadSnmprec("3.1|2|1\n"), std::invalid_argument);
+    EXPECT_THROW(agent.loadSnmprec("1.3.6.1.2.1.1.2.0|6|1\n"), std::invalid_argument);
+    EXPECT_THROW(agent.faults().add(Fault::replaceOid("1")), std::invalid_argument);
+    EXPECT_THROW(agent.faults().add(Fault::wrongType(Value::ObjectId("1.40"))), std::invalid_argument);
+    EXPECT_TRUE(agent.snapshot().empty());
+    EXPECT_EQ(agent.faults().pending(), 0u);
+}
+
 TEST(AgentLog, WaitForPdusTimesOutWhenTooFewArrive) {
     TestAgent agent;
     agent.start();

@@ -91,4 +91,69 @@ TEST(BerOid, ParsesAndRefusesText) {
     EXPECT_FALSE(oidStartsWith(parseOid("1.3.61"), parseOid("1.3.6")));
 }
 
+std::string bytesOf(const std::string& hex) {
+    return Value::Hex(hex).bytes;
+}
+
+// A GET whose single varbind name has `oidHex` as its content (all lengths short form).
+std::string getWithRawName(const std::string& oidHex) {
+    auto tlv = [](char tag, const std::string& c) {
+        return tag + std::string(1, static_cast<char>(c.size())) + c;
+    };
+    std::string varbind = tlv(0x30, tlv(0x06, bytesOf(oidHex)) + bytesOf("0500"));
+    std::string pdu = bytesOf("020101020100020100") + tlv(0x30, varbind);
+    return tlv(0x30, bytesOf("020101") + tlv(0x04, "public") + tlv(static_cast<char>(0xA0), pdu));
+}
+
+struct RawOid {
+    const char* name;
+    const char* hex;
+    const char* oid; // nullptr: the message must be refused
+};
+
+void PrintTo(const RawOid& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BerOidDecode : public ::testing::TestWithParam<RawOid> {};
+
+TEST_P(BerOidDecode, KeepsArcsWithin32Bits) {
+    const RawOid& c = GetParam();
+    std::optional<Message> m = decodeMessage(getWithRawName(c.hex));
+    if (!c.oid) {
+        EXPECT_FALSE(m) << formatOid(m->varbinds.at(0).oid);
+        return;
+    }
+    ASSERT_TRUE(m);
+    EXPECT_EQ(formatOid(m->varbinds.at(0).oid), c.oid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BerOidDecode,
+                         ::testing::Values(RawOid{"Plain", "2B0601", "1.3.6.1"},
+                                           RawOid{"LargestArc", "2B8FFFFFFF7F", "1.3.4294967295"},
+                                           RawOid{"LargestSecondArc", "908080804F", "2.4294967295"},
+                                           RawOid{"ArcTooLarge", "2B9080808000", nullptr},
+                                           RawOid{"ArcWrapsIn64Bits", "2B82808080808080808001", nullptr},
+                                           RawOid{"SixDigits", "2B808080808001", nullptr},
+                                           RawOid{"PaddedArc", "2B8001", nullptr},
+                                           RawOid{"UnfinishedArc", "2B86", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BerOidEncode, RefusesOidsThatHaveNoEncoding) {
+    for (const char* bad : {"1", "3.1", "0.40", "1.40", "1.4294967295"}) {
+        Message m;
+        m.varbinds.push_back(vb(bad, Value::Null()));
+        EXPECT_THROW(encodeMessage(m), std::invalid_argument) << bad;
+        m.varbinds[0] = vb("1.3", Value::ObjectId(bad));
+        EXPECT_THROW(encodeMessage(m), std::invalid_argument) << bad << " as a value";
+    }
+    for (const char* good : {"0.39", "1.39.1", "2.40", "2.4294967295"}) {
+        Message m;
+        m.varbinds.push_back(vb(good, Value::ObjectId(good)));
+        std::optional<Message> back = decodeMessage(encodeMessage(m));
+        ASSERT_TRUE(back) << good;
+        EXPECT_EQ(back->varbinds, m.varbinds);
+    }
+}
+
 } // namespace
