@@ -9,6 +9,7 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -74,7 +75,7 @@ std::vector<std::string> SplitOid(const std::string& text) {
     }
 }
 
-bool ValidDateTime(int y, int m, int d, int h, int n, int s, int ms) {
+bool ValidDateTime(int64_t y, int64_t m, int64_t d, int64_t h, int64_t n, int64_t s, int64_t ms) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -243,14 +244,16 @@ std::string TextFromEdits(const std::vector<TEdit*>& edits, int32_t syntax) {
         return dt.ToText();
     }
     case bcdatetime: {
-        int f[7];
-        static const int64_t limits[7] = {9999, 12, 31, 23, 59, 59, 999};
+        // Any number is let through to the date check, so that every
+        // impossible date or time fails the same way.
+        int64_t f[7];
         for (size_t i = 0; i < 7; ++i)
-            f[i] = int(EditNumber(edits[i], 0, limits[i]));
+            f[i] = EditNumber(edits[i], INT64_MIN, INT64_MAX);
         if (!ValidDateTime(f[0], f[1], f[2], f[3], f[4], f[5], f[6]))
             throw EConvertError("Invalid argument to date encode");
-        return FormatDateTime("yyyy/mm/dd hh:nn:ss",
-                              EncodeDateTime(f[0], f[1], f[2], f[3], f[4], f[5], f[6]));
+        return FormatDateTime(
+            "yyyy/mm/dd hh:nn:ss",
+            EncodeDateTime(int(f[0]), int(f[1]), int(f[2]), int(f[3]), int(f[4]), int(f[5]), int(f[6])));
     }
     case inetaddress:
         return edits.size() > 15 ? PaddedHex(edits, 16) : DottedNumbers(edits, 4, 255);

@@ -30,6 +30,9 @@ public:
     KvSNMPRequest Request;
     KvRequestEndEvent OnEndGet;
     KvRequestEndEvent OnEndSet;
+    // The names feature windows use for the same two events.
+    KvRequestEndEvent& OnGetResult = OnEndGet;
+    KvRequestEndEvent& OnSetResult = OnEndSet;
     uint8_t Mode = 1; // 0 synchronous, 1 asynchronous
     bool Busy = false;
     TComponentRef<TWinControl> Owner;

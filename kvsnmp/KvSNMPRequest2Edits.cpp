@@ -208,22 +208,27 @@ void KvSNMPRequest2Edits::AfterSet() {
 }
 
 void KvSNMPRequest2Edits::BindListView(TListView* view, bool enableOnSelect) {
-    ListView = view;
+    // Binding the view again must not wrap our own handler a second time: it
+    // would call itself for ever.
+    if (ListView.Get() != view) {
+        if (TListView* previous = ListView.Get()) previous->OnSelectItem = SavedOnSelectItem;
+        SavedOnSelectItem = view->OnSelectItem;
+        // The list view may outlive this object; it then keeps its own handler.
+        std::weak_ptr<int> alive = FAlive;
+        TLVSelectItemEvent saved = SavedOnSelectItem;
+        view->OnSelectItem = [this, alive, saved](TObject* sender, TListItem* item, bool selected) {
+            if (!alive.expired())
+                ListViewSelectItem(sender, item, selected);
+            else if (saved)
+                saved(sender, item, selected);
+        };
+        ListView = view;
+    }
     view->SetReadOnly(true);
     view->SetRowSelect(true);
     view->SetHideSelection(false);
     view->SetGridLines(true);
     view->SetViewStyle(vsReport);
-    SavedOnSelectItem = view->OnSelectItem;
-    // The list view may outlive this object; it then keeps its own handler.
-    std::weak_ptr<int> alive = FAlive;
-    TLVSelectItemEvent saved = SavedOnSelectItem;
-    view->OnSelectItem = [this, alive, saved](TObject* sender, TListItem* item, bool selected) {
-        if (!alive.expired())
-            ListViewSelectItem(sender, item, selected);
-        else if (saved)
-            saved(sender, item, selected);
-    };
     EnableOnSelect = enableOnSelect;
     BuildColumns();
 }

@@ -132,17 +132,24 @@ void KvSNMPRequest2Leds::UpdateLed(KvSNMPLed* led) {
     const KvOctets octets = ValueTextToOctets(text, var->Syntax);
     const KvSNMPLedColorMapList& map = *led->Map;
     auto absent = [&] {
-        if (map.AbsentColor == -1) RaiseKvError(kvPartIndexOutOfRange);
         led->Blinking = false;
         led->Color = map.AbsentColor;
     };
+    // A map without an absent colour takes a byte missing from the answer
+    // as an error.
+    auto missing = [&] {
+        if (map.AbsentColor == -1) RaiseKvError(kvPartIndexOutOfRange);
+        absent();
+    };
     const size_t key = size_t(led->Key);
-    if (led->Key < 0 || octets.size() <= key) return absent();
+    if (led->Key < 0 || octets.size() <= key) return missing();
     if (ByteLayout == 2 && led->Key >= TwoByteFrom) {
         const uint8_t status = octets[key];
-        // The colour byte follows the status byte; without it the LED is
-        // as absent as one without a status byte.
-        if (status == 1 || octets.size() <= key + 1) return absent();
+        // The device's own word that the LED is absent is an answer, not a
+        // gap in it.
+        if (status == 1) return absent();
+        // The colour byte follows the status byte.
+        if (octets.size() <= key + 1) return missing();
         led->Blinking = (status & map.BlinkMask) != 0;
         led->Color = map.ColorOf(uint8_t(octets[key + 1] & map.ValueMask));
         return;

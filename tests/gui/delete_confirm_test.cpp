@@ -4,6 +4,7 @@
 #include "gui/GUIValidators.h"
 #include "kvsnmp/KvOptionList.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "platform/SysUtils.h"
 #include "tests/kvsnmp/bind_pump.h"
 #include "tests/support/TestAgent.h"
 #include "vcl/ComCtrls.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace vqrtest;
@@ -165,6 +167,47 @@ TEST_F(DeleteRow, RefusedSetIsShownAndTheRequestIsRestored) {
     // Read again synchronously, in the mode the window had set.
     EXPECT_FALSE(Agent.log(PduType::GetNext).empty());
     EXPECT_EQ(Units(), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+// An exception out of the Set, before or after the PDU goes out, lands in
+// the status line; the request gets its marks and mode back either way.
+TEST_F(DeleteRow, ExceptionFromTheSetGoesToTheStatusLineAndTheRequestIsRestored) {
+    struct Case {
+        const char* name;
+        std::function<void()> KvSNMPRequest2Edits::*hook;
+        size_t sets;
+    };
+    const Case cases[] = {
+        {"before sending", &KvSNMPRequest2Edits::BeforeSetHook, 0},
+        {"after sending", &KvSNMPRequest2Edits::AfterSetHook, 1},
+    };
+    auto* bar = new TStatusBar(Form.get());
+    bar->SetParent(Form.get());
+    bar->SetSimplePanel(true);
+    Req->SetStatusOutput(bar);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Agent.clearLog();
+        bar->SetSimpleText("");
+        View->Items()->Item(0)->SetSelected(true);
+        const std::vector<uint32_t> access = Access();
+        (*Req).*c.hook = [] { throw EConvertError("'x' is not a valid integer value"); };
+        BoxRecorder boxes;
+        boxes.Expect(Confirm, mrOk);
+
+        ConfirmDeleteRow(Req.get(), Status, "destroy");
+
+        (*Req).*c.hook = nullptr;
+        EXPECT_EQ(boxes.Seen.size(), 1u) << "the failure is not a message box";
+        EXPECT_EQ(Agent.log(PduType::Set).size(), c.sets);
+        EXPECT_NE(bar->SimpleText().find("'x' is not a valid integer value"), std::string::npos)
+            << bar->SimpleText();
+        EXPECT_EQ(Req->Mode, 1);
+        EXPECT_EQ(Access(), access);
+        // The table is read again all the same.
+        ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
+        EXPECT_FALSE(Agent.log(PduType::GetNext).empty());
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -371,6 +372,40 @@ TEST_F(Binding, EditGroupsPadHexAndRefuseWhatDoesNotConvert) {
     for (int i = 0; i < 7; ++i)
         seven[i]->SetText(feb30[i]);
     EXPECT_THROW(Build(when, {&date}), EConvertError);
+}
+
+// Every impossible date or time in the seven date edits is a conversion
+// error, whichever field makes it impossible; the value is left alone.
+TEST_F(Binding, ImpossibleDateInTheSevenEditsIsAConversionError) {
+    struct Case {
+        const char* name;
+        std::array<const char*, 7> fields;
+    };
+    const Case cases[] = {
+        {"month 13", {"2011", "13", "1", "0", "0", "0", "0"}},
+        {"month 0", {"2011", "0", "1", "0", "0", "0", "0"}},
+        {"day 32", {"2011", "1", "32", "0", "0", "0", "0"}},
+        {"day 0", {"2011", "1", "0", "0", "0", "0", "0"}},
+        {"29 February of a common year", {"1900", "2", "29", "0", "0", "0", "0"}},
+        {"hour 24", {"2011", "1", "1", "24", "0", "0", "0"}},
+        {"minute 60", {"2011", "1", "1", "0", "60", "0", "0"}},
+        {"second 60", {"2011", "1", "1", "0", "0", "60", "0"}},
+        {"millisecond 1000", {"2011", "1", "1", "0", "0", "0", "1000"}},
+        {"year 0", {"0", "1", "1", "0", "0", "0", "0"}},
+        {"year 10000", {"10000", "1", "1", "0", "0", "0", "0"}},
+        {"negative hour", {"2011", "1", "1", "-1", "0", "0", "0"}},
+        {"month past any integer", {"2011", "4294967297", "1", "0", "0", "0", "0"}},
+    };
+    auto seven = Edits(7);
+    KvControlBinding date(0, 0, bcdatetime, nullptr, Controls(seven));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KvSNMPVar when = Var(bcdatetime, "2011/03/21 14:05:09");
+        for (int i = 0; i < 7; ++i)
+            seven[i]->SetText(c.fields[size_t(i)]);
+        EXPECT_THROW(Build(when, {&date}), EConvertError);
+        EXPECT_EQ(when.Value, "2011/03/21 14:05:09");
+    }
 }
 
 TEST_F(Binding, EditGroupsKeepTheirTextsForNoValue) {

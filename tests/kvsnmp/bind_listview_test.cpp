@@ -239,6 +239,43 @@ TEST_F(ListViewTest, SelectionAfterTheRequestIsGoneReachesOnlyTheWindowsHandler)
     EXPECT_EQ(own, 1);
 }
 
+TEST_F(ListViewTest, BindingTheSameViewAgainWrapsTheWindowsHandlerOnce) {
+    StartAgent(2);
+    int own = 0;
+    View->OnSelectItem = [&](TObject*, TListItem* item, bool selected) { own += selected && item; };
+    KvSNMPRequest2Edits req(Form.get());
+    Bind(req);
+    req.BindListView(View, false);
+    ASSERT_TRUE(Walk(req));
+    View->Items()->Item(1)->SetSelected(true);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(NameLabel->Caption(), "port2");
+    // The second binding's setting holds: controls stay enabled after a walk.
+    EXPECT_TRUE(Combo->Enabled());
+}
+
+TEST_F(ListViewTest, BindingAnotherViewGivesTheFirstItsOwnHandlerBack) {
+    StartAgent(2);
+    int own = 0;
+    View->OnSelectItem = [&](TObject*, TListItem*, bool) { ++own; };
+    auto* other = new TListView(Form.get());
+    other->SetParent(Form.get());
+    KvSNMPRequest2Edits req(Form.get());
+    Bind(req);
+    req.BindListView(other, true);
+    ASSERT_TRUE(Walk(req));
+    EXPECT_EQ(other->Items()->Count(), 2);
+    EXPECT_EQ(View->Items()->Count(), 0);
+    // A row picked in the first view is the window's business only.
+    View->Items()->Add()->SetSelected(true);
+    EXPECT_EQ(own, 1);
+    EXPECT_FALSE(Combo->Enabled());
+    other->Items()->Item(1)->SetSelected(true);
+    EXPECT_EQ(own, 1);
+    EXPECT_TRUE(Combo->Enabled());
+    EXPECT_EQ(NameLabel->Caption(), "port2");
+}
+
 // A window timer keeps firing while a long table comes in: the walk gives the
 // event loop back after every row instead of filling the list in one go.
 TEST_F(ListViewTest, LongWalkLeavesTheWindowResponsive) {

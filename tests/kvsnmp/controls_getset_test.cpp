@@ -177,6 +177,36 @@ TEST_F(ControlsTest, WalkWithoutStatusOutputEndsSilently) {
     EXPECT_EQ(ends, 0);
 }
 
+// Windows name the two end events either way; both names are one handler.
+TEST_F(ControlsTest, ResultEventsAreTheEndEventsByAnotherName) {
+    using Event = KvRequestEndEvent& (*)(KvSNMPRequest2Controls&);
+    const Event endGet = [](KvSNMPRequest2Controls& r) -> KvRequestEndEvent& { return r.OnEndGet; };
+    const Event getResult = [](KvSNMPRequest2Controls& r) -> KvRequestEndEvent& { return r.OnGetResult; };
+    const Event endSet = [](KvSNMPRequest2Controls& r) -> KvRequestEndEvent& { return r.OnEndSet; };
+    const Event setResult = [](KvSNMPRequest2Controls& r) -> KvRequestEndEvent& { return r.OnSetResult; };
+    struct Case {
+        const char* name;
+        Event set, fire, other;
+    };
+    const Case cases[] = {
+        {"OnGetResult fires as OnEndGet", getResult, endGet, endSet},
+        {"OnEndGet fires as OnGetResult", endGet, getResult, setResult},
+        {"OnSetResult fires as OnEndSet", setResult, endSet, endGet},
+        {"OnEndSet fires as OnSetResult", endSet, setResult, getResult},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = TableRequest();
+        KvSNMPRequest2Controls* seen = nullptr;
+        c.set(*r) = [&](KvSNMPRequest2Controls* sender, const KvSNMPError*) { seen = sender; };
+        EXPECT_FALSE(c.other(*r)) << "the other event stays unset";
+        ASSERT_TRUE(c.fire(*r));
+        const KvSNMPError ok;
+        c.fire (*r)(r.get(), &ok);
+        EXPECT_EQ(seen, r.get());
+    }
+}
+
 TEST_F(ControlsTest, ScalarReadIsOneGetAndOneRow) {
     ScopedWallClock clock(At);
     StartAgent();

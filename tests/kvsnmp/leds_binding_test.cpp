@@ -126,6 +126,44 @@ TEST_F(Leds, MissingByteOfAStrictMapIsAnError) {
     }
 }
 
+// A status byte of 1 says the LED is absent, which a strict map takes as an
+// answer; a status or colour byte missing from the string is still an error.
+struct StrictPairCase {
+    const char* value;
+    bool raises;
+};
+
+void PrintTo(const StrictPairCase& c, std::ostream* os) {
+    *os << c.value;
+}
+
+class StrictPairs : public Leds, public testing::WithParamInterface<StrictPairCase> {};
+
+TEST_P(StrictPairs, AbsentStatusIsAColourAndAMissingByteAnError) {
+    const StrictPairCase& c = GetParam();
+    Req->ByteLayout = 2;
+    Bind(4, &Strict);
+    Req->Leds[0]->Blinking = true;
+    if (!c.raises) {
+        Read(c.value);
+        EXPECT_EQ(Req->Leds[0]->Color, Strict.AbsentColor);
+        EXPECT_FALSE(Req->Leds[0]->Blinking);
+        return;
+    }
+    try {
+        Read(c.value);
+        FAIL() << "no error for " << c.value;
+    } catch (const EKvSNMPError& e) {
+        EXPECT_EQ(e.Code(), kvPartIndexOutOfRange);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout2, StrictPairs,
+                         testing::Values(StrictPairCase{"0000000001", false},
+                                         StrictPairCase{"0000000001030000", false},
+                                         StrictPairCase{"00000000", true},
+                                         StrictPairCase{"0000000002", true}));
+
 TEST_F(Leds, BoundLedShowsTheOffColourUntilTheFirstRead) {
     TShape* shape = Bind(0, &Copper);
     shape->Brush()->SetColor(clWhite);
