@@ -103,7 +103,33 @@ void EnsureApp() {
     SetBeepSound([] { QApplication::beep(); });
 }
 
+namespace {
+int DispatchDepth = 0;
+} // namespace
+
+bool InDispatch() {
+    return DispatchDepth > 0;
+}
+
+void DisposeWidget(QWidget* widget) {
+    if (!widget) return;
+    if (InDispatch() && QCoreApplication::instance()) {
+        widget->hide();
+        widget->deleteLater();
+    } else {
+        delete widget;
+    }
+}
+
+void FlushDisposedWidgets() {
+    if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void Guarded(const std::function<void()>& fn) {
+    struct Depth {
+        Depth() { ++DispatchDepth; }
+        ~Depth() { --DispatchDepth; }
+    } depth;
     try {
         fn();
     } catch (const std::exception& e) {
@@ -676,6 +702,7 @@ void TApplication::Run() {
     while (!FTerminated)
         HandleMessage();
     DestroyComponents();
+    vclqt::FlushDisposedWidgets();
 }
 
 void TApplication::Terminate() {

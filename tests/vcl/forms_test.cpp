@@ -6,6 +6,7 @@
 #include "vcl/StdCtrls.h"
 #include "vcl/VclTesting.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -327,6 +328,65 @@ TEST_F(FormsTest, PostedNextControlMessageMovesFocus) {
     EXPECT_TRUE(a->Focused());
     ASSERT_TRUE(vcl::WaitUntil([&] { return b->Focused(); }));
     f->Hide();
+}
+
+// ------------------------------------------------ handlers that free the form
+
+TEST(HandlerFreesForm, FormFreedFromItsOwnInputGoesAwayCleanly) {
+    using Fire = std::function<void()>;
+    struct Case {
+        const char* name;
+        // Puts a control on form whose handler runs freeForm; returns the input that fires it.
+        std::function<Fire(TForm* form, Fire freeForm)> arm;
+    };
+    const Case cases[] = {
+        {"panel click",
+         [](TForm* f, Fire freeForm) {
+             auto* p = new TPanel(f);
+             p->SetParent(f);
+             p->OnClick = [freeForm](TObject*) { freeForm(); };
+             return Fire([p] { vcl::testing::ClickControl(p); });
+         }},
+        {"double click",
+         [](TForm* f, Fire freeForm) {
+             auto* p = new TPanel(f);
+             p->SetParent(f);
+             p->OnDblClick = [freeForm](TObject*) { freeForm(); };
+             return Fire([p] { vcl::testing::DoubleClickControl(p); });
+         }},
+        {"enter key",
+         [](TForm* f, Fire freeForm) {
+             auto* b = new TButton(f);
+             b->SetParent(f);
+             b->SetDefault(true);
+             b->OnClick = [freeForm](TObject*) { freeForm(); };
+             QWidget* w = f->Widget();
+             return Fire([w] { vcl::testing::SendKey(w, Qt::Key_Return); });
+         }},
+        {"list view selection",
+         [](TForm* f, Fire freeForm) {
+             auto* lv = new TListView(f);
+             lv->SetParent(f);
+             lv->SetViewStyle(vsReport);
+             lv->SetRowSelect(true);
+             lv->Columns()->Add()->SetCaption("VID");
+             lv->Items()->Add()->SetCaption("1");
+             lv->OnSelectItem = [freeForm](TObject*, TListItem*, bool) { freeForm(); };
+             return Fire([lv] { vcl::testing::ClickListItem(lv, 0); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TComponentRef<TForm> form = Create<TForm>(Application);
+        Fire fire = c.arm(form.Get(), [form] {
+            if (TForm* f = form.Get()) f->Free();
+        });
+        form->Show();
+        QPointer<QWidget> window = form->Widget();
+        fire();
+        EXPECT_FALSE(form) << "the handler freed the form";
+        EXPECT_TRUE(vcl::WaitUntil([&] { return window.isNull(); })) << "the window is deleted afterwards";
+    }
 }
 
 // --------------------------------------------------------- exception boundary
