@@ -15,7 +15,8 @@
 namespace {
 
 QHash<const QWidget*, TControl*>& WidgetMap() {
-    static QHash<const QWidget*, TControl*> map;
+    // Never destroyed: controls may outlive static destruction.
+    static auto& map = *new QHash<const QWidget*, TControl*>;
     return map;
 }
 

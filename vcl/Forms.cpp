@@ -19,15 +19,17 @@
 
 namespace {
 
+// The registries are never destroyed: forms may outlive static destruction.
+
 // Forms in ShowModal, innermost last.
 std::vector<TForm*>& ModalStack() {
-    static std::vector<TForm*> stack;
+    static auto& stack = *new std::vector<TForm*>;
     return stack;
 }
 
 // The watchdog action of each form in ShowModal, in step with ModalStack.
 std::vector<std::function<void()>>& ModalWatchdogs() {
-    static std::vector<std::function<void()>> watchdogs;
+    static auto& watchdogs = *new std::vector<std::function<void()>>;
     return watchdogs;
 }
 
@@ -36,7 +38,7 @@ bool CanRaise() {
 }
 
 std::vector<TForm*>& LiveForms() {
-    static std::vector<TForm*> forms;
+    static auto& forms = *new std::vector<TForm*>;
     return forms;
 }
 
@@ -672,9 +674,17 @@ void TScreen::SetActiveForm(TForm* form) {
 TApplication::TApplication() : TComponent(nullptr) {}
 
 // Qt's own globals may be gone by the time static objects are destroyed, so
-// neither widgets nor the Qt application object are touched here; Run
-// destroys the forms while Qt is still whole.
-TApplication::~TApplication() = default;
+// neither widgets nor the Qt application object are touched here: Run
+// destroys the forms while Qt is still whole, and components still owned
+// here are let go, kept reachable but never destroyed.
+TApplication::~TApplication() {
+    static auto& abandoned = *new std::vector<TComponent*>;
+    while (ComponentCount() > 0) {
+        TComponent* c = Components(ComponentCount() - 1);
+        RemoveComponent(c);
+        abandoned.push_back(c);
+    }
+}
 
 void TApplication::Initialize(int argc, char** argv) {
     if (QCoreApplication::instance()) return;
