@@ -425,8 +425,10 @@ TComboBox::~TComboBox() {
 void TComboBox::SetStyle(TComboBoxStyle s) {
     FStyle = s;
     bool editable = s != csDropDownList;
+    // An editable combo keeps its line edit, which is hooked up already.
+    bool hookUp = editable && !FCombo->isEditable();
     FCombo->setEditable(editable);
-    if (editable) {
+    if (hookUp) {
         FCombo->setInsertPolicy(QComboBox::NoInsert);
         QLineEdit* le = FCombo->lineEdit();
         le->setValidator(new TypingValidator(le, nullptr, &FEditText));
@@ -438,7 +440,7 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
                 if (FItems[i] == FEditText) FItemIndex = i;
             vclqt::Guarded([this] { Change(); });
         });
-    } else {
+    } else if (!editable) {
         FEditText = FItemIndex >= 0 ? FItems[FItemIndex] : std::string();
     }
     SyncWidget();

@@ -211,13 +211,14 @@ TEST_F(StdCtrlsTest, DropDownComboTypingFiresOnChange) {
     combo->Items()->Add("private");
     std::vector<std::string> seen;
     combo->OnChange = [&](TObject*) { seen.push_back(combo->Text()); };
+    // Setting the style it already has must not hook the typing up twice.
+    combo->SetStyle(csDropDown);
     combo->SetText("priv");
     EXPECT_EQ(combo->ItemIndex(), -1);
     EXPECT_TRUE(seen.empty());
     static_cast<QComboBox*>(combo->Widget())->lineEdit()->end(false);
     TypeText(combo, "x");
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().substr(0, 5), "privx");
+    EXPECT_EQ(seen, std::vector<std::string>{"privx"}) << "one OnChange per keystroke";
     combo->SetText("public");
     EXPECT_EQ(combo->ItemIndex(), 0);
 }
