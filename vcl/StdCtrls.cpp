@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QValidator>
+#include <memory>
 
 namespace {
 
@@ -310,8 +311,11 @@ void TMemo::LinesChanged() {
 
 void TMemo::WidgetChanged() {
     if (FSyncing || !CanDispatch()) return;
+    std::weak_ptr<void> alive = AliveToken();
     FSyncing = true;
-    FLines.SetText(vclqt::FromQ(FMemo->toPlainText()));
+    // The lines' own OnChange runs from here, inside Qt's text handling.
+    vclqt::Guarded([this] { FLines.SetText(vclqt::FromQ(FMemo->toPlainText())); });
+    if (alive.expired()) return;
     FSyncing = false;
     if (OnChange) vclqt::Guarded([this] { OnChange(this); });
 }
