@@ -493,10 +493,18 @@ void TForm::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
 void TForm::WndProc(TMessage& message) {
     switch (message.Msg) {
     case WM_NEXTDLGCTL:
-        if (message.LParam == 0)
+        if (message.LParam == 0) {
             SelectNext(ActiveControl(), message.WParam == 0);
-        else if (auto* c = reinterpret_cast<TWinControl*>(message.WParam); c && c->CanFocus())
-            c->SetFocus();
+        } else {
+            // The control may have been destroyed since the message was
+            // posted: only one still on this form is used.
+            std::vector<TWinControl*> all;
+            CollectTabOrder(this, all);
+            auto it = std::find_if(all.begin(), all.end(), [&](TWinControl* c) {
+                return reinterpret_cast<intptr_t>(c) == message.WParam;
+            });
+            if (it != all.end() && (*it)->CanFocus()) (*it)->SetFocus();
+        }
         break;
     case WM_CLOSE:
         Close();

@@ -330,6 +330,43 @@ TEST_F(FormsTest, PostedNextControlMessageMovesFocus) {
     f->Hide();
 }
 
+TEST_F(FormsTest, PostedNextControlMessageWithAControlUsesOnlyOneStillOnTheForm) {
+    struct Case {
+        const char* name;
+        bool freeTarget;
+        bool otherForm;
+        bool focused;
+    };
+    const Case cases[] = {
+        {"live control", false, false, true},
+        {"control freed before the message runs", true, false, false},
+        {"control on another form", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormPtr f(Create<TForm>(Application));
+        FormPtr other(Create<TForm>(Application));
+        auto* a = new TEdit(f.get());
+        a->SetParent(f.get());
+        TWinControl* host = c.otherForm ? other.get() : f.get();
+        TComponentRef<TEdit> b = new TEdit(host);
+        b->SetParent(host);
+        b->SetTop(30);
+        f->Show();
+        if (c.otherForm) other->Show();
+        a->SetFocus();
+        f->PostMessage(WM_NEXTDLGCTL, reinterpret_cast<intptr_t>(b.Get()), 1);
+        if (c.freeTarget) b->Free();
+        bool done = false;
+        PostCall(nullptr, [&] { done = true; });
+        ASSERT_TRUE(vcl::WaitUntil([&] { return done; }));
+        EXPECT_EQ(f->ActiveControl() == b.Get() && b, c.focused);
+        if (!c.focused) EXPECT_EQ(f->ActiveControl(), a);
+        other->Hide();
+        f->Hide();
+    }
+}
+
 // ------------------------------------------------ handlers that free the form
 
 TEST(HandlerFreesForm, FormFreedFromItsOwnInputGoesAwayCleanly) {
