@@ -429,13 +429,36 @@ TEST(HandlerFreesForm, FormFreedFromItsOwnInputGoesAwayCleanly) {
 // --------------------------------------------------------- exception boundary
 
 TEST(ExceptionBoundary, EveryDispatchPathShowsTheExceptionBox) {
+    using namespace vcl::testing;
     Application->SetTitle("VQR-7480-52P");
     FormPtr f(Create<TForm>(Application));
+    f->SetClientHeight(400);
     auto* b = new TButton(f.get());
     b->SetParent(f.get());
+    b->SetTop(300);
+    b->SetDefault(true);
     b->OnClick = [](TObject*) { throw Exception("Button failed"); };
     auto* t = new TTimer(f.get());
     t->OnTimer = [](TObject*) { throw EConvertError("Timer failed."); };
+    auto* panel = new TPanel(f.get());
+    panel->SetParent(f.get());
+    panel->OnClick = [](TObject*) { throw Exception("Panel click failed"); };
+    panel->OnDblClick = [](TObject*) { throw Exception("Double click failed"); };
+    auto* e1 = new TEdit(f.get());
+    e1->SetParent(f.get());
+    e1->SetTop(50);
+    auto* e2 = new TEdit(f.get());
+    e2->SetParent(f.get());
+    e2->SetTop(80);
+    auto* lv = new TListView(f.get());
+    lv->SetParent(f.get());
+    lv->SetBounds(0, 120, 200, 100);
+    lv->SetViewStyle(vsReport);
+    lv->Columns()->Add()->SetCaption("VID");
+    lv->Items()->Add()->SetCaption("1");
+    lv->OnSelectItem = [](TObject*, TListItem*, bool) { throw Exception("Selection failed"); };
+    f->Show();
+    auto fail = [](const char* what) { return [what](TObject*) { throw Exception(what); }; };
     struct Case {
         const char* name;
         std::function<void()> fire;
@@ -454,6 +477,33 @@ TEST(ExceptionBoundary, EveryDispatchPathShowsTheExceptionBox) {
              vcl::WaitUntil([&] { return posted; });
          },
          "Posted failed."},
+        {"mouse click", [&] { ClickControl(panel); }, "Panel click failed."},
+        {"double click", [&] { DoubleClickControl(panel); }, "Double click failed."},
+        {"enter key", [&] { SendKey(f->Widget(), Qt::Key_Return); }, "Button failed."},
+        {"OnEnter",
+         [&] {
+             e1->SetFocus();
+             e2->OnEnter = fail("Enter failed");
+             e2->SetFocus();
+             e2->OnEnter = nullptr;
+         },
+         "Enter failed."},
+        {"OnExit",
+         [&] {
+             e1->SetFocus();
+             e1->OnExit = fail("Exit failed");
+             e2->SetFocus();
+             e1->OnExit = nullptr;
+         },
+         "Exit failed."},
+        {"list view selection", [&] { ClickListItem(lv, 0); }, "Selection failed."},
+        {"typing",
+         [&] {
+             e1->OnChange = fail("Typing failed");
+             TypeText(e1, "x");
+             e1->OnChange = nullptr;
+         },
+         "Typing failed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
