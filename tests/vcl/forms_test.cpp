@@ -564,16 +564,37 @@ TEST(MessageBoxes, MessageDlgCaptionsAndButtons) {
         const char* caption;
         std::vector<int> offered;
         int answer;
+        // OK first, else Yes, else Retry, else the first button.
+        int defaultButton;
     };
     const Case cases[] = {
-        {mtConfirmation, TMsgDlgButtons() << mbYes << mbNo, "Confirm", {mrYes, mrNo}, mrNo},
-        {mtWarning, mbOKCancel, "Warning", {mrOk, mrCancel}, mrOk},
-        {mtError, TMsgDlgButtons{mbOK}, "Error", {mrOk}, mrOk},
-        {mtInformation, mbYesNoCancel, "Information", {mrYes, mrNo, mrCancel}, mrCancel},
-        {mtCustom, TMsgDlgButtons{mbOK}, "VQR-7480-52P", {mrOk}, mrOk},
+        {mtConfirmation, TMsgDlgButtons() << mbYes << mbNo, "Confirm", {mrYes, mrNo}, mrNo, mrYes},
+        {mtWarning, mbOKCancel, "Warning", {mrOk, mrCancel}, mrOk, mrOk},
+        {mtError, TMsgDlgButtons{mbOK}, "Error", {mrOk}, mrOk, mrOk},
+        {mtInformation, mbYesNoCancel, "Information", {mrYes, mrNo, mrCancel}, mrCancel, mrYes},
+        {mtCustom, TMsgDlgButtons{mbOK}, "VQR-7480-52P", {mrOk}, mrOk, mrOk},
+        {mtConfirmation,
+         TMsgDlgButtons() << mbYes << mbNo << mbOK,
+         "Confirm",
+         {mrYes, mrNo, mrOk},
+         mrNo,
+         mrOk},
+        {mtError,
+         TMsgDlgButtons() << mbAbort << mbRetry << mbIgnore,
+         "Error",
+         {mrAbort, mrRetry, mrIgnore},
+         mrAbort,
+         mrRetry},
+        {mtWarning,
+         TMsgDlgButtons() << mbAbort << mbIgnore,
+         "Warning",
+         {mrAbort, mrIgnore},
+         mrIgnore,
+         mrAbort},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
         BoxRecorder boxes;
         boxes.Expect("Refresh panel may take a long time. Are you sure?", c.answer);
         EXPECT_EQ(MessageDlg("Refresh panel may take a long time. Are you sure?", c.type, c.buttons, 0),
@@ -581,6 +602,7 @@ TEST(MessageBoxes, MessageDlgCaptionsAndButtons) {
         ASSERT_EQ(boxes.Seen.size(), 1u);
         EXPECT_EQ(boxes.Seen[0].Caption, c.caption);
         EXPECT_EQ(boxes.Seen[0].Buttons, c.offered);
+        EXPECT_EQ(boxes.Seen[0].DefaultButton, c.defaultButton);
     }
 }
 
