@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -361,7 +362,9 @@ TEST_F(FormsTest, PostedNextControlMessageWithAControlUsesOnlyOneStillOnTheForm)
         PostCall(nullptr, [&] { done = true; });
         ASSERT_TRUE(vcl::WaitUntil([&] { return done; }));
         EXPECT_EQ(f->ActiveControl() == b.Get() && b, c.focused);
-        if (!c.focused) EXPECT_EQ(f->ActiveControl(), a);
+        if (!c.focused) {
+            EXPECT_EQ(f->ActiveControl(), a);
+        }
         other->Hide();
         f->Hide();
     }
