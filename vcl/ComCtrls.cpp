@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTreeWidget>
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace {
@@ -376,10 +377,14 @@ void TListView::SelectionChanged(const std::vector<int>& deselected, const std::
             if (p.get() == item) return true;
         return false;
     };
+    // A handler may destroy the list view itself: only the token is asked
+    // whether it still lives.
+    std::weak_ptr<void> self = AliveToken();
+    auto usable = [&](TListItem* item) { return !self.expired() && CanDispatch() && alive(item); };
     auto fire = [&](TListItem* item, bool state) {
-        if (!CanDispatch() || !alive(item)) return;
+        if (!usable(item)) return;
         if (OnChange) vclqt::Guarded([&] { OnChange(this, item, ctState); });
-        if (!CanDispatch() || !alive(item)) return;
+        if (!usable(item)) return;
         if (OnSelectItem) vclqt::Guarded([&] { OnSelectItem(this, item, state); });
     };
     for (TListItem* item : off)

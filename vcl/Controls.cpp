@@ -9,11 +9,14 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
 QHash<const QWidget*, TControl*>& WidgetMap() {
-    static QHash<const QWidget*, TControl*> map;
+    // Never destroyed: controls may outlive static destruction.
+    static auto& map = *new QHash<const QWidget*, TControl*>;
     return map;
 }
 
@@ -35,24 +38,32 @@ TControl* ControlContaining(const QWidget* w) {
 
 bool TControlBridge::eventFilter(QObject* watched, QEvent* event) {
     if (!FControl->CanDispatch()) return false;
-    if (ExtraFilter && ExtraFilter(event)) return true;
+    // A handler may destroy the control, and with it this bridge: nothing of
+    // either is touched after a handler ran unless the control still lives,
+    // and an event whose control is gone counts as handled.
+    TControl* control = FControl;
+    std::weak_ptr<void> alive = control->AliveToken();
+    if (ExtraFilter) {
+        std::function<bool(QEvent*)> extra = ExtraFilter;
+        if (extra(event) || alive.expired()) return true;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
         if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint()) &&
-            FControl->ClickFromMouse())
-            vclqt::Guarded([this] { FControl->Click(); });
+            control->ClickFromMouse())
+            vclqt::Guarded([control] { control->Click(); });
         break;
     }
     case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && FControl->OnDblClick)
-            vclqt::Guarded([this] { FControl->OnDblClick(FControl); });
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && control->OnDblClick)
+            vclqt::Guarded([control] { control->OnDblClick(control); });
         break;
     default:
         break;
     }
-    return false;
+    return alive.expired();
 }
 
 // ------------------------------------------------------------------ TControl
@@ -81,7 +92,7 @@ TControl::~TControl() {
         if (FAlign != alNone && FVisible && !parent->Destroying()) parent->Realign();
     }
     WidgetMap().remove(FWidget);
-    delete FWidget;
+    vclqt::DisposeWidget(FWidget);
 }
 
 void TControl::DetachWidget() {

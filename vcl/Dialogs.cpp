@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -138,11 +139,11 @@ int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons,
     for (auto [b, answer] : order)
         if (buttons.Contains(b)) r.Buttons.push_back(answer);
     if (r.Buttons.empty()) r.Buttons = {mrOk};
-    // The VCL makes OK or Yes the default, else the first button.
+    // The VCL's choice of default: OK, else Yes, else Retry, else the first button.
     r.DefaultButton = r.Buttons.front();
-    for (int a : r.Buttons)
-        if (a == mrOk || a == mrYes) {
-            r.DefaultButton = a;
+    for (int preferred : {mrOk, mrYes, mrRetry})
+        if (std::find(r.Buttons.begin(), r.Buttons.end(), preferred) != r.Buttons.end()) {
+            r.DefaultButton = preferred;
             break;
         }
     r.Parent = Screen->ActiveForm();

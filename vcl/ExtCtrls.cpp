@@ -267,7 +267,8 @@ void TRadioGroup::ArrangeButtons() {
 namespace {
 
 std::vector<TTimer*>& Timers() {
-    static std::vector<TTimer*> timers;
+    // Never destroyed: timers may outlive static destruction.
+    static auto& timers = *new std::vector<TTimer*>;
     return timers;
 }
 

@@ -19,15 +19,17 @@
 
 namespace {
 
+// The registries are never destroyed: forms may outlive static destruction.
+
 // Forms in ShowModal, innermost last.
 std::vector<TForm*>& ModalStack() {
-    static std::vector<TForm*> stack;
+    static auto& stack = *new std::vector<TForm*>;
     return stack;
 }
 
 // The watchdog action of each form in ShowModal, in step with ModalStack.
 std::vector<std::function<void()>>& ModalWatchdogs() {
-    static std::vector<std::function<void()>> watchdogs;
+    static auto& watchdogs = *new std::vector<std::function<void()>>;
     return watchdogs;
 }
 
@@ -36,7 +38,7 @@ bool CanRaise() {
 }
 
 std::vector<TForm*>& LiveForms() {
-    static std::vector<TForm*> forms;
+    static auto& forms = *new std::vector<TForm*>;
     return forms;
 }
 
@@ -103,7 +105,33 @@ void EnsureApp() {
     SetBeepSound([] { QApplication::beep(); });
 }
 
+namespace {
+int DispatchDepth = 0;
+} // namespace
+
+bool InDispatch() {
+    return DispatchDepth > 0;
+}
+
+void DisposeWidget(QWidget* widget) {
+    if (!widget) return;
+    if (InDispatch() && QCoreApplication::instance()) {
+        widget->hide();
+        widget->deleteLater();
+    } else {
+        delete widget;
+    }
+}
+
+void FlushDisposedWidgets() {
+    if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void Guarded(const std::function<void()>& fn) {
+    struct Depth {
+        Depth() { ++DispatchDepth; }
+        ~Depth() { --DispatchDepth; }
+    } depth;
     try {
         fn();
     } catch (const std::exception& e) {
@@ -465,10 +493,18 @@ void TForm::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
 void TForm::WndProc(TMessage& message) {
     switch (message.Msg) {
     case WM_NEXTDLGCTL:
-        if (message.LParam == 0)
+        if (message.LParam == 0) {
             SelectNext(ActiveControl(), message.WParam == 0);
-        else if (auto* c = reinterpret_cast<TWinControl*>(message.WParam); c && c->CanFocus())
-            c->SetFocus();
+        } else {
+            // The control may have been destroyed since the message was
+            // posted: only one still on this form is used.
+            std::vector<TWinControl*> all;
+            CollectTabOrder(this, all);
+            auto it = std::find_if(all.begin(), all.end(), [&](TWinControl* c) {
+                return reinterpret_cast<intptr_t>(c) == message.WParam;
+            });
+            if (it != all.end() && (*it)->CanFocus()) (*it)->SetFocus();
+        }
         break;
     case WM_CLOSE:
         Close();
@@ -646,9 +682,17 @@ void TScreen::SetActiveForm(TForm* form) {
 TApplication::TApplication() : TComponent(nullptr) {}
 
 // Qt's own globals may be gone by the time static objects are destroyed, so
-// neither widgets nor the Qt application object are touched here; Run
-// destroys the forms while Qt is still whole.
-TApplication::~TApplication() = default;
+// neither widgets nor the Qt application object are touched here: Run
+// destroys the forms while Qt is still whole, and components still owned
+// here are let go, kept reachable but never destroyed.
+TApplication::~TApplication() {
+    static auto& abandoned = *new std::vector<TComponent*>;
+    while (ComponentCount() > 0) {
+        TComponent* c = Components(ComponentCount() - 1);
+        RemoveComponent(c);
+        abandoned.push_back(c);
+    }
+}
 
 void TApplication::Initialize(int argc, char** argv) {
     if (QCoreApplication::instance()) return;
@@ -676,6 +720,7 @@ void TApplication::Run() {
     while (!FTerminated)
         HandleMessage();
     DestroyComponents();
+    vclqt::FlushDisposedWidgets();
 }
 
 void TApplication::Terminate() {

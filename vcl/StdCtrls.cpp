@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QValidator>
+#include <memory>
 
 namespace {
 
@@ -310,8 +311,11 @@ void TMemo::LinesChanged() {
 
 void TMemo::WidgetChanged() {
     if (FSyncing || !CanDispatch()) return;
+    std::weak_ptr<void> alive = AliveToken();
     FSyncing = true;
-    FLines.SetText(vclqt::FromQ(FMemo->toPlainText()));
+    // The lines' own OnChange runs from here, inside Qt's text handling.
+    vclqt::Guarded([this] { FLines.SetText(vclqt::FromQ(FMemo->toPlainText())); });
+    if (alive.expired()) return;
     FSyncing = false;
     if (OnChange) vclqt::Guarded([this] { OnChange(this); });
 }
@@ -425,8 +429,10 @@ TComboBox::~TComboBox() {
 void TComboBox::SetStyle(TComboBoxStyle s) {
     FStyle = s;
     bool editable = s != csDropDownList;
+    // An editable combo keeps its line edit, which is hooked up already.
+    bool hookUp = editable && !FCombo->isEditable();
     FCombo->setEditable(editable);
-    if (editable) {
+    if (hookUp) {
         FCombo->setInsertPolicy(QComboBox::NoInsert);
         QLineEdit* le = FCombo->lineEdit();
         le->setValidator(new TypingValidator(le, nullptr, &FEditText));
@@ -438,7 +444,7 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
                 if (FItems[i] == FEditText) FItemIndex = i;
             vclqt::Guarded([this] { Change(); });
         });
-    } else {
+    } else if (!editable) {
         FEditText = FItemIndex >= 0 ? FItems[FItemIndex] : std::string();
     }
     SyncWidget();

@@ -41,6 +41,14 @@ TControl* ControlContaining(const QWidget* w);
 
 // Runs fn; an exception goes to Application->HandleException.
 void Guarded(const std::function<void()>& fn);
+// True while some handler runs through Guarded, i.e. Qt may be inside a
+// widget's own event or signal code further up the stack.
+bool InDispatch();
+// Deletes the widget of a destroyed control. Inside a handler it is hidden
+// and deleted later, once Qt has left the event that ran the handler.
+void DisposeWidget(QWidget* widget);
+// Deletes the widgets left for later; only from the top of the event loop.
+void FlushDisposedWidgets();
 
 } // namespace vclqt
 

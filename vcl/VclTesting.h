@@ -207,6 +207,16 @@ inline void ClickControl(TControl* c) {
     ClickAt(c->Widget(), c->Widget()->rect().center());
 }
 
+// The second press of a double click, as the window system sends it.
+inline void DoubleClickControl(TControl* c) {
+    QWidget* w = c->Widget();
+    QPointF local(w->rect().center());
+    QPointF global(w->mapToGlobal(w->rect().center()));
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &dbl);
+}
+
 // Clicks row index of a list view (which must be shown).
 inline void ClickListItem(TListView* lv, int index) {
     // Rows appended to a shown list reach the tree in batches.

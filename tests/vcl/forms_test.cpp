@@ -6,11 +6,13 @@
 #include "vcl/StdCtrls.h"
 #include "vcl/VclTesting.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -329,16 +331,137 @@ TEST_F(FormsTest, PostedNextControlMessageMovesFocus) {
     f->Hide();
 }
 
+TEST_F(FormsTest, PostedNextControlMessageWithAControlUsesOnlyOneStillOnTheForm) {
+    struct Case {
+        const char* name;
+        bool freeTarget;
+        bool otherForm;
+        bool focused;
+    };
+    const Case cases[] = {
+        {"live control", false, false, true},
+        {"control freed before the message runs", true, false, false},
+        {"control on another form", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormPtr f(Create<TForm>(Application));
+        FormPtr other(Create<TForm>(Application));
+        auto* a = new TEdit(f.get());
+        a->SetParent(f.get());
+        TWinControl* host = c.otherForm ? other.get() : f.get();
+        TComponentRef<TEdit> b = new TEdit(host);
+        b->SetParent(host);
+        b->SetTop(30);
+        f->Show();
+        if (c.otherForm) other->Show();
+        a->SetFocus();
+        f->PostMessage(WM_NEXTDLGCTL, reinterpret_cast<intptr_t>(b.Get()), 1);
+        if (c.freeTarget) b->Free();
+        bool done = false;
+        PostCall(nullptr, [&] { done = true; });
+        ASSERT_TRUE(vcl::WaitUntil([&] { return done; }));
+        EXPECT_EQ(f->ActiveControl() == b.Get() && b, c.focused);
+        if (!c.focused) {
+            EXPECT_EQ(f->ActiveControl(), a);
+        }
+        other->Hide();
+        f->Hide();
+    }
+}
+
+// ------------------------------------------------ handlers that free the form
+
+TEST(HandlerFreesForm, FormFreedFromItsOwnInputGoesAwayCleanly) {
+    using Fire = std::function<void()>;
+    struct Case {
+        const char* name;
+        // Puts a control on form whose handler runs freeForm; returns the input that fires it.
+        std::function<Fire(TForm* form, Fire freeForm)> arm;
+    };
+    const Case cases[] = {
+        {"panel click",
+         [](TForm* f, Fire freeForm) {
+             auto* p = new TPanel(f);
+             p->SetParent(f);
+             p->OnClick = [freeForm](TObject*) { freeForm(); };
+             return Fire([p] { vcl::testing::ClickControl(p); });
+         }},
+        {"double click",
+         [](TForm* f, Fire freeForm) {
+             auto* p = new TPanel(f);
+             p->SetParent(f);
+             p->OnDblClick = [freeForm](TObject*) { freeForm(); };
+             return Fire([p] { vcl::testing::DoubleClickControl(p); });
+         }},
+        {"enter key",
+         [](TForm* f, Fire freeForm) {
+             auto* b = new TButton(f);
+             b->SetParent(f);
+             b->SetDefault(true);
+             b->OnClick = [freeForm](TObject*) { freeForm(); };
+             QWidget* w = f->Widget();
+             return Fire([w] { vcl::testing::SendKey(w, Qt::Key_Return); });
+         }},
+        {"list view selection",
+         [](TForm* f, Fire freeForm) {
+             auto* lv = new TListView(f);
+             lv->SetParent(f);
+             lv->SetViewStyle(vsReport);
+             lv->SetRowSelect(true);
+             lv->Columns()->Add()->SetCaption("VID");
+             lv->Items()->Add()->SetCaption("1");
+             lv->OnSelectItem = [freeForm](TObject*, TListItem*, bool) { freeForm(); };
+             return Fire([lv] { vcl::testing::ClickListItem(lv, 0); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TComponentRef<TForm> form = Create<TForm>(Application);
+        Fire fire = c.arm(form.Get(), [form] {
+            if (TForm* f = form.Get()) f->Free();
+        });
+        form->Show();
+        QPointer<QWidget> window = form->Widget();
+        fire();
+        EXPECT_FALSE(form) << "the handler freed the form";
+        EXPECT_TRUE(vcl::WaitUntil([&] { return window.isNull(); })) << "the window is deleted afterwards";
+    }
+}
+
 // --------------------------------------------------------- exception boundary
 
 TEST(ExceptionBoundary, EveryDispatchPathShowsTheExceptionBox) {
+    using namespace vcl::testing;
     Application->SetTitle("VQR-7480-52P");
     FormPtr f(Create<TForm>(Application));
+    f->SetClientHeight(400);
     auto* b = new TButton(f.get());
     b->SetParent(f.get());
+    b->SetTop(300);
+    b->SetDefault(true);
     b->OnClick = [](TObject*) { throw Exception("Button failed"); };
     auto* t = new TTimer(f.get());
     t->OnTimer = [](TObject*) { throw EConvertError("Timer failed."); };
+    auto* panel = new TPanel(f.get());
+    panel->SetParent(f.get());
+    panel->OnClick = [](TObject*) { throw Exception("Panel click failed"); };
+    panel->OnDblClick = [](TObject*) { throw Exception("Double click failed"); };
+    auto* e1 = new TEdit(f.get());
+    e1->SetParent(f.get());
+    e1->SetTop(50);
+    auto* e2 = new TEdit(f.get());
+    e2->SetParent(f.get());
+    e2->SetTop(80);
+    auto* lv = new TListView(f.get());
+    lv->SetParent(f.get());
+    lv->SetBounds(0, 120, 200, 100);
+    lv->SetViewStyle(vsReport);
+    lv->Columns()->Add()->SetCaption("VID");
+    lv->Items()->Add()->SetCaption("1");
+    lv->OnSelectItem = [](TObject*, TListItem*, bool) { throw Exception("Selection failed"); };
+    f->Show();
+    auto fail = [](const char* what) { return [what](TObject*) { throw Exception(what); }; };
     struct Case {
         const char* name;
         std::function<void()> fire;
@@ -357,6 +480,33 @@ TEST(ExceptionBoundary, EveryDispatchPathShowsTheExceptionBox) {
              vcl::WaitUntil([&] { return posted; });
          },
          "Posted failed."},
+        {"mouse click", [&] { ClickControl(panel); }, "Panel click failed."},
+        {"double click", [&] { DoubleClickControl(panel); }, "Double click failed."},
+        {"enter key", [&] { SendKey(f->Widget(), Qt::Key_Return); }, "Button failed."},
+        {"OnEnter",
+         [&] {
+             e1->SetFocus();
+             e2->OnEnter = fail("Enter failed");
+             e2->SetFocus();
+             e2->OnEnter = nullptr;
+         },
+         "Enter failed."},
+        {"OnExit",
+         [&] {
+             e1->SetFocus();
+             e1->OnExit = fail("Exit failed");
+             e2->SetFocus();
+             e1->OnExit = nullptr;
+         },
+         "Exit failed."},
+        {"list view selection", [&] { ClickListItem(lv, 0); }, "Selection failed."},
+        {"typing",
+         [&] {
+             e1->OnChange = fail("Typing failed");
+             TypeText(e1, "x");
+             e1->OnChange = nullptr;
+         },
+         "Typing failed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -417,16 +567,37 @@ TEST(MessageBoxes, MessageDlgCaptionsAndButtons) {
         const char* caption;
         std::vector<int> offered;
         int answer;
+        // OK first, else Yes, else Retry, else the first button.
+        int defaultButton;
     };
     const Case cases[] = {
-        {mtConfirmation, TMsgDlgButtons() << mbYes << mbNo, "Confirm", {mrYes, mrNo}, mrNo},
-        {mtWarning, mbOKCancel, "Warning", {mrOk, mrCancel}, mrOk},
-        {mtError, TMsgDlgButtons{mbOK}, "Error", {mrOk}, mrOk},
-        {mtInformation, mbYesNoCancel, "Information", {mrYes, mrNo, mrCancel}, mrCancel},
-        {mtCustom, TMsgDlgButtons{mbOK}, "VQR-7480-52P", {mrOk}, mrOk},
+        {mtConfirmation, TMsgDlgButtons() << mbYes << mbNo, "Confirm", {mrYes, mrNo}, mrNo, mrYes},
+        {mtWarning, mbOKCancel, "Warning", {mrOk, mrCancel}, mrOk, mrOk},
+        {mtError, TMsgDlgButtons{mbOK}, "Error", {mrOk}, mrOk, mrOk},
+        {mtInformation, mbYesNoCancel, "Information", {mrYes, mrNo, mrCancel}, mrCancel, mrYes},
+        {mtCustom, TMsgDlgButtons{mbOK}, "VQR-7480-52P", {mrOk}, mrOk, mrOk},
+        {mtConfirmation,
+         TMsgDlgButtons() << mbYes << mbNo << mbOK,
+         "Confirm",
+         {mrYes, mrNo, mrOk},
+         mrNo,
+         mrOk},
+        {mtError,
+         TMsgDlgButtons() << mbAbort << mbRetry << mbIgnore,
+         "Error",
+         {mrAbort, mrRetry, mrIgnore},
+         mrAbort,
+         mrRetry},
+        {mtWarning,
+         TMsgDlgButtons() << mbAbort << mbIgnore,
+         "Warning",
+         {mrAbort, mrIgnore},
+         mrIgnore,
+         mrAbort},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
         BoxRecorder boxes;
         boxes.Expect("Refresh panel may take a long time. Are you sure?", c.answer);
         EXPECT_EQ(MessageDlg("Refresh panel may take a long time. Are you sure?", c.type, c.buttons, 0),
@@ -434,6 +605,7 @@ TEST(MessageBoxes, MessageDlgCaptionsAndButtons) {
         ASSERT_EQ(boxes.Seen.size(), 1u);
         EXPECT_EQ(boxes.Seen[0].Caption, c.caption);
         EXPECT_EQ(boxes.Seen[0].Buttons, c.offered);
+        EXPECT_EQ(boxes.Seen[0].DefaultButton, c.defaultButton);
     }
 }
 

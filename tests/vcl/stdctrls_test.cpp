@@ -145,6 +145,27 @@ TEST_F(StdCtrlsTest, MemoLinesAndWidgetStayInStep) {
     EXPECT_TRUE(pte->toPlainText().isEmpty());
 }
 
+TEST_F(StdCtrlsTest, MemoLinesHandlerThatFailsWhileTheUserTypes) {
+    Application->SetTitle("VQR-7480-52P");
+    auto* memo = Add<TMemo>();
+    memo->Lines()->Add("abc");
+    int changes = 0;
+    memo->OnChange = [&](TObject*) { ++changes; };
+    memo->Lines()->OnChange = [](TObject*) { throw EConvertError("Lines failed"); };
+    static_cast<QPlainTextEdit*>(memo->Widget())->moveCursor(QTextCursor::End);
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Lines failed.");
+        TypeText(memo, "d");
+    }
+    EXPECT_EQ(memo->Text(), "abcd\r\n");
+    EXPECT_EQ(changes, 1);
+    memo->Lines()->OnChange = nullptr;
+    TypeText(memo, "e");
+    EXPECT_EQ(memo->Text(), "abcde\r\n") << "typing still reaches the lines";
+    EXPECT_EQ(changes, 2);
+}
+
 // ---------------------------------------------------------- TButton, TCheckBox
 
 TEST_F(StdCtrlsTest, ButtonClickSetsFormModalResultBeforeOnClick) {
@@ -211,13 +232,14 @@ TEST_F(StdCtrlsTest, DropDownComboTypingFiresOnChange) {
     combo->Items()->Add("private");
     std::vector<std::string> seen;
     combo->OnChange = [&](TObject*) { seen.push_back(combo->Text()); };
+    // Setting the style it already has must not hook the typing up twice.
+    combo->SetStyle(csDropDown);
     combo->SetText("priv");
     EXPECT_EQ(combo->ItemIndex(), -1);
     EXPECT_TRUE(seen.empty());
     static_cast<QComboBox*>(combo->Widget())->lineEdit()->end(false);
     TypeText(combo, "x");
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().substr(0, 5), "privx");
+    EXPECT_EQ(seen, std::vector<std::string>{"privx"}) << "one OnChange per keystroke";
     combo->SetText("public");
     EXPECT_EQ(combo->ItemIndex(), 0);
 }
