@@ -468,23 +468,7 @@ void KvSNMPRequest::GetAsync(bool& ok, KvRequestContinuation continuation, void*
         ReportError(kvBadItemType, KvErrorMessage(kvBadItemType));
         return;
     }
-    auto call = std::make_unique<KvAsyncCall>();
-    call->Handler = &KvSNMPRequest::OnAsyncResponse;
-    call->Request = this;
-    call->StoreValues = true;
-    call->Continuation = continuation;
-    call->ContinuationData = data;
-    const int32_t status = Snmp().AsyncSend(kind, pdu, target, std::move(call));
-    int32_t code = 0;
-    std::string message;
-    TranslateStatus(status, code, message);
-    if (code != 0) {
-        ok = false;
-        ++ErrorSerial;
-        ReportError(code, message);
-        return;
-    }
-    ++Outstanding;
+    SendAsync(ok, kind, pdu, target, continuation, data, true);
 }
 
 void KvSNMPRequest::PrepareSet(const std::string& columns, const std::vector<std::string>* source) {
@@ -553,13 +537,18 @@ void KvSNMPRequest::SetAsync(bool& ok, KvRequestContinuation continuation, void*
         BuildTarget(target);
         BuildPdu(2, pdu);
     }
+    SendAsync(ok, KvPduKind::Set, pdu, target, continuation, data, storeValues);
+}
+
+void KvSNMPRequest::SendAsync(bool& ok, KvPduKind kind, const KvPdu& pdu, const KvTarget& target,
+                              KvRequestContinuation continuation, void* data, bool storeValues) {
     auto call = std::make_unique<KvAsyncCall>();
     call->Handler = &KvSNMPRequest::OnAsyncResponse;
     call->Request = this;
     call->StoreValues = storeValues;
     call->Continuation = continuation;
     call->ContinuationData = data;
-    const int32_t status = Snmp().AsyncSend(KvPduKind::Set, pdu, target, std::move(call));
+    const int32_t status = Snmp().AsyncSend(kind, pdu, target, std::move(call));
     int32_t code = 0;
     std::string message;
     TranslateStatus(status, code, message);

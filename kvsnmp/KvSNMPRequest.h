@@ -73,6 +73,8 @@ private:
     StepResult StoreStep(const KvPdu& answer);
     void PrepareSet(const std::string& columns, const std::vector<std::string>* source);
     void ReportError(int32_t code, const std::string& message);
+    void SendAsync(bool& ok, KvPduKind kind, const KvPdu& pdu, const KvTarget& target,
+                   KvRequestContinuation continuation, void* data, bool storeValues);
 
     std::string FRowSuffix; // instance part of the row read last in this walk
 };
