@@ -13,6 +13,25 @@ std::string OkText() {
     return KvSnmpErrorMessages.Entry(0);
 }
 
+// Busy stays set from a send that went out until its answer arrives; an
+// inactive request sends nothing and counts as done.
+template <typename Send> bool SendAsync(bool& busy, bool active, Send send) {
+    busy = true;
+    if (!active) {
+        busy = false;
+        return true;
+    }
+    bool ok = false;
+    try {
+        send(ok);
+    } catch (...) {
+        busy = false;
+        throw;
+    }
+    if (!ok) busy = false;
+    return ok;
+}
+
 } // namespace
 
 KvSNMPRequest2Controls::KvSNMPRequest2Controls(TWinControl* AOwner) : Owner(AOwner) {}
@@ -155,20 +174,9 @@ bool KvSNMPRequest2Controls::Get() {
     }
 
     if (Mode != 1) return true;
-    Busy = true;
-    if (!Request.Active) {
-        Busy = false;
-        return true;
-    }
-    bool ok = false;
-    try {
+    return SendAsync(Busy, Request.Active, [this](bool& ok) {
         Request.GetAsync(ok, &KvSNMPRequest2Controls::OnAsyncGetDone, this, true);
-    } catch (...) {
-        Busy = false;
-        throw;
-    }
-    if (!ok) Busy = false;
-    return ok;
+    });
 }
 
 void KvSNMPRequest2Controls::OnAsyncGetDone(void* data, KvSNMPError* E, KvSNMPVarList*) {
@@ -273,20 +281,9 @@ bool KvSNMPRequest2Controls::Set(bool reread, bool prepare, const std::string& c
     }
 
     if (Mode != 1) return true;
-    Busy = true;
-    if (!Request.Active) {
-        Busy = false;
-        return true;
-    }
-    bool ok = false;
-    try {
+    return SendAsync(Busy, Request.Active, [&](bool& ok) {
         Request.SetAsync(ok, &KvSNMPRequest2Controls::OnAsyncSetDone, this, false, columns, source);
-    } catch (...) {
-        Busy = false;
-        throw;
-    }
-    if (!ok) Busy = false;
-    return ok;
+    });
 }
 
 void KvSNMPRequest2Controls::OnAsyncSetDone(void* data, KvSNMPError* E, KvSNMPVarList*) {
