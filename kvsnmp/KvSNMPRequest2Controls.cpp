@@ -132,6 +132,15 @@ bool KvSNMPRequest2Controls::AcceptsRow(const std::string& providerFilter) {
     return Request.MatchFilter(providerFilter) && Request.MatchRowFilter();
 }
 
+bool KvSNMPRequest2Controls::TakeRow(const std::string& providerFilter) {
+    if (!AcceptsRow(providerFilter)) return true;
+    std::weak_ptr<int> alive = FAlive;
+    OnGetRow();
+    if (alive.expired()) return false;
+    ++RowCount;
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Get
 
@@ -150,17 +159,11 @@ bool KvSNMPRequest2Controls::Get() {
                 bool first = true;
                 // A failed step ends the walk: repeating it could go on forever.
                 while (Request.GetSync(ok, first) && ok) {
-                    if (AcceptsRow(provider)) {
-                        OnGetRow();
-                        if (alive.expired()) return false;
-                        ++RowCount;
-                    }
+                    if (!TakeRow(provider)) return false;
                     first = false;
                 }
-            } else if (Request.GetSync(ok, true), ok && AcceptsRow(provider)) {
-                OnGetRow();
-                if (alive.expired()) return false;
-                ++RowCount;
+            } else if (Request.GetSync(ok, true), ok && !TakeRow(provider)) {
+                return false;
             }
             AfterGet();
         } catch (...) {
@@ -195,11 +198,7 @@ void KvSNMPRequest2Controls::OnAsyncGetDone(void* data, KvSNMPError* E, KvSNMPVa
         }
         const bool table = self->Request.IsTableList();
         if (table && !E->WalkFinished) {
-            if (self->AcceptsRow(self->ProviderFilterText())) {
-                self->OnGetRow();
-                if (alive.expired()) return;
-                ++self->RowCount;
-            }
+            if (!self->TakeRow(self->ProviderFilterText())) return;
             if (self->Request.Active) {
                 bool ok = false;
                 self->Request.GetAsync(ok, &KvSNMPRequest2Controls::OnAsyncGetDone, self, false);
@@ -209,11 +208,7 @@ void KvSNMPRequest2Controls::OnAsyncGetDone(void* data, KvSNMPError* E, KvSNMPVa
             self->EndAsyncGet(E, true);
             return;
         }
-        if (!table && self->AcceptsRow(self->ProviderFilterText())) {
-            self->OnGetRow();
-            if (alive.expired()) return;
-            ++self->RowCount;
-        }
+        if (!table && !self->TakeRow(self->ProviderFilterText())) return;
         self->EndAsyncGet(E, false);
     } catch (const std::exception& x) {
         if (alive.expired()) return;

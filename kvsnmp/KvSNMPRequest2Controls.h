@@ -71,6 +71,8 @@ public:
 private:
     std::string ProviderFilterText();
     bool AcceptsRow(const std::string& providerFilter);
+    // Shows an accepted row; false when showing it destroyed this object.
+    bool TakeRow(const std::string& providerFilter);
     // The status line when there is an output, else a message box.
     void Report(const std::string& text);
     void ShowBox(const std::string& text);
