@@ -2,6 +2,7 @@
 // them: a continuation that throws during the request's deletion, a value
 // that fails with a plain exception, a session closed under a pending call.
 #include "kvsnmp/KvSNMPRequest.h"
+#include "tests/kvsnmp/test_fixture.h"
 #include "tests/support/SnmpdServer.h"
 #include "tests/support/TestAgent.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 using namespace vqrtest;
+using kvtest::PumpUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -21,25 +23,7 @@ const KvSNMPVarDef NameDefs[] = {
     {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
-class SnmpEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        int32_t status = -1;
-        GlobalSnmp = new KvSnmp(status);
-        ASSERT_EQ(status, 0);
-    }
-};
-const auto* const Env = ::testing::AddGlobalTestEnvironment(new SnmpEnvironment);
-
-bool PumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = 5s) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        GlobalSnmp->WaitForEvents(20);
-        GlobalSnmp->ProcessEvents();
-    }
-    return true;
-}
+const auto* const Env = ::testing::AddGlobalTestEnvironment(new kvtest::SessionEnvironment);
 
 // Every completion a continuation saw.
 struct Completions {

@@ -1,6 +1,7 @@
 // The request engine against the test agent: walks, their ends, and Sets.
 #include "kvsnmp/KvSNMPRequest.h"
 #include "platform/Clock.h"
+#include "tests/kvsnmp/test_fixture.h"
 #include "tests/support/TestAgent.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <functional>
 
 using namespace vqrtest;
+using kvtest::PumpUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -24,25 +26,7 @@ const KvSNMPVarDef TableDefs[] = {
     {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
-class SnmpEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        int32_t status = -1;
-        GlobalSnmp = new KvSnmp(status);
-        ASSERT_EQ(status, 0);
-    }
-};
-const auto* const Env = ::testing::AddGlobalTestEnvironment(new SnmpEnvironment);
-
-bool PumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = 5s) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        GlobalSnmp->WaitForEvents(20);
-        GlobalSnmp->ProcessEvents();
-    }
-    return true;
-}
+const auto* const Env = ::testing::AddGlobalTestEnvironment(new kvtest::SessionEnvironment);
 
 struct Row {
     std::string Id, Name, Level;
@@ -50,15 +34,7 @@ struct Row {
 
 class RequestTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DefaultSNMPSettings.Device = {"127.0.0.1", 0};
-        DefaultSNMPSettings.Security = {};
-        DefaultSNMPSettings.Security.Version = 1;
-        DefaultSNMPSettings.Security.ReadCommunity = "public";
-        DefaultSNMPSettings.Security.WriteCommunity = "private";
-        DefaultSNMPSettings.Security.SecurityLevel = 1;
-        DefaultSNMPSettings.Timeout = 50;
-    }
+    void SetUp() override { kvtest::UseV1Defaults(50); }
     void StartAgent(bool withDataBehind = true) {
         for (int r = 1; r <= 3; ++r) {
             Agent.set(E + ".2." + std::to_string(r), Value::OctetString("port" + std::to_string(r)));
