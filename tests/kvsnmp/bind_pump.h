@@ -1,10 +1,11 @@
-// The session and its 20 ms event pump for the binding and LED tests. Timers
+// The session and its 20 ms event pump for the form-bound request tests. Timers
 // tick only when fired: answers reach the requests through the pump's socket
 // watches, and waiting fires the pump's timer so that time-outs are noticed.
 #pragma once
 
 #include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPSession.h"
+#include "tests/kvsnmp/test_fixture.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/TestHooks.h"
 
@@ -14,12 +15,9 @@
 
 namespace bindtest {
 
-class PumpEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        int32_t status = -1;
-        GlobalSnmp = new KvSnmp(status);
-        ASSERT_EQ(status, 0);
+class PumpEnvironment : public kvtest::SessionEnvironment {
+protected:
+    void StartPump() override {
         vcl::SetTimersManual(true);
         InitSnmpEventProcessor();
         SnmpEventProcessor->Start();

@@ -1,10 +1,12 @@
 // Shared set-up of the event-pump and form-bound request tests: the session
-// and its pump, a three-row table on the test agent, and a window with a
-// status bar and a memo.
+// and its pump (timers tick only when a test fires them, so everything that
+// happens comes from the sockets), a three-row table on the test agent, and
+// a window with a status bar and a memo.
 #pragma once
 
 #include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPRequest2Controls.h"
+#include "tests/kvsnmp/bind_pump.h"
 #include "tests/support/TestAgent.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
@@ -40,27 +42,7 @@ inline const KvSNMPVarDef ScalarDefs[] = {
     {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
-// The session with its pump, once per test program. Timers tick only when a
-// test fires them, so everything that happens comes from the sockets.
-class PumpEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        int32_t status = -1;
-        GlobalSnmp = new KvSnmp(status);
-        ASSERT_EQ(status, 0);
-        vcl::SetTimersManual(true);
-        InitSnmpEventProcessor();
-        SnmpEventProcessor->Start();
-        Application->SetTitle("VQR-7480-52P");
-    }
-};
-inline ::testing::Environment* const PumpEnvironmentInstalled =
-    ::testing::AddGlobalTestEnvironment(new PumpEnvironment);
-
-struct FormDeleter {
-    void operator()(TForm* f) const { f->Free(); }
-};
-using FormPtr = std::unique_ptr<TForm, FormDeleter>;
+using kvtest::FormPtr;
 
 // Records the virtual steps in the order they ran.
 class StepRecorder : public KvSNMPRequest2Controls {
@@ -94,15 +76,10 @@ public:
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DefaultSNMPSettings.Device = {"127.0.0.1", 0};
+        Application->SetTitle("VQR-7480-52P");
+        kvtest::UseV1Defaults(50);
         DefaultSNMPSettings.Scope = {};
-        DefaultSNMPSettings.Security = {};
-        DefaultSNMPSettings.Security.Version = 1;
-        DefaultSNMPSettings.Security.ReadCommunity = "public";
-        DefaultSNMPSettings.Security.WriteCommunity = "private";
         DefaultSNMPSettings.Security.SecurityModel = 1;
-        DefaultSNMPSettings.Security.SecurityLevel = 1;
-        DefaultSNMPSettings.Timeout = 50;
         NewForm();
     }
     void NewForm() {
