@@ -41,10 +41,6 @@ enum { Unit, Port, Name, Action, Status };
 
 const char* const Confirm = "Are you sure to delete it?";
 
-struct FormDeleter {
-    void operator()(TForm* f) const { f->Free(); }
-};
-
 class DeleteRow : public testing::Test {
 protected:
     void SetUp() override {
@@ -58,13 +54,8 @@ protected:
         Agent.set("1.3.6.1.4.1.99.12.0", Value::Integer(0));
         Agent.declareRowStatus(Entry, 5);
         Agent.start();
-        DefaultSNMPSettings.Device = {"127.0.0.1", Agent.port()};
-        DefaultSNMPSettings.Security = {};
-        DefaultSNMPSettings.Security.Version = 1;
-        DefaultSNMPSettings.Security.ReadCommunity = "public";
-        DefaultSNMPSettings.Security.WriteCommunity = "private";
-        DefaultSNMPSettings.Security.SecurityLevel = 1;
-        DefaultSNMPSettings.Timeout = 100;
+        kvtest::UseV1Defaults(100);
+        DefaultSNMPSettings.Device.Port = Agent.port();
 
         View = new TListView(Form.get());
         View->SetParent(Form.get());
@@ -92,7 +83,7 @@ protected:
     }
 
     TestAgent Agent;
-    std::unique_ptr<TForm, FormDeleter> Form{Create<TForm>(Application)};
+    kvtest::FormPtr Form{Create<TForm>(Application)};
     TListView* View = nullptr;
     std::unique_ptr<KvSNMPRequest2Edits> Req;
 };

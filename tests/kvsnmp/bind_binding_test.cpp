@@ -4,6 +4,7 @@
 #include "kvsnmp/KvOptionList.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPVarList.h"
+#include "tests/kvsnmp/test_fixture.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -21,18 +22,7 @@ namespace {
 const KvOptionDef EnabledRows[] = {{1, "enabled"}, {2, "disabled"}, {0, nullptr}};
 const KvOptionDef OffOnRows[] = {{0, "off"}, {1, "on"}, {0, nullptr}};
 
-struct FormDeleter {
-    void operator()(TForm* f) const { f->Free(); }
-};
-
-int CodeOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const EKvSNMPError& e) {
-        return e.Code();
-    }
-    return 0;
-}
+using kvtest::CodeOf;
 
 class Binding : public testing::Test {
 protected:
@@ -69,7 +59,7 @@ protected:
         KvControlBinding::BuildValue(v, bindings, v.Value);
     }
 
-    std::unique_ptr<TForm, FormDeleter> Form{Create<TForm>(Application)};
+    kvtest::FormPtr Form{Create<TForm>(Application)};
     KvOptionList Enabled{EnabledRows, KvOptionList::vtInteger, 0};
 };
 

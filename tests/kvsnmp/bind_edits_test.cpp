@@ -3,6 +3,7 @@
 #include "kvsnmp/KvOptionList.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "tests/kvsnmp/test_fixture.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -30,18 +31,7 @@ const KvSNMPVarDef Defs[] = {
 };
 enum { State, Name, Flags, Ports, Uptime, Object };
 
-struct FormDeleter {
-    void operator()(TForm* f) const { f->Free(); }
-};
-
-int CodeOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const EKvSNMPError& e) {
-        return e.Code();
-    }
-    return 0;
-}
+using kvtest::CodeOf;
 
 class Edits : public testing::Test {
 protected:
@@ -53,7 +43,7 @@ protected:
         return c;
     }
 
-    std::unique_ptr<TForm, FormDeleter> Form{Create<TForm>(Application)};
+    kvtest::FormPtr Form{Create<TForm>(Application)};
     std::unique_ptr<KvSNMPRequest2Edits> Req = std::make_unique<KvSNMPRequest2Edits>(Form.get());
 };
 

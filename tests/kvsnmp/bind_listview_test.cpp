@@ -34,10 +34,6 @@ const KvSNMPVarDef TableDefs[] = {
 };
 enum { Index, Key, Ports, State, Name };
 
-struct FormDeleter {
-    void operator()(TForm* f) const { f->Free(); }
-};
-
 std::vector<std::string> Cells(TListItem* item) {
     std::vector<std::string> cells{item->Caption()};
     for (int i = 0; i < item->SubItems()->Count(); ++i)
@@ -48,13 +44,7 @@ std::vector<std::string> Cells(TListItem* item) {
 class ListViewTest : public testing::Test {
 protected:
     void SetUp() override {
-        DefaultSNMPSettings.Device = {"127.0.0.1", 0};
-        DefaultSNMPSettings.Security = {};
-        DefaultSNMPSettings.Security.Version = 1;
-        DefaultSNMPSettings.Security.ReadCommunity = "public";
-        DefaultSNMPSettings.Security.WriteCommunity = "private";
-        DefaultSNMPSettings.Security.SecurityLevel = 1;
-        DefaultSNMPSettings.Timeout = 100;
+        kvtest::UseV1Defaults(100);
         View = new TListView(Form.get());
         View->SetParent(Form.get());
         Combo = New<TComboBox>();
@@ -92,7 +82,7 @@ protected:
     }
 
     TestAgent Agent;
-    std::unique_ptr<TForm, FormDeleter> Form{Create<TForm>(Application)};
+    kvtest::FormPtr Form{Create<TForm>(Application)};
     TListView* View = nullptr;
     TComboBox* Combo = nullptr;
     TEdit* PortsEdit = nullptr;
