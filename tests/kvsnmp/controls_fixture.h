@@ -25,16 +25,8 @@ namespace ctltest {
 
 using namespace vqrtest;
 
-inline const std::string E = "1.3.6.1.4.1.99.1.1";
-
-inline const KvSNMPVarDef TableDefs[] = {
-    {" ", "Id", integer, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"1.3.6.1.4.1.99.1.1.2", "Name", displaystr, readonly, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
-    {"1.3.6.1.4.1.99.1.1.3", "Level", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-};
+using kvtest::E;
+using kvtest::TableDefs;
 
 inline const KvSNMPVarDef ScalarDefs[] = {
     {"1.3.6.1.4.1.99.3", "Contact", displaystr, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -91,10 +83,7 @@ protected:
         Memo->SetParent(Form.get());
     }
     void StartAgent(int rows = 3) {
-        for (int r = 1; r <= rows; ++r) {
-            Agent.set(E + ".2." + std::to_string(r), Value::OctetString("port" + std::to_string(r)));
-            Agent.set(E + ".3." + std::to_string(r), Value::Integer(10 * r));
-        }
+        kvtest::SetTableRows(Agent, rows);
         Agent.set("1.3.6.1.4.1.99.2.0", Value::Integer(1));
         Agent.set("1.3.6.1.4.1.99.3.0", Value::OctetString("ops"));
         Agent.start();

@@ -15,16 +15,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string E = "1.3.6.1.4.1.99.1.1";
-
-const KvSNMPVarDef TableDefs[] = {
-    {" ", "Id", integer, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"1.3.6.1.4.1.99.1.1.2", "Name", displaystr, readonly, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
-    {"1.3.6.1.4.1.99.1.1.3", "Level", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-};
+using kvtest::E;
+using kvtest::TableDefs;
 
 const auto* const Env = ::testing::AddGlobalTestEnvironment(new kvtest::SessionEnvironment);
 
@@ -36,10 +28,7 @@ class RequestTest : public ::testing::Test {
 protected:
     void SetUp() override { kvtest::UseV1Defaults(50); }
     void StartAgent(bool withDataBehind = true) {
-        for (int r = 1; r <= 3; ++r) {
-            Agent.set(E + ".2." + std::to_string(r), Value::OctetString("port" + std::to_string(r)));
-            Agent.set(E + ".3." + std::to_string(r), Value::Integer(10 * r));
-        }
+        kvtest::SetTableRows(Agent, 3);
         if (withDataBehind) Agent.set("1.3.6.1.4.1.99.2.0", Value::Integer(1));
         Agent.start();
         DefaultSNMPSettings.Device.Port = Agent.port();

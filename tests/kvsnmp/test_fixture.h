@@ -1,9 +1,12 @@
 // Set-up shared by the request and form-bound tests: the global session,
-// v1 settings aimed at the loopback agent, and forms that free themselves.
+// v1 settings aimed at the loopback agent, a small table on the test agent,
+// and forms that free themselves.
 #pragma once
 
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPSession.h"
+#include "kvsnmp/KvSNMPVarDef.h"
+#include "tests/support/TestAgent.h"
 #include "vcl/Forms.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace kvtest {
 
@@ -51,6 +55,26 @@ inline bool PumpUntil(const std::function<bool()>& pred,
         GlobalSnmp->ProcessEvents();
     }
     return true;
+}
+
+// A table on the test agent: the index Id, Name "port<r>" and Level 10 * r
+// for rows r from 1.
+inline const std::string E = "1.3.6.1.4.1.99.1.1";
+
+inline const KvSNMPVarDef TableDefs[] = {
+    {" ", "Id", integer, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.99.1.1.2", "Name", displaystr, readonly, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+    {"1.3.6.1.4.1.99.1.1.3", "Level", integer, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+inline void SetTableRows(vqrtest::TestAgent& agent, int rows) {
+    for (int r = 1; r <= rows; ++r) {
+        agent.set(E + ".2." + std::to_string(r), vqrtest::Value::OctetString("port" + std::to_string(r)));
+        agent.set(E + ".3." + std::to_string(r), vqrtest::Value::Integer(10 * r));
+    }
 }
 
 struct FormDeleter {
