@@ -1,6 +1,5 @@
 // Option lists filling and selecting combo boxes and radio groups.
 #include "kvsnmp/KvOptionList.h"
-#include "tests/kvsnmp/test_fixture.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -17,9 +16,13 @@ const KvOptionDef SwappedRows[] = {{1, "2"}, {2, "1"}, {0, nullptr}};
 const KvOptionDef AuthRows[] = {
     {"1.3.6.1.6.3.10.1.1.1", "None"}, {"1.3.6.1.6.3.10.1.1.2", "MD5"}, {nullptr, nullptr}};
 
+struct FormDeleter {
+    void operator()(TForm* f) const { f->Free(); }
+};
+
 class OptionControls : public testing::Test {
 protected:
-    kvtest::FormPtr Form{Create<TForm>(Application)};
+    std::unique_ptr<TForm, FormDeleter> Form{Create<TForm>(Application)};
     TComboBox* Box = new TComboBox(Form.get());
     TRadioGroup* Group = new TRadioGroup(Form.get());
 };

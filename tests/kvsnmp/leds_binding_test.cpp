@@ -48,6 +48,10 @@ const KvSNMPVarDef LedDefs[] = {
     {nullptr, nullptr, 0, 0},
 };
 
+struct FormDeleter {
+    void operator()(TForm* f) const { f->Free(); }
+};
+
 class Leds : public testing::Test {
 protected:
     void SetUp() override {
@@ -67,7 +71,7 @@ protected:
         Req->OnGetRow();
     }
 
-    kvtest::FormPtr Form{Create<TForm>(Application)};
+    std::unique_ptr<TForm, FormDeleter> Form{Create<TForm>(Application)};
     std::unique_ptr<KvSNMPRequest2Leds> Req = std::make_unique<KvSNMPRequest2Leds>(Form.get());
 };
 
