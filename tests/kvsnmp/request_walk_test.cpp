@@ -24,6 +24,17 @@ struct Row {
     std::string Id, Name, Level;
 };
 
+// What an asynchronous call handed its continuation.
+struct Outcome {
+    KvSNMPError Result;
+    bool Done = false;
+    static void Record(void* data, KvSNMPError* e, KvSNMPVarList*) {
+        auto* self = static_cast<Outcome*>(data);
+        self->Result = *e;
+        self->Done = true;
+    }
+};
+
 class RequestTest : public ::testing::Test {
 protected:
     void SetUp() override { kvtest::UseV1Defaults(50); }
@@ -267,23 +278,11 @@ TEST_F(RequestTest, SetWithColumnsSendsExactlyThoseAndRestoresAccess) {
 
         bool ok = false;
         if (async) {
-            KvSNMPError result;
-            bool done = false;
-            struct Ctx {
-                KvSNMPError* Result;
-                bool* Done;
-            } ctx{&result, &done};
-            r.SetAsync(
-                ok,
-                [](void* d, KvSNMPError* e, KvSNMPVarList*) {
-                    auto* c = static_cast<Ctx*>(d);
-                    *c->Result = *e;
-                    *c->Done = true;
-                },
-                &ctx, false, "1,3", nullptr);
+            Outcome outcome;
+            r.SetAsync(ok, &Outcome::Record, &outcome, false, "1,3", nullptr);
             ASSERT_TRUE(ok);
-            ASSERT_TRUE(PumpUntil([&] { return done; }));
-            EXPECT_EQ(result.Code, 0);
+            ASSERT_TRUE(PumpUntil([&] { return outcome.Done; }));
+            EXPECT_EQ(outcome.Result.Code, 0);
         } else {
             KvSNMPError error;
             EXPECT_FALSE(r.SetSync(ok, error, "1,3", nullptr));
@@ -351,22 +350,12 @@ TEST_F(RequestTest, NoSuchNameOnASetIsAFailure) {
     r.VarList = KvSNMPVarList(SetDefs, MVT_FMV, 1);
     r.VarList.GetVar(0)->Value = "5";
     r.VarList.GetVar(1)->Value = "x";
-    KvSNMPError result;
-    bool done = false, ok = false;
-    struct Ctx {
-        KvSNMPError* Result;
-        bool* Done;
-    } ctx{&result, &done};
-    r.SetAsync(
-        ok,
-        [](void* d, KvSNMPError* e, KvSNMPVarList*) {
-            *static_cast<Ctx*>(d)->Result = *e;
-            *static_cast<Ctx*>(d)->Done = true;
-        },
-        &ctx, true, "1", nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return done; }));
-    EXPECT_EQ(result.Code, -102);
-    EXPECT_TRUE(result.WalkFinished);
+    Outcome outcome;
+    bool ok = false;
+    r.SetAsync(ok, &Outcome::Record, &outcome, true, "1", nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return outcome.Done; }));
+    EXPECT_EQ(outcome.Result.Code, -102);
+    EXPECT_TRUE(outcome.Result.WalkFinished);
 }
 
 TEST_F(RequestTest, InactiveRequestSendsNothing) {
