@@ -95,26 +95,6 @@ std::string JoinIds(const std::vector<uint32_t>& ids, size_t from = 0, size_t to
     return s;
 }
 
-double DoubleFromLE(const std::string& octets) {
-    unsigned char b[8] = {};
-    std::memcpy(b, octets.data(), std::min<size_t>(8, octets.size()));
-    uint64_t bits = 0;
-    for (int k = 7; k >= 0; --k)
-        bits = (bits << 8) | b[k];
-    double d;
-    std::memcpy(&d, &bits, 8);
-    return d;
-}
-
-std::string DoubleToLE(double d) {
-    uint64_t bits;
-    std::memcpy(&bits, &d, 8);
-    std::string out(8, '\0');
-    for (int k = 0; k < 8; ++k)
-        out[k] = static_cast<char>((bits >> (8 * k)) & 0xFF);
-    return out;
-}
-
 uint64_t DoubleBits(double d) {
     uint64_t bits;
     std::memcpy(&bits, &d, 8);
@@ -125,6 +105,23 @@ double DoubleOfBits(uint64_t bits) {
     double d;
     std::memcpy(&d, &bits, 8);
     return d;
+}
+
+double DoubleFromLE(const std::string& octets) {
+    unsigned char b[8] = {};
+    std::memcpy(b, octets.data(), std::min<size_t>(8, octets.size()));
+    uint64_t bits = 0;
+    for (int k = 7; k >= 0; --k)
+        bits = (bits << 8) | b[k];
+    return DoubleOfBits(bits);
+}
+
+std::string DoubleToLE(double d) {
+    const uint64_t bits = DoubleBits(d);
+    std::string out(8, '\0');
+    for (int k = 0; k < 8; ++k)
+        out[k] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+    return out;
 }
 
 bool IsHexPairs(const std::string& text) {
