@@ -489,19 +489,25 @@ TEST_F(SnmpdExchange, V3SetWithPrivacy) {
     EXPECT_EQ(get.Vbs[0].Octets, "rack 7");
 }
 
-TEST(DeadAgent, V3AgentThatNeverAnswersTimesOut) {
-    // A bound socket that never answers: the discovery itself times out.
-    TestAgent silent;
-    silent.faults().add(Fault::drop().always());
-    silent.start();
+// An authNoPriv user aimed at an agent that never answers.
+KvTarget SilentV3Target(uint16_t port) {
     KvTarget t;
-    t.Device = {"127.0.0.1", silent.port()};
+    t.Device = {"127.0.0.1", port};
     t.Security.Version = 3;
     t.Security.SecurityModel = 3;
     t.Security.SecurityName = "md5user";
     t.Security.SecurityLevel = 2;
     t.Security.AuthProtocol = 2;
     t.Security.AuthPassword = "md5-pass-phrase";
+    return t;
+}
+
+TEST(DeadAgent, V3AgentThatNeverAnswersTimesOut) {
+    // A bound socket that never answers: the discovery itself times out.
+    TestAgent silent;
+    silent.faults().add(Fault::drop().always());
+    silent.start();
+    KvTarget t = SilentV3Target(silent.port());
     t.Timeout = 20;
     KvPdu p = GetPdu({"1.3.6.1.2.1.1.3.0"});
     EXPECT_EQ(Snmp().Send(KvPduKind::Get, p, t), KvStatus::Timeout);
@@ -519,14 +525,7 @@ TEST(DeadAgent, FailedDiscoveryIsRememberedForAWhile) {
     TestAgent silent;
     silent.faults().add(Fault::drop().always());
     silent.start();
-    KvTarget t;
-    t.Device = {"127.0.0.1", silent.port()};
-    t.Security.Version = 3;
-    t.Security.SecurityModel = 3;
-    t.Security.SecurityName = "md5user";
-    t.Security.SecurityLevel = 2;
-    t.Security.AuthProtocol = 2;
-    t.Security.AuthPassword = "md5-pass-phrase";
+    KvTarget t = SilentV3Target(silent.port());
     t.Timeout = 30; // 300 ms per try, one retry
     KvPdu p = GetPdu({"1.3.6.1.2.1.1.3.0"});
     Recorder r;
