@@ -361,14 +361,16 @@ TRect TPageControl::TabRect(int index) const {
     auto tabs = ShownTabs();
     if (index < 0 || index >= static_cast<int>(tabs.size())) return {};
     for (const auto& t : Layout().Tabs)
-        if (t.Page == tabs[static_cast<size_t>(index)]) return {t.Left, t.Top, t.Left + t.Width, t.Top + t.Height};
+        if (t.Page == tabs[static_cast<size_t>(index)])
+            return {t.Left, t.Top, t.Left + t.Width, t.Top + t.Height};
     return {};
 }
 
 TRect TPageControl::DisplayRect() const {
     int rows = RowCount();
     int top = rows > 0 ? kTabMargin + rows * RowHeight() + kTabMargin : kPageInset;
-    return {kPageInset, top, std::max(kPageInset, Width() - kPageInset), std::max(top, Height() - kPageInset)};
+    return {kPageInset, top, std::max(kPageInset, Width() - kPageInset),
+            std::max(top, Height() - kPageInset)};
 }
 
 TPageControl::TabLayout TPageControl::Layout() const {
@@ -406,7 +408,8 @@ TPageControl::TabLayout TPageControl::Layout() const {
             }
         }
         auto selected = std::find_if(rows.begin(), rows.end(), [this](const std::vector<TabPlace>& row) {
-            return std::any_of(row.begin(), row.end(), [this](const TabPlace& t) { return t.Page == FActivePage; });
+            return std::any_of(row.begin(), row.end(),
+                               [this](const TabPlace& t) { return t.Page == FActivePage; });
         });
         if (selected != rows.end()) std::rotate(rows.begin(), selected + 1, rows.end());
     }

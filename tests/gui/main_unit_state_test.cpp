@@ -39,20 +39,32 @@ TEST(MainUnitState, PortCountOfModel) {
         int Ports;
     };
     const Case cases[] = {
-        {"VQR-7480-28TC", "enabled", 26},     {"VQR-7480-28TC", "disabled", 28},
-        {"VQR-7480-28SC", "enabled", 26},     {"VQR-7480-28SC", "disabled", 28},
-        {"VQR-7480-28PC", "enabled", 26},     {"VQR-7480-28PC", "disabled", 28},
-        {"VQR-7480-28TC-DC", "enabled", 26},  {"VQR-7480-28TC-DC", "", 28},
-        {"VQR-7480-28SC-DC", "enabled", 26},  {"VQR-7480-28SC-DC", "disabled", 28},
-        {"VQR-7480-52T", "enabled", 50},      {"VQR-7480-52T", "disabled", 52},
-        {"VQR-7480-52P", "enabled", 50},      {"VQR-7480-52P", "disabled", 52},
-        {"vqr-7480-52p", "enabled", 50},      {"vqr-7480-52p", "disabled", 52},
-        {"vqr-7480-52p", "", 52},             {"Vqr-7480-28tc-dc", "enabled", 26},
+        {"VQR-7480-28TC", "enabled", 26},
+        {"VQR-7480-28TC", "disabled", 28},
+        {"VQR-7480-28SC", "enabled", 26},
+        {"VQR-7480-28SC", "disabled", 28},
+        {"VQR-7480-28PC", "enabled", 26},
+        {"VQR-7480-28PC", "disabled", 28},
+        {"VQR-7480-28TC-DC", "enabled", 26},
+        {"VQR-7480-28TC-DC", "", 28},
+        {"VQR-7480-28SC-DC", "enabled", 26},
+        {"VQR-7480-28SC-DC", "disabled", 28},
+        {"VQR-7480-52T", "enabled", 50},
+        {"VQR-7480-52T", "disabled", 52},
+        {"VQR-7480-52P", "enabled", 50},
+        {"VQR-7480-52P", "disabled", 52},
+        {"vqr-7480-52p", "enabled", 50},
+        {"vqr-7480-52p", "disabled", 52},
+        {"vqr-7480-52p", "", 52},
+        {"Vqr-7480-28tc-dc", "enabled", 26},
         // The mode is compared exactly.
-        {"VQR-7480-52P", "Enabled", 52},      {"VQR-7480-52P", "enabled ", 52},
+        {"VQR-7480-52P", "Enabled", 52},
+        {"VQR-7480-52P", "enabled ", 52},
         // Unknown texts, near misses included.
-        {"VQR-7480-52", "enabled", 0},        {"VQR-7480-52P ", "disabled", 0},
-        {"", "enabled", 0},                   {"NOT_EXIST", "", 0},
+        {"VQR-7480-52", "enabled", 0},
+        {"VQR-7480-52P ", "disabled", 0},
+        {"", "enabled", 0},
+        {"NOT_EXIST", "", 0},
     };
     for (const Case& c : cases) {
         StackModeScope mode(c.Mode);

@@ -8,6 +8,7 @@
 #include "tests/kvsnmp/bind_pump.h"
 #include "tests/support/TestAgent.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/VclTesting.h"
@@ -83,7 +84,8 @@ protected:
     static std::vector<std::string> ShownTabs(TStackingPortUitForm* s) {
         std::vector<std::string> tabs;
         for (int i = 0; i < s->UnitPageControl->PageCount(); ++i)
-            if (s->UnitPageControl->Pages(i)->TabVisible()) tabs.push_back(s->UnitPageControl->Pages(i)->Caption());
+            if (s->UnitPageControl->Pages(i)->TabVisible())
+                tabs.push_back(s->UnitPageControl->Pages(i)->Caption());
         return tabs;
     }
     // Runs of visible boxes as "first-last" flat indexes.
@@ -144,8 +146,8 @@ TEST_F(PortSelector, BoxGeometryFor12And14Columns) {
     // f = 8 points: columns 40 apart from 20; (digits + 3) * 8 wide; rows
     // one check-box height (17) apart from 4.
     const Case cases[] = {
-        {12, 0, 20, 4, 32},    {12, 8, 340, 4, 32},   {12, 9, 380, 4, 40},   {12, 11, 460, 4, 40},
-        {12, 12, 20, 21, 40},  {12, 63, 140, 89, 40}, {14, 13, 540, 4, 40},  {14, 14, 20, 21, 40},
+        {12, 0, 20, 4, 32},    {12, 8, 340, 4, 32},   {12, 9, 380, 4, 40},  {12, 11, 460, 4, 40},
+        {12, 12, 20, 21, 40},  {12, 63, 140, 89, 40}, {14, 13, 540, 4, 40}, {14, 14, 20, 21, 40},
         {14, 63, 300, 72, 40}, {14, 56, 20, 72, 40},
     };
     TStackingPortUitForm* s12 = NewSelector();
@@ -165,9 +167,9 @@ TEST_F(PortSelector, BoxGeometryFor12And14Columns) {
 }
 
 TEST_F(PortSelector, StackedUnitsShowTheirTabsAndUsablePorts) {
-    SetUnits("enabled", {{"1", "master", "VQR-7480-28TC"},
-                         {"2", "slave", "NOT_EXIST"},
-                         {"3", "backup", "VQR-7480-52P"}});
+    SetUnits(
+        "enabled",
+        {{"1", "master", "VQR-7480-28TC"}, {"2", "slave", "NOT_EXIST"}, {"3", "backup", "VQR-7480-52P"}});
     TStackingPortUitForm* s = SelectorOnSheet();
     EXPECT_EQ(ShownTabs(s), (std::vector<std::string>{"Unit1 VQR-7480-28TC", "Unit3 VQR-7480-52P"}));
     EXPECT_EQ(ShownBoxes(s), (std::vector<std::string>{"0-25", "128-177"}));
@@ -211,16 +213,34 @@ TEST_F(PortSelector, UnitTableEdgeCases) {
     };
     const Case cases[] = {
         {"no read yet", "", {}, 0, {}, {}},
-        {"unknown model: a tab and no box", "enabled", {{"2", "master", "VQR-9999"}}, 1, {"Unit2 VQR-9999"}, {}},
-        {"rows beyond the counted ones", "enabled", {{"1", "master", "VQR-7480-52T"}, {"2", "slave", "VQR-7480-52T"}},
-         1, {"Unit1 VQR-7480-52T"}, {"0-49"}},
-        {"count beyond the rows", "enabled", {{"4", "master", "VQR-7480-28SC-DC"}}, 5,
-         {"Unit4 VQR-7480-28SC-DC"}, {"192-217"}},
+        {"unknown model: a tab and no box",
+         "enabled",
+         {{"2", "master", "VQR-9999"}},
+         1,
+         {"Unit2 VQR-9999"},
+         {}},
+        {"rows beyond the counted ones",
+         "enabled",
+         {{"1", "master", "VQR-7480-52T"}, {"2", "slave", "VQR-7480-52T"}},
+         1,
+         {"Unit1 VQR-7480-52T"},
+         {"0-49"}},
+        {"count beyond the rows",
+         "enabled",
+         {{"4", "master", "VQR-7480-28SC-DC"}},
+         5,
+         {"Unit4 VQR-7480-28SC-DC"},
+         {"192-217"}},
         {"no master without stacking", "disabled", {{"1", "slave", "VQR-7480-52P"}}, 1, {}, {}},
-        {"unit numbers it cannot use", "enabled",
-         {{"13", "master", "VQR-7480-52P"}, {"x", "slave", "VQR-7480-52P"}, {"0", "slave", "VQR-7480-52P"},
+        {"unit numbers it cannot use",
+         "enabled",
+         {{"13", "master", "VQR-7480-52P"},
+          {"x", "slave", "VQR-7480-52P"},
+          {"0", "slave", "VQR-7480-52P"},
           {"12", "slave", "VQR-7480-28PC"}},
-         4, {"Unit12 VQR-7480-28PC"}, {"704-729"}},
+         4,
+         {"Unit12 VQR-7480-28PC"},
+         {"704-729"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -243,6 +263,31 @@ TEST_F(PortSelector, UnitTableEdgeCases) {
         s->Free();
         sheet->Free();
     }
+}
+
+// The rule windows fill their selector in a panel, with their own column
+// count, from at most the first twelve rows.
+TEST_F(PortSelector, FillingInAPanelWithARowLimit) {
+    SetUnits("enabled", {});
+    for (int unit = 1; unit <= 13; ++unit) {
+        TListItem* item = Units->Items()->Add();
+        // Row 13 names unit 5 again; it lies beyond the limit.
+        item->SetCaption(std::to_string(unit == 13 ? 5 : unit));
+        for (const char* cell :
+             {"", "", "", "", "slave", "", unit == 5 || unit == 13 ? "VQR-7480-52T" : "NOT_EXIST", "exist"})
+            item->SubItems()->Add(cell);
+    }
+    StackUnitCount = 13;
+    auto* panel = new TPanel(Host.get());
+    panel->SetParent(Host.get());
+    panel->SetBounds(0, 100, 560, 200);
+    TStackingPortUitForm* s = NewSelector();
+    FillPortSelector(s, panel, 14, 12);
+    EXPECT_EQ(s->Parent(), panel);
+    EXPECT_EQ(s->Width(), 558); // inside the panel's bevel
+    EXPECT_EQ(ShownTabs(s), (std::vector<std::string>{"Unit5 VQR-7480-52T"}));
+    EXPECT_EQ(ShownBoxes(s), (std::vector<std::string>{"256-305"}));
+    EXPECT_EQ(static_cast<TCheckBox*>(s->PortBoxList->Items(256 + 14))->Top(), 21);
 }
 
 TEST_F(PortSelector, ShowUnitPortsIgnoresUnitsItCannotUse) {
@@ -291,7 +336,9 @@ TEST_F(PortSelector, HostsThatFreeTheListsFirst) {
         const char* Name;
         bool Clear, Free;
     };
-    const Case cases[] = {{"untouched", false, false}, {"cleared", true, false}, {"cleared and freed", true, true},
+    const Case cases[] = {{"untouched", false, false},
+                          {"cleared", true, false},
+                          {"cleared and freed", true, true},
                           {"freed", false, true}};
     SetUnits("enabled", {{"1", "master", "VQR-7480-28TC"}, {"2", "slave", "VQR-7480-52P"}});
     for (const Case& c : cases) {
