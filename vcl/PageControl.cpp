@@ -2,6 +2,7 @@
 #include "vcl/VclQt.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -102,6 +103,19 @@ protected:
                 p.drawPolygon(arrow);
             }
         }
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages, from the page control or
+    // any control on its pages.
+    void keyPressEvent(QKeyEvent* e) override {
+        bool ctrl = e->modifiers() & Qt::ControlModifier;
+        if (Pages && Pages->CanDispatch() && ctrl &&
+            (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
+            bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+            Pages->SelectNextPage(!back);
+            return;
+        }
+        QWidget::keyPressEvent(e);
     }
 
     void mousePressEvent(QMouseEvent* e) override {

@@ -59,7 +59,10 @@ public:
             }
             break;
         case QEvent::ChildRemoved:
-            if (watched == FBox->FContent) FBox->UpdateScrollBars();
+            if (watched == FBox->FContent) {
+                static_cast<QChildEvent*>(event)->child()->removeEventFilter(this);
+                FBox->UpdateScrollBars();
+            }
             break;
         case QEvent::Move:
         case QEvent::Resize:

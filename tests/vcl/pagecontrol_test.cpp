@@ -102,6 +102,13 @@ TEST_F(PageControlTest, OnChangeFiresForTheUserOnly) {
     ClickTab(a); // the selected tab again: no change
     Pages->SelectNextPage(true);
     EXPECT_EQ(Changes, (std::vector<std::string>{"General", "Ports"}));
+    // Ctrl+Tab from a control on a page turns the pages too.
+    auto* edit = new TEdit(Form.get());
+    edit->SetParent(b);
+    SendKey(edit->Widget(), Qt::Key_Tab, QString(), Qt::ControlModifier);
+    EXPECT_EQ(Pages->ActivePage(), a);
+    SendKey(Pages->Widget(), Qt::Key_Backtab, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Changes, (std::vector<std::string>{"General", "Ports", "General", "Ports"}));
 }
 
 TEST_F(PageControlTest, ExceptionInOnChangeGoesToTheExceptionBox) {
