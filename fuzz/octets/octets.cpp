@@ -41,6 +41,13 @@ void TextRoundTrip(uint32_t syntax, const std::string& text) {
         fuzz::Fail("a printed value is refused",
                    std::to_string(syntax) + " " + fuzz::Show(text) + " printed " + fuzz::Show(printed));
     }
+    // Reals print with 15 significant digits: the text must be stable, the
+    // bits need not be.
+    if (syntax == double_ || syntax == bcdatetime) {
+        if (OctetsToValueText(again, syntax) != printed)
+            fuzz::Fail("a printed real does not print the same again", fuzz::Show(text));
+        return;
+    }
     // Addresses of other lengths than 4 or 16 octets have no text form of their own.
     if (syntax == inetaddress && octets.size() != 4 && octets.size() != 16) return;
     // Octets beyond the ones the syntax reads are left out of the text.
