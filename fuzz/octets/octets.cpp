@@ -41,9 +41,10 @@ void TextRoundTrip(uint32_t syntax, const std::string& text) {
         fuzz::Fail("a printed value is refused",
                    std::to_string(syntax) + " " + fuzz::Show(text) + " printed " + fuzz::Show(printed));
     }
-    // Reals print with 15 significant digits: the text must be stable, the
-    // bits need not be.
-    if (syntax == double_ || syntax == bcdatetime) {
+    // Reals print with 15 significant digits, and a date's zero offset from
+    // UTC prints without its direction: the text must be stable, the bits
+    // need not be.
+    if (syntax == double_ || syntax == bcdatetime || syntax == datetime) {
         if (OctetsToValueText(again, syntax) != printed)
             fuzz::Fail("a printed real does not print the same again", fuzz::Show(text));
         return;

@@ -39,8 +39,9 @@ void TextRoundTrip(uint32_t syntax, const std::string& text) {
     // "(NULL)" makes a null binding, which each syntax prints its own way.
     if (vb.HasNoValue()) return;
     // Reals print as their shortest text, which reads back as the same
-    // number but not always as the same bits (-0 prints as 0).
-    if (syntax == double_ || syntax == bcdatetime) {
+    // number but not always as the same bits (-0 prints as 0); a date's zero
+    // offset from UTC prints without its direction.
+    if (syntax == double_ || syntax == bcdatetime || syntax == datetime) {
         if (KvBindingToText(syntax, again) != printed)
             fuzz::Fail("a printed real does not print the same again", Describe(syntax, text));
         return;
