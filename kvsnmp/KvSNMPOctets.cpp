@@ -85,7 +85,8 @@ double ParseDouble(const std::string& text) {
     const std::string trimmed = text.substr(begin, end - begin);
     const char* stop = nullptr;
     double value = CStrToDouble(trimmed.c_str(), &stop);
-    if (*stop != '\0' || !std::isfinite(value)) RaiseBadValue();
+    // Reading stops at a NUL too: the whole text must have been read.
+    if (stop != trimmed.c_str() + trimmed.size() || !std::isfinite(value)) RaiseBadValue();
     return value;
 }
 
@@ -196,7 +197,7 @@ double ParseDateTimeText(const std::string& text) {
     }
     while (*p == ' ')
         ++p;
-    if (*p != '\0' || (count != 3 && count != 5 && count != 6)) return invalid();
+    if (p != text.c_str() + text.size() || (count != 3 && count != 5 && count != 6)) return invalid();
     static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int y = fields[0], m = fields[1], d = fields[2];
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;

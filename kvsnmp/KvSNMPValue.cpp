@@ -55,9 +55,15 @@ uint32_t ParseU32(const std::string& text) {
     return static_cast<uint32_t>(v);
 }
 
+// The C parsers below stop at a NUL; what follows one must not pass unseen.
+bool HasNul(const std::string& text) {
+    return text.find('\0') != std::string::npos;
+}
+
 bool ParseIPv4(const std::string& text, std::string& octets) {
     in_addr a{};
-    if (inet_pton(AF_INET, Trim(text).c_str(), &a) != 1) return false;
+    const std::string t = Trim(text);
+    if (HasNul(t) || inet_pton(AF_INET, t.c_str(), &a) != 1) return false;
     octets.assign(reinterpret_cast<const char*>(&a), 4);
     return true;
 }
@@ -136,16 +142,39 @@ bool ParseDouble(const std::string& text, double& out) {
     if (t.empty()) return false;
     char* end = nullptr;
     out = std::strtod(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    return end == t.c_str() + t.size() && std::isfinite(out);
 }
 
 } // namespace
 
 bool KvParseDateTimeText(const std::string& text, double& out) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    char tail = 0;
-    int n = std::sscanf(Trim(text).c_str(), "%d/%d/%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail);
-    if (n < 3 || n == 7) return false;
+    // "yyyy/mm/dd", then optionally " hh", ":nn" and ":ss"; nothing else
+    // may follow, so a typo is refused rather than read as far as it goes.
+    const std::string t = Trim(text);
+    static const char separators[] = "// ::";
+    int fields[6] = {0, 0, 0, 0, 0, 0};
+    int count = 0;
+    size_t i = 0;
+    while (count < 6) {
+        if (count > 0) {
+            if (i == t.size() && count >= 3) break;
+            if (i == t.size() || t[i] != separators[count - 1]) return false;
+            ++i;
+            if (count == 3)
+                while (i < t.size() && t[i] == ' ')
+                    ++i;
+        }
+        const size_t first = i;
+        int value = 0;
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+            value = value * 10 + (t[i] - '0');
+            if (value > 9999) return false;
+        }
+        if (i == first) return false;
+        fields[count++] = value;
+    }
+    if (i != t.size()) return false;
+    const int y = fields[0], mo = fields[1], d = fields[2], h = fields[3], mi = fields[4], s = fields[5];
     // Only dates that read back as themselves: years 1 to 9999, real days.
     static const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > monthDays[mo - 1] || h < 0 || h > 23 ||

@@ -23,6 +23,15 @@ void TextRoundTrip(uint32_t syntax, const std::string& text) {
     } catch (const Exception&) {
         return;
     }
+    // What follows a NUL must not be dropped unseen.
+    std::string head;
+    if (fuzz::ReadsWholeText(syntax) && fuzz::HeadBeforeNul(text, head)) {
+        try {
+            if (ValueTextToOctets(head, syntax) == octets)
+                fuzz::Fail("what follows a NUL is dropped", std::to_string(syntax) + " " + fuzz::Show(text));
+        } catch (const Exception&) {
+        }
+    }
     if (octets.empty()) return; // no value, or one without octets
     std::string printed;
     try {
@@ -41,14 +50,16 @@ void TextRoundTrip(uint32_t syntax, const std::string& text) {
         fuzz::Fail("a printed value is refused",
                    std::to_string(syntax) + " " + fuzz::Show(text) + " printed " + fuzz::Show(printed));
     }
-    // Reals print with 15 significant digits, and a date's zero offset from
-    // UTC prints without its direction: the text must be stable, the bits
-    // need not be.
-    if (syntax == double_ || syntax == bcdatetime || syntax == datetime) {
+    // Reals print with 15 significant digits: the text must be stable, the
+    // bits need not be.
+    if (syntax == double_) {
         if (OctetsToValueText(again, syntax) != printed)
             fuzz::Fail("a printed real does not print the same again", fuzz::Show(text));
         return;
     }
+    // A date's zero offset from UTC prints without its direction, which
+    // reads back as "+"; every other octet must come back.
+    if (syntax == datetime && octets.size() == 11 && octets[9] == 0 && octets[10] == 0) octets[8] = '+';
     // Addresses of other lengths than 4 or 16 octets have no text form of their own.
     if (syntax == inetaddress && octets.size() != 4 && octets.size() != 16) return;
     // Octets beyond the ones the syntax reads are left out of the text.

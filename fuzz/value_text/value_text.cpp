@@ -24,6 +24,21 @@ void TextRoundTrip(uint32_t syntax, const std::string& text) {
     } catch (const Exception&) {
         return; // refused: nothing to send
     }
+    // What follows a NUL must not be dropped unseen: the text would be sent
+    // as the part before it.
+    std::string head;
+    if (fuzz::ReadsWholeText(syntax) && fuzz::HeadBeforeNul(text, head)) {
+        KvVb headVb;
+        bool headAccepted = true;
+        try {
+            KvTextToBinding(syntax, head, headVb);
+        } catch (const Exception&) {
+            headAccepted = false;
+        }
+        if (headAccepted && headVb.Type == vb.Type && headVb.Number == vb.Number && headVb.Octets == vb.Octets &&
+            headVb.ObjectId == vb.ObjectId)
+            fuzz::Fail("what follows a NUL is dropped", Describe(syntax, text));
+    }
     std::string printed;
     try {
         printed = KvBindingToText(syntax, vb);
@@ -38,14 +53,18 @@ void TextRoundTrip(uint32_t syntax, const std::string& text) {
     }
     // "(NULL)" makes a null binding, which each syntax prints its own way.
     if (vb.HasNoValue()) return;
-    // Reals print as their shortest text, which reads back as the same
-    // number but not always as the same bits (-0 prints as 0); a date's zero
-    // offset from UTC prints without its direction.
-    if (syntax == double_ || syntax == bcdatetime || syntax == datetime) {
+    // Reals print with 15 significant digits, which read back as a nearby
+    // number, not always as the same bits (-0 prints as 0): the text must be
+    // stable.
+    if (syntax == double_) {
         if (KvBindingToText(syntax, again) != printed)
             fuzz::Fail("a printed real does not print the same again", Describe(syntax, text));
         return;
     }
+    // A date's zero offset from UTC prints without its direction, which
+    // reads back as "+"; every other octet must come back.
+    if (syntax == datetime && vb.Octets.size() == 11 && vb.Octets[9] == 0 && vb.Octets[10] == 0)
+        vb.Octets[8] = '+';
     if (again.Type != vb.Type || again.Number != vb.Number || again.Octets != vb.Octets ||
         again.ObjectId != vb.ObjectId)
         fuzz::Fail("a printed value reads as another binding",

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{int8, "-128"}, RoundTripCase{uint8, "0"}));
 
 struct RefusedText {
-    const char* text;
+    std::string text;
     uint32_t syntax;
     int32_t code;
 };
@@ -166,10 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedText{"10.1.2.300", inetaddress, -518},
                     RefusedText{"500 days, 0:00:00.00", timeticks, -518},
                     RefusedText{"(NOTDONE?)", integer, -518}, RefusedText{"(notdone)", uinteger, -518},
-                    RefusedText{"1", 99, -511}, RefusedText{"", 0, -511}));
+                    RefusedText{"1", 99, -511}, RefusedText{"", 0, -511},
+                    RefusedText{std::string("1.5\0junk", 8), double_, -518}));
 
 TEST(TextRefused, BadDateTimeTextIsAConversionError) {
-    for (const char* text : {"2001/02/29 00:00:00", "2000/13/01", "2000/01/01 24:00:00", "noon"})
+    const std::string texts[] = {"2001/02/29 00:00:00", "2000/13/01", "2000/01/01 24:00:00", "noon",
+                                 "2000/01/01 12:00:00 and more", std::string("2000/01/01\0junk", 15)};
+    for (const std::string& text : texts)
         EXPECT_THROW(ValueTextToOctets(text, bcdatetime), EConvertError) << text;
 }
 

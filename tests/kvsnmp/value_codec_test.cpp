@@ -151,7 +151,8 @@ TEST(ValueText, WriteBySyntax) {
 }
 
 TEST(ValueText, TextsThatAreNoValueOfTheSyntaxAreRefused) {
-    const std::pair<uint32_t, const char*> bad[] = {
+    using namespace std::string_literals;
+    const std::pair<uint32_t, std::string> bad[] = {
         {integer, "2147483648"},
         {integer, "-2147483649"},
         {integer, "abc"},
@@ -188,6 +189,16 @@ TEST(ValueText, TextsThatAreNoValueOfTheSyntaxAreRefused) {
         {bcdatetime, "0/12/31 23:59:59"},
         {bcdatetime, "2011/02/29"},
         {bcdatetime, "2011/04/31 00:00:00"},
+        // What follows the date, or a NUL that once ended the C parsers'
+        // reading early, is refused instead of being dropped unseen.
+        {bcdatetime, "2011/03/21garbage"},
+        {bcdatetime, "2011/03/21 12:junk"},
+        {bcdatetime, "2011/03/21 12:00:00 and more"},
+        {bcdatetime, "+2011/ 3/ 21"},
+        {bcdatetime, "2011/03/21\0junk"s},
+        {ipaddress, "10.1.2.3\0junk"s},
+        {inetaddress, "10.1.2.3\0junk"s},
+        {double_, "1.5\0junk"s},
     };
     for (const auto& [syntax, text] : bad) {
         SCOPED_TRACE(text);
