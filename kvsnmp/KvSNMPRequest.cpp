@@ -289,10 +289,13 @@ std::string KvSNMPRequest::KeysToIndex() {
 // ---------------------------------------------------------------------------
 // Targets and PDUs
 
-void KvSNMPRequest::BuildTarget(KvTarget& target) {
-    std::string dotted;
-    if (!KvResolveAddress(Device.Address, dotted)) RaiseKvError(kvBadAddress);
+void KvSNMPRequest::BuildTarget(KvTarget& target, bool start) {
+    if (start || FAgentAddress.empty()) {
+        FAgentAddress.clear();
+        if (!KvResolveAddress(Device.Address, FAgentAddress)) RaiseKvError(kvBadAddress);
+    }
     target.Device = Device;
+    target.ResolvedAddress = FAgentAddress;
     target.Scope = Scope;
     target.Security = Security;
     target.Timeout = Timeout;
@@ -397,7 +400,7 @@ bool KvSNMPRequest::GetSync(bool& ok, bool first) {
         return false;
     }
     KvTarget target;
-    BuildTarget(target);
+    BuildTarget(target, first);
     KvPdu pdu;
     BuildPdu(first ? 0 : 1, pdu);
     KvPduKind kind;
@@ -454,7 +457,7 @@ void KvSNMPRequest::GetAsync(bool& ok, KvRequestContinuation continuation, void*
         return;
     }
     KvTarget target;
-    BuildTarget(target);
+    BuildTarget(target, first);
     KvPdu pdu;
     BuildPdu(first ? 0 : 1, pdu);
     KvPduKind kind;

@@ -381,8 +381,8 @@ void KvSnmp::SetupV3(const std::string& localEngineId, uint32_t boots) {
 
 KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool blocking, int32_t& status) {
     status = KvStatus::Success;
-    std::string addr;
-    if (!KvResolveAddress(t.Device.Address, addr)) {
+    std::string addr = t.ResolvedAddress;
+    if (addr.empty() && !KvResolveAddress(t.Device.Address, addr)) {
         status = KvStatus::InvalidAddress;
         return nullptr;
     }
