@@ -2,12 +2,12 @@
 
 #include "kvsnmp/KvSNMPOctets.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -15,20 +15,11 @@ uint8_t PortListMap[PortMapSize];
 
 namespace {
 
-bool IsDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // One number of a number list: decimal digits only, as large as 64 bits go.
 uint64_t ReadListNumber(const std::string& text) {
-    if (!IsDigits(text)) throw EConvertError("'" + text + "' is not a valid integer value");
     uint64_t value = 0;
-    for (char c : text) {
-        if (value > (std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(c - '0')) / 10)
-            throw EConvertError("'" + text + "' is not a valid integer value");
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-    }
+    if (!TryTextToUInt(text, UINT64_MAX, value))
+        throw EConvertError("'" + text + "' is not a valid integer value");
     return value;
 }
 
