@@ -2,12 +2,12 @@
 
 #include "kvsnmp/KvSNMPOctets.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 

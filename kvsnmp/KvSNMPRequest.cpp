@@ -6,6 +6,7 @@
 #include "kvsnmp/KvSNMPAddress.h"
 #include "kvsnmp/KvSNMPValue.h"
 #include "platform/Clock.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,12 +134,8 @@ std::string KvSNMPRequest::ExpandExpression(const std::string& expression, bool 
     std::string text = expression;
     size_t pos = 0;
     while ((pos = text.find(marker, pos)) != std::string::npos) {
-        size_t end = pos + 1;
         uint64_t n = 0;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-            n = std::min<uint64_t>(n * 10 + static_cast<uint64_t>(text[end] - '0'), 1u << 30);
-            ++end;
-        }
+        const size_t end = pos + 1 + ScanUInt(std::string_view(text).substr(pos + 1), n);
         if (n >= static_cast<uint64_t>(VarList.GetCount())) RaiseKvError(kvBadSyntaxInExpression);
         const KvSNMPVar& v = *VarList.GetVar(static_cast<int>(n));
         const std::string value = ToValue(v);
@@ -289,10 +286,13 @@ std::string KvSNMPRequest::KeysToIndex() {
 // ---------------------------------------------------------------------------
 // Targets and PDUs
 
-void KvSNMPRequest::BuildTarget(KvTarget& target) {
-    std::string dotted;
-    if (!KvResolveAddress(Device.Address, dotted)) RaiseKvError(kvBadAddress);
+void KvSNMPRequest::BuildTarget(KvTarget& target, bool start) {
+    if (start || FAgentAddress.empty()) {
+        FAgentAddress.clear();
+        if (!KvResolveAddress(Device.Address, FAgentAddress)) RaiseKvError(kvBadAddress);
+    }
     target.Device = Device;
+    target.ResolvedAddress = FAgentAddress;
     target.Scope = Scope;
     target.Security = Security;
     target.Timeout = Timeout;
@@ -397,7 +397,7 @@ bool KvSNMPRequest::GetSync(bool& ok, bool first) {
         return false;
     }
     KvTarget target;
-    BuildTarget(target);
+    BuildTarget(target, first);
     KvPdu pdu;
     BuildPdu(first ? 0 : 1, pdu);
     KvPduKind kind;
@@ -454,7 +454,7 @@ void KvSNMPRequest::GetAsync(bool& ok, KvRequestContinuation continuation, void*
         return;
     }
     KvTarget target;
-    BuildTarget(target);
+    BuildTarget(target, first);
     KvPdu pdu;
     BuildPdu(first ? 0 : 1, pdu);
     KvPduKind kind;

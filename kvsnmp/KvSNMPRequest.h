@@ -53,7 +53,8 @@ public:
     bool MatchFilterText(const std::string& filter) { return MatchFilter(filter); }
     void KeysFromIndex(const std::string& suffix);
     std::string KeysToIndex();
-    void BuildTarget(KvTarget& target);
+    // A host name is looked up when a Get or Set starts, not at each walk step.
+    void BuildTarget(KvTarget& target, bool start = true);
     void BuildPdu(int kind, KvPdu& pdu);
     static void OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
                                 KvRequestContinuation continuation, void* data, bool storeValues,
@@ -76,7 +77,8 @@ private:
     void SendAsync(bool& ok, KvPduKind kind, const KvPdu& pdu, const KvTarget& target,
                    KvRequestContinuation continuation, void* data, bool storeValues);
 
-    std::string FRowSuffix; // instance part of the row read last in this walk
+    std::string FRowSuffix;    // instance part of the row read last in this walk
+    std::string FAgentAddress; // Device.Address in dotted form, from the last start
 };
 
 // Numeric comparison of dotted OIDs: -1, 0 or 1.

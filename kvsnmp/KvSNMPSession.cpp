@@ -8,6 +8,7 @@
 #include "kvsnmp/KvSNMPLog.h"
 #include "kvsnmp/KvSNMPUsmKeys.h"
 #include "platform/Clock.h"
+#include "platform/NumberText.h"
 
 // net-snmp-config.h must come first.
 #include <net-snmp/net-snmp-config.h>
@@ -59,46 +60,19 @@ void InitLibraryOnce() {
     init_snmp("kvsnmp");
 }
 
-bool IsHexDigits(const std::string& s) {
-    if (s.empty() || s.size() % 2) return false;
-    for (char c : s)
-        if (!isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
-std::string FromHex(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i + 1 < s.size(); i += 2)
-        out += static_cast<char>(std::stoi(s.substr(i, 2), nullptr, 16));
-    return out;
-}
-
 // A context engine ID is given as hex ("800007E5..." or "0x...") or as plain text.
 std::string EngineIdBytes(const std::string& text) {
-    std::string t = text;
-    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t = t.substr(2);
-    return IsHexDigits(t) ? FromHex(t) : text;
+    std::string_view t = text;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t.remove_prefix(2);
+    std::string octets;
+    return !t.empty() && TryHexToOctets(t, octets) ? octets : text;
 }
 
 bool ParseOid(const std::string& text, std::vector<oid>& out) {
-    out.clear();
-    size_t i = 0;
-    if (!text.empty() && text[0] == '.') i = 1;
-    if (i >= text.size()) return false;
-    while (i <= text.size()) {
-        size_t j = text.find('.', i);
-        if (j == std::string::npos) j = text.size();
-        if (j == i || j - i > 10) return false;
-        uint64_t v = 0;
-        for (size_t k = i; k < j; ++k) {
-            if (text[k] < '0' || text[k] > '9') return false;
-            v = v * 10 + static_cast<uint64_t>(text[k] - '0');
-        }
-        if (v > 0xFFFFFFFFull || out.size() >= MAX_OID_LEN) return false;
-        out.push_back(static_cast<oid>(v));
-        i = j + 1;
-    }
-    return out.size() >= 2;
+    std::vector<uint32_t> arcs;
+    if (!TryTextToOid(text, arcs) || arcs.size() < 2 || arcs.size() > MAX_OID_LEN) return false;
+    out.assign(arcs.begin(), arcs.end());
+    return true;
 }
 
 std::string OidText(const oid* name, size_t len) {
@@ -381,8 +355,8 @@ void KvSnmp::SetupV3(const std::string& localEngineId, uint32_t boots) {
 
 KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool blocking, int32_t& status) {
     status = KvStatus::Success;
-    std::string addr;
-    if (!KvResolveAddress(t.Device.Address, addr)) {
+    std::string addr = t.ResolvedAddress;
+    if (addr.empty() && !KvResolveAddress(t.Device.Address, addr)) {
         status = KvStatus::InvalidAddress;
         return nullptr;
     }

@@ -88,6 +88,7 @@ constexpr int32_t MpUnknownContext = -1417;
 // Who is asked and how: address, version, credentials, time-out, retries.
 struct KvTarget {
     KvSNMPDevice Device;
+    std::string ResolvedAddress; // Device.Address in dotted form, looked up when a request starts
     KvSNMPScope Scope;
     KvSNMPSecurity Security;
     int32_t Timeout = 100;
