@@ -708,18 +708,17 @@ void KvSNMPRequest::SetAsync(bool& ok, KvContinuation continuation, bool storeVa
 void KvSNMPRequest::SendAsync(bool& ok, KvPduKind kind, const KvPdu& pdu, const KvTarget& target,
                               KvContinuation continuation, bool storeValues, KvSNMPError* refusal) {
     auto call = std::make_unique<KvAsyncCall>();
-    call->Handler = &KvSNMPRequest::OnAsyncResponse;
     call->Request = this;
-    call->StoreValues = storeValues;
-    const uintptr_t key = FNextPending++;
-    call->ContinuationData = reinterpret_cast<void*>(key);
-    FPending[key] = std::move(continuation);
+    call->Kind = kind;
+    call->Handler = [this, continuation = std::move(continuation), storeValues, kind](
+                        int32_t reason, KvPdu* answer, const KvTarget* to) {
+        OnAsyncResponse(this, reason, answer, continuation, storeValues, kind, to);
+    };
     const int32_t status = Snmp().AsyncSend(kind, pdu, target, std::move(call));
     int32_t code = 0;
     std::string message;
     TranslateStatus(status, code, message);
     if (code != 0) {
-        FPending.erase(key);
         ok = false;
         ++ErrorSerial;
         ReportError(code, message, refusal);
@@ -728,14 +727,10 @@ void KvSNMPRequest::SendAsync(bool& ok, KvPduKind kind, const KvPdu& pdu, const 
     ++Outstanding;
 }
 
-void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPdu* pdu, KvRequestContinuation,
-                                    void* data, bool storeValues, KvPduKind kind, const KvTarget* target) {
+void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
+                                    const KvContinuation& continuation, bool storeValues, KvPduKind kind,
+                                    const KvTarget* target) {
     if (!request) return;
-    KvContinuation continuation;
-    if (auto it = request->FPending.find(reinterpret_cast<uintptr_t>(data)); it != request->FPending.end()) {
-        continuation = std::move(it->second);
-        request->FPending.erase(it);
-    }
     KvSNMPError e;
     const int32_t status =
         reason == KvStatus::Timeout || reason == KvStatus::SessionClosed ? reason : pdu->ErrorStatus;

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,8 +85,8 @@ public:
     void BuildTarget(KvTarget& target);
     void BuildPdu(int kind, KvPdu& pdu);
     static void OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
-                                KvRequestContinuation continuation, void* data, bool storeValues,
-                                KvPduKind kind, const KvTarget* target);
+                                const KvContinuation& continuation, bool storeValues, KvPduKind kind,
+                                const KvTarget* target);
     // The steps of the walk: the next PDU and the store of its answer.
     enum class StepResult { NoRow, Row, ShortAnswer };
     StepResult StoreStep(const KvPdu& answer);
@@ -128,9 +127,6 @@ private:
     int FSkippedPlaceholders = 0;      // Set variables left out because they hold no value
     std::unique_ptr<WalkState> FWalk;
     bool FBlockingWalk = false;
-    // Continuations of the sends still out, by the number their call carries.
-    std::map<uintptr_t, KvContinuation> FPending;
-    uintptr_t FNextPending = 1;
     KvLifetime FLifetime;
 };
 
