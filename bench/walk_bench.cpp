@@ -52,11 +52,12 @@ int main() {
     request.VarList = KvSNMPVarList(Defs, MVT_FMV, 1);
     Walk walk;
     auto t0 = Clock::now();
-    const bool ok = request.StartWalk(KvContinuation(walk.Life, [&](KvSNMPError*, KvSNMPVarList*) { ++walk.Rows; }),
-                                      KvContinuation(walk.Life, [&](KvSNMPError* e, KvSNMPVarList*) {
-                                          walk.Code = e->Code;
-                                          walk.Finished = true;
-                                      }));
+    const bool ok =
+        request.StartWalk(KvContinuation(walk.Life, [&](KvSNMPError*, KvSNMPVarList*) { ++walk.Rows; }),
+                          KvContinuation(walk.Life, [&](KvSNMPError* e, KvSNMPVarList*) {
+                              walk.Code = e->Code;
+                              walk.Finished = true;
+                          }));
     // The pump step runs as soon as the socket is readable, as the event pump does.
     while (ok && !walk.Finished) {
         GlobalSnmp->WaitForEvents(20);

@@ -48,7 +48,8 @@ public:
 
     // Runs fn; an exception it raises goes to onError while the owner lives
     // and is dropped once the owner is gone.
-    bool Try(const std::function<void()>& fn, const std::function<void(const std::exception&)>& onError) const {
+    bool Try(const std::function<void()>& fn,
+             const std::function<void(const std::exception&)>& onError) const {
         const std::weak_ptr<void> token = Token();
         try {
             fn();

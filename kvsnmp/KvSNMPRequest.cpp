@@ -355,6 +355,24 @@ bool KvSNMPRequest::IsV1End(const KvPdu& answer) {
     return answer.Vbs[0].Oid == (first.LastOid.empty() ? BaseOid(i) : first.LastOid);
 }
 
+bool KvSNMPRequest::EndV1Column(const KvPdu& answer) {
+    if (!IsV1End(answer)) return false;
+    const int32_t k = answer.ErrorIndex;
+    if (k < 1 || static_cast<size_t>(k) > FSent.size()) return false;
+    FColumns[static_cast<size_t>(FSent[static_cast<size_t>(k - 1)])].Ended = true;
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        if (VarList.IsReadable(i) && !FColumns[static_cast<size_t>(i)].Ended) return true;
+    return false;
+}
+
+bool KvSNMPRequest::HasColumnToAsk() const {
+    for (int i = 0; i < VarList.GetCount(); ++i) {
+        const ColumnState& c = FColumns[static_cast<size_t>(i)];
+        if (VarList.IsReadable(i) && !c.Ended && !c.Held) return true;
+    }
+    return false;
+}
+
 KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(const KvPdu& answer) {
     if (answer.Vbs.size() < FSent.size()) return StepResult::ShortAnswer;
 
@@ -451,10 +469,18 @@ bool KvSNMPRequest::GetSync(bool& ok, bool first) {
         ReportError(kvBadItemType, KvErrorMessage(kvBadItemType));
         return false;
     }
-    const int32_t status = Snmp().Send(kind, pdu, target);
     int32_t code = 0;
     std::string message;
-    TranslateStatus(status, code, message);
+    TranslateStatus(Snmp().Send(kind, pdu, target), code, message);
+    while (code == -102 && IsTableList() && EndV1Column(pdu)) {
+        // The other columns go on without the one that has ended.
+        BuildPdu(1, pdu);
+        if (FSent.empty()) {
+            TranslateStatus(0, code, message); // only answers held for a later row are left
+            break;
+        }
+        TranslateStatus(Snmp().Send(kind, pdu, target), code, message);
+    }
     if (code != 0) {
         ok = false;
         if (code == -102 && IsTableList() && IsV1End(pdu)) {
@@ -550,7 +576,8 @@ void KvSNMPRequest::OnWalkStep(KvSNMPError* E) {
     bool sent = false;
     if (IsTableList() && Active) {
         try {
-            GetAsync(sent, KvContinuation(FLifetime, [this](KvSNMPError* e, KvSNMPVarList*) { OnWalkStep(e); }),
+            GetAsync(sent,
+                     KvContinuation(FLifetime, [this](KvSNMPError* e, KvSNMPVarList*) { OnWalkStep(e); }),
                      false, &next);
         } catch (const Exception& x) {
             next.Code = x.HelpContext != 0 ? x.HelpContext : kvUnknownError;
@@ -681,8 +708,9 @@ bool KvSNMPRequest::SetSync(bool& ok, KvSNMPError& error, const std::string& col
     return false;
 }
 
-void KvSNMPRequest::SetAsync(bool& ok, KvContinuation continuation, bool storeValues, const std::string& columns,
-                             const std::vector<std::string>* source, KvSNMPError* refusal) {
+void KvSNMPRequest::SetAsync(bool& ok, KvContinuation continuation, bool storeValues,
+                             const std::string& columns, const std::vector<std::string>* source,
+                             KvSNMPError* refusal) {
     ok = true;
     if (!Active) {
         ok = false;
@@ -710,8 +738,8 @@ void KvSNMPRequest::SendAsync(bool& ok, KvPduKind kind, const KvPdu& pdu, const 
     auto call = std::make_unique<KvAsyncCall>();
     call->Request = this;
     call->Kind = kind;
-    call->Handler = [this, continuation = std::move(continuation), storeValues, kind](
-                        int32_t reason, KvPdu* answer, const KvTarget* to) {
+    call->Handler = [this, continuation = std::move(continuation), storeValues,
+                     kind](int32_t reason, KvPdu* answer, const KvTarget* to) {
         OnAsyncResponse(this, reason, answer, continuation, storeValues, kind, to);
     };
     const int32_t status = Snmp().AsyncSend(kind, pdu, target, std::move(call));
@@ -745,6 +773,29 @@ void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPd
     const bool table = request->IsTableList();
     if (!isGet && reason != KvStatus::Timeout && reason != KvStatus::SessionClosed)
         CheckSetAnswer(*pdu, e.Code, e.Message, &e.ErrorIndex);
+    if (e.Code == -102 && table && isGet && request->EndV1Column(*pdu)) {
+        // A column at the end of a v1 agent's view has ended; the others go on.
+        if (request->HasColumnToAsk()) {
+            --request->Outstanding;
+            bool sent = false;
+            KvSNMPError refusal;
+            try {
+                request->GetAsync(sent, continuation, false, &refusal);
+            } catch (const Exception& x) {
+                refusal.Code = x.HelpContext != 0 ? x.HelpContext : kvUnknownError;
+                refusal.Message = x.Message.empty() ? KvErrorMessage(refusal.Code) : x.Message;
+            }
+            if (sent) return;
+            // Not sent without a code: the request went inactive, the walk ends.
+            if (refusal.Code == 0) TranslateStatus(0, refusal.Code, refusal.Message);
+            refusal.WalkFinished = true;
+            continuation(&refusal, &request->VarList);
+            return;
+        }
+        pdu->Vbs.clear(); // only answers held for a later row are left
+        request->FSent.clear();
+        TranslateStatus(0, e.Code, e.Message);
+    }
     if (e.Code == -102 && table && isGet) {
         // Nothing is stored either way; only the v1 end is no failure.
         if (request->IsV1End(*pdu)) TranslateStatus(0, e.Code, e.Message);

@@ -113,6 +113,10 @@ private:
 
     std::string BaseOid(int index) const;
     bool IsV1End(const KvPdu& answer);
+    // A v1 agent answers a GETNEXT with noSuchName at the binding of a column
+    // that has nothing after it: that column ends. True when others go on.
+    bool EndV1Column(const KvPdu& answer);
+    bool HasColumnToAsk() const;
     void PrepareSet(const std::string& columns, const std::vector<std::string>* source);
     void ReportError(int32_t code, const std::string& message, KvSNMPError* record = nullptr);
     // Refuses a Set PDU that must not go out; true when refused.

@@ -152,9 +152,10 @@ bool KvSNMPRequest2Controls::Get() {
     bool sent = false;
     {
         KvLifetime::ScopeGuard settle(FLifetime, [this] { Settle(); });
-        sent = Request.StartWalk(KvContinuation(FLifetime, [this](KvSNMPError* E, KvSNMPVarList*) { OnAsyncGetRow(E); }),
-                                 KvContinuation(FLifetime, [this](KvSNMPError* E, KvSNMPVarList*) { OnAsyncGetDone(E); }),
-                                 &refusal);
+        sent = Request.StartWalk(
+            KvContinuation(FLifetime, [this](KvSNMPError* E, KvSNMPVarList*) { OnAsyncGetRow(E); }),
+            KvContinuation(FLifetime, [this](KvSNMPError* E, KvSNMPVarList*) { OnAsyncGetDone(E); }),
+            &refusal);
     }
     // A send refused before anything went out is a failed step like any other.
     if (!sent && refusal.Code != 0) GetFailed(&refusal);
@@ -258,8 +259,9 @@ bool KvSNMPRequest2Controls::Set(bool reread, bool prepare, const std::string& c
     bool sent = false;
     {
         KvLifetime::ScopeGuard settle(FLifetime, [this] { Settle(); });
-        Request.SetAsync(sent, KvContinuation(FLifetime, [this](KvSNMPError* E, KvSNMPVarList*) { OnAsyncSetDone(E); }),
-                         false, columns, source, &refusal);
+        Request.SetAsync(
+            sent, KvContinuation(FLifetime, [this](KvSNMPError* E, KvSNMPVarList*) { OnAsyncSetDone(E); }),
+            false, columns, source, &refusal);
     }
     // Refused before sending: reported as the Set's result.
     if (!sent && refusal.Code != 0) SetResultEvent(&refusal);

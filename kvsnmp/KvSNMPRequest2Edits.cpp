@@ -219,7 +219,9 @@ void KvSNMPRequest2Edits::BindListView(TListView* view, bool enableOnSelect) {
         SavedOnSelectItem = view->OnSelectItem;
         // The list view may outlive this object; it then keeps its own handler.
         view->OnSelectItem = FLifetime.Bind<TObject*, TListItem*, bool>(
-            [this](TObject* sender, TListItem* item, bool selected) { ListViewSelectItem(sender, item, selected); },
+            [this](TObject* sender, TListItem* item, bool selected) {
+                ListViewSelectItem(sender, item, selected);
+            },
             SavedOnSelectItem);
         ListView = view;
     }

@@ -328,7 +328,8 @@ TEST_F(ListViewTest, PlaceholderCellsAreShownAndNeverWritten) {
     ASSERT_TRUE(Walk(req));
     ASSERT_EQ(View->Items()->Count(), 3);
     const std::string key = req.Request.VarList.GetVar(Key)->Value;
-    EXPECT_EQ(Cells(View->Items()->Item(1)), (std::vector<std::string>{key, "2", "(NOTDONE)", "enabled", "(NOTDONE)"}));
+    EXPECT_EQ(Cells(View->Items()->Item(1)),
+              (std::vector<std::string>{key, "2", "(NOTDONE)", "enabled", "(NOTDONE)"}));
     EXPECT_EQ(Cells(View->Items()->Item(2))[2], "8[01]");
 
     View->Items()->Item(1)->SetSelected(true);

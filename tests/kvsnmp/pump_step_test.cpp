@@ -24,7 +24,8 @@ struct Read {
     bool Send(uint16_t port) {
         Request->Device.Port = port;
         bool ok = false;
-        Request->GetAsync(ok, KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) { Done(e); }), true);
+        Request->GetAsync(ok, KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) { Done(e); }),
+                          true);
         return ok;
     }
     void Done(KvSNMPError* e) {

@@ -10,10 +10,10 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
-#include <optional>
 
 using namespace vqrtest;
 using kvtest::PumpUntil;
@@ -164,6 +164,40 @@ TEST_F(RequestTest, WalkEndsOnV1NoSuchNameAndV2cEndOfMibView) {
         EXPECT_EQ(w.End.Code, 0);
         EXPECT_EQ(w.End.Message, "Ok!");
         EXPECT_TRUE(w.End.WalkFinished);
+    }
+}
+
+// Nothing behind the table: a v1 agent answers the level column's step
+// beyond its last row with noSuchName while the name column still has a
+// row. That column ends; the name column's row still comes.
+TEST_F(RequestTest, V1ColumnAtTheEndOfTheViewEndsAlone) {
+    for (int r = 1; r <= 3; ++r)
+        Agent.set(E + ".2." + std::to_string(r), Value::OctetString("port" + std::to_string(r)));
+    Agent.set(E + ".3.1", Value::Integer(10));
+    Agent.start();
+    DefaultSNMPSettings.Device.Port = Agent.port();
+    const std::vector<Row> expected = {
+        {"1", "port1", "10"}, {"2", "port2", "(NOTDONE)"}, {"3", "port3", "(NOTDONE)"}};
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "asynchronous" : "blocking");
+        auto r = TableRequest();
+        std::vector<Row> rows;
+        if (async) {
+            AsyncWalk w;
+            ASSERT_TRUE(w.Run(*r));
+            EXPECT_EQ(w.End.Code, 0);
+            rows = w.Rows;
+        } else {
+            bool ok = false;
+            rows = WalkSync(*r, ok);
+            EXPECT_TRUE(ok);
+        }
+        ASSERT_EQ(rows.size(), expected.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].Id, expected[i].Id);
+            EXPECT_EQ(rows[i].Name, expected[i].Name);
+            EXPECT_EQ(rows[i].Level, expected[i].Level);
+        }
     }
 }
 
@@ -349,10 +383,11 @@ TEST_F(RequestTest, MisbehavingAgentsCannotKeepAWalkGoing) {
          [&] { return Fault::error(err::genErr, 1).on(PduType::GetNext).under(N + ".1").always(); },
          {{"1", "port1", "10"}},
          -105},
-        // An answer with the request's own bindings reads as the v1 end.
+        // The request's own bindings with noSuchName at the name column: the
+        // v1 end of that column; the level column goes on.
         {"noSuchName mid-walk",
          [&] { return Fault::noSuchName().on(PduType::GetNext).under(N + ".1"); },
-         {{"1", "port1", "10"}},
+         {{"1", "port1", "10"}, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
          0},
     };
     StartAgent();
