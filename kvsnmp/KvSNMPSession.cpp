@@ -285,9 +285,7 @@ struct KvSnmp::LiveCall {
 
 void AsyncTrampoline(int32_t reason, void*, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call) {
     std::unique_ptr<KvAsyncCall> owned(call);
-    if (call->Handler)
-        call->Handler(call->Request, reason, pdu, call->Continuation, call->ContinuationData,
-                      call->StoreValues, call->Kind, target);
+    if (call->Handler) call->Handler(reason, pdu, target);
 }
 
 void StartSession(const std::string& directory) {

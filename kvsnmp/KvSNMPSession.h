@@ -95,20 +95,17 @@ struct KvTarget {
     int32_t Retries = 1;
 };
 
-using KvRequestContinuation = void (*)(void* data, KvSNMPError* error, KvSNMPVarList* list);
-using KvAsyncHandler = void (*)(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
-                                KvRequestContinuation continuation, void* data, bool storeValues,
-                                KvPduKind kind, const KvTarget* target);
+// Receives the outcome of one asynchronous send: the reason (answer,
+// time-out, session closed), the answer and the target it went to. The
+// request engine binds its continuation in here (KvLifetime.h).
+using KvAsyncHandler = std::function<void(int32_t reason, KvPdu* pdu, const KvTarget* target)>;
 
 // Travels with every asynchronous send; the manager keeps it in its table of
 // live calls and hands it back exactly once, inside a pump step.
 struct KvAsyncCall {
-    KvAsyncHandler Handler = nullptr;
-    KvSNMPRequest* Request = nullptr;
-    bool StoreValues = true;
-    KvRequestContinuation Continuation = nullptr;
-    void* ContinuationData = nullptr;
-    KvPduKind Kind = KvPduKind::Get; // what was sent: a Set answer is never read as a walk's end
+    KvAsyncHandler Handler;
+    KvSNMPRequest* Request = nullptr; // whose calls DetachCalls drops
+    KvPduKind Kind = KvPduKind::Get;  // what was sent: a Set answer is never read as a walk's end
 };
 
 void AsyncTrampoline(int32_t reason, void* session, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call);

@@ -567,6 +567,9 @@ std::string KvKeyFromIndex(uint32_t syntax, const std::string& suffix, bool last
         used = 1;
         break;
     case octetstr:
+        // The PTP foreign-master table (Port, Port Identity, Port Number)
+        // writes its 8-octet clock identity without a length, followed by the
+        // port number: a second key with nine sub-identifiers left is that.
         if (index == 1 && !last && !implied && L == 9) {
             value = KvOctetsToHex(octetsOf(0, 8));
             used = 8;
@@ -668,6 +671,10 @@ std::string KvKeyFromIndex(uint32_t syntax, const std::string& suffix, bool last
             value = KvOctetsToHex(octetsOf(1, 17));
             used = 17;
         } else if ((L >= 5 && L <= 15) || (keyCount == 6 && L == 16)) {
+            // A length and four octets. Sixteen sub-identifiers would be a
+            // bare IPv6 address, but in the six-key tables (TCP connections,
+            // CIDR routes, PIM group mappings) an IPv4 key followed by the
+            // other keys can add up to sixteen as well; there it is IPv4.
             value = DottedIPv4(octetsOf(1, 5));
             used = 5;
         } else {

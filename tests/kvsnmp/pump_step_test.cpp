@@ -24,17 +24,18 @@ struct Read {
     bool Send(uint16_t port) {
         Request->Device.Port = port;
         bool ok = false;
-        Request->GetAsync(ok, &Read::Done, this, true);
+        Request->GetAsync(ok, KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) { Done(e); }),
+                          true);
         return ok;
     }
-    static void Done(void* data, KvSNMPError* e, KvSNMPVarList*) {
-        auto* r = static_cast<Read*>(data);
-        ++r->Calls;
-        r->Code = e->Code;
-        r->InStep = SnmpEventProcessor->InStep();
-        r->TimerOn = SnmpEventProcessor->Timer()->Enabled();
-        if (r->Hook) r->Hook();
+    void Done(KvSNMPError* e) {
+        ++Calls;
+        Code = e->Code;
+        InStep = SnmpEventProcessor->InStep();
+        TimerOn = SnmpEventProcessor->Timer()->Enabled();
+        if (Hook) Hook();
     }
+    KvLifetime Life;
 };
 
 // Blocks until an asynchronous socket has something to read, without

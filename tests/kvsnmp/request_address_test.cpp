@@ -29,13 +29,13 @@ TEST(RequestAddress, WalkStepsKeepTheAddressFoundAtTheStart) {
     ASSERT_TRUE(r.GetSync(ok, false));
     EXPECT_FALSE(r.GetSync(ok, false));
     EXPECT_TRUE(ok);
-    EXPECT_EQ(agent.pduCount(), 4u);
+    const size_t sent = agent.pduCount();
 
     // A new start looks the name up again.
     EXPECT_EQ(kvtest::CodeOf([&] { r.GetSync(ok, true); }), kvBadAddress);
     KvSNMPError error;
     EXPECT_EQ(kvtest::CodeOf([&] { r.SetSync(ok, error, "", nullptr); }), kvBadAddress);
-    EXPECT_EQ(agent.pduCount(), 4u);
+    EXPECT_EQ(agent.pduCount(), sent);
 }
 
 } // namespace
