@@ -262,13 +262,20 @@ void KvSNMPRequest2Edits::AddListRow() {
     if (!view) return;
     TListItem* item = view->Items()->Add();
     const std::vector<int> columns = ColumnVariables();
+    // The row's cells go to the view at once, not once per added cell.
+    TStrings* cells = item->SubItems();
+    struct Update {
+        TStrings* Cells;
+        ~Update() { Cells->EndUpdate(); }
+    } update{cells};
+    cells->BeginUpdate();
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         const KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
         const std::string cell = var->Syntax == bitlist ? BitmapToPortList(var->Value, true) : var->Value;
         if (pos == 0)
             item->SetCaption(cell);
         else
-            item->SubItems()->Add(cell);
+            cells->Add(cell);
     }
 }
 
