@@ -243,12 +243,14 @@ int main(int argc, char** argv) {
         agent.start();
         DefaultSNMPSettings.Device = {"127.0.0.1", agent.port()};
         Window window;
-        window.Walk(rows, ok); // opens the session, warms the caches
+        // The first walk opens the session and warms the caches; it also
+        // pays for the pages that starting snmptable left copy-on-write.
+        window.Walk(rows, ok);
         std::vector<Sample> ours, theirs;
-        for (int i = 0; i < runs; ++i) {
+        for (int i = 0; i < runs; ++i)
             ours.push_back(window.Walk(rows, ok));
+        for (int i = 0; i < runs; ++i)
             theirs.push_back(tool.Run(agent.port(), rows, ok));
-        }
         const Sample o = Median(ours);
         Sample t = Median(theirs);
         t.Wall = std::max(1e-6, t.Wall - startup.Wall);
