@@ -194,6 +194,24 @@ TEST_F(PageControlTest, MultiLineTabsWrapAndFixedTabHeight) {
     EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir ? dir : ".") + "/vcl_pagecontrol.png")));
 }
 
+TEST_F(PageControlTest, SingleLineTabsThatDoNotFitScroll) {
+    Pages->SetWidth(200);
+    for (int i = 1; i <= 8; ++i)
+        AddPage("Member Ports " + std::to_string(i));
+    Form->Show();
+    EXPECT_EQ(Pages->RowCount(), 1);
+    EXPECT_GT(Pages->TabRect(0).Width(), 0);
+    EXPECT_EQ(Pages->TabRect(7).Width(), 0);
+    // The right arrow at the end of the tab row moves the tabs along.
+    QPoint right(Pages->Width() - 2 - 8, 2 + 8);
+    for (int i = 0; i < 7; ++i)
+        ClickAt(Pages->Widget(), right);
+    EXPECT_EQ(Pages->TabRect(0).Width(), 0);
+    EXPECT_GT(Pages->TabRect(7).Width(), 0);
+    ClickTab(Pages->Pages(7));
+    EXPECT_EQ(Changes, (std::vector<std::string>{"Member Ports 8"}));
+}
+
 TEST_F(PageControlTest, DestroyingPagesAndTheControl) {
     TTabSheet* a = AddPage("A");
     TTabSheet* b = AddPage("B");
