@@ -263,6 +263,13 @@ void KvSNMPRequest2Edits::AddListRow() {
     if (!view) return;
     TListItem* item = view->Items()->Add();
     const std::vector<int> columns = ColumnVariables();
+    // The row's cells go to the view at once, not once per added cell.
+    TStrings* cells = item->SubItems();
+    struct Update {
+        TStrings* Cells;
+        ~Update() { Cells->EndUpdate(); }
+    } update{cells};
+    cells->BeginUpdate();
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         const KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
         // A placeholder is shown as it is, not read as a bitmap.
@@ -272,7 +279,7 @@ void KvSNMPRequest2Edits::AddListRow() {
         if (pos == 0)
             item->SetCaption(cell);
         else
-            item->SubItems()->Add(cell);
+            cells->Add(cell);
     }
 }
 

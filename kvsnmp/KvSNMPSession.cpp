@@ -684,6 +684,7 @@ int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& targ
         live->Answer.ErrorStatus = KvStatus::Timeout;
         FCalls[handle] = std::move(live);
         FCompleted.push_back(handle);
+        if (OnCallsPending) OnCallsPending();
         return KvStatus::Success;
     }
     if (!s) return status;
@@ -698,18 +699,17 @@ int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& targ
         // A failure the library reported inside the send is not a completion.
         std::erase(FCompleted, handle);
         FCalls.erase(handle);
+    } else if (OnCallsPending) {
+        OnCallsPending();
     }
     return status;
 }
 
-void KvSnmp::ReadAndExpire(Session* s) {
-    // Read what is waiting now, bounded so that a flood cannot hold the GUI.
-    for (int i = 0; i < 4096; ++i) {
+void KvSnmp::ReadAndExpire(Session* s, bool readable) {
+    if (readable) {
         fd_set fds;
         FD_ZERO(&fds);
         FD_SET(s->Fd, &fds);
-        timeval tv{};
-        if (select(s->Fd + 1, &fds, nullptr, nullptr, &tv) <= 0) break;
         snmp_sess_read(s->Handle, &fds);
     }
     snmp_sess_timeout(s->Handle);
@@ -722,11 +722,23 @@ void KvSnmp::ProcessEvents() {
         ~StepGuard() { Flag = false; }
     } guard{FInStep};
     FInStep = true;
+    // One look at all asynchronous sockets, one datagram from each readable
+    // one: a socket with more waiting stays readable and brings the next
+    // step at once, so a flood cannot hold the GUI either.
     std::vector<Session*> async;
+    fd_set fds;
+    FD_ZERO(&fds);
+    int n = 0;
     for (auto& [k, s] : FSessions)
-        if (!s->Blocking && s->Fd >= 0) async.push_back(s.get());
+        if (!s->Blocking && s->Fd >= 0) {
+            async.push_back(s.get());
+            FD_SET(s->Fd, &fds);
+            n = std::max(n, s->Fd + 1);
+        }
+    timeval tv{};
+    if (n == 0 || select(n, &fds, nullptr, nullptr, &tv) <= 0) FD_ZERO(&fds);
     for (Session* s : async)
-        ReadAndExpire(s);
+        ReadAndExpire(s, FD_ISSET(s->Fd, &fds));
     Deliver();
 }
 

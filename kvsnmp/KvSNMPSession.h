@@ -148,6 +148,11 @@ public:
 
     std::vector<int> AsyncSockets() const;
     std::function<void()> OnSocketsChanged;
+    // A call waits for its answer, its time-out or its delivery: the pump's
+    // timer has work only then. The hook runs when an asynchronous call was
+    // accepted.
+    bool HasCalls() const { return !FCalls.empty(); }
+    std::function<void()> OnCallsPending;
 
     struct Session;
     struct LiveCall;
@@ -178,7 +183,7 @@ private:
     Session* OpenSession(const KvTarget& target, const SessionKey& key, int32_t& status);
     void CloseSession(const SessionKey& key);
     int32_t Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint32_t handle);
-    void ReadAndExpire(Session* session);
+    void ReadAndExpire(Session* session, bool readable);
     void Deliver();
 
     static int NetSnmpCallback(int op, struct snmp_session* session, int reqid, struct snmp_pdu* pdu,
