@@ -245,7 +245,21 @@ void TPageControl::SetActivePage(TTabSheet* page) {
         page->BringToFront();
     }
     if (old) old->SetVisible(false);
+    if (page) ScrollTabIntoView(page);
     Invalidate();
+}
+
+void TPageControl::ScrollTabIntoView(TTabSheet* page) {
+    int index = page->TabIndex();
+    if (FMultiLine || index < 0) return;
+    if (index < FFirstTab) FFirstTab = index;
+    auto inView = [&] {
+        for (const TabPlace& t : Layout().Tabs)
+            if (t.Page == page) return true;
+        return false;
+    };
+    while (FFirstTab < index && !inView())
+        ++FFirstTab;
 }
 
 void TPageControl::SetActivePageIndex(int index) {

@@ -250,6 +250,14 @@ TEST_F(PageControlTest, SingleLineTabsThatDoNotFitScroll) {
     EXPECT_GT(Pages->TabRect(7).Width(), 0);
     ClickTab(Pages->Pages(7));
     EXPECT_EQ(Changes, (std::vector<std::string>{"Member Ports 8"}));
+    // A page selected by key or from code brings its tab into view.
+    Pages->SelectNextPage(true);
+    EXPECT_EQ(Pages->ActivePage(), Pages->Pages(0));
+    EXPECT_GT(Pages->TabRect(0).Width(), 0);
+    Pages->SetActivePage(Pages->Pages(6));
+    EXPECT_GT(Pages->TabRect(6).Width(), 0);
+    Pages->SelectNextPage(false);
+    EXPECT_GT(Pages->TabRect(5).Width(), 0);
 }
 
 TEST_F(PageControlTest, DestroyingPagesAndTheControl) {
