@@ -330,6 +330,8 @@ private:
     // User actions from the widget.
     void UserSelect(TTabSheet* page);
     void ScrollTabs(int delta);
+    // A single tab line scrolls so that the tab of page is in view.
+    void ScrollTabIntoView(TTabSheet* page);
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     bool FMultiLine = false;

@@ -194,9 +194,12 @@ void TControl::ApplyFont() {
     FWidget->setFont(vclqt::ToQFont(FFont));
     QPalette pal = FWidget->palette();
     QColor text = vclqt::ToQColor(FFont.Color());
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::ButtonText, text);
+    // A disabled control draws its text grey whatever its font colour.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, text);
+        pal.setColor(group, QPalette::Text, text);
+        pal.setColor(group, QPalette::ButtonText, text);
+    }
     FWidget->setPalette(pal);
     AdjustSize();
 }
