@@ -122,7 +122,8 @@ void TCtrlBtnPanel::ArrangeButtons() {
         c->SetBounds(LeftMargin, top, ButtonWidth, c->Height());
         if (c->Visible()) top = c->Top() + c->Height() + ButtonGap;
     }
-    SetHeight(CloseBtn->Top() + CloseBtn->Height() + 10);
+    FArrangedHeight = CloseBtn->Top() + CloseBtn->Height() + 10;
+    SetHeight(FArrangedHeight);
 }
 
 // ----------------------------------------------------------------- TMsgPanel
@@ -549,6 +550,8 @@ TSNMPPanel::TSNMPPanel(TComponent* AOwner, TMsgPanel* sharedMsg, KvSNMPRequest2E
     Splitter->SetAlign(alRight);
 
     ClientPanel = new TPanel(this);
+    // No frame of its own: the content gets the width it was sized for.
+    ClientPanel->SetBevelOuter(bvNone);
     ClientPanel->SetParent(this);
     ClientPanel->SetAlign(alClient);
 
@@ -571,7 +574,7 @@ void TSNMPPanel::SetContent(TControl* control) {
     SetWidth(Content->Width() + BtnPanel->Width() + Splitter->Width() + 3);
     const int msgHeight = MsgPanel ? MsgPanel->Height() : 0;
     int height = Content->Height() + msgHeight;
-    if (height < BtnPanel->Height()) height = BtnPanel->Height() + msgHeight;
+    if (height < BtnPanel->ArrangedHeight()) height = BtnPanel->ArrangedHeight() + msgHeight;
     SetHeight(height);
     Content->SetAlign(alClient);
 }

@@ -24,6 +24,9 @@ public:
 
     // Re-stacks the layout list after visibility changes.
     void ArrangeButtons();
+    // The height the stacked buttons need (Close's bottom + 10); the
+    // column's own height follows its parent once it is aligned.
+    int ArrangedHeight() const { return FArrangedHeight; }
     TLabel* CreateHiddenLabel(TWinControl* parent);
 
     TLabel* HiddenLabel = nullptr;
@@ -44,6 +47,7 @@ public:
 
 private:
     void LoadGlyphs();
+    int FArrangedHeight = 0;
 };
 
 // The bottom message line; its status bar is a request's status output.
