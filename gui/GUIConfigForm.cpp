@@ -2,6 +2,7 @@
 
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
+#include "vcl/ComCtrls.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -70,6 +71,38 @@ TSNMPEditorPanel* TConfigForm::SetEditorPanel(KvSNMPRequest2Edits* request) {
     return panel;
 }
 
+void TConfigForm::SetPagedMode() {
+    if (FormType != 0) throw Exception("Can not change Type of a Config Form!");
+    FormType = 3;
+    PageControl = new TPageControl(this);
+    PageControl->SetParent(this);
+    PageControl->SetMultiLine(true);
+    PageControl->OnChange = [this](TObject* sender) { PageChange(sender); };
+}
+
+TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption, KvSNMPRequest2Edits* request) {
+    if (FormType != 3) throw Exception("Can not add editor page to a none-page pannel!");
+    auto* sheet = new TTabSheet(PageControl);
+    sheet->SetCaption(caption);
+    // The page index, which is also the index of the page's request.
+    sheet->Tag = PageControl->PageCount();
+    sheet->SetAlign(alNone);
+    sheet->SetPageControl(PageControl);
+
+    TSNMPEditorPanel* panel = NewEditorPanel(sheet, request);
+    PageControl->SetAlign(alNone);
+    if (sheet->Width() < panel->Width()) sheet->SetWidth(panel->Width());
+    if (sheet->Height() < panel->Height()) sheet->SetHeight(panel->Height());
+    if (PageControl->Width() < sheet->Width()) PageControl->SetWidth(sheet->Width());
+    const int tabHeight = PageControl->TabHeight(); // 0 while tab heights are automatic
+    if (PageControl->Height() < tabHeight + sheet->Height()) PageControl->SetHeight(tabHeight + sheet->Height());
+    sheet->SetAlign(alClient);
+    if (ClientWidth() < PageControl->Width()) SetClientWidth(PageControl->Width());
+    if (ClientHeight() < PageControl->Height()) SetClientHeight(PageControl->Height());
+    PageControl->SetAlign(alClient);
+    return panel;
+}
+
 TSNMPEditorPanel* TConfigForm::NewEditorPanel(TWinControl* parent, KvSNMPRequest2Edits* request) {
     if (RequestList) RequestList->push_back(request);
     auto* panel = new TSNMPEditorPanel(parent, request);
@@ -100,6 +133,12 @@ void TConfigForm::RefreshActivePage() {
         if (RequestList->empty()) return;
         request = RequestList->front();
         break;
+    case 3: {
+        TTabSheet* page = PageControl ? PageControl->ActivePage() : nullptr;
+        if (!page || page->Tag < 0 || size_t(page->Tag) >= RequestList->size()) return;
+        request = (*RequestList)[size_t(page->Tag)];
+        break;
+    }
     default:
         throw Exception("Refresh a Form with unknown Form Type!");
     }
@@ -115,6 +154,10 @@ void TConfigForm::RefreshActivePage() {
     } catch (const Exception& e) {
         request->ShowStatus(e.Message);
     }
+}
+
+void TConfigForm::PageChange(TObject* /*sender*/) {
+    RefreshActivePage();
 }
 
 void TConfigForm::StopRequests() {

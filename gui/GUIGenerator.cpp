@@ -141,8 +141,8 @@ TMsgPanel::TMsgPanel(TComponent* AOwner) : TPanel(AOwner) {
 // --------------------------------------------------------------- TEditsPanel
 
 TEditsPanel::TEditsPanel(TWinControl* parent, KvSNMPRequest2Edits* request) : TPanel(parent) {
-    ScrollBox = new TPanel(parent);
-    ScrollBox->SetBevelOuter(bvNone);
+    ScrollBox = new TScrollBox(parent);
+    ScrollBox->SetBorderStyle(bsNone);
     ScrollBox->SetParent(this);
     ScrollBox->SetAlign(alClient);
     Request = request;

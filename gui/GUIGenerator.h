@@ -6,6 +6,7 @@
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
 #include <cstdint>
@@ -14,7 +15,6 @@
 #include <vector>
 
 class KvSNMPRequest2Edits;
-class TForm;
 
 // The right-hand column of command buttons. It decides nothing itself: the
 // content panel chooses the visible buttons and assigns the handlers.
@@ -119,7 +119,7 @@ public:
 
     std::vector<UISnmpVar> Rows;
     TLabel* BottomLabel = nullptr;
-    TPanel* ScrollBox = nullptr;
+    TScrollBox* ScrollBox = nullptr;
     int32_t ValueWidth = 121;
     TColor ReadOnlyFontColor = clBlack;
     TColor ReadOnlyColor = clBtnFace;
