@@ -3,6 +3,7 @@
 #include "kvsnmp/KvExpression.h"
 #include "kvsnmp/KvNumList.h"
 #include "kvsnmp/KvOptionList.h"
+#include "kvsnmp/KvSNMPAddress.h"
 #include "kvsnmp/KvSNMPValue.h"
 #include "platform/Clock.h"
 

@@ -1,8 +1,12 @@
 #include "kvsnmp/KvSNMPSession.h"
 
 #include "kvsnmp/KvIni.h"
+#include "kvsnmp/KvSNMPAddress.h"
+#include "kvsnmp/KvSNMPBootCounter.h"
+#include "kvsnmp/KvSNMPCommunities.h"
 #include "kvsnmp/KvSNMPError.h"
-#include "kvsnmp/KvSNMPValue.h"
+#include "kvsnmp/KvSNMPLog.h"
+#include "kvsnmp/KvSNMPUsmKeys.h"
 #include "platform/Clock.h"
 
 // net-snmp-config.h must come first.
@@ -13,21 +17,11 @@
 #include <net-snmp/library/snmpusm.h>
 #include <net-snmp/library/snmpv3.h>
 
-#include <openssl/evp.h>
-
-#include <arpa/inet.h>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <mutex>
-#include <netdb.h>
-#include <set>
-#include <sys/file.h>
 #include <sys/select.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 KvSNMPSettings DefaultSNMPSettings;
@@ -40,32 +34,11 @@ namespace {
 
 constexpr const char* BootCounterFile = "KvSNMP_PP_BootCounter";
 constexpr const char* LocalEngineId = "KvSNMP_PP_Application";
-constexpr size_t MaxEngineIdLength = 32;
 // How long an agent whose engine discovery timed out is not probed again by
 // asynchronous sends, which would otherwise block the GUI each time.
 constexpr uint64_t DiscoveryBackOffMs = 30000;
 
 KvSnmp* ActiveManager = nullptr;
-
-// Secrets in use; the log handler blanks every one of them.
-std::mutex SecretsLock;
-std::set<std::string> Secrets;
-
-void RememberSecret(const std::string& s) {
-    if (s.empty()) return;
-    std::lock_guard<std::mutex> g(SecretsLock);
-    Secrets.insert(s);
-}
-
-// The library hands the message over as the call's server argument.
-int LogHandler(int, int, void* serverArg, void*) {
-    auto* msg = static_cast<snmp_log_message*>(serverArg);
-    if (!msg || !msg->msg || msg->priority > LOG_WARNING) return 1;
-    std::string text = KvSnmp::Redact(msg->msg);
-    std::fprintf(stderr, "snmp: %s", text.c_str());
-    if (text.empty() || text.back() != '\n') std::fputc('\n', stderr);
-    return 1;
-}
 
 void InitLibraryOnce() {
     static bool done = false;
@@ -82,9 +55,7 @@ void InitLibraryOnce() {
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_NO_TOKEN_WARNINGS, 1);
     netsnmp_ds_set_int(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIB_WARNINGS, 0);
     netsnmp_set_mib_directory("");
-    snmp_disable_log();
-    snmp_register_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_LOGGING, LogHandler, nullptr);
-    netsnmp_register_loghandler(NETSNMP_LOGHANDLER_CALLBACK, LOG_WARNING);
+    KvInstallLogHandler();
     init_snmp("kvsnmp");
 }
 
@@ -138,29 +109,6 @@ std::string OidText(const oid* name, size_t len) {
     }
     return s;
 }
-
-} // namespace
-
-bool KvResolveAddress(const std::string& host, std::string& dotted) {
-    if (host.empty()) return false;
-    in_addr a{};
-    if (inet_pton(AF_INET, host.c_str(), &a) == 1) {
-        dotted = host;
-        return true;
-    }
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_DGRAM;
-    addrinfo* res = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &res) != 0 || !res) return false;
-    char buf[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr, buf, sizeof buf);
-    freeaddrinfo(res);
-    dotted = buf;
-    return true;
-}
-
-namespace {
 
 // Net-SNMP's error numbers, mapped into our numbering; nothing passes raw.
 int32_t MapLibraryError(int e) {
@@ -338,79 +286,6 @@ int32_t AddVb(netsnmp_pdu* pdu, const KvVb& vb, bool withValue) {
     return added ? KvStatus::Success : KvStatus::ResourceUnavailable;
 }
 
-bool Digest(int32_t authProtocol, const std::string& data, std::string& out) {
-    const EVP_MD* md = authProtocol == 2 ? EVP_md5() : authProtocol == 3 ? EVP_sha1() : nullptr;
-    if (!md) return false;
-    unsigned char buf[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (!EVP_Digest(data.data(), data.size(), buf, &len, md, nullptr)) return false;
-    out.assign(reinterpret_cast<char*>(buf), len);
-    return true;
-}
-
-std::string DirectoryOf(const std::string& file) {
-    size_t p = file.find_last_of('/');
-    if (p == std::string::npos) return ".";
-    return p == 0 ? "/" : file.substr(0, p);
-}
-
-// Holds an advisory lock on the directory of the counter file for the
-// read-increment-write; no lock file is left behind.
-class DirectoryLock {
-public:
-    explicit DirectoryLock(const std::string& dir) {
-        FFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (FFd >= 0) flock(FFd, LOCK_EX);
-    }
-    ~DirectoryLock() {
-        if (FFd >= 0) {
-            flock(FFd, LOCK_UN);
-            close(FFd);
-        }
-    }
-    DirectoryLock(const DirectoryLock&) = delete;
-    DirectoryLock& operator=(const DirectoryLock&) = delete;
-
-private:
-    int FFd = -1;
-};
-
-bool ParseCount(const std::string& s, uint32_t& out) {
-    if (s.empty() || s.size() > 10) return false;
-    uint64_t v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (v > 2147483647ull) return false;
-    out = static_cast<uint32_t>(v);
-    return true;
-}
-
-struct CounterLine {
-    std::string IdHex;
-    uint32_t Boots = 0;
-};
-
-// Reads every entry; false when a line is damaged.
-bool ReadCounterLines(FILE* f, std::vector<CounterLine>& lines) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, f)) {
-        std::string line(buf);
-        if (line.size() == sizeof buf - 1 && line.back() != '\n') return false;
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        size_t sp = line.find(' ');
-        if (sp == std::string::npos) return false;
-        CounterLine entry;
-        entry.IdHex = line.substr(0, sp);
-        if (!IsHexDigits(entry.IdHex) || !ParseCount(line.substr(sp + 1), entry.Boots)) return false;
-        lines.push_back(entry);
-    }
-    return !std::ferror(f);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -434,88 +309,6 @@ struct KvSnmp::LiveCall {
     bool Detached = false;
 };
 
-std::string DefaultReadCommunity() {
-    const char* v = std::getenv("VQR_READ_COMMUNITY");
-    return v ? v : "public";
-}
-
-std::string DefaultWriteCommunity() {
-    const char* v = std::getenv("VQR_WRITE_COMMUNITY");
-    return v ? v : "private";
-}
-
-std::string KvPasswordToKey(int32_t authProtocol, const std::string& password) {
-    if (password.empty() || (authProtocol != 2 && authProtocol != 3)) return {};
-    // 1 MB of the pass phrase repeated, hashed once (RFC 3414 A.2).
-    constexpr size_t total = 1048576;
-    std::string expanded;
-    expanded.reserve(total);
-    while (expanded.size() < total)
-        expanded.append(password, 0, std::min(password.size(), total - expanded.size()));
-    std::string key;
-    return Digest(authProtocol, expanded, key) ? key : std::string();
-}
-
-std::string KvLocalizeKey(int32_t authProtocol, const std::string& key, const std::string& engineId) {
-    std::string out;
-    return Digest(authProtocol, key + engineId + key, out) ? out : std::string();
-}
-
-int32_t ReadBootCounter(const std::string& fileName, const std::string& engineId, uint32_t& boots) {
-    boots = 0;
-    if (engineId.size() > MaxEngineIdLength) return -3;
-    FILE* f = std::fopen(fileName.c_str(), "r");
-    if (!f) return -2;
-    std::vector<CounterLine> lines;
-    bool ok = ReadCounterLines(f, lines);
-    std::fclose(f);
-    if (!ok) return -4;
-    const std::string id = KvOctetsToHex(engineId);
-    for (const auto& l : lines)
-        if (l.IdHex == id) {
-            boots = l.Boots;
-            return 0;
-        }
-    return -1;
-}
-
-int32_t WriteBootCounter(const std::string& fileName, const std::string& engineId, uint32_t boots) {
-    if (engineId.size() > MaxEngineIdLength || boots > 2147483647u) return -3;
-    std::vector<CounterLine> lines;
-    if (FILE* f = std::fopen(fileName.c_str(), "r")) {
-        bool ok = ReadCounterLines(f, lines);
-        std::fclose(f);
-        if (!ok) lines.clear(); // a damaged file is replaced rather than kept
-    }
-    const std::string id = KvOctetsToHex(engineId);
-    bool found = false;
-    for (auto& l : lines)
-        if (l.IdHex == id) {
-            l.Boots = boots;
-            found = true;
-        }
-    if (!found) lines.push_back({id, boots});
-
-    std::string tmpl = fileName + ".XXXXXX";
-    int fd = mkstemp(tmpl.data());
-    if (fd < 0) return -1;
-    std::string text;
-    for (const auto& l : lines)
-        text += l.IdHex + " " + std::to_string(l.Boots) + "\n";
-    bool ok = fchmod(fd, 0644) == 0;
-    for (size_t done = 0; ok && done < text.size();) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    if (ok && std::rename(tmpl.c_str(), fileName.c_str()) == 0) return 0;
-    unlink(tmpl.c_str());
-    return -1;
-}
-
 void AsyncTrampoline(int32_t reason, void*, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call) {
     std::unique_ptr<KvAsyncCall> owned(call);
     if (call->Handler)
@@ -534,11 +327,13 @@ void StartSession(const std::string& directory) {
 
     const std::string file = PathJoin(directory, BootCounterFile);
     uint32_t boots = 0;
-    {
-        DirectoryLock lock(DirectoryOf(file));
-        if (ReadBootCounter(file, LocalEngineId, boots) < -2) RaiseKvError(kvLoadBootCounter);
-        if (boots < 2147483647u) ++boots;
-        if (WriteBootCounter(file, LocalEngineId, boots) != 0) RaiseKvError(kvSaveBootCounter);
+    switch (CountBoot(file, LocalEngineId, boots)) {
+    case KvBootCount::Counted:
+        break;
+    case KvBootCount::LoadFailed:
+        RaiseKvError(kvLoadBootCounter);
+    case KvBootCount::SaveFailed:
+        RaiseKvError(kvSaveBootCounter);
     }
     GlobalSnmp->SetupV3(LocalEngineId, boots);
 
@@ -582,15 +377,6 @@ void KvSnmp::SetupV3(const std::string& localEngineId, uint32_t boots) {
     // boot it is told about as the previous one.
     std::string previous = std::to_string(boots > 0 ? boots - 1 : 0);
     engineBoots_conf("engineBoots", previous.data());
-}
-
-std::string KvSnmp::Redact(const std::string& text) {
-    std::string out = text;
-    std::lock_guard<std::mutex> g(SecretsLock);
-    for (const auto& s : Secrets)
-        for (size_t p = out.find(s); p != std::string::npos; p = out.find(s, p + 3))
-            out.replace(p, s.size(), "***");
-    return out;
 }
 
 KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool blocking, int32_t& status) {
@@ -675,7 +461,7 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, i
     bool probing = false;
     if (sec.Version != 3) {
         init.version = sec.Version == 0 ? SNMP_VERSION_1 : SNMP_VERSION_2c;
-        RememberSecret(community);
+        KvRememberSecret(community);
         init.community = reinterpret_cast<u_char*>(community.data());
         init.community_len = community.size();
     } else {
@@ -704,7 +490,7 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, i
         init.securityModel = SNMP_SEC_MODEL_USM;
         init.securityLevel = sec.SecurityLevel;
         if (sec.SecurityLevel >= 2) {
-            RememberSecret(sec.AuthPassword);
+            KvRememberSecret(sec.AuthPassword);
             std::string ku = KvPasswordToKey(sec.AuthProtocol, sec.AuthPassword);
             init.securityAuthProto = sec.AuthProtocol == 2 ? usmHMACMD5AuthProtocol : usmHMACSHA1AuthProtocol;
             init.securityAuthProtoLen = USM_AUTH_PROTO_MD5_LEN;
@@ -712,7 +498,7 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, i
             init.securityAuthKeyLen = ku.size();
         }
         if (sec.SecurityLevel == 3) {
-            RememberSecret(sec.PrivPassword);
+            KvRememberSecret(sec.PrivPassword);
             std::string ku = KvPasswordToKey(sec.AuthProtocol, sec.PrivPassword);
             init.securityPrivProto = usmDESPrivProtocol;
             init.securityPrivProtoLen = USM_PRIV_PROTO_DES_LEN;

@@ -1,7 +1,7 @@
 #pragma once
 // The program's SNMP session: default settings every request starts from,
-// the session manager over Net-SNMP (GlobalSnmp), the boot counter and the
-// hand-over of asynchronous answers to the request engine.
+// the session manager over Net-SNMP (GlobalSnmp) and the hand-over of
+// asynchronous answers to the request engine.
 #include "kvsnmp/KvSNMPPdu.h"
 
 #include <cstdint>
@@ -151,9 +151,6 @@ public:
     std::vector<int> AsyncSockets() const;
     std::function<void()> OnSocketsChanged;
 
-    // Texts that the library's log handler must never write.
-    static std::string Redact(const std::string& text);
-
     struct Session;
     struct LiveCall;
 
@@ -201,9 +198,6 @@ private:
 
 extern KvSnmp* GlobalSnmp;
 
-// Resolves an IPv4 address or a host name to dotted decimal.
-bool KvResolveAddress(const std::string& host, std::string& dotted);
-
 // Lets waiting code keep the program alive: the toolkit-bound pump installs
 // its message processing here; without it a wait runs the pump step itself.
 extern std::function<void()> KvProcessMessagesHook;
@@ -217,20 +211,3 @@ extern std::function<void(const std::exception&)> KvHandleExceptionHook;
 extern std::function<void()> KvSnmpStartPump;
 
 void StartSession(const std::string& directory);
-
-// The built-in communities are settings: the environment variables
-// VQR_READ_COMMUNITY and VQR_WRITE_COMMUNITY, "public" and "private" when unset.
-std::string DefaultReadCommunity();
-std::string DefaultWriteCommunity();
-
-// Boot-counter file: one line "<engine ID in hex> <boots>" per engine.
-// Read results: 0 found, -1 no entry, -2 file cannot be opened, -3 engine ID
-// too long, -4 damaged entry. The write goes through a temporary file and
-// a rename; 0 on success.
-int32_t ReadBootCounter(const std::string& fileName, const std::string& engineId, uint32_t& boots);
-int32_t WriteBootCounter(const std::string& fileName, const std::string& engineId, uint32_t boots);
-
-// RFC 3414 password-to-key (Ku) and key localisation (Kul) with MD5
-// (protocol 2) or SHA-1 (protocol 3). An unknown protocol gives "".
-std::string KvPasswordToKey(int32_t authProtocol, const std::string& password);
-std::string KvLocalizeKey(int32_t authProtocol, const std::string& key, const std::string& engineId);

@@ -1,4 +1,4 @@
-#include "kvsnmp/KvSNMPSession.h"
+#include "kvsnmp/KvSNMPUsmKeys.h"
 
 #include <gtest/gtest.h>
 

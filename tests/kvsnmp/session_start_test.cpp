@@ -1,3 +1,4 @@
+#include "kvsnmp/KvSNMPBootCounter.h"
 #include "kvsnmp/KvSNMPSession.h"
 #include "platform/SysUtils.h"
 
