@@ -17,12 +17,6 @@
 
 namespace {
 
-// TEMPORARY until the platform path step is merged.
-bool FileExists(const std::string& path) {
-    std::string c;
-    return ReadWholeFile(path, c);
-}
-
 TMainMenuLoader MenuLoader;
 
 const char* const HelpPathKey = "\\SOFTWARE\\Kelvoro\\Modules\\HelpPath";

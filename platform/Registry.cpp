@@ -77,7 +77,7 @@ std::vector<TRegistry::Key> LoadStore() {
 
 // Whole store to a temporary file beside it, then renamed over it.
 bool SaveStore(const std::vector<TRegistry::Key>& keys) {
-    const std::string path = RegistryStorePath();
+    const std::string path = HostPath(RegistryStorePath());
     if (path.empty()) return false;
     std::string text = "; VQR-7480 registry store\n";
     for (const TRegistry::Key& k : keys) {
