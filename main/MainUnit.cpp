@@ -45,8 +45,8 @@ bool UsableAgentAddress(const std::string& address) {
 int RangedInt(const std::string& text, const std::string& what, int low, int high) {
     const int value = StrToInt(text);
     if (value < low || value > high)
-        throw EConvertError("'" + text + "' is out of range for " + what + " (" + std::to_string(low) + " to " +
-                            std::to_string(high) + ")");
+        throw EConvertError("'" + text + "' is out of range for " + what + " (" + std::to_string(low) +
+                            " to " + std::to_string(high) + ")");
     return value;
 }
 
@@ -261,7 +261,8 @@ void TMainForm::ReadCommandLine(const std::string& settingsDirectory) {
                 SecurityModelText = std::to_string(s.Security.SecurityModel);
             } else if (Switch(arg, "/l", value)) {
                 s.Security.SecurityLevel = StrToInt(value);
-                if (s.Security.SecurityLevel != 0) SecurityLevelText = std::to_string(s.Security.SecurityLevel);
+                if (s.Security.SecurityLevel != 0)
+                    SecurityLevelText = std::to_string(s.Security.SecurityLevel);
             } else if (Switch(arg, "/n", value)) {
                 s.Security.SecurityName = value;
                 SecurityNameText = value;
@@ -322,8 +323,9 @@ void TMainForm::FormCreate(TObject*) {
     ActivatedOnce = false;
     try {
         SetCaption(AgentAddressText);
-        static const char* const Models[7] = {"VQR-7480-28TC", "VQR-7480-28SC", "VQR-7480-28PC", "VQR-7480-52T",
-                                              "VQR-7480-52P",  "VQR-7480-28TC-DC", "VQR-7480-28SC-DC"};
+        static const char* const Models[7] = {"VQR-7480-28TC",   "VQR-7480-28SC", "VQR-7480-28PC",
+                                              "VQR-7480-52T",    "VQR-7480-52P",  "VQR-7480-28TC-DC",
+                                              "VQR-7480-28SC-DC"};
         for (int i = 0; i < 7; ++i)
             ModelNames[i] = Models[i];
         auto stp = std::make_unique<KvSNMPRequest2Edits>(this);
@@ -412,7 +414,8 @@ void TMainForm::FormClose(TObject*, TCloseAction& Action) {
     }
 }
 
-std::vector<std::string> TMainForm::ModuleArguments(const std::string& pageSwitch, std::string& program) const {
+std::vector<std::string> TMainForm::ModuleArguments(const std::string& pageSwitch,
+                                                    std::string& program) const {
     const size_t underscore = pageSwitch.find('_');
     program = underscore == std::string::npos || underscore < 2 ? "" : pageSwitch.substr(2, underscore - 2);
     std::vector<std::string> args{"/I" + AgentAddressText};

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -114,7 +114,8 @@ bool Below(const std::string& path, const std::string& key) {
 
 std::string RegistryStorePath() {
     if (const char* p = std::getenv("VQR_REGISTRY"); p && *p) return p;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::string(x) + "/vqr7480/registry.ini";
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+        return std::string(x) + "/vqr7480/registry.ini";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.config/vqr7480/registry.ini";
     return "";
 }

@@ -188,7 +188,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, vclqt::NewWidget<QWidget>
                 QSize s = Widget()->size();
                 int w = s.width() + 2 * FrameWidth();
                 int h = s.height() + 2 * FrameWidth() + CaptionHeight();
-                if (QWidget* bar = FMenu ? FMenu->MenuBar() : nullptr) bar->setGeometry(0, 0, s.width(), MenuHeight());
+                if (TMainMenu* menu = FMenu.Get())
+                    menu->MenuBar()->setGeometry(0, 0, s.width(), MenuHeight());
                 if (w != FWidth || h != FHeight) {
                     FWidth = w;
                     FHeight = h;

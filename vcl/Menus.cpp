@@ -52,7 +52,8 @@ void TMenuItem::SetChecked(bool checked) {
 }
 
 TMenuItem* TMenuItem::Items(int index) const {
-    if (index < 0 || index >= Count()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     return FItems[static_cast<size_t>(index)];
 }
 
@@ -79,7 +80,8 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     if (item->FParent) throw EInvalidOperation("Menu inserted twice");
     for (TMenuItem* p = this; p; p = p->FParent)
         if (p == item) throw EInvalidOperation("Menu inserted twice");
-    if (index < 0 || index > Count()) throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index > Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     QAction* before = index < Count() ? FItems[static_cast<size_t>(index)]->FAction : nullptr;
     FItems.insert(FItems.begin() + index, item);
     item->FParent = this;

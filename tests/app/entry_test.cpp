@@ -25,16 +25,17 @@ struct HostRun {
         std::filesystem::create_directories(Dir.file("cwd"));
         std::filesystem::create_directories(Dir.file("conf"));
         vqrtest::writeFile(Dir.file("registry.ini"),
-                           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Kelvoro\\Orbane5.1\\MibFile]\nPath=sz:" + Dir.file("conf/") +
-                               "\n");
+                           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Kelvoro\\Orbane5.1\\MibFile]\nPath=sz:" +
+                               Dir.file("conf/") + "\n");
         const char* out = std::getenv("VQR_TEST_OUTPUT");
         Shot = std::string(out ? out : Dir.path().c_str()) + "/" + picture;
         std::filesystem::remove(Shot);
     }
     void Cfg(const std::string& port) const {
-        vqrtest::writeFile(Dir.file("conf/127.0.0.1.cfg"),
-                           "[Program Information]\nAgentPort=" + port +
-                               "\nVersion=0\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
+        vqrtest::writeFile(
+            Dir.file("conf/127.0.0.1.cfg"),
+            "[Program Information]\nAgentPort=" + port +
+                "\nVersion=0\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
     }
     vqrtest::ProcessResult Start(const std::vector<std::string>& args) const {
         std::vector<std::string> argv{"env", "-C", Dir.file("cwd"), VQR_PROGRAM};
@@ -55,7 +56,7 @@ TEST(ProgramEntry, RunsAgainstTheSimulatedSwitchAndSavesItsWindow) {
     EXPECT_EQ(r.err.find("[box]"), std::string::npos) << r.err;
     QImage shot(QString::fromStdString(run.Shot));
     ASSERT_FALSE(shot.isNull()) << r.err;
-    EXPECT_EQ(shot.width(), 794); // 800 less the single frame
+    EXPECT_EQ(shot.width(), 794);  // 800 less the single frame
     EXPECT_EQ(shot.height(), 177); // menu bar and the designed client area
     EXPECT_TRUE(std::filesystem::exists(run.Dir.file("cwd/KvSNMP_PP_BootCounter")));
     EXPECT_FALSE(std::filesystem::exists("KvSNMP_PP_BootCounter"));

@@ -93,8 +93,10 @@ TEST(LauncherProcess, MenuItemStartsTheSiblingFoundOnTheSearchPath) {
     const std::string bin = host.Dir.file("bin");
     std::filesystem::create_directories(bin);
     const std::string out = host.Dir.file("sibling-args");
-    vqrtest::writeFile(bin + "/MIB", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"\n"
-                                     "mv \"$0.tmp\" " + out + "\n");
+    vqrtest::writeFile(bin + "/MIB",
+                       "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"\n"
+                       "mv \"$0.tmp\" " +
+                           out + "\n");
     ::chmod((bin + "/MIB").c_str(), 0755);
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (bin + ":" + path).c_str(), 1);

@@ -26,8 +26,9 @@ TEST(MessageFiles, FromTheHelpPathDirectoryOrTheCurrentOne) {
     for (const Case& c : cases) {
         std::filesystem::create_directories(c.ErrmsgDir);
         vqrtest::writeFile(c.ErrmsgDir + "/kvsnmp.err", c.Ok + "\n");
-        host.Registry("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Kelvoro\\Modules\\HelpPath]\n1.3.6.1.4.1.171.10.118.5=sz:" +
-                      c.HelpPath + "\n");
+        host.Registry(
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Kelvoro\\Modules\\HelpPath]\n1.3.6.1.4.1.171.10.118.5=sz:" +
+            c.HelpPath + "\n");
         host.Cfg("127.0.0.1", V1Cfg(agent.port()));
         MainFormPtr<TMainForm> form(MakeMainForm<TMainForm>({"/I127.0.0.1", "/Rpublic"}));
         const std::string status = form->StatusBar->Panels()->Items(0)->Text();

@@ -20,7 +20,8 @@
 
 namespace {
 
-TMenuItem* AddItem(TComponent* owner, TMenuItem* parent, const std::string& name, const std::string& caption) {
+TMenuItem* AddItem(TComponent* owner, TMenuItem* parent, const std::string& name,
+                   const std::string& caption) {
     auto* item = new TMenuItem(owner);
     item->SetName(name);
     item->SetCaption(caption);
