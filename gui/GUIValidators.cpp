@@ -11,32 +11,6 @@
 #include <utility>
 #include <vector>
 
-uint8_t PortListMap[PortMapSize];
-
-namespace {
-
-bool IsDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// One number of a number list: decimal digits only, as large as 64 bits go.
-uint64_t ReadListNumber(const std::string& text) {
-    if (!IsDigits(text)) throw EConvertError("'" + text + "' is not a valid integer value");
-    uint64_t value = 0;
-    for (char c : text) {
-        if (value > (std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(c - '0')) / 10)
-            throw EConvertError("'" + text + "' is not a valid integer value");
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-    }
-    return value;
-}
-
-void MarkNumber(uint64_t n) {
-    if (n >= 1) PortListMap[(n - 1) % PortMapSize] = 1;
-}
-} // namespace
-
 bool ValidateIPv4Edit(TEdit* edit) {
     if (IsIPv4Text(edit->Text())) return true;
     ShowMessage(InvalidIPv4Message);
@@ -209,58 +183,4 @@ void DisableChildControls(TComponent* owner, bool edits, bool comboBoxes, bool c
 
 void EnableChildControls(TComponent* owner, bool edits, bool comboBoxes, bool checkBoxes) {
     SetChildrenEnabled(owner, edits, comboBoxes, checkBoxes, true);
-}
-
-uint8_t PortBitsToByte(const int32_t entries[8]) {
-    uint8_t byte = 0;
-    for (int i = 0; i < 8; ++i)
-        if (entries[i] == 1) byte |= static_cast<uint8_t>(0x80 >> i);
-    return byte;
-}
-
-bool ParsePortListText(const std::string& text) {
-    std::fill(std::begin(PortListMap), std::end(PortListMap), 0);
-    for (size_t start = 0; start <= text.size();) {
-        size_t comma = std::min(text.find(',', start), text.size());
-        const std::string item = text.substr(start, comma - start);
-        start = comma + 1;
-        if (item.empty()) continue;
-        size_t dash = item.find('-');
-        if (dash == std::string::npos) {
-            MarkNumber(ReadListNumber(item));
-            continue;
-        }
-        size_t secondDash = item.find('-', dash + 1);
-        uint64_t first = ReadListNumber(item.substr(0, dash));
-        uint64_t last = ReadListNumber(item.substr(
-            dash + 1, secondDash == std::string::npos ? std::string::npos : secondDash - dash - 1));
-        if (last < first) return false;
-        if (first == 0) first = 1;
-        if (last < first) continue;
-        // A range covering a whole block sets every entry; no need to walk it.
-        if (last - first >= PortMapSize - 1)
-            std::fill(std::begin(PortListMap), std::end(PortListMap), 1);
-        else
-            for (uint64_t n = first; n <= last; ++n)
-                MarkNumber(n);
-    }
-    return true;
-}
-
-void PortListToHex(std::string& text) {
-    if (!ParsePortListText(text)) return;
-    KvOctets bytes(PortMapSize / 8);
-    for (int k = 0; k < PortMapSize / 8; ++k) {
-        int32_t entries[8];
-        for (int i = 0; i < 8; ++i)
-            entries[i] = PortListMap[8 * k + i];
-        bytes[k] = PortBitsToByte(entries);
-    }
-    text = OctetsToHexText(bytes);
-}
-
-std::string HexToPortList(const std::string& hex, int block, bool bracket) {
-    std::string list = BitmapToNumberList(hex, int64_t{PortMapSize} * block + 1);
-    if (bracket) list += '[' + hex + ']';
-    return list;
 }

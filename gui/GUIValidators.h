@@ -1,6 +1,7 @@
 #pragma once
-// Edit validators shared by the windows, the row delete confirmation, the
-// child-control helpers, and the number-list <-> 512-bit map codecs.
+// Edit validators shared by the windows, the row delete confirmation and the
+// child-control helpers. The number-list <-> 512-bit map codecs come with
+// the text checks.
 #include "kvsnmp/KvTextChecks.h"
 
 #include <cstdint>
@@ -35,17 +36,3 @@ void ConfirmDeleteRow(KvSNMPRequest2Edits* request, int statusIndex, const std::
 void ResetChildControls(TComponent* owner, bool edits, bool comboBoxes, bool checkBoxes);
 void DisableChildControls(TComponent* owner, bool edits, bool comboBoxes, bool checkBoxes);
 void EnableChildControls(TComponent* owner, bool edits, bool comboBoxes, bool checkBoxes);
-
-// Number map: entry k stands for number k + 1 of a block of 512 numbers.
-constexpr int PortMapSize = 512;
-extern uint8_t PortListMap[PortMapSize];
-
-uint8_t PortBitsToByte(const int32_t entries[8]);
-// Fills the map from a list such as "1-3,7" (numbers wrap modulo 512; 0 has no
-// entry). False when a range ends below its start; a non-numeric or negative
-// item raises EConvertError.
-bool ParsePortListText(const std::string& text);
-// Replaces a number list by the 128-digit hex image of its map; unchanged
-// when the list has a descending range.
-void PortListToHex(std::string& text);
-std::string HexToPortList(const std::string& hex, int block, bool bracket);

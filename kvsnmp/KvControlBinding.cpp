@@ -288,6 +288,8 @@ KvControlBinding::KvControlBinding(int32_t varIndex, int32_t byteOffset, int32_t
                                    const std::vector<int32_t>* bitIndexes)
     : VarIndex(varIndex), ByteOffset(byteOffset), PartSyntax(partSyntax), Options(options),
       ControlCount(int32_t(controls.size())), HasBitIndexes(bitIndexes != nullptr) {
+    // A part before the value's first octet can be neither read nor written.
+    if (byteOffset < 0) RaiseKvError(kvPartIndexOutOfRange);
     if (bitIndexes) BitIndexes = *bitIndexes;
     Controls.reserve(controls.size());
     for (TControl* c : controls)

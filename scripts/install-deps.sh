@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libqt6charts6-dev
   libsnmp-dev snmp snmpd snmpsim libssl-dev
   libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev
   xvfb xauth
 )
 

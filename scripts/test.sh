@@ -22,3 +22,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+
+# --- fuzz targets: clang build in build-fuzz, a fixed number of runs each ---
+FUZZ_JOBS="$jobs" bash scripts/fuzz.sh
+# --- end of fuzz targets ---

@@ -17,6 +17,19 @@ int CompareNoCase(const std::string& a, const std::string& b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
+// Runs body between BeginUpdate and EndUpdate, balanced also when an insert
+// throws (a sorted list refusing a duplicate), so OnChange keeps firing.
+template <typename Body> void InUpdate(TStrings& strings, Body body) {
+    strings.BeginUpdate();
+    try {
+        body();
+    } catch (...) {
+        strings.EndUpdate();
+        throw;
+    }
+    strings.EndUpdate();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TComponent
@@ -171,20 +184,20 @@ int TStrings::IndexOfObject(const TObject* obj) const {
 
 void TStrings::Assign(const TStrings& other) {
     if (&other == this) return;
-    BeginUpdate();
-    FItems.clear();
-    for (const Item& it : other.FItems)
-        AddObject(it.S, it.Obj);
-    Changed();
-    EndUpdate();
+    InUpdate(*this, [&] {
+        FItems.clear();
+        for (const Item& it : other.FItems)
+            AddObject(it.S, it.Obj);
+        Changed();
+    });
 }
 
 void TStrings::AddStrings(const TStrings& other) {
-    BeginUpdate();
-    std::vector<Item> copy = other.FItems;
-    for (const Item& it : copy)
-        AddObject(it.S, it.Obj);
-    EndUpdate();
+    InUpdate(*this, [&] {
+        std::vector<Item> copy = other.FItems;
+        for (const Item& it : copy)
+            AddObject(it.S, it.Obj);
+    });
 }
 
 std::string TStrings::Text() const {
@@ -197,22 +210,22 @@ std::string TStrings::Text() const {
 }
 
 void TStrings::SetText(const std::string& text) {
-    BeginUpdate();
-    FItems.clear();
-    size_t start = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            AddObject(text.substr(start, i - start), nullptr);
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
+    InUpdate(*this, [&] {
+        FItems.clear();
+        size_t start = 0;
+        size_t i = 0;
+        while (i < text.size()) {
+            char c = text[i];
+            if (c == '\r' || c == '\n') {
+                AddObject(text.substr(start, i - start), nullptr);
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+                start = i + 1;
+            }
+            ++i;
         }
-        ++i;
-    }
-    if (start < text.size()) AddObject(text.substr(start), nullptr);
-    Changed();
-    EndUpdate();
+        if (start < text.size()) AddObject(text.substr(start), nullptr);
+        Changed();
+    });
 }
 
 std::string TStrings::CommaText() const {
@@ -238,44 +251,44 @@ std::string TStrings::CommaText() const {
 }
 
 void TStrings::SetCommaText(const std::string& text) {
-    BeginUpdate();
-    FItems.clear();
-    size_t i = 0;
-    auto skipBlanks = [&] {
-        while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ')
-            ++i;
-    };
-    skipBlanks();
-    while (i < text.size()) {
-        std::string item;
-        if (text[i] == '"') {
-            ++i;
-            while (i < text.size()) {
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        item += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += text[i++];
-            }
-        } else {
-            while (i < text.size() && static_cast<unsigned char>(text[i]) > ' ' && text[i] != ',')
-                item += text[i++];
-        }
-        AddObject(item, nullptr);
+    InUpdate(*this, [&] {
+        FItems.clear();
+        size_t i = 0;
+        auto skipBlanks = [&] {
+            while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ')
+                ++i;
+        };
         skipBlanks();
-        if (i < text.size() && text[i] == ',') {
-            ++i;
+        while (i < text.size()) {
+            std::string item;
+            if (text[i] == '"') {
+                ++i;
+                while (i < text.size()) {
+                    if (text[i] == '"') {
+                        if (i + 1 < text.size() && text[i + 1] == '"') {
+                            item += '"';
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    item += text[i++];
+                }
+            } else {
+                while (i < text.size() && static_cast<unsigned char>(text[i]) > ' ' && text[i] != ',')
+                    item += text[i++];
+            }
+            AddObject(item, nullptr);
             skipBlanks();
-            if (i == text.size()) AddObject("", nullptr);
+            if (i < text.size() && text[i] == ',') {
+                ++i;
+                skipBlanks();
+                if (i == text.size()) AddObject("", nullptr);
+            }
         }
-    }
-    Changed();
-    EndUpdate();
+        Changed();
+    });
 }
 
 void TStrings::BeginUpdate() {

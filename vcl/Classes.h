@@ -193,3 +193,35 @@ private:
     int Compare(const std::string& a, const std::string& b) const;
     bool FSorted = false;
 };
+
+// VCL's list of untyped pointers. It owns nothing: freeing the list leaves
+// the items alone.
+class TList : public TObject {
+public:
+    TList() = default;
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    void* Items(int index) const;
+    void* operator[](int index) const { return Items(index); }
+    void Put(int index, void* item);
+    void* First() const { return Items(0); }
+    void* Last() const { return Items(Count() - 1); }
+
+    int Add(void* item);
+    void Insert(int index, void* item);
+    void Delete(int index);
+    // Index of the removed item, or -1 when the list did not hold it.
+    int Remove(void* item);
+    // Removes the item and returns it, or null when the list did not hold it.
+    void* Extract(void* item);
+    void Clear();
+    int IndexOf(const void* item) const;
+    void Exchange(int a, int b);
+    void Move(int from, int to);
+    // Drops the null entries.
+    void Pack();
+
+private:
+    void CheckIndex(int index, bool allowEnd = false) const;
+    std::vector<void*> FItems;
+};

@@ -226,3 +226,106 @@ private:
     bool FMultiSelect = false;
     int FQuietSelection = 0;
 };
+
+// ------------------------------------------------------- page controls
+
+class TPageControl;
+
+// One page of a page control. Created hidden; the page control shows the
+// active page. Setting PageControl (or a page control as Parent) adds it.
+class TTabSheet : public TWinControl {
+public:
+    explicit TTabSheet(TComponent* AOwner);
+    ~TTabSheet() override;
+
+    TPageControl* PageControl() const { return FPageControl; }
+    void SetPageControl(TPageControl* pageControl);
+    void SetParent(TWinControl* parent) override;
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& caption);
+    // A page whose tab is hidden can still be the active page or be shown.
+    bool TabVisible() const { return FTabVisible; }
+    void SetTabVisible(bool v);
+    // Position among all pages of the page control, -1 without one.
+    int PageIndex() const;
+    void SetPageIndex(int index);
+    // Position among the shown tabs, -1 when the tab is hidden.
+    int TabIndex() const;
+
+private:
+    friend class TPageControl;
+    TPageControl* FPageControl = nullptr;
+    std::string FCaption;
+    bool FTabVisible = true;
+};
+
+class TPageControl : public TWinControl {
+public:
+    explicit TPageControl(TComponent* AOwner);
+    ~TPageControl() override;
+
+    int PageCount() const { return static_cast<int>(FPages.size()); }
+    TTabSheet* Pages(int index) const;
+    // Setting the active page from code never fires OnChange.
+    TTabSheet* ActivePage() const { return FActivePage; }
+    void SetActivePage(TTabSheet* page);
+    int ActivePageIndex() const { return FActivePage ? FActivePage->PageIndex() : -1; }
+    void SetActivePageIndex(int index);
+    // Index of the selected tab among the shown tabs, -1 when none is selected.
+    int TabIndex() const;
+    void SetTabIndex(int index);
+    // The page after (or before) current, cyclically; with checkTabVisible
+    // only pages whose tab is shown.
+    TTabSheet* FindNextPage(TTabSheet* current, bool forward, bool checkTabVisible) const;
+    // As the keyboard does it: fires OnChange when the page changes.
+    void SelectNextPage(bool forward, bool checkTabVisible = true);
+
+    // Tabs wrap into several rows instead of scrolling in one.
+    bool MultiLine() const { return FMultiLine; }
+    void SetMultiLine(bool v);
+    // Height of a tab row; 0 sizes the tabs by the font.
+    int TabHeight() const { return FTabHeight; }
+    void SetTabHeight(int h);
+    int RowCount() const;
+    // Where the shown tab of that index is drawn; empty when it is not.
+    TRect TabRect(int index) const;
+    // Area the pages take, in the page control's coordinates.
+    TRect DisplayRect() const;
+    TRect AlignClientRect() const override { return DisplayRect(); }
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // After the user selected another page (never when code sets one).
+    TNotifyEvent OnChange;
+
+protected:
+    void ApplyFont() override;
+
+private:
+    friend class TTabSheet;
+    friend class TPageControlWidget;
+    struct TabPlace {
+        TTabSheet* Page;
+        int Left, Top, Width, Height;
+    };
+    struct TabLayout {
+        std::vector<TabPlace> Tabs;
+        int Rows = 0;
+        bool Scrollers = false; // single-line tabs that do not fit
+    };
+    TabLayout Layout() const;
+    int RowHeight() const;
+    std::vector<TTabSheet*> ShownTabs() const;
+    void InsertPage(TTabSheet* page);
+    void RemovePage(TTabSheet* page);
+    void TabShown(TTabSheet* page);
+    void TabHidden(TTabSheet* page, int oldTabIndex);
+    void Changed();
+    // User actions from the widget.
+    void UserSelect(TTabSheet* page);
+    void ScrollTabs(int delta);
+    std::vector<TTabSheet*> FPages;
+    TTabSheet* FActivePage = nullptr;
+    bool FMultiLine = false;
+    int FTabHeight = 0;
+    int FFirstTab = 0; // first shown tab of a single line that scrolls
+};

@@ -114,7 +114,7 @@ void TControl::SetParent(TWinControl* parent) {
     if (old) old->RemoveControl(this);
     FParent = parent;
     if (parent) parent->InsertControl(this);
-    FWidget->setParent(parent ? parent->FWidget : nullptr);
+    FWidget->setParent(parent ? parent->ClientWidget() : nullptr);
     if (parent && FParentFont) SetFontFromParent(parent->FFont);
     ApplyBounds();
     ApplyVisible();

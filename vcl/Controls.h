@@ -187,6 +187,8 @@ public:
 
 protected:
     TWinControl(TComponent* AOwner, QWidget* widget);
+    // The widget the children's widgets go into (a scroll box's scrolled area).
+    virtual QWidget* ClientWidget() const { return Widget(); }
     virtual void WndProc(TMessage& message);
     // Focus moved into (true) or out of (false) this control; fires OnEnter/OnExit.
     virtual void DoEnter();

@@ -209,3 +209,86 @@ private:
 
 extern TApplication* Application;
 extern TScreen* Screen;
+
+// ----------------------------------------------------------------- TScrollBox
+
+class QScrollBar;
+class TScrollBox;
+
+enum TScrollBarKind { sbHorizontal, sbVertical };
+
+// One scroll bar of a scroll box. Position is the pixel offset of the view
+// into the scrolled area; children keep their Left and Top in that area.
+class TControlScrollBar {
+public:
+    TScrollBarKind Kind() const { return FKind; }
+    int Position() const;
+    // Clamped to 0 .. Range - client extent.
+    void SetPosition(int pos);
+    // With AutoScroll the extent of the visible children; otherwise as set.
+    int Range() const;
+    void SetRange(int range);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool v);
+    int Increment() const { return FIncrement; }
+    void SetIncrement(int v);
+    // Whether the bar is shown now (there is something to scroll).
+    bool IsScrollBarVisible() const;
+
+private:
+    friend class TScrollBox;
+    friend class TScrollBoxFilter;
+    TControlScrollBar(TScrollBox* box, TScrollBarKind kind) : FBox(box), FKind(kind) {}
+    TScrollBox* FBox;
+    TScrollBarKind FKind;
+    int FRange = 0;
+    int FPosition = 0;
+    int FIncrement = 8;
+    bool FVisible = true;
+    bool FShown = false;
+};
+
+class TScrollBox : public TWinControl {
+public:
+    explicit TScrollBox(TComponent* AOwner);
+    ~TScrollBox() override;
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    // bsSingle (a sunken frame) or bsNone.
+    void SetBorderStyle(TFormBorderStyle style);
+    bool AutoScroll() const { return FAutoScroll; }
+    void SetAutoScroll(bool v);
+    TControlScrollBar* HorzScrollBar() { return &FHorz; }
+    TControlScrollBar* VertScrollBar() { return &FVert; }
+    // Scrolls so that the control (a child) is in view.
+    void ScrollInView(TControl* control);
+
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetBounds(int left, int top, int width, int height) override;
+
+protected:
+    QWidget* ClientWidget() const override;
+
+private:
+    friend class TControlScrollBar;
+    friend class TScrollBoxFilter;
+    int Border() const { return FBorderStyle == bsNone ? 0 : 2; }
+    // The scrolled area's extent from the visible unaligned children.
+    int AutoRange(TScrollBarKind kind) const;
+    int ClientExtent(TScrollBarKind kind) const;
+    // Recomputes ranges, shows or hides the bars, clamps the positions and
+    // places viewport, content and bars.
+    void UpdateScrollBars();
+    void ScrollChanged();
+    QWidget* FViewport;
+    QWidget* FContent;
+    QScrollBar* FHBar;
+    QScrollBar* FVBar;
+    QObject* FFilter;
+    TControlScrollBar FHorz{this, sbHorizontal};
+    TControlScrollBar FVert{this, sbVertical};
+    TFormBorderStyle FBorderStyle = bsSingle;
+    bool FAutoScroll = true;
+    bool FUpdating = false;
+};

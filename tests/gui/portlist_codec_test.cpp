@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCase{"", Image("")}, ListCase{"0", Image("")}, ListCase{"0-3", Image("E0")},
                     ListCase{"512", Image(std::string(126, '0') + "01")},
                     ListCase{"1024", Image(std::string(126, '0') + "01")}, ListCase{"1-3-9", Image("E0")},
-                    ListCase{"1-512", std::string(128, 'F')}, ListCase{"1-4294967295", std::string(128, 'F')},
-                    ListCase{"1-18446744073709551615", std::string(128, 'F')},
+                    ListCase{"1-512", std::string(128, 'F')}, ListCase{"1-2147483647", std::string(128, 'F')},
+                    ListCase{"2147483647", Image(std::string(126, '0') + "02")},
                     ListCase{"510-514", "C0" + std::string(124, '0') + "07"}));
 
 TEST(ListToHex, LongListsHaveNoLengthLimit) {
@@ -46,9 +46,13 @@ TEST(ListToHex, LongListsHaveNoLengthLimit) {
 }
 
 // Items that are no number are refused instead of being read as far as they
-// go; the caller sees the conversion error.
+// go, and so are numbers beyond what the integer conversion takes (a range
+// ending at the largest 64-bit number once never returned); the caller sees
+// the conversion error.
 TEST(ListToHex, NonNumericItemsRaiseTheConversionError) {
-    for (const char* list : {"-1", "1,-3", "a", "1,x", "3-", "1 ", "+2", "0x10", "99999999999999999999999"}) {
+    for (const char* list : {"-1", "1,-3", "a", "1,x", "3-", "1 ", "+2", "0x10", "99999999999999999999999",
+                             "2147483648", "1-2147483648", "1-4294967295", "1-18446744073709551615",
+                             "18446744073709551615-18446744073709551615", "18446744073709551616"}) {
         std::string text = list;
         EXPECT_THROW(PortListToHex(text), EConvertError) << list;
         EXPECT_EQ(text, list);

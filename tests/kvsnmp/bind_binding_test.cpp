@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,15 @@ TEST_F(Binding, PartBeyondTheValueIsAnError) {
     KvSNMPVar v = Var(octetstr, "0102030405FF");
     KvControlBinding part(0, 5, uint16, nullptr, {Edit()});
     EXPECT_EQ(CodeOf([&] { part.ShowValue(v); }), kvPartIndexOutOfRange);
+}
+
+// Building would copy the part before the value's first octet.
+TEST_F(Binding, PartBeforeTheValueIsRefusedWhenBound) {
+    for (int32_t offset : {-1, -4, INT32_MIN}) {
+        EXPECT_EQ(CodeOf([&] { KvControlBinding(0, offset, uint8, nullptr, {Edit("9")}); }),
+                  kvPartIndexOutOfRange)
+            << offset;
+    }
 }
 
 TEST_F(Binding, PartWrittenBeyondTheValueExtendsItWithZeros) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,6 +199,31 @@ TEST(Strings, ChangeNotificationsAreBatchedByUpdate) {
     EXPECT_EQ(changes, 2);
     s.SetText("x\ny\nz");
     EXPECT_EQ(changes, 3) << "SetText notifies once";
+}
+
+// An insert refused by a sorted list with dupError must not leave the list
+// inside an update: its OnChange would never fire again.
+TEST(Strings, RefusedDuplicateLeavesNoUpdateOpen) {
+    TStringList source;
+    source.Add("a");
+    source.Add("a");
+    const std::pair<const char*, std::function<void(TStringList&)>> fills[] = {
+        {"Assign", [&](TStringList& s) { s.Assign(source); }},
+        {"AddStrings", [&](TStringList& s) { s.AddStrings(source); }},
+        {"SetText", [](TStringList& s) { s.SetText("a\na"); }},
+        {"SetCommaText", [](TStringList& s) { s.SetCommaText("a,a"); }},
+    };
+    for (const auto& [name, fill] : fills) {
+        TStringList s;
+        s.SetSorted(true);
+        s.Duplicates = dupError;
+        int changes = 0;
+        s.OnChange = [&](TObject*) { ++changes; };
+        EXPECT_THROW(fill(s), EListError) << name;
+        EXPECT_EQ(changes, 1) << name << ": the items that went in are announced";
+        s.Add("b");
+        EXPECT_EQ(changes, 2) << name;
+    }
 }
 
 } // namespace
