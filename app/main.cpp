@@ -4,7 +4,7 @@
 #include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPVarList.h"
 #include "main/MainUnit.h"
-#include "main/SharedStateStandIn.h"
+#include "gui/MainUnitState.h"
 #include "mibdefs/DefinitionModules.h"
 #include "platform/CommandLine.h"
 #include "vcl/Forms.h"

@@ -1,10 +1,10 @@
 #include "main/MainUnit.h"
 
+#include "gui/MainUnitState.h"
 #include "kvsnmp/KvIni.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
-#include "main/SharedStateStandIn.h"
 #include "mibdefs/Oid_mainunit.h"
 #include "mibdefs/Oid_stacking.h"
 #include "platform/CommandLine.h"
@@ -130,6 +130,11 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     Font()->SetName("MS Sans Serif");
     Font()->SetHeight(-11);
 
+    ScrollBox1 = new TScrollBox(this);
+    ScrollBox1->SetName("ScrollBox1");
+    ScrollBox1->SetParent(this);
+    ScrollBox1->SetAutoScroll(false);
+    ScrollBox1->SetAlign(alClient);
     UnitListView = new TListView(this);
     UnitListView->SetName("UnitListView");
     UnitListView->SetParent(this);
@@ -200,6 +205,8 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
 }
 
 TMainForm::~TMainForm() {
+    delete PanelForms;
+    PanelForms = nullptr;
     delete StpVersionRequest;
     StpVersionRequest = nullptr;
     delete StackModeRequest;
@@ -323,6 +330,7 @@ void TMainForm::FormCreate(TObject*) {
     ActivatedOnce = false;
     try {
         SetCaption(AgentAddressText);
+        PanelForms = new TList();
         static const char* const Models[7] = {"VQR-7480-28TC",   "VQR-7480-28SC", "VQR-7480-28PC",
                                               "VQR-7480-52T",    "VQR-7480-52P",  "VQR-7480-28TC-DC",
                                               "VQR-7480-28SC-DC"};
@@ -411,6 +419,12 @@ void TMainForm::FormClose(TObject*, TCloseAction& Action) {
             Application->ProcessMessages();
         delete UnitRequest;
         UnitRequest = nullptr;
+    }
+    // The views stay owned by the window and go with it.
+    if (PanelForms) {
+        PanelForms->Clear();
+        delete PanelForms;
+        PanelForms = nullptr;
     }
 }
 

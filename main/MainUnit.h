@@ -26,6 +26,7 @@ public:
     explicit TMainForm(TComponent* AOwner);
     ~TMainForm() override;
 
+    TScrollBox* ScrollBox1 = nullptr;
     TListView* UnitListView = nullptr;
     TLabel* ST_StackMode = nullptr;
     TStaticText* ST_STPVersion = nullptr;
@@ -52,6 +53,7 @@ public:
     bool InitialPanelBuild = false;
     bool ActivatedOnce = false;
     float ScaleFactor = 1.0f;
+    TList* PanelForms = nullptr;
     TForm* LastPanel = nullptr;
     int32_t PanelCount = 0;
     KvSNMPRequest2Edits* UnitRequest = nullptr;

@@ -7,7 +7,7 @@
 #include "kvsnmp/KvSNMPSession.h"
 #include "kvsnmp/KvSNMPVarList.h"
 #include "main/MainUnit.h"
-#include "main/SharedStateStandIn.h"
+#include "gui/MainUnitState.h"
 #include "mibdefs/DefinitionModules.h"
 #include "platform/CommandLine.h"
 #include "tests/support/Process.h"

@@ -19,7 +19,7 @@ TEST(StartupEnd, NoArgumentShowsTheMessageYetTheCreateHandlerRuns) {
     // The create handler still read the units, from the built-in address.
     EXPECT_EQ(form->ModelNames[4], "VQR-7480-52P");
     EXPECT_NE(form->UnitRequest, nullptr);
-    EXPECT_EQ(StackUnitListView, form->UnitListView);
+    EXPECT_EQ(StackUnitListView.Get(), form->UnitListView);
 }
 
 TEST(StartupEnd, AddressThatWouldLeaveTheSettingsDirectoryIsRefused) {

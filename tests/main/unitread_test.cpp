@@ -50,12 +50,16 @@ TEST_F(UnitRead, StartUpReadsModeAndUnitsOnceAndShowsTheUnitMenus) {
     EXPECT_FALSE(form->ActivatedOnce);
     EXPECT_EQ(StackModeText, "enabled");
     EXPECT_EQ(StackUnitCount, 3);
-    EXPECT_EQ(StackUnitListView, form->UnitListView);
+    EXPECT_EQ(StackUnitListView.Get(), form->UnitListView);
     EXPECT_EQ(form->UnitListView->Items()->Item(0)->Caption(), "1");
     EXPECT_EQ(Panel0(form.get()).rfind("Get: Ok! Receive at ", 0), 0u) << Panel0(form.get());
     EXPECT_TRUE(form->MainMenu1->FindItemByName("Unitinformation1")->Visible());
     EXPECT_TRUE(form->MainMenu1->FindItemByName("UnitTable1")->Visible());
     ASSERT_NE(form->StpVersionRequest, nullptr);
+    ASSERT_NE(form->PanelForms, nullptr);
+    EXPECT_EQ(form->PanelForms->Count(), 0);
+    EXPECT_EQ(form->ScrollBox1->Align(), alClient);
+    EXPECT_EQ(form->ScrollBox1->Height(), form->ClientHeight() - form->StatusBar->Height());
     EXPECT_EQ(form->ST_STPVersion->Caption(), "ST_STPVersion"); // bound, not read
 
     // One GET of the mode, then the walk of the unit table; nothing else.
@@ -80,6 +84,7 @@ TEST_F(UnitRead, StartUpReadsModeAndUnitsOnceAndShowsTheUnitMenus) {
     form->FormClose(form.get(), action);
     EXPECT_EQ(action, caFree);
     EXPECT_EQ(form->UnitRequest, nullptr);
+    EXPECT_EQ(form->PanelForms, nullptr);
 }
 
 TEST_F(UnitRead, TimedOutUnitTableAnswersFalseAndModeDecidesTheMenus) {
