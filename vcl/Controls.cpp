@@ -138,7 +138,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::ApplyBounds() {
-    FWidget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+    const int dy = FParent ? FParent->ClientOffsetY() : 0;
+    FWidget->setGeometry(FLeft, FTop + dy, std::max(0, FWidth), std::max(0, FHeight));
 }
 
 void TControl::RequestParentAlign() {
