@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint64_t DestructorWaitMs = 6000;
+constexpr uint64_t FinishWaitMs = 6000;
 
 KvSnmp& Snmp() {
     if (!GlobalSnmp) RaiseKvError(kvCannotCreateSession);
@@ -86,7 +86,9 @@ KvSNMPRequest::KvSNMPRequest() {
 
 KvSNMPRequest::~KvSNMPRequest() {
     Active = false;
-    FinishOutstanding();
+    // No waiting here: a wait would run the window's event loop while the
+    // owner is half destroyed. Late answers find their calls detached.
+    if (GlobalSnmp) GlobalSnmp->DetachCalls(this);
 }
 
 void KvSNMPRequest::FinishOutstanding() {
@@ -97,11 +99,11 @@ void KvSNMPRequest::FinishOutstanding() {
         const uint64_t start = GetTickCount();
         while (Outstanding > 0) {
             const uint64_t waited = GetTickCount() - start;
-            if (waited >= DestructorWaitMs) break;
-            // This may run in a destructor: nothing may leave it.
+            if (waited >= FinishWaitMs) break;
+            // The caller is tearing down: nothing may leave it.
             try {
                 GlobalSnmp->WaitForEvents(
-                    static_cast<int>(std::min<uint64_t>(50, DestructorWaitMs - waited)));
+                    static_cast<int>(std::min<uint64_t>(50, FinishWaitMs - waited)));
                 if (KvProcessMessagesHook) KvProcessMessagesHook();
                 GlobalSnmp->ProcessEvents();
             } catch (const std::exception& e) {

@@ -93,7 +93,10 @@ public:
     StepResult StoreStep(const KvPdu& answer);
     int64_t GetErrorSerial() const { return ErrorSerial; }
     // Lets the pump deliver the answers still outstanding, at most 6000 ms;
-    // what is left then is dropped unseen. The destructor ends with it.
+    // what is left then is dropped unseen. For a window that waits until its
+    // request is idle before it is destroyed; it runs the event loop, so it
+    // is never called from a destructor (the destructor only drops what is
+    // outstanding).
     void FinishOutstanding();
 
     // True for the item types walked column by column.

@@ -21,8 +21,9 @@ KvSNMPRequest2Controls::~KvSNMPRequest2Controls() {
     Busy = false;
     FLifetime.End();
     Request.Active = false;
-    // While the members are whole: answers let in now find FDestroying set.
-    Request.FinishOutstanding();
+    // Answers still under way are dropped unseen when they arrive.
+    if (GlobalSnmp) GlobalSnmp->DetachCalls(&Request);
+    Request.Outstanding = 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -21,8 +21,8 @@ using KvRequestEndEvent = std::function<void(KvSNMPRequest2Controls* Sender, con
 class KvSNMPRequest2Controls {
 public:
     explicit KvSNMPRequest2Controls(TWinControl* AOwner);
-    // Answers still outstanding are let in and dropped: nothing reaches the
-    // object or its window any more.
+    // Answers still outstanding are dropped when they arrive: nothing reaches
+    // the object or its window any more, and nothing waits for them.
     virtual ~KvSNMPRequest2Controls();
     KvSNMPRequest2Controls(const KvSNMPRequest2Controls&) = delete;
     KvSNMPRequest2Controls& operator=(const KvSNMPRequest2Controls&) = delete;

@@ -1,28 +1,63 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test twice: once plain,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs the tests, printing the time of
+# each stage.
+#
+# Locally: a plain build and a sanitizer build (AddressSanitizer and
+# UndefinedBehaviorSanitizer), each running every test.
+# In CI (CI=true) the tests are built and run once, under the sanitizers; the
+# plain build (the one the program is run from) still builds everything else,
+# so code that does not build optimised stops the run too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-bash scripts/install-deps.sh
-
 jobs=$(nproc)
+ci=false
+[ "${CI:-}" = true ] && ci=true
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs")
-# The program itself against the simulated switch, unattended.
-env -u DISPLAY -u WAYLAND_DISPLAY VQR_RUN_SKIP_BUILD=1 bash scripts/run.sh
+launcher=()
+if command -v ccache > /dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVQR_SANITIZE=ON
-cmake --build build-asan -j "$jobs"
+times=()
+stage() {
+  local name=$1
+  shift
+  local t0=$SECONDS
+  echo "=== $name"
+  "$@"
+  local took=$((SECONDS - t0))
+  times+=("$(printf '%-24s %4d:%02d' "$name" $((took / 60)) $((took % 60)))")
+  echo "=== $name: ${took} s"
+}
+
+run_tests() {
+  (cd "$1" && ctest --output-on-failure -j "$jobs")
+}
+
+stage "dependencies" bash scripts/install-deps.sh
+
+plain_tests=ON
+$ci && plain_tests=OFF
+stage "plain configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVQR_BUILD_TESTS=$plain_tests "${launcher[@]}"
+stage "plain build" cmake --build build -j "$jobs"
+$ci || stage "plain tests" run_tests build
+# The program itself against the simulated switch, unattended.
+stage "program run" env -u DISPLAY -u WAYLAND_DISPLAY VQR_RUN_SKIP_BUILD=1 bash scripts/run.sh
+
+stage "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVQR_SANITIZE=ON \
+  -DVQR_BUILD_TESTS=ON "${launcher[@]}"
+stage "sanitizer build" cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-(cd build-asan && ctest --output-on-failure -j "$jobs")
+stage "sanitizer tests" run_tests build-asan
 
-# --- fuzz targets: clang build in build-fuzz, a fixed number of runs each ---
-FUZZ_JOBS="$jobs" bash scripts/fuzz.sh
-# --- end of fuzz targets ---
+stage "fuzz targets" env FUZZ_JOBS="$jobs" bash scripts/fuzz.sh
+
+echo "=== stage times (m:ss)"
+printf '%s\n' "${times[@]}"
+echo "=== total: $((SECONDS / 60)) min $((SECONDS % 60)) s"

@@ -44,6 +44,16 @@ TComponent::~TComponent() {
     if (FOwner) FOwner->RemoveComponent(this);
 }
 
+void TComponent::BeforeDestruction() {
+    MarkDestroying();
+}
+
+void TComponent::MarkDestroying() {
+    FDestroying = true;
+    for (TComponent* c : FComponents)
+        c->MarkDestroying();
+}
+
 void TComponent::SetName(const std::string& name) {
     if (name == FName) return;
     if (!name.empty() && FOwner) {

@@ -94,20 +94,27 @@ public:
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
     void DestroyComponents();
+    // True from BeforeDestruction of the component or of any of its owners
+    // on: nothing is dispatched to it any more (events, timers, posted calls).
     bool Destroying() const { return FDestroying; }
+    // Marks the component and everything it owns as destroying.
+    void BeforeDestruction() override;
 
     std::weak_ptr<void> AliveToken() const { return FAlive; }
 
     int Tag = 0;
 
 protected:
-    // Marks the component as being torn down; events stop being dispatched.
+    // Marks the component as being torn down; events stop being dispatched
+    // and weak references to it are emptied.
     void BeginDestroy() {
         FDestroying = true;
         FAlive.reset();
     }
 
 private:
+    void MarkDestroying();
+
     TComponent* FOwner = nullptr;
     std::string FName;
     std::vector<TComponent*> FComponents;
@@ -115,8 +122,9 @@ private:
     bool FDestroying = false;
 };
 
-// Runs fn later from the event loop, unless target has been destroyed by then
-// (a null target means no target). Exceptions go to Application->HandleException.
+// Runs fn later from the event loop, unless target is being destroyed or has
+// been destroyed by then (a null target means no target). Exceptions go to
+// Application->HandleException.
 void PostCall(TComponent* target, std::function<void()> fn);
 
 enum TDuplicates { dupIgnore, dupAccept, dupError };

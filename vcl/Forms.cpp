@@ -151,8 +151,8 @@ void PostCall(TComponent* target, std::function<void()> fn) {
     bool hasTarget = target != nullptr;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [alive, hasTarget, fn = std::move(fn)] {
-            if (hasTarget && alive.expired()) return;
+        [target, alive, hasTarget, fn = std::move(fn)] {
+            if (hasTarget && (alive.expired() || target->Destroying())) return;
             vclqt::Guarded(fn);
         },
         Qt::QueuedConnection);
@@ -239,6 +239,7 @@ void TForm::DoCreateOnce() {
 }
 
 void TForm::BeforeDestruction() {
+    TWinControl::BeforeDestruction();
     if (FDestroyFired) return;
     FDestroyFired = true;
     if (OnDestroy) vclqt::Guarded([this] { OnDestroy(this); });

@@ -19,6 +19,7 @@ class PumpEnvironment : public kvtest::SessionEnvironment {
 protected:
     void StartPump() override {
         vcl::SetTimersManual(true);
+        if (SnmpEventProcessor) return;
         InitSnmpEventProcessor();
         SnmpEventProcessor->Start();
     }

@@ -113,6 +113,13 @@ protected:
         EXPECT_TRUE(ok);
     }
     std::string Panel() const { return Bar->Panels()->Items(0)->Text(); }
+    // A walk sent now under the same delay: its answer comes after any
+    // answer already under way, so once it is in, those have been handled.
+    void LaterAnswerArrived() {
+        auto probe = TableRequest("probe");
+        ASSERT_TRUE(probe->Get());
+        ASSERT_TRUE(WaitIdle(*probe));
+    }
 
     TestAgent Agent;
     FormPtr Form;

@@ -38,27 +38,34 @@ TEST_F(ControlsTest, DeletingARequestWithAnAnswerOutstanding) {
         ASSERT_TRUE(r->Get());
         if (windowFirst) Form.reset();
         r.reset();
+        if (windowFirst) NewForm();
+        LaterAnswerArrived();
         EXPECT_EQ(rows, 0);
         EXPECT_EQ(ends, 0);
         if (!windowFirst) {
             EXPECT_EQ(Panel(), "");
         }
-        EXPECT_EQ(Agent.log().size(), 1u);
+        // The first step, then the probe's walk of three rows: nothing more.
+        EXPECT_EQ(Agent.log().size(), 5u);
     }
 }
 
-TEST_F(ControlsTest, DeletionWaitsWithoutSpinning) {
+// A destructor never runs the event loop: nothing posted before it runs
+// during it, and the late answer is dropped when it comes.
+TEST_F(ControlsTest, DeletionDoesNotWaitForTheAnswer) {
     StartAgent();
     Agent.faults().add(Fault::delayBy(300ms).on(PduType::GetNext));
     auto r = TableRequest();
+    int rows = 0;
+    r->RowHook = [&] { ++rows; };
     ASSERT_TRUE(r->Get());
-    const auto wall0 = std::chrono::steady_clock::now();
-    const std::clock_t cpu0 = std::clock();
+    bool loopRan = false;
+    PostCall(nullptr, [&] { loopRan = true; });
     r.reset();
-    const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-    EXPECT_GE(wall, 0.2) << "the destructor waits for the answer";
-    EXPECT_LT(cpu, wall / 2) << "the wait blocks instead of polling";
+    EXPECT_FALSE(loopRan);
+    EXPECT_EQ(GlobalSnmp->PendingCalls(), 0);
+    LaterAnswerArrived();
+    EXPECT_EQ(rows, 0);
 }
 
 TEST_F(ControlsTest, WindowDeletedWhileTheWalkRuns) {
@@ -138,6 +145,83 @@ TEST_F(ControlsTest, RequestDeletedByItsEndEvents) {
             ASSERT_TRUE(r->Get());
         }
         ASSERT_TRUE(vcl::WaitUntil([&] { return deleted; }));
+    }
+}
+
+// What reached a window, kept outside it so that it outlives it.
+struct Reached {
+    bool Destroyed = false;
+    int Late = 0; // anything that reached the window after its destruction began
+    int Rows = 0;
+    int Ends = 0;
+};
+
+// A window that holds its requests as members, as the feature windows do.
+class WalkingForm : public TForm {
+public:
+    WalkingForm(TComponent* owner, Reached* reached) : TForm(owner), R(reached), Walk(this), Scalar(this) {
+        Walk.Request.VarList = KvSNMPVarList(TableDefs, MVT_FMV, 1);
+        Scalar.Request.VarList = KvSNMPVarList(ScalarDefs, SVT_SV, 0);
+        // The end events come with a status output.
+        auto* bar = new TStatusBar(this);
+        bar->SetParent(this);
+        Walk.SetStatusPanel(bar->Panels()->Add());
+        Scalar.SetStatusPanel(bar->Panels()->Add());
+        Walk.RowHook = [this] { Note(); ++R->Rows; };
+        Walk.OnEndGet = [this](KvSNMPRequest2Controls*, const KvSNMPError*) { Note(); ++R->Ends; };
+        Tick = new TTimer(this); // ticks only when the test fires it
+        Tick->OnTimer = [this](TObject*) { Note(); };
+        OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+        OnDestroy = [this](TObject*) { R->Destroyed = true; };
+    }
+    ~WalkingForm() override { R->Destroyed = true; }
+    // Touches the members a late arrival would use.
+    void Note() {
+        if (R->Destroyed) ++R->Late;
+        Log.push_back(Walk.RowCount);
+    }
+
+    Reached* R;
+    std::vector<int> Log;
+    StepRecorder Walk;
+    StepRecorder Scalar;
+    TTimer* Tick = nullptr;
+};
+
+// Windows torn down with a slowed walk under way: freed with a posted call
+// pending, closed from their own end event, closed from a timer. Nothing
+// reaches them afterwards (the sanitizers catch what the counts miss).
+TEST_F(ControlsTest, WindowTornDownWithAWalkInFlight) {
+    StartAgent();
+    enum class How { Free, EndEvent, Timer };
+    for (How how : {How::Free, How::EndEvent, How::Timer}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Agent.faults().clear();
+        Agent.faults().add(Fault::delayBy(300ms).on(PduType::GetNext));
+        Reached reached;
+        TComponentRef<TForm> ref = Create<WalkingForm>(Application, &reached);
+        auto* f = static_cast<WalkingForm*>(ref.Get());
+        ASSERT_TRUE(f->Walk.Get());
+        PostCall(f, [f] { f->Note(); });
+        switch (how) {
+        case How::Free:
+            f->Free();
+            break;
+        case How::EndEvent:
+            f->Scalar.OnEndGet = [f](KvSNMPRequest2Controls*, const KvSNMPError*) { f->Close(); };
+            ASSERT_TRUE(f->Scalar.Get());
+            break;
+        case How::Timer:
+            f->Tick->OnTimer = [f](TObject*) { f->Close(); };
+            EXPECT_TRUE(vcl::FireTimer(f->Tick));
+            break;
+        }
+        ASSERT_TRUE(vcl::WaitUntil([&] { return !ref; }));
+        EXPECT_TRUE(reached.Destroyed);
+        LaterAnswerArrived();
+        EXPECT_EQ(reached.Late, 0);
+        EXPECT_EQ(reached.Rows, 0);
+        EXPECT_EQ(reached.Ends, 0);
     }
 }
 

@@ -58,10 +58,13 @@ protected:
     TestAgent Agent;
 };
 
-TEST_F(RequestCompletion, ThrowingContinuationDuringDeletionGoesToTheHandler) {
+TEST_F(RequestCompletion, ThrowingContinuationDuringTheFinalWaitGoesToTheHandler) {
     std::vector<std::string> handled;
     auto previous = KvHandleExceptionHook;
     KvHandleExceptionHook = [&](const std::exception& e) { handled.push_back(e.what()); };
+    // Answers come only through the wait itself, not through a running pump.
+    auto previousMessages = KvProcessMessagesHook;
+    KvProcessMessagesHook = nullptr;
     Agent.faults().add(Fault::delayBy(50ms));
     Completions c;
     c.Throw = true;
@@ -69,7 +72,8 @@ TEST_F(RequestCompletion, ThrowingContinuationDuringDeletionGoesToTheHandler) {
     bool ok = false;
     r->GetAsync(ok, c.Done(), true);
     ASSERT_TRUE(ok);
-    r.reset(); // waits for the answer; the continuation throws inside that wait
+    r->FinishOutstanding(); // waits for the answer; the continuation throws inside that wait
+    r.reset();
     KvHandleExceptionHook = previous;
     ASSERT_EQ(c.Seen.size(), 1u);
     EXPECT_EQ(c.Seen[0].Code, 0);
@@ -84,8 +88,10 @@ TEST_F(RequestCompletion, ThrowingContinuationDuringDeletionGoesToTheHandler) {
     auto s = NameRequest(Agent.port());
     s->GetAsync(ok, d.Done(), true);
     ASSERT_TRUE(ok);
+    s->FinishOutstanding();
     s.reset();
     KvHandleExceptionHook = previousHook;
+    KvProcessMessagesHook = previousMessages;
     EXPECT_EQ(d.Seen.size(), 1u);
 }
 

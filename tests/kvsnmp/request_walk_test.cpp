@@ -701,21 +701,36 @@ struct Counter {
     }
 };
 
-TEST_F(RequestTest, DeletingARequestWaitsForItsAnswer) {
+// The final wait a window runs before it is destroyed lets the answer in;
+// deleting without it drops the answer unseen and does not wait.
+TEST_F(RequestTest, FinalWaitLetsTheAnswerInDeletionDropsIt) {
     StartAgent();
     Agent.faults().add(Fault::delayBy(150ms));
-    auto r = TableRequest();
-    Counter c;
-    bool ok = false;
-    r->GetAsync(ok, c.Done(), true);
-    ASSERT_TRUE(ok);
-    auto start = std::chrono::steady_clock::now();
-    r.reset();
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
-    EXPECT_EQ(c.Calls, 1);
+    for (bool wait : {true, false}) {
+        SCOPED_TRACE(wait);
+        auto r = TableRequest();
+        Counter c;
+        bool ok = false;
+        r->GetAsync(ok, c.Done(), true);
+        ASSERT_TRUE(ok);
+        auto start = std::chrono::steady_clock::now();
+        if (wait) r->FinishOutstanding();
+        r.reset();
+        if (wait) {
+            EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
+            EXPECT_EQ(c.Calls, 1);
+            continue;
+        }
+        // A later answer on the same session marks the time the dropped one came in.
+        Counter barrier;
+        auto b = TableRequest();
+        b->GetAsync(ok, barrier.Done(), true);
+        ASSERT_TRUE(PumpUntil([&] { return barrier.Calls == 1; }));
+        EXPECT_EQ(c.Calls, 0);
+    }
 }
 
-TEST_F(RequestTest, AnswerAfterTheDeletionWaitIsDropped) {
+TEST_F(RequestTest, AnswerAfterTheFinalWaitIsDropped) {
     StartAgent();
     Agent.faults().add(Fault::delayBy(200ms).at(E + ".2"));
     Agent.faults().add(Fault::delayBy(400ms).at(E + ".3"));
@@ -723,13 +738,14 @@ TEST_F(RequestTest, AnswerAfterTheDeletionWaitIsDropped) {
     {
         ScopedTickCount ticks;
         auto previous = KvProcessMessagesHook;
-        // The first wait round uses up the whole time: the destructor gives up.
+        // The first wait round uses up the whole time: the final wait gives up.
         KvProcessMessagesHook = [&] { ticks.Advance(6000); };
         auto r = TableRequest();
         r->VarList.GetVar(2)->Access = notaccess;
         bool ok = false;
         r->GetAsync(ok, c.Done(), true);
         ASSERT_TRUE(ok);
+        r->FinishOutstanding();
         r.reset();
         KvProcessMessagesHook = previous;
     }

@@ -18,14 +18,17 @@
 
 namespace kvtest {
 
-// The global session, once per test program; a test program that needs the
-// event pump as well starts it in StartPump.
+// The global session, once per test program however many test files
+// install it; a test program that needs the event pump as well starts it in
+// StartPump.
 class SessionEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        int32_t status = -1;
-        GlobalSnmp = new KvSnmp(status);
-        ASSERT_EQ(status, 0);
+        if (!GlobalSnmp) {
+            int32_t status = -1;
+            GlobalSnmp = new KvSnmp(status);
+            ASSERT_EQ(status, 0);
+        }
         StartPump();
     }
 

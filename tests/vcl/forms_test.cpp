@@ -240,6 +240,38 @@ TEST_F(FormsTest, OnDestroyRunsWhenFreedOrDestroyedByOwner) {
     EXPECT_EQ(log, (std::vector<std::string>{"freed", "owner"}));
 }
 
+// From BeforeDestruction on, the form and everything it owns get nothing:
+// no posted call, timer tick or input event, even if its OnDestroy runs the
+// event loop; what it does not own still gets its posted calls.
+TEST_F(FormsTest, NothingReachesADestroyingFormOrWhatItOwns) {
+    auto* f = Create<TForm>(Application);
+    f->Show();
+    auto* button = new TButton(f);
+    button->SetParent(f);
+    auto* timer = new TTimer(f);
+    auto* other = new TButton(nullptr);
+    std::vector<std::string> reached;
+    button->OnClick = [&](TObject*) { reached.push_back("click"); };
+    timer->OnTimer = [&](TObject*) { reached.push_back("tick"); };
+    PostCall(f, [&] { reached.push_back("posted to form"); });
+    PostCall(button, [&] { reached.push_back("posted to button"); });
+    bool otherRan = false;
+    PostCall(other, [&] { otherRan = true; });
+    f->OnDestroy = [&](TObject*) {
+        EXPECT_TRUE(f->Destroying());
+        EXPECT_TRUE(button->Destroying());
+        EXPECT_TRUE(timer->Destroying());
+        EXPECT_FALSE(other->Destroying());
+        Application->ProcessMessages();
+        EXPECT_FALSE(vcl::FireTimer(timer));
+        vcl::testing::ClickControl(button);
+    };
+    f->Free();
+    EXPECT_TRUE(otherRan);
+    EXPECT_EQ(reached, std::vector<std::string>{});
+    delete other;
+}
+
 TEST_F(FormsTest, ClientSizeAndFrame) {
     FormPtr f(Create<TForm>(Application));
     EXPECT_EQ(f->Width(), 320);
