@@ -536,8 +536,10 @@ TEST(DeadAgent, FailedDiscoveryIsRememberedForAWhile) {
     const size_t probes = silent.undecodableCount();
     EXPECT_GT(probes, 0u);
     ticks.Advance(29000);
-    EXPECT_LT(timedSend(), 150ms);
-    EXPECT_LT(timedSend(), 150ms);
+    // No discovery probe goes out inside the back-off, so neither send waits
+    // for one (a bound on the time would only measure the machine's load).
+    EXPECT_EQ(r.Send(KvPduKind::Get, p, t), 0);
+    EXPECT_EQ(r.Send(KvPduKind::Get, p, t), 0);
     EXPECT_EQ(silent.undecodableCount(), probes);
     EXPECT_EQ(silent.pduCount(), 0u);
 
