@@ -426,7 +426,9 @@ TEST_F(ControlsTest, OneWalkPerRequest) {
     };
     r->RowHook = [&] {
         secondGet.push_back(r->Get());
-        if (r->Names.size() == 1) EXPECT_TRUE(r->Set(false, false, "2"));
+        if (r->Names.size() == 1) {
+            EXPECT_TRUE(r->Set(false, false, "2"));
+        }
     };
     ASSERT_TRUE(r->Get());
     EXPECT_FALSE(r->Get()) << "a second Refresh while the walk is out";

@@ -145,7 +145,8 @@ TEST_F(MessageFileTest, ShorterFileFallsBackToCompiledTexts) {
 }
 
 TEST_F(MessageFileTest, LongLinesSplitAt1023Characters) {
-    const std::string longLine = std::string(1023, 'x') + "yz";
+    std::string longLine(1023, 'x');
+    longLine += "yz";
     LoadMessageFile(&UsmErrorMessages, Write("u.err", longLine + "\n" + std::string(1023, 'q') + "\n"));
     ASSERT_EQ(UsmErrorMessages.Count(), 3);
     EXPECT_EQ(UsmErrorMessages.Entry(0), std::string(1023, 'x'));

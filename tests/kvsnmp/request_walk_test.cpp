@@ -632,7 +632,9 @@ TEST_F(RequestTest, SetAnswerWithAnExceptionIsAFailure) {
             EXPECT_TRUE(sent);
             EXPECT_EQ(e.Code, -102);
             EXPECT_EQ(e.Message, KvErrorMessage(-102));
-            if (async) EXPECT_EQ(e.ErrorIndex, 2);
+            if (async) {
+                EXPECT_EQ(e.ErrorIndex, 2);
+            }
         }
     }
 }
