@@ -701,6 +701,9 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
             else
                 request->Set(false, false, "", nullptr);
         } catch (const std::exception& e) {
+            // A value refused before anything was sent is still a failed write:
+            // the line must not read as a failed read.
+            request->MessageIndex = 1;
             request->ShowStatus(e.what());
         }
     }

@@ -164,6 +164,32 @@ TEST_F(SettingsWindow, MarksAndModeComeBackWhenTheSetRaises) {
     });
 }
 
+TEST_F(SettingsWindow, ARefusedValueSendsNothingAndTheLineSaysSet) {
+    Open(ThreeWritable);
+    Run([&] {
+        const std::vector<uint32_t> access = Access();
+        const struct {
+            int row;
+            const char* text;
+        } cases[] = {{0, "abc"}, {2, "10.1.2"}, {2, "300.1.1.1"}};
+        for (const auto& c : cases) {
+            Tick(0, false);
+            Tick(2, false);
+            Editor()->SetRowText(c.row, c.text);
+            Tick(c.row);
+            Panel->BtnPanel->SetCheckedBtn->Click();
+            EXPECT_TRUE(Sets().empty()) << c.text;
+            EXPECT_EQ(Access(), access) << c.text;
+            EXPECT_EQ(Req->Mode, 1) << c.text;
+            EXPECT_EQ(Line().rfind("Set: ", 0), 0u) << c.text << ": " << Line();
+            // The next read reports as a read again.
+            Panel->BtnPanel->RefreshBtn->Click();
+            ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
+            EXPECT_EQ(Line().rfind("Get: Ok!", 0), 0u) << Line();
+        }
+    });
+}
+
 TEST_F(SettingsWindow, EmptyCheckedRowBlocksTheWriteUnlessTagged99) {
     Open(ThreeWritable);
     Run([&] {
