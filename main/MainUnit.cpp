@@ -298,7 +298,8 @@ void TMainForm::ReadSettingsFile(const std::string& path) {
     // "0" leaves the session's value as it is.
     const auto raised = [](const std::string& text, int32_t& field, std::string& fieldText) {
         if (text == "0") return;
-        field = StrToInt(text) + 1;
+        // Wraps like the 32-bit field it fills instead of overflowing.
+        field = static_cast<int32_t>(static_cast<uint32_t>(StrToInt(text)) + 1u);
         fieldText = std::to_string(field);
     };
 

@@ -106,6 +106,38 @@ bool SaveStore(const std::vector<TRegistry::Key>& keys) {
     return ok;
 }
 
+// A new key is added at the end of the store as it stands: the host's
+// comments, line ends, permissions and a store reached through a link are
+// left untouched.
+bool AppendKeyToStore(const std::string& key) {
+    const std::string path = HostPath(RegistryStorePath());
+    if (path.empty()) return false;
+    std::string content;
+    const bool existed = ReadWholeFile(path, content);
+    const char* eol = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    std::string text;
+    if (!existed) text = std::string("; VQR-7480 registry store") + eol;
+    if (!content.empty() && content.back() != '\n') text += eol;
+    text += "[" + key + "]" + eol;
+    if (!existed) {
+        std::error_code ec;
+        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    size_t done = 0;
+    while (ok && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0)
+            done += size_t(n);
+        else if (n < 0 && errno != EINTR)
+            ok = false;
+    }
+    return ::close(fd) == 0 && ok;
+}
+
 bool Below(const std::string& path, const std::string& key) {
     return path.size() > key.size() && path[key.size()] == '\\' && SameText(path.substr(0, key.size()), key);
 }
@@ -145,8 +177,8 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
         exists = exists || SameText(k.Path, full) || Below(k.Path, full);
     if (!exists) {
         if (!canCreate) return false;
+        if (!AppendKeyToStore(full)) return false;
         store.push_back({full, {}});
-        if (!SaveStore(store)) return false;
     }
     FStore = std::move(store);
     FCurrentPath = full.substr(std::string(RootName(RootKey)).size());

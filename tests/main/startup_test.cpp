@@ -163,6 +163,15 @@ const Case Cases[] = {
      {{"4.4.4.4",
        "AgentPort=0\nVersion=255\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n"}},
      {{"Port", "0"}, {"AgentPortText", "0"}, {"Version", "255"}, {"VersionText", "255"}}},
+    // The largest stored number raised by one wraps like the 32-bit field.
+    {"StoredOneLowerAtTheTopOfTheIntRange",
+     {"/I4.4.4.5", "/Rx"},
+     {{"4.4.4.5", "AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=2147483647\nAuthProtocol=0\n"
+                  "PrivProtocol=2147483647\n"}},
+     {{"SecurityLevel", "-2147483648"},
+      {"SecurityLevelText", "-2147483648"},
+      {"PrivProtocol", "-2147483648"},
+      {"PrivProtocolText", "-2147483648"}}},
 };
 
 class StartupCases : public ::testing::TestWithParam<Case> {};

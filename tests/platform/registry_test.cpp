@@ -111,6 +111,37 @@ TEST_F(RegistryStore, AbsentKeyIsCreatedOnlyWhenAskedAndWritable) {
     EXPECT_FALSE(none.OpenKey("\\SOFTWARE\\Kelvoro\\Modules\\HelpPath", true));
 }
 
+TEST_F(RegistryStore, CreatedKeyLeavesTheHostStoreAsItWas) {
+    // The host's store, reached through a link, with comments, CRLF line
+    // ends, a line the store does not understand and no final line end.
+    const std::string host = "; host set-up\r\n"
+                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Kelvoro\\Orbane5.1\\MibFile]\r\n"
+                             "; settings directory\r\n"
+                             "Path=sz:/srv/conf/\r\n"
+                             "stray line";
+    const fs::path real = Dir / "host-registry.ini";
+    std::ofstream(real, std::ios::binary) << host;
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    fs::create_symlink(real, Store);
+
+    TRegistry reg;
+    reg.RootKey = HKEY_LOCAL_MACHINE;
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Kelvoro\\Modules\\HelpPath", true));
+    EXPECT_TRUE(fs::is_symlink(Store));
+    EXPECT_EQ(Read(), host + "\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Kelvoro\\Modules\\HelpPath]\r\n");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+
+    // Opened again, the key is found and nothing more is written.
+    TRegistry again;
+    again.RootKey = HKEY_LOCAL_MACHINE;
+    ASSERT_TRUE(again.OpenKey("\\SOFTWARE\\Kelvoro\\Modules\\HelpPath", true));
+    ASSERT_TRUE(again.OpenKey("\\SOFTWARE\\Kelvoro\\Orbane5.1\\MibFile", false));
+    EXPECT_EQ(again.ReadString("Path"), "/srv/conf/");
+    EXPECT_EQ(Read(), host + "\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Kelvoro\\Modules\\HelpPath]\r\n");
+}
+
 TEST(CommandLine, KeepsTheArgumentsAsGiven) {
     const char* argv[] = {"prog", "/I1.2.3.4", "", "/Ra b"};
     SetCommandLine(4, argv);
