@@ -1,10 +1,10 @@
 #include "main/MainUnit.h"
 
 #include "gui/MainUnitState.h"
-#include "kvsnmp/KvIni.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
+#include "main/SessionCommandLine.h"
 #include "mibdefs/Oid_mainunit.h"
 #include "mibdefs/Oid_stacking.h"
 #include "platform/CommandLine.h"
@@ -23,39 +23,6 @@ const char* const HelpPathKey = "\\SOFTWARE\\Kelvoro\\Modules\\HelpPath";
 const char* const HelpPathValue = "1.3.6.1.4.1.171.10.118.5";
 const char* const ExePathKey = "\\SOFTWARE\\Kelvoro\\Orbane5.1\\ExePath";
 const char* const MibFileKey = "\\SOFTWARE\\Kelvoro\\Orbane5.1\\MibFile";
-const char* const SettingsSection = "Program Information";
-
-// A switch counts only at the start of an argument, so a value that happens
-// to hold "/t" or "/I" is never read as another switch.
-bool Switch(const std::string& arg, const char* name, std::string& value) {
-    if (arg.rfind(name, 0) != 0) return false;
-    value = arg.substr(2);
-    return true;
-}
-
-// The address names the agent's settings file: nothing in it may lead out of
-// the settings directory or make the name unprintable.
-bool UsableAgentAddress(const std::string& address) {
-    for (unsigned char c : address)
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
-    return true;
-}
-
-// A number that must fit its field; out of range is refused, never wrapped.
-int RangedInt(const std::string& text, const std::string& what, int low, int high) {
-    const int value = StrToInt(text);
-    if (value < low || value > high)
-        throw EConvertError("'" + text + "' is out of range for " + what + " (" + std::to_string(low) +
-                            " to " + std::to_string(high) + ")");
-    return value;
-}
-
-int Port(const std::string& text) {
-    return RangedInt(text, "the agent port", 0, 65535);
-}
-int Version(const std::string& text) {
-    return RangedInt(text, "the SNMP version", 0, 255);
-}
 
 struct TrimEntry {
     const char* Name;
@@ -221,105 +188,50 @@ void TMainForm::TrimMenuForModel() {
 }
 
 void TMainForm::ReadCommandLine(const std::string& settingsDirectory) {
-    if (ParamCount() < 1) {
-        ShowMessage("No parameter input");
-        Application->Terminate();
-        return;
-    }
-    KvSNMPSettings& s = DefaultSNMPSettings;
+    std::vector<std::string> args;
+    bool addressGiven = false;
     for (int i = 1; i <= ParamCount(); ++i) {
-        const std::string arg = ParamStr(i);
-        std::string value;
-        if (Switch(arg, "/I", value)) {
-            if (!UsableAgentAddress(value)) {
-                ShowMessage("The agent address must not hold \"/\", \"\\\" or control characters.");
-                Application->Terminate();
-                return;
-            }
-            AgentAddressText = value;
-            AgentIpText = value;
-            s.Device.Address = value;
-            continue;
-        }
-
-        const std::string settingsFile = settingsDirectory + AgentAddressText + ".cfg";
-        if (FileExists(settingsFile)) ReadSettingsFile(settingsFile);
-
-        if (Switch(arg, "/R", value)) {
-            s.Security.ReadCommunity = value;
-            ReadCommunityText = value;
-        } else if (Switch(arg, "/W", value)) {
-            s.Security.WriteCommunity = value;
-            WriteCommunityText = value;
-        } else if (Switch(arg, "/v", value)) {
-            s.Security.Version = static_cast<uint8_t>(Version(value));
-        } else if (VersionText == "3" || s.Security.Version == 3) {
-            if (Switch(arg, "/t", value)) {
-                s.Device.Port = static_cast<uint16_t>(Port(value));
-                AgentPortText = std::to_string(s.Device.Port);
-            } else if (Switch(arg, "/c", value)) {
-                s.Scope.ContextName = value;
-                if (!value.empty()) ContextNameText = value;
-            } else if (Switch(arg, "/d", value)) {
-                s.Scope.ContextEngineId = value;
-                ContextEngineIdText = value;
-            } else if (Switch(arg, "/m", value)) {
-                s.Security.SecurityModel = StrToInt(value);
-                SecurityModelText = std::to_string(s.Security.SecurityModel);
-            } else if (Switch(arg, "/l", value)) {
-                s.Security.SecurityLevel = StrToInt(value);
-                if (s.Security.SecurityLevel != 0)
-                    SecurityLevelText = std::to_string(s.Security.SecurityLevel);
-            } else if (Switch(arg, "/n", value)) {
-                s.Security.SecurityName = value;
-                SecurityNameText = value;
-            } else if (Switch(arg, "/A", value)) {
-                s.Security.AuthPassword = value;
-                if (!value.empty()) AuthPasswordText = value;
-            } else if (Switch(arg, "/P", value)) {
-                s.Security.PrivPassword = value;
-                if (!value.empty()) PrivPasswordText = value;
-            } else if (Switch(arg, "/a", value)) {
-                s.Security.AuthProtocol = StrToInt(value);
-                if (s.Security.AuthProtocol != 0) AuthProtocolText = std::to_string(s.Security.AuthProtocol);
-            } else if (Switch(arg, "/p", value)) {
-                s.Security.PrivProtocol = StrToInt(value);
-                if (s.Security.PrivProtocol != 0) PrivProtocolText = std::to_string(s.Security.PrivProtocol);
-            }
-        }
+        args.push_back(ParamStr(i));
+        addressGiven = addressGiven || args.back().rfind("/I", 0) == 0;
     }
-}
 
-void TMainForm::ReadSettingsFile(const std::string& path) {
-    KvSNMPSettings& s = DefaultSNMPSettings;
-    const KvIni ini(path);
-    const auto read = [&](const char* key) { return ini.ReadString(SettingsSection, key, ""); };
-    // Levels and protocols are stored one below the session's numbering;
-    // "0" leaves the session's value as it is.
-    const auto raised = [](const std::string& text, int32_t& field, std::string& fieldText) {
-        if (text == "0") return;
-        // Wraps like the 32-bit field it fills instead of overflowing.
-        field = static_cast<int32_t>(static_cast<uint32_t>(StrToInt(text)) + 1u);
-        fieldText = std::to_string(field);
+    TSessionTexts texts{AgentAddressText, ReadCommunityText, WriteCommunityText,  AgentPortText,
+                        VersionText,      SecurityNameText,  AuthPasswordText,    PrivPasswordText,
+                        AuthProtocolText, PrivProtocolText,  ContextEngineIdText, SecurityLevelText,
+                        ContextNameText,  SecurityModelText};
+    // What was read before a refused number stays, as it did when the
+    // switches were read in place.
+    const auto keep = [&] {
+        // The shared address text follows "/I" only.
+        if (addressGiven) AgentIpText = texts.AgentAddressText;
+        AgentAddressText = texts.AgentAddressText;
+        ReadCommunityText = texts.ReadCommunityText;
+        WriteCommunityText = texts.WriteCommunityText;
+        AgentPortText = texts.AgentPortText;
+        VersionText = texts.VersionText;
+        SecurityNameText = texts.SecurityNameText;
+        AuthPasswordText = texts.AuthPasswordText;
+        PrivPasswordText = texts.PrivPasswordText;
+        AuthProtocolText = texts.AuthProtocolText;
+        PrivProtocolText = texts.PrivProtocolText;
+        ContextEngineIdText = texts.ContextEngineIdText;
+        SecurityLevelText = texts.SecurityLevelText;
+        ContextNameText = texts.ContextNameText;
+        SecurityModelText = texts.SecurityModelText;
     };
-
-    s.Device.Port = static_cast<uint16_t>(Port(read("AgentPort")));
-    AgentPortText = std::to_string(s.Device.Port);
-    VersionText = read("Version");
-    s.Security.Version = static_cast<uint8_t>(Version(VersionText));
-    if (std::string t = read("ContextName"); !t.empty()) {
-        s.Scope.ContextName = t;
-        ContextNameText = t;
+    TCommandLineOutcome outcome;
+    try {
+        outcome =
+            ReadSessionCommandLine(args, settingsDirectory, HostSettingsFiles(), DefaultSNMPSettings, texts);
+    } catch (...) {
+        keep();
+        throw;
     }
-    s.Scope.ContextEngineId = ContextEngineIdText = read("ContextEngineID");
-    s.Security.SecurityModel = StrToInt(read("SecurityModel"));
-    SecurityModelText = std::to_string(s.Security.SecurityModel);
-    raised(read("SecurityLevel"), s.Security.SecurityLevel, SecurityLevelText);
-    s.Security.SecurityName = SecurityNameText = read("SecurityName");
-    raised(read("AuthProtocol"), s.Security.AuthProtocol, AuthProtocolText);
-    raised(read("PrivProtocol"), s.Security.PrivProtocol, PrivProtocolText);
-    if (std::string t = read("AuthPassword"); !t.empty()) s.Security.AuthPassword = AuthPasswordText = t;
-    if (std::string t = read("PrivPassword"); !t.empty()) s.Security.PrivPassword = PrivPasswordText = t;
+    keep();
+    if (outcome != TCommandLineOutcome::Read) {
+        ShowMessage(CommandLineRefusalText(outcome));
+        Application->Terminate();
+    }
 }
 
 void TMainForm::SetStatusText(const std::string& text) {

@@ -76,7 +76,6 @@ public:
 
 private:
     void ReadCommandLine(const std::string& settingsDirectory);
-    void ReadSettingsFile(const std::string& path);
     // The sibling's program name and its arguments, each switch with its
     // value one argument.
     std::vector<std::string> ModuleArguments(const std::string& pageSwitch, std::string& program) const;

@@ -163,15 +163,6 @@ const Case Cases[] = {
      {{"4.4.4.4",
        "AgentPort=0\nVersion=255\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n"}},
      {{"Port", "0"}, {"AgentPortText", "0"}, {"Version", "255"}, {"VersionText", "255"}}},
-    // The largest stored number raised by one wraps like the 32-bit field.
-    {"StoredOneLowerAtTheTopOfTheIntRange",
-     {"/I4.4.4.5", "/Rx"},
-     {{"4.4.4.5", "AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=2147483647\nAuthProtocol=0\n"
-                  "PrivProtocol=2147483647\n"}},
-     {{"SecurityLevel", "-2147483648"},
-      {"SecurityLevelText", "-2147483648"},
-      {"PrivProtocol", "-2147483648"},
-      {"PrivProtocolText", "-2147483648"}}},
 };
 
 class StartupCases : public ::testing::TestWithParam<Case> {};
@@ -244,6 +235,23 @@ const Refusal Refusals[] = {
      "",
      "'x' is not a valid integer value"},
     {"BareVersionSwitch", {"/I5.5.5.5", "/v"}, "", "", "'' is not a valid integer value"},
+    // Stored one below the session's numbering: the largest number would
+    // overflow when raised.
+    {"LevelKeyThatCannotBeRaised",
+     {"/I5.5.5.5", "/Rx"},
+     "AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=2147483647\nAuthProtocol=0\nPrivProtocol=0\n",
+     "",
+     "'2147483647' is out of range for the security level (-2147483648 to 2147483646)"},
+    {"AuthProtocolKeyThatCannotBeRaised",
+     {"/I5.5.5.5", "/Rx"},
+     "AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=0\nAuthProtocol=2147483647\nPrivProtocol=0\n",
+     "",
+     "'2147483647' is out of range for the authentication protocol (-2147483648 to 2147483646)"},
+    {"PrivProtocolKeyThatCannotBeRaised",
+     {"/I5.5.5.5", "/Rx"},
+     "AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=2147483647\n",
+     "",
+     "'2147483647' is out of range for the privacy protocol (-2147483648 to 2147483646)"},
     {"SettingsPathThatIsNoString",
      {"/I5.5.5.5"},
      "",
