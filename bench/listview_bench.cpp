@@ -1,6 +1,8 @@
 // Asynchronous walk of a table of the test agent into a report list view,
 // at 1,000 and 5,000 rows: prints the cost per row and how the window's own
-// timer kept ticking while the rows came in.
+// timer kept ticking while the rows came in. Then rows appended to a shown
+// 6-column list in batches, as a walk's flushes bring them, up to 20,000:
+// prints what a row costs at the start and at the end.
 #include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <string>
 
 using namespace vqrtest;
 using Clock = std::chrono::steady_clock;
@@ -86,6 +90,52 @@ Result WalkInto(int rows) {
     return result;
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// CPU per row, in microseconds, of the first and of the last `window` rows
+// when `total` rows come in batches of `batch` (about 40 ms of a fast walk),
+// each batch laid out and painted before the next.
+std::pair<double, double> AppendCost(int total, int batch, int window) {
+    TForm* form = Create<TForm>(Application);
+    form->SetBounds(0, 0, 800, 500);
+    auto* view = new TListView(form);
+    view->SetParent(form);
+    view->SetBounds(8, 8, 780, 480);
+    view->SetViewStyle(vsReport);
+    for (int c = 0; c < 6; ++c) {
+        TListColumn* column = view->Columns()->Add();
+        column->SetCaption("Column " + std::to_string(c));
+        column->SetWidth(-2);
+    }
+    form->Show();
+    Application->ProcessMessages();
+    double first = 0, last = 0;
+    for (int done = 0; done < total; done += batch) {
+        const double c0 = ThreadCpuSeconds();
+        view->Items()->BeginUpdate();
+        for (int r = done; r < done + batch; ++r) {
+            TListItem* item = view->Items()->Add();
+            item->SetCaption(std::to_string(r));
+            TStrings* cells = item->SubItems();
+            cells->BeginUpdate();
+            for (int c = 1; c < 6; ++c)
+                cells->Add("cell " + std::to_string(c) + " of row " + std::to_string(r));
+            cells->EndUpdate();
+        }
+        view->Items()->EndUpdate();
+        Application->ProcessMessages();
+        const double spent = ThreadCpuSeconds() - c0;
+        if (done < window) first += spent;
+        if (done >= total - window) last += spent;
+    }
+    form->Free();
+    return {1e6 * first / window, 1e6 * last / window};
+}
+
 } // namespace
 
 int main() {
@@ -108,7 +158,12 @@ int main() {
                     1000 * r.ClearSeconds);
     const double ratio = (large.Seconds / large.Rows) / (small.Seconds / small.Rows);
     std::printf("cost per row at 5,000 / at 1,000: %.2f (limit 2.00)\n", ratio);
-    const bool ok =
-        small.Rows == 1000 && large.Rows == 5000 && ratio <= 2.0 && large.Ticks > 0 && large.LongestGap < 0.5;
+    AppendCost(20000, 300, 1200); // the heap grows to its size once
+    const auto [first, last] = AppendCost(20000, 300, 1200);
+    std::printf("appending to a shown list: %.1f us per row at the start, %.1f us at 20,000 rows: "
+                "%.2f (limit 1.25)\n",
+                first, last, last / first);
+    const bool ok = small.Rows == 1000 && large.Rows == 5000 && ratio <= 2.0 && large.Ticks > 0 &&
+                    large.LongestGap < 0.5 && last <= 1.25 * first;
     return ok ? 0 : 1;
 }

@@ -22,23 +22,10 @@ const KvSNMPVarDef Defs[] = {
 };
 
 struct Walk {
-    KvSNMPRequest* Request = nullptr;
     int Rows = 0;
     bool Finished = false;
     int32_t Code = 0;
-
-    static void Done(void* data, KvSNMPError* e, KvSNMPVarList*) {
-        auto* w = static_cast<Walk*>(data);
-        if (e->Code != 0 || e->WalkFinished) {
-            w->Code = e->Code;
-            w->Finished = true;
-            return;
-        }
-        ++w->Rows;
-        bool ok = false;
-        w->Request->GetAsync(ok, &Walk::Done, w, false);
-        if (!ok) w->Finished = true;
-    }
+    KvLifetime Life;
 };
 
 double Seconds(Clock::duration d) {
@@ -64,10 +51,13 @@ int main() {
     KvSNMPRequest request;
     request.VarList = KvSNMPVarList(Defs, MVT_FMV, 1);
     Walk walk;
-    walk.Request = &request;
     auto t0 = Clock::now();
-    bool ok = false;
-    request.GetAsync(ok, &Walk::Done, &walk, true);
+    const bool ok =
+        request.StartWalk(KvContinuation(walk.Life, [&](KvSNMPError*, KvSNMPVarList*) { ++walk.Rows; }),
+                          KvContinuation(walk.Life, [&](KvSNMPError* e, KvSNMPVarList*) {
+                              walk.Code = e->Code;
+                              walk.Finished = true;
+                          }));
     // The pump step runs as soon as the socket is readable, as the event pump does.
     while (ok && !walk.Finished) {
         GlobalSnmp->WaitForEvents(20);

@@ -1,13 +1,14 @@
 #include "gui/GUIValidators.h"
 
+#include "gui/AccessMarkGuard.h"
 #include "kvsnmp/KvSNMPOctets.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -101,39 +102,6 @@ void SetChildrenEnabled(TComponent* owner, bool edits, bool comboBoxes, bool che
 
 } // namespace
 
-namespace {
-
-// Leaves everything but the status column out of the delete's Set, and gives
-// the request its marks and mode back however the Set ends.
-class DeleteMarks {
-public:
-    DeleteMarks(KvSNMPRequest2Edits& request, int statusIndex) : FRequest(request), FMode(request.Mode) {
-        KvSNMPVarList& list = request.Request.VarList;
-        for (int i = list.KeyCount; i < list.GetCount(); ++i) {
-            if (i == statusIndex) continue;
-            FSaved.emplace_back(i, list.GetVar(i)->Access);
-            list.GetVar(i)->Access |= invalid;
-        }
-        request.Mode = 0;
-    }
-    ~DeleteMarks() {
-        // The Set may have rebuilt the list: variables are found again by index.
-        KvSNMPVarList& list = FRequest.Request.VarList;
-        for (auto& [index, access] : FSaved)
-            if (index < list.GetCount()) list.GetVar(index)->Access = access;
-        FRequest.Mode = FMode;
-    }
-    DeleteMarks(const DeleteMarks&) = delete;
-    DeleteMarks& operator=(const DeleteMarks&) = delete;
-
-private:
-    KvSNMPRequest2Edits& FRequest;
-    uint8_t FMode;
-    std::vector<std::pair<int, uint32_t>> FSaved;
-};
-
-} // namespace
-
 void ConfirmDeleteRow(KvSNMPRequest2Edits* request, int statusIndex, const std::string& deleteValue) {
     TListView* view = request->ListView.Get();
     if (!view || !view->Selected()) {
@@ -146,8 +114,14 @@ void ConfirmDeleteRow(KvSNMPRequest2Edits* request, int statusIndex, const std::
     request->SelectedRowToValues();
     request->Request.Active = true;
     {
-        DeleteMarks marks(*request, statusIndex);
-        request->Request.VarList.GetVar(statusIndex)->Value = deleteValue;
+        // Everything but the status column stays out of the delete's Set; the
+        // marks and the mode come back however the Set ends.
+        TAccessMarkGuard marks(*request);
+        KvSNMPVarList& list = request->Request.VarList;
+        for (int i = list.KeyCount; i < list.GetCount(); ++i)
+            if (i != statusIndex) marks.Mark(i);
+        request->Mode = 0;
+        list.GetVar(statusIndex)->Value = deleteValue;
         try {
             request->Set(false, false, "", nullptr);
         } catch (const Exception& e) {

@@ -60,7 +60,8 @@ void TStackingPortUitForm::ShowUnitPorts(const std::string& unitText, const std:
     // further; the callers pass whatever the unit table holds.
     try {
         int unit = StrToInt(unitText);
-        if (!TabSheetList) return;
+        // Below 1 names no page; checked here, before unit - 1 can wrap.
+        if (!TabSheetList || unit < 1) return;
         auto* sheet = static_cast<TTabSheet*>(TabSheetList->Items(unit - 1));
         if (StackModeText == "enabled") {
             sheet->SetTabVisible(true);

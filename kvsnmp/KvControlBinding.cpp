@@ -402,7 +402,9 @@ void KvControlBinding::ShowValue(const KvSNMPVar& var) const {
         list->SelectRadioGroup(group, text);
     } else if (auto* edit = dynamic_cast<TEdit*>(first)) {
         if (Controls.size() == 1)
-            SetEditText(edit, var.Syntax == bitlist ? BitmapToPortList(var.Value, false) : text);
+            SetEditText(edit, var.Syntax == bitlist && !KvIsPlaceholder(var.Value)
+                                  ? BitmapToPortList(var.Value, false)
+                                  : text);
         else
             ShowInEdits(AsEdits(Controls), PartSyntax, text, octets);
     } else {
@@ -460,6 +462,12 @@ void KvControlBinding::BuildValue(KvSNMPVar& var, const std::vector<const KvCont
         } else if (auto* group = dynamic_cast<TRadioGroup*>(control)) {
             text = group->Items()->Strings(group->ItemIndex());
         } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
+            // A placeholder still standing in the edit is no value: it stays
+            // one, and the Set leaves the variable out.
+            if (b->Controls.size() == 1 && !b->IsPart(var) && KvIsPlaceholder(edit->Text())) {
+                var.Value = edit->Text();
+                return;
+            }
             if (b->Controls.size() == 1)
                 text = var.Syntax == bitlist ? PortListToBitmapChecked(edit->Text(), portTemplate)
                                              : edit->Text();

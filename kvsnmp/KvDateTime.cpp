@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -21,11 +22,12 @@ int ScanNumbers(const char* text, const char* pattern, long long* numbers) {
                 ++t;
             bool negative = false;
             if (*t == '+' || *t == '-') negative = *t++ == '-';
-            if (!std::isdigit((unsigned char)*t)) return read;
-            long long value = 0;
-            for (; std::isdigit((unsigned char)*t); ++t)
-                value = value > (LLONG_MAX - 9) / 10 ? LLONG_MAX : value * 10 + (*t - '0');
-            numbers[read++] = negative ? -value : value;
+            uint64_t value = 0;
+            const size_t digits = ScanUInt(t, value);
+            if (digits == 0) return read;
+            t += digits;
+            const long long saturated = value > uint64_t(LLONG_MAX) ? LLONG_MAX : (long long)value;
+            numbers[read++] = negative ? -saturated : saturated;
         } else if (*t++ != *p) {
             return read;
         }
@@ -76,14 +78,11 @@ std::optional<KvDateTime> KvDateTime::Parse(const std::string& text) {
     size_t i = 0;
     int count = 0;
     while (true) {
-        const size_t first = i;
-        long long v = 0;
-        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-            v = v * 10 + (t[i] - '0');
-            if (v > 65535) return std::nullopt;
-        }
-        if (i == first) return std::nullopt;
-        n[count++] = v;
+        uint64_t v = 0;
+        const size_t digits = ScanUInt(std::string_view(t).substr(i), v);
+        if (digits == 0 || v > 65535) return std::nullopt;
+        i += digits;
+        n[count++] = (long long)v;
         if (i == t.size()) break;
         if (count == 9) return std::nullopt;
         if (t[i] != separators[count - 1]) return std::nullopt;

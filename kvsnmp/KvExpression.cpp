@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kvsnmp/KvSNMPError.h"
+#include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 
 const char* const RelOperators[6] = {"<>", ">=", "<=", ">", "<", "="};
@@ -77,7 +78,8 @@ double Arithmetic::Number(const std::string& text) {
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
         ++i;
     if (i < text.size() && text[i] == GroupMark) {
-        const size_t index = size_t(std::atoll(text.c_str() + i + 1));
+        uint64_t index = 0;
+        ScanUInt(std::string_view(text).substr(i + 1), index);
         return index < Groups.size() ? Groups[index] : 0;
     }
     return Checked(CStrToDouble(text.c_str()));

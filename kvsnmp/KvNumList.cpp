@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "kvsnmp/KvSNMPError.h"
+#include "platform/NumberText.h"
 
 template <typename T> int32_t KvNumList<T>::CountNumbers(const char* text) const {
     if (!text || !*text) return 0;
@@ -21,29 +23,21 @@ template <typename T> KvNumList<T>& KvNumList<T>::Parse(const char* text) {
     if (Count == 0) return *this;
     Values = new T[size_t(Count)]();
 
+    // Each number is the digits that start its field; what follows them (a
+    // fraction, say) is ignored, so 2.5 reads as 2.
     constexpr uint64_t limit = std::numeric_limits<T>::max();
-    int32_t k = 0;
-    uint64_t number = 0;
-    bool fraction = false;
-    auto store = [&] {
+    std::string_view rest(text);
+    for (int32_t k = 0; k < Count; ++k) {
+        const size_t end = std::min(rest.find(Delimiter), rest.size());
+        std::string_view field = rest.substr(0, end);
+        while (!field.empty() && field[0] == ' ')
+            field.remove_prefix(1);
+        uint64_t number = 0;
+        ScanUInt(field, number);
         if (number > limit) Overflow = true;
         Values[k] = T(std::min(number, limit));
-    };
-    for (const char* p = text; *p; ++p) {
-        const char c = *p;
-        if (c == Delimiter) {
-            store();
-            ++k;
-            number = 0;
-            fraction = false;
-        } else if (c == '.') {
-            fraction = true;
-        } else if (c >= '0' && c <= '9' && !fraction) {
-            // Saturates above the limit so that a long digit run cannot wrap.
-            number = std::min(number * 10 + uint64_t(c - '0'), limit + 1);
-        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
-    store();
     return *this;
 }
 

@@ -1,8 +1,8 @@
 #include "kvsnmp/KvSNMPBootCounter.h"
 
 #include "kvsnmp/KvSNMPValue.h"
+#include "platform/NumberText.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +17,8 @@ namespace {
 constexpr size_t MaxEngineIdLength = 32;
 
 bool IsHexDigits(const std::string& s) {
-    if (s.empty() || s.size() % 2) return false;
-    for (char c : s)
-        if (!isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
+    std::string octets;
+    return !s.empty() && TryHexToOctets(s, octets);
 }
 
 std::string DirectoryOf(const std::string& file) {
@@ -51,13 +49,8 @@ private:
 };
 
 bool ParseCount(const std::string& s, uint32_t& out) {
-    if (s.empty() || s.size() > 10) return false;
     uint64_t v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (v > 2147483647ull) return false;
+    if (!TryTextToUInt(s, 2147483647, v)) return false;
     out = static_cast<uint32_t>(v);
     return true;
 }

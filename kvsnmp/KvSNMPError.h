@@ -59,6 +59,7 @@ extern constinit KvMessageTable SnmpStatusTemplates;    // Get (0) and Set (1) s
 enum KvErrorCode : int32_t {
     kvOk = 0,
     kvBadLogicOperand = -1,
+    kvEmptyValue = -3,
     kvIndexOutOfRange = -12,
     kvCannotCreateSession = -506,
     kvLoadBootCounter = -507,

@@ -20,7 +20,10 @@ _SnmpEventProcessor::_SnmpEventProcessor() : FTimer(std::make_unique<TTimer>(nul
 _SnmpEventProcessor::~_SnmpEventProcessor() {
     FStarted = false;
     FTimer->SetEnabled(false);
-    if (GlobalSnmp) GlobalSnmp->OnSocketsChanged = nullptr;
+    if (GlobalSnmp) {
+        GlobalSnmp->OnSocketsChanged = nullptr;
+        GlobalSnmp->OnCallsPending = nullptr;
+    }
     for (auto& [fd, watch] : FWatches)
         delete watch;
     FWatches.clear();
@@ -28,11 +31,13 @@ _SnmpEventProcessor::~_SnmpEventProcessor() {
 
 void _SnmpEventProcessor::Start() {
     FStarted = true;
-    if (GlobalSnmp) GlobalSnmp->OnSocketsChanged = [this] { WatchSockets(); };
+    if (GlobalSnmp) {
+        GlobalSnmp->OnSocketsChanged = [this] { WatchSockets(); };
+        GlobalSnmp->OnCallsPending = [this] { UpdateTimer(); };
+    }
     WatchSockets();
-    if (FInStep) return; // the running step switches everything on when it ends
-    FTimer->SetEnabled(true);
     EnableWatches(true);
+    UpdateTimer();
 }
 
 void _SnmpEventProcessor::Stop() {
@@ -46,14 +51,21 @@ void _SnmpEventProcessor::OnTimer(TObject*) {
 }
 
 void _SnmpEventProcessor::OnSocketReadable() {
+    // A readable socket stays readable until the step that runs now ends:
+    // a continuation that waits in an event loop of its own would come back
+    // here at once, over and over. One message-processing pass per row is
+    // the common case and costs nothing; a second attempt holds the watches.
+    if (FInStep && ++FNestedReads > 1 && !FWatchesHeld) {
+        FWatchesHeld = true;
+        EnableWatches(false);
+    }
     Step();
 }
 
 void _SnmpEventProcessor::Step() {
     if (FInStep) return;
     FInStep = true;
-    FTimer->SetEnabled(false);
-    EnableWatches(false);
+    FNestedReads = 0;
     try {
         if (GlobalSnmp) GlobalSnmp->ProcessEvents();
     } catch (const std::exception& e) {
@@ -63,14 +75,21 @@ void _SnmpEventProcessor::Step() {
     }
     FInStep = false;
     if (FSocketsChanged) WatchSockets();
-    if (!FStarted) return;
-    FTimer->SetEnabled(true);
-    EnableWatches(true);
+    if (FWatchesHeld) {
+        FWatchesHeld = false;
+        EnableWatches(true);
+    }
+    UpdateTimer();
+}
+
+void _SnmpEventProcessor::UpdateTimer() {
+    if (FInStep) return; // the running step decides when it ends
+    FTimer->SetEnabled(FStarted && GlobalSnmp && GlobalSnmp->HasCalls());
 }
 
 void _SnmpEventProcessor::EnableWatches(bool enable) {
     for (auto& [fd, watch] : FWatches)
-        watch->setEnabled(enable && FStarted && !FInStep);
+        watch->setEnabled(enable && FStarted && !FWatchesHeld);
 }
 
 void _SnmpEventProcessor::WatchSockets() {
@@ -97,7 +116,7 @@ void _SnmpEventProcessor::WatchSockets() {
         if (FWatches.count(fd)) continue;
         auto* watch = new QSocketNotifier(fd, QSocketNotifier::Read);
         QObject::connect(watch, &QSocketNotifier::activated, watch, [this] { OnSocketReadable(); });
-        watch->setEnabled(FStarted);
+        watch->setEnabled(FStarted && !FWatchesHeld);
         FWatches[fd] = watch;
     }
 }

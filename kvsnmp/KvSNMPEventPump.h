@@ -1,7 +1,8 @@
 #pragma once
 // The event pump: lets the session deliver answers and time-outs of
-// asynchronous requests on the GUI thread, from a 20 ms timer and as soon as
-// an asynchronous socket has something to read.
+// asynchronous requests on the GUI thread, as soon as an asynchronous socket
+// has something to read, and from a 20 ms timer that runs only while calls
+// are outstanding (it serves their time-outs and retries).
 #include <map>
 #include <memory>
 
@@ -25,19 +26,23 @@ public:
     TTimer* Timer() const { return FTimer.get(); }
 
 private:
-    // The pending-event step. Timer and socket watches are off while it
-    // runs, so a continuation that processes messages cannot start another.
+    // The pending-event step. It never nests: an attempt from inside a
+    // continuation (one that processes messages) returns at once.
     void Step();
     void OnSocketReadable();
     // Watches exactly the asynchronous sockets the session has open now.
     void WatchSockets();
     void EnableWatches(bool enable);
+    // The timer runs while the pump is started and a call is outstanding.
+    void UpdateTimer();
 
     std::unique_ptr<TTimer> FTimer;
     std::map<int, QSocketNotifier*> FWatches;
     bool FStarted = false;
     bool FInStep = false;
     bool FSocketsChanged = false;
+    int FNestedReads = 0;      // readable-socket attempts inside the running step
+    bool FWatchesHeld = false; // switched off inside the step, back on when it ends
 };
 
 extern _SnmpEventProcessor* SnmpEventProcessor;

@@ -4,6 +4,7 @@
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPValue.h"
 #include "kvsnmp/KvSNMPVarDef.h"
+#include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 
 #include <cmath>
@@ -22,13 +23,6 @@ const char* const NotDoneText = "(NOTDONE)";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
 }
 
 // The text without blanks at either end: [begin, end).
@@ -51,14 +45,8 @@ uint64_t ReadWholeDecimal(const std::string& text, bool& negative) {
     negative = false;
     if (i == end) return 0;
     if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-    if (i == end) RaiseBadValue();
     uint64_t magnitude = 0;
-    for (; i < end; ++i) {
-        if (text[i] < '0' || text[i] > '9') RaiseBadValue();
-        uint64_t digit = static_cast<uint64_t>(text[i] - '0');
-        if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) RaiseBadValue();
-        magnitude = magnitude * 10 + digit;
-    }
+    if (!TryTextToUInt(std::string_view(text).substr(i, end - i), UINT64_MAX, magnitude)) RaiseBadValue();
     return magnitude;
 }
 
@@ -82,11 +70,8 @@ double ParseDouble(const std::string& text) {
     size_t begin, end;
     TrimBlanks(text, begin, end);
     if (begin == end) return 0.0;
-    const std::string trimmed = text.substr(begin, end - begin);
-    const char* stop = nullptr;
-    double value = CStrToDouble(trimmed.c_str(), &stop);
-    // Reading stops at a NUL too: the whole text must have been read.
-    if (stop != trimmed.c_str() + trimmed.size() || !std::isfinite(value)) RaiseBadValue();
+    double value = 0;
+    if (!TryTextToReal(std::string_view(text).substr(begin, end - begin), value)) RaiseBadValue();
     return value;
 }
 
@@ -96,20 +81,8 @@ std::vector<uint32_t> ParseDottedNumbers(const std::string& text) {
     size_t i, n;
     TrimBlanks(text, i, n);
     if (i == n) return numbers;
-    if (text[i] == '.') ++i;
-    while (true) {
-        size_t start = i;
-        uint64_t value = 0;
-        for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-            value = value * 10 + static_cast<uint64_t>(text[i] - '0');
-            if (value > 0xFFFFFFFFu) RaiseBadValue();
-        }
-        if (i == start) RaiseBadValue();
-        numbers.push_back(static_cast<uint32_t>(value));
-        if (i == n) return numbers;
-        if (text[i] != '.') RaiseBadValue();
-        ++i;
-    }
+    if (!TryTextToOid(std::string_view(text).substr(i, n - i), numbers)) RaiseBadValue();
+    return numbers;
 }
 
 KvOctets DottedToOctets(const std::string& text) {
@@ -167,44 +140,12 @@ double OctetsToDouble(const KvOctets& octets) {
 // "yyyy/mm/dd hh:nn:ss", seconds or the whole time optional, "-" also
 // accepted between the date parts. An empty text is day 0.
 double ParseDateTimeText(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    if (i == text.size()) return 0.0;
-    int fields[6] = {0, 0, 0, 0, 0, 0};
-    int count = 0;
-    const char* p = text.c_str() + i;
-    auto invalid = [&]() -> double { throw EConvertError("'" + text + "' is not a valid date and time"); };
-    while (count < 6) {
-        if (*p < '0' || *p > '9') return invalid();
-        long value = 0;
-        int digits = 0;
-        while (*p >= '0' && *p <= '9' && digits < 5) {
-            value = value * 10 + (*p++ - '0');
-            ++digits;
-        }
-        if (*p >= '0' && *p <= '9') return invalid();
-        fields[count++] = static_cast<int>(value);
-        char sep = *p;
-        if (count < 3 ? (sep == '/' || sep == '-') : count == 3 ? sep == ' ' : sep == ':') {
-            ++p;
-            if (count == 3)
-                while (*p == ' ')
-                    ++p;
-            continue;
-        }
-        break;
-    }
-    while (*p == ' ')
-        ++p;
-    if (p != text.c_str() + text.size() || (count != 3 && count != 5 && count != 6)) return invalid();
-    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int y = fields[0], m = fields[1], d = fields[2];
-    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > monthDays[m - 1] + (m == 2 && leap ? 1 : 0) ||
-        fields[3] > 23 || fields[4] > 59 || fields[5] > 59)
-        return invalid();
-    return EncodeDateTime(y, m, d, fields[3], fields[4], fields[5], 0);
+    size_t begin, end;
+    TrimBlanks(text, begin, end);
+    if (begin == end) return 0.0;
+    double value = 0;
+    if (!TryStrToDateTime(text, value)) throw EConvertError("'" + text + "' is not a valid date and time");
+    return value;
 }
 
 enum class PartLength { Fixed, ToEnd, None, Unknown };
@@ -273,14 +214,9 @@ bool ParsePortNumber(const std::string& item, size_t begin, size_t end, uint64_t
         ++begin;
     while (end > begin && IsBlank(item[end - 1]))
         --end;
-    if (begin == end) return false;
     uint64_t value = 0;
-    for (size_t i = begin; i < end; ++i) {
-        if (item[i] < '0' || item[i] > '9') return false;
-        value = value * 10 + static_cast<uint64_t>(item[i] - '0');
-        if (value > portCount) return false;
-    }
-    if (value < 1) return false;
+    if (!TryTextToUInt(std::string_view(item).substr(begin, end - begin), portCount, value) || value < 1)
+        return false;
     port = value;
     return true;
 }

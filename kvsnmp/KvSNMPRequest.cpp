@@ -6,6 +6,7 @@
 #include "kvsnmp/KvSNMPAddress.h"
 #include "kvsnmp/KvSNMPValue.h"
 #include "platform/Clock.h"
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,12 +134,8 @@ std::string KvSNMPRequest::ExpandExpression(const std::string& expression, bool 
     std::string text = expression;
     size_t pos = 0;
     while ((pos = text.find(marker, pos)) != std::string::npos) {
-        size_t end = pos + 1;
         uint64_t n = 0;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-            n = std::min<uint64_t>(n * 10 + static_cast<uint64_t>(text[end] - '0'), 1u << 30);
-            ++end;
-        }
+        const size_t end = pos + 1 + ScanUInt(std::string_view(text).substr(pos + 1), n);
         if (n >= static_cast<uint64_t>(VarList.GetCount())) RaiseKvError(kvBadSyntaxInExpression);
         const KvSNMPVar& v = *VarList.GetVar(static_cast<int>(n));
         const std::string value = ToValue(v);
@@ -289,10 +286,13 @@ std::string KvSNMPRequest::KeysToIndex() {
 // ---------------------------------------------------------------------------
 // Targets and PDUs
 
-void KvSNMPRequest::BuildTarget(KvTarget& target) {
-    std::string dotted;
-    if (!KvResolveAddress(Device.Address, dotted)) RaiseKvError(kvBadAddress);
+void KvSNMPRequest::BuildTarget(KvTarget& target, bool start) {
+    if (start || FAgentAddress.empty()) {
+        FAgentAddress.clear();
+        if (!KvResolveAddress(Device.Address, FAgentAddress)) RaiseKvError(kvBadAddress);
+    }
     target.Device = Device;
+    target.ResolvedAddress = FAgentAddress;
     target.Scope = Scope;
     target.Security = Security;
     target.Timeout = Timeout;
@@ -307,6 +307,10 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
     const uint8_t type = VarList.ItemType;
     if (kind == 1 && (type == SVT_SV || type == MVT_SV)) RaiseKvError(kvGetNextSingleValue);
     if (kind == 2 && !IsKnownItemType(type)) RaiseKvError(kvBadItemType);
+    if (kind == 0 || FColumns.size() != static_cast<size_t>(VarList.GetCount()))
+        FColumns.assign(static_cast<size_t>(VarList.GetCount()), ColumnState());
+    if (kind != 2) FSent.clear();
+    FSkippedPlaceholders = 0;
     for (int i = 0; i < VarList.GetCount(); ++i) {
         KvSNMPVar& v = *VarList.GetVar(i);
         const std::string base = BaseOid(i);
@@ -315,14 +319,23 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
             if (!VarList.IsReadable(i)) continue;
             if (kind == 0) {
                 v.LastOid.clear();
-                FRowSuffix.clear();
                 vb.Oid = type == SVT_SV ? base + ".0" : base;
             } else {
+                // An ended column has nothing more to ask; a held answer
+                // is already here.
+                const ColumnState& c = FColumns[static_cast<size_t>(i)];
+                if (c.Ended || c.Held) continue;
                 vb.Oid = v.LastOid.empty() ? base : v.LastOid;
             }
+            FSent.push_back(i);
         } else {
             if (IsTableList() && i < VarList.KeyCount) continue;
             if (!VarList.IsSettable(i)) continue;
+            // A cell that holds no value is never written back.
+            if (KvIsPlaceholder(ToValue(v))) {
+                ++FSkippedPlaceholders;
+                continue;
+            }
             vb.Oid = type == SVT_SV ? base + ".0" : type == MVT_SV ? base : base + "." + KeysToIndex();
             LoadValue(i, vb);
         }
@@ -336,58 +349,96 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
 bool KvSNMPRequest::IsV1End(const KvPdu& answer) {
     // A v1 agent ends a walk by answering noSuchName with the request's own
     // bindings (the column itself when the table is empty).
+    if (FSent.empty() || answer.Vbs.empty()) return false;
+    const int i = FSent.front();
+    const KvSNMPVar& first = *VarList.GetVar(i);
+    return answer.Vbs[0].Oid == (first.LastOid.empty() ? BaseOid(i) : first.LastOid);
+}
+
+bool KvSNMPRequest::EndV1Column(const KvPdu& answer) {
+    if (!IsV1End(answer)) return false;
+    const int32_t k = answer.ErrorIndex;
+    if (k < 1 || static_cast<size_t>(k) > FSent.size()) return false;
+    FColumns[static_cast<size_t>(FSent[static_cast<size_t>(k - 1)])].Ended = true;
+    for (int i = 0; i < VarList.GetCount(); ++i)
+        if (VarList.IsReadable(i) && !FColumns[static_cast<size_t>(i)].Ended) return true;
+    return false;
+}
+
+bool KvSNMPRequest::HasColumnToAsk() const {
     for (int i = 0; i < VarList.GetCount(); ++i) {
-        if (!VarList.IsReadable(i)) continue;
-        const KvSNMPVar& first = *VarList.GetVar(i);
-        const std::string expected = first.LastOid.empty() ? BaseOid(i) : first.LastOid;
-        return !answer.Vbs.empty() && answer.Vbs[0].Oid == expected;
+        const ColumnState& c = FColumns[static_cast<size_t>(i)];
+        if (VarList.IsReadable(i) && !c.Ended && !c.Held) return true;
     }
     return false;
 }
 
 KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(const KvPdu& answer) {
-    std::vector<int> readable;
-    for (int i = 0; i < VarList.GetCount(); ++i)
-        if (VarList.IsReadable(i)) readable.push_back(i);
-    if (answer.Vbs.size() < readable.size()) return StepResult::ShortAnswer;
+    if (answer.Vbs.size() < FSent.size()) return StepResult::ShortAnswer;
 
-    size_t j = 0;
-    size_t ended = 0;
-    std::string suffix;
-    for (int i : readable) {
-        KvSNMPVar& v = *VarList.GetVar(i);
-        const KvVb& b = answer.Vbs[j];
-        const std::string prefix = BaseOid(i);
-        if (IsOutOfColumn(prefix, v.LastOid, b.Oid)) {
-            ++ended;
-            v.Value = "(NOTDONE)";
-            // It stays at the row read before.
-            v.LastOid = FRowSuffix.empty() ? prefix : prefix + "." + FRowSuffix;
-        } else {
-            StoreValue(i, b);
-            v.LastOid = b.Oid;
-            // Row keys come only from bindings still inside their column.
-            if (suffix.empty() && b.Oid.size() > prefix.size() + 1) suffix = b.Oid.substr(prefix.size() + 1);
+    if (!IsTableList()) {
+        for (size_t j = 0; j < FSent.size(); ++j) {
+            StoreValue(FSent[j], answer.Vbs[j]);
+            VarList.GetVar(FSent[j])->LastOid = answer.Vbs[j].Oid;
         }
-        ++j;
+        for (int i = 0; i < VarList.GetCount(); ++i)
+            ApplyFormula(i, true);
+        return StepResult::Row;
     }
-    if (ended == j) return StepResult::NoRow;
-    if (IsTableList()) {
-        KeysFromIndex(suffix);
-        FRowSuffix = suffix;
+
+    // A table row is the smallest instance among the columns' answers: a
+    // sparse column whose answer lies beyond it reads "(NOTDONE)" here and
+    // keeps the answer for its own row, so keys and cells stay together.
+    for (size_t j = 0; j < FSent.size(); ++j) {
+        const int i = FSent[j];
+        ColumnState& c = FColumns[static_cast<size_t>(i)];
+        const KvVb& b = answer.Vbs[j];
+        if (IsOutOfColumn(BaseOid(i), VarList.GetVar(i)->LastOid, b.Oid)) {
+            c.Ended = true;
+        } else {
+            c.Held = true;
+            c.Answer = b;
+        }
     }
+    std::string row;
+    for (int i = 0; i < VarList.GetCount(); ++i) {
+        const ColumnState& c = FColumns[static_cast<size_t>(i)];
+        if (!c.Held) continue;
+        std::string suffix = c.Answer.Oid.substr(BaseOid(i).size() + 1);
+        if (row.empty() || KvCompareOids(suffix, row) < 0) row = std::move(suffix);
+    }
+    for (int i = 0; i < VarList.GetCount(); ++i) {
+        if (!VarList.IsReadable(i)) continue;
+        ColumnState& c = FColumns[static_cast<size_t>(i)];
+        KvSNMPVar& v = *VarList.GetVar(i);
+        const std::string prefix = BaseOid(i);
+        if (c.Held && c.Answer.Oid.size() == prefix.size() + 1 + row.size() &&
+            c.Answer.Oid.compare(prefix.size() + 1, std::string::npos, row) == 0) {
+            c.Held = false;
+            StoreValue(i, c.Answer);
+            v.LastOid = c.Answer.Oid;
+        } else {
+            v.Value = "(NOTDONE)";
+        }
+    }
+    if (row.empty()) return StepResult::NoRow;
+    KeysFromIndex(row);
     for (int i = 0; i < VarList.GetCount(); ++i)
         ApplyFormula(i, true);
     return StepResult::Row;
 }
 
-void KvSNMPRequest::ReportError(int32_t code, const std::string& message) {
-    if (!OnError) return;
+void KvSNMPRequest::ReportError(int32_t code, const std::string& message, KvSNMPError* record) {
     KvSNMPError e;
     e.Code = code;
     e.Message = message;
     e.Serial = ErrorSerial;
-    OnError(&e);
+    e.WalkFinished = true;
+    e.AgentAddress = Device.Address;
+    e.AgentPort = Device.Port;
+    if (record) *record = e;
+    // A copy: the handler may replace itself.
+    if (KvRequestErrorEvent handler = OnError) handler(this, &e);
 }
 
 bool KvSNMPRequest::GetSync(bool& ok, bool first) {
@@ -397,7 +448,7 @@ bool KvSNMPRequest::GetSync(bool& ok, bool first) {
         return false;
     }
     KvTarget target;
-    BuildTarget(target);
+    BuildTarget(target, first);
     KvPdu pdu;
     BuildPdu(first ? 0 : 1, pdu);
     KvPduKind kind;
@@ -418,10 +469,18 @@ bool KvSNMPRequest::GetSync(bool& ok, bool first) {
         ReportError(kvBadItemType, KvErrorMessage(kvBadItemType));
         return false;
     }
-    const int32_t status = Snmp().Send(kind, pdu, target);
     int32_t code = 0;
     std::string message;
-    TranslateStatus(status, code, message);
+    TranslateStatus(Snmp().Send(kind, pdu, target), code, message);
+    while (code == -102 && IsTableList() && EndV1Column(pdu)) {
+        // The other columns go on without the one that has ended.
+        BuildPdu(1, pdu);
+        if (FSent.empty()) {
+            TranslateStatus(0, code, message); // only answers held for a later row are left
+            break;
+        }
+        TranslateStatus(Snmp().Send(kind, pdu, target), code, message);
+    }
     if (code != 0) {
         ok = false;
         if (code == -102 && IsTableList() && IsV1End(pdu)) {
@@ -447,14 +506,14 @@ bool KvSNMPRequest::GetSync(bool& ok, bool first) {
     return IsTableList() && r == StepResult::Row;
 }
 
-void KvSNMPRequest::GetAsync(bool& ok, KvRequestContinuation continuation, void* data, bool first) {
+void KvSNMPRequest::GetAsync(bool& ok, KvContinuation continuation, bool first, KvSNMPError* refusal) {
     ok = true;
     if (!Active) {
         ok = false;
         return;
     }
     KvTarget target;
-    BuildTarget(target);
+    BuildTarget(target, first);
     KvPdu pdu;
     BuildPdu(first ? 0 : 1, pdu);
     KvPduKind kind;
@@ -466,10 +525,102 @@ void KvSNMPRequest::GetAsync(bool& ok, KvRequestContinuation continuation, void*
     else {
         ok = false;
         ++ErrorSerial;
-        ReportError(kvBadItemType, KvErrorMessage(kvBadItemType));
+        ReportError(kvBadItemType, KvErrorMessage(kvBadItemType), refusal);
         return;
     }
-    SendAsync(ok, kind, pdu, target, continuation, data, true);
+    SendAsync(ok, kind, pdu, target, std::move(continuation), true, refusal);
+}
+
+bool KvSNMPRequest::Walk(bool& ok, const std::function<bool()>& onRow) {
+    ok = false;
+    if (Walking()) return true; // one walk per request
+    // The row handler may destroy this request; nothing of it is touched then.
+    const std::weak_ptr<void> alive = FLifetime.Token();
+    FBlockingWalk = true;
+    KvLifetime::ScopeGuard done(FLifetime, [this] { FBlockingWalk = false; });
+    if (!IsTableList()) {
+        GetSync(ok, true);
+        return !ok || onRow();
+    }
+    bool first = true;
+    // A failed step ends the walk: repeating it could go on forever.
+    while (GetSync(ok, first) && ok) {
+        first = false;
+        if (!onRow() || alive.expired()) return false;
+    }
+    return true;
+}
+
+bool KvSNMPRequest::StartWalk(KvContinuation onRow, KvContinuation onEnd, KvSNMPError* refusal) {
+    if (FWalk) return false;
+    bool ok = false;
+    GetAsync(ok, KvContinuation(FLifetime, [this](KvSNMPError* e, KvSNMPVarList*) { OnWalkStep(e); }), true,
+             refusal);
+    if (ok) FWalk = std::make_unique<WalkState>(WalkState{std::move(onRow), std::move(onEnd), {}});
+    return ok;
+}
+
+void KvSNMPRequest::OnWalkStep(KvSNMPError* E) {
+    if (!FWalk) return;
+    if (FWalk->Failure.Code != 0) {
+        KvSNMPError failure = FWalk->Failure;
+        EndWalk(&failure);
+        return;
+    }
+    const bool row = E->Code == 0 && (!IsTableList() || !E->WalkFinished);
+    if (!row) {
+        EndWalk(E);
+        return;
+    }
+    KvSNMPError next; // the outcome when no next step goes out
+    bool sent = false;
+    if (IsTableList() && Active) {
+        try {
+            GetAsync(sent,
+                     KvContinuation(FLifetime, [this](KvSNMPError* e, KvSNMPVarList*) { OnWalkStep(e); }),
+                     false, &next);
+        } catch (const Exception& x) {
+            next.Code = x.HelpContext != 0 ? x.HelpContext : kvUnknownError;
+            next.Message = x.Message.empty() ? KvErrorMessage(next.Code) : x.Message;
+        }
+    }
+    if (!sent && next.Code == 0) {
+        // The last row of a scalar read, or a walk stopped from outside.
+        next = *E;
+        next.WalkFinished = !IsTableList();
+    }
+    KvContinuation handler = FWalk->Row;
+    const std::weak_ptr<void> alive = FLifetime.Token();
+    try {
+        handler(E, &VarList);
+    } catch (const Exception& x) {
+        if (alive.expired()) throw;
+        next.Code = x.HelpContext != 0 ? x.HelpContext : kvUnknownError;
+        next.Message = x.Message.empty() ? KvErrorMessage(next.Code) : x.Message;
+        next.WalkFinished = true;
+        if (sent) {
+            // Reported when the step out has come back: until then the
+            // request is still busy.
+            FWalk->Failure = next;
+            return;
+        }
+    } catch (const std::exception& x) {
+        if (alive.expired()) throw;
+        next.Code = kvUnknownError;
+        next.Message = x.what();
+        next.WalkFinished = true;
+        if (sent) {
+            FWalk->Failure = next;
+            return;
+        }
+    }
+    if (alive.expired() || !FWalk) return;
+    if (!sent) EndWalk(&next);
+}
+
+void KvSNMPRequest::EndWalk(KvSNMPError* E) {
+    std::unique_ptr<WalkState> walk = std::move(FWalk);
+    walk->End(E, &VarList);
 }
 
 void KvSNMPRequest::PrepareSet(const std::string& columns, const std::vector<std::string>* source) {
@@ -493,6 +644,33 @@ void KvSNMPRequest::PrepareSet(const std::string& columns, const std::vector<std
         ApplyFormula(i, false);
 }
 
+bool KvSNMPRequest::RefuseSet(const KvPdu& pdu, KvSNMPError& error) {
+    int32_t code = 0;
+    if (pdu.Vbs.empty() && FSkippedPlaceholders > 0) {
+        code = kvEmptyValue;
+    } else if (Security.Version == 0) {
+        // SNMPv1 has no Counter64: an agent drops such a message unanswered.
+        for (const KvVb& vb : pdu.Vbs)
+            if (vb.Type == vbCounter64) code = kvBadSyntax;
+    }
+    if (code == 0) return false;
+    ++ErrorSerial;
+    ReportError(code, KvErrorMessage(code), &error);
+    return true;
+}
+
+// A SET answered without error can still refuse a binding: the v2c
+// exceptions in its place mean the variable was not written.
+static void CheckSetAnswer(const KvPdu& answer, int32_t& code, std::string& message, int32_t* index) {
+    if (code != 0) return;
+    for (size_t j = 0; j < answer.Vbs.size(); ++j) {
+        if (answer.Vbs[j].Type < vbNoSuchObject) continue;
+        TranslateStatus(2, code, message); // noSuchName: "Variable does not exist!"
+        if (index) *index = static_cast<int32_t>(j + 1);
+        return;
+    }
+}
+
 bool KvSNMPRequest::SetSync(bool& ok, KvSNMPError& error, const std::string& columns,
                             const std::vector<std::string>* source) {
     ok = true;
@@ -501,30 +679,38 @@ bool KvSNMPRequest::SetSync(bool& ok, KvSNMPError& error, const std::string& col
         return false;
     }
     int32_t status = 0;
+    KvPdu pdu;
     {
         VarListRestorer restore(VarList);
         PrepareSet(columns, source);
         KvTarget target;
         BuildTarget(target);
-        KvPdu pdu;
         BuildPdu(2, pdu);
+        if (RefuseSet(pdu, error)) {
+            ok = false;
+            return false;
+        }
         status = Snmp().Send(KvPduKind::Set, pdu, target);
     }
     int32_t code = 0;
     std::string message;
     TranslateStatus(status, code, message);
+    int32_t index = 0;
+    CheckSetAnswer(pdu, code, message, &index);
     if (code != 0) {
         ok = false;
         ++ErrorSerial;
         error.Code = code;
         error.Message = message;
         error.Serial = ErrorSerial;
+        if (index != 0) error.ErrorIndex = index;
     }
     return false;
 }
 
-void KvSNMPRequest::SetAsync(bool& ok, KvRequestContinuation continuation, void* data, bool storeValues,
-                             const std::string& columns, const std::vector<std::string>* source) {
+void KvSNMPRequest::SetAsync(bool& ok, KvContinuation continuation, bool storeValues,
+                             const std::string& columns, const std::vector<std::string>* source,
+                             KvSNMPError* refusal) {
     ok = true;
     if (!Active) {
         ok = false;
@@ -537,18 +723,25 @@ void KvSNMPRequest::SetAsync(bool& ok, KvRequestContinuation continuation, void*
         PrepareSet(columns, source);
         BuildTarget(target);
         BuildPdu(2, pdu);
+        KvSNMPError refused;
+        if (RefuseSet(pdu, refused)) {
+            ok = false;
+            if (refusal) *refusal = refused;
+            return;
+        }
     }
-    SendAsync(ok, KvPduKind::Set, pdu, target, continuation, data, storeValues);
+    SendAsync(ok, KvPduKind::Set, pdu, target, std::move(continuation), storeValues, refusal);
 }
 
 void KvSNMPRequest::SendAsync(bool& ok, KvPduKind kind, const KvPdu& pdu, const KvTarget& target,
-                              KvRequestContinuation continuation, void* data, bool storeValues) {
+                              KvContinuation continuation, bool storeValues, KvSNMPError* refusal) {
     auto call = std::make_unique<KvAsyncCall>();
-    call->Handler = &KvSNMPRequest::OnAsyncResponse;
     call->Request = this;
-    call->StoreValues = storeValues;
-    call->Continuation = continuation;
-    call->ContinuationData = data;
+    call->Kind = kind;
+    call->Handler = [this, continuation = std::move(continuation), storeValues,
+                     kind](int32_t reason, KvPdu* answer, const KvTarget* to) {
+        OnAsyncResponse(this, reason, answer, continuation, storeValues, kind, to);
+    };
     const int32_t status = Snmp().AsyncSend(kind, pdu, target, std::move(call));
     int32_t code = 0;
     std::string message;
@@ -556,15 +749,15 @@ void KvSNMPRequest::SendAsync(bool& ok, KvPduKind kind, const KvPdu& pdu, const 
     if (code != 0) {
         ok = false;
         ++ErrorSerial;
-        ReportError(code, message);
+        ReportError(code, message, refusal);
         return;
     }
     ++Outstanding;
 }
 
 void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
-                                    KvRequestContinuation continuation, void* data, bool storeValues,
-                                    KvPduKind kind, const KvTarget* target) {
+                                    const KvContinuation& continuation, bool storeValues, KvPduKind kind,
+                                    const KvTarget* target) {
     if (!request) return;
     KvSNMPError e;
     const int32_t status =
@@ -578,11 +771,36 @@ void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPd
     e.Serial = request->ErrorSerial;
     const bool isGet = kind != KvPduKind::Set;
     const bool table = request->IsTableList();
+    if (!isGet && reason != KvStatus::Timeout && reason != KvStatus::SessionClosed)
+        CheckSetAnswer(*pdu, e.Code, e.Message, &e.ErrorIndex);
+    if (e.Code == -102 && table && isGet && request->EndV1Column(*pdu)) {
+        // A column at the end of a v1 agent's view has ended; the others go on.
+        if (request->HasColumnToAsk()) {
+            --request->Outstanding;
+            bool sent = false;
+            KvSNMPError refusal;
+            try {
+                request->GetAsync(sent, continuation, false, &refusal);
+            } catch (const Exception& x) {
+                refusal.Code = x.HelpContext != 0 ? x.HelpContext : kvUnknownError;
+                refusal.Message = x.Message.empty() ? KvErrorMessage(refusal.Code) : x.Message;
+            }
+            if (sent) return;
+            // Not sent without a code: the request went inactive, the walk ends.
+            if (refusal.Code == 0) TranslateStatus(0, refusal.Code, refusal.Message);
+            refusal.WalkFinished = true;
+            continuation(&refusal, &request->VarList);
+            return;
+        }
+        pdu->Vbs.clear(); // only answers held for a later row are left
+        request->FSent.clear();
+        TranslateStatus(0, e.Code, e.Message);
+    }
     if (e.Code == -102 && table && isGet) {
         // Nothing is stored either way; only the v1 end is no failure.
         if (request->IsV1End(*pdu)) TranslateStatus(0, e.Code, e.Message);
         e.WalkFinished = true;
-    } else if (e.Code == 0 && storeValues) {
+    } else if (e.Code == 0 && storeValues && isGet) {
         try {
             const StepResult r = request->StoreStep(*pdu);
             if (r == StepResult::ShortAnswer) {
@@ -603,5 +821,5 @@ void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPd
     }
     // Counted down before the continuation runs: it may delete the request.
     --request->Outstanding;
-    if (continuation) continuation(data, &e, &request->VarList);
+    continuation(&e, &request->VarList);
 }

@@ -13,33 +13,13 @@ std::string OkText() {
     return KvSnmpErrorMessages.Entry(0);
 }
 
-// Busy stays set from a send that went out until its answer arrives; an
-// inactive request sends nothing and counts as done.
-template <typename Send> bool SendAsync(bool& busy, bool active, Send send) {
-    busy = true;
-    if (!active) {
-        busy = false;
-        return true;
-    }
-    bool ok = false;
-    try {
-        send(ok);
-    } catch (...) {
-        busy = false;
-        throw;
-    }
-    if (!ok) busy = false;
-    return ok;
-}
-
 } // namespace
 
 KvSNMPRequest2Controls::KvSNMPRequest2Controls(TWinControl* AOwner) : Owner(AOwner) {}
 
 KvSNMPRequest2Controls::~KvSNMPRequest2Controls() {
     Busy = false;
-    FDestroying = true;
-    FAlive.reset();
+    FLifetime.End();
     Request.Active = false;
     // While the members are whole: answers let in now find FDestroying set.
     Request.FinishOutstanding();
@@ -134,18 +114,14 @@ bool KvSNMPRequest2Controls::AcceptsRow(const std::string& providerFilter) {
 
 bool KvSNMPRequest2Controls::TakeRow(const std::string& providerFilter) {
     if (!AcceptsRow(providerFilter)) return true;
-    std::weak_ptr<int> alive = FAlive;
-    OnGetRow();
-    if (alive.expired()) return false;
-    ++RowCount;
-    return true;
+    return FLifetime.Run({[this] { OnGetRow(); }, [this] { ++RowCount; }});
 }
 
 // ---------------------------------------------------------------------------
 // Get
 
 bool KvSNMPRequest2Controls::Get() {
-    std::weak_ptr<int> alive = FAlive;
+    if (Request.Walking()) return false;
     MessageIndex = 0;
     BeforeGet();
     const std::string provider = ProviderFilterText();
@@ -153,88 +129,89 @@ bool KvSNMPRequest2Controls::Get() {
 
     if (Mode == 0) {
         Busy = true;
+        // Also on an exception, unless the object is gone by then.
+        KvLifetime::ScopeGuard settle(FLifetime, [this] { Settle(); });
         bool ok = false;
-        try {
-            if (Request.IsTableList()) {
-                bool first = true;
-                // A failed step ends the walk: repeating it could go on forever.
-                while (Request.GetSync(ok, first) && ok) {
-                    if (!TakeRow(provider)) return false;
-                    first = false;
-                }
-            } else if (Request.GetSync(ok, true), ok && !TakeRow(provider)) {
-                return false;
-            }
-            AfterGet();
-        } catch (...) {
-            if (!alive.expired()) Busy = false;
-            throw;
-        }
-        if (alive.expired()) return ok;
-        Busy = false;
-        if (ok && FHasOutput) ShowStatus(OkText());
-        return ok;
+        if (!Request.Walk(ok, [this, &provider] { return TakeRow(provider); })) return false;
+        return FLifetime.Run({[this] { AfterGet(); },
+                              [this, ok] {
+                                  Settle();
+                                  if (ok && FHasOutput) ShowStatus(OkText());
+                              }}) &&
+               ok;
     }
 
     if (Mode != 1) return true;
-    return SendAsync(Busy, Request.Active, [this](bool& ok) {
-        Request.GetAsync(ok, &KvSNMPRequest2Controls::OnAsyncGetDone, this, true);
-    });
-}
-
-void KvSNMPRequest2Controls::OnAsyncGetDone(void* data, KvSNMPError* E, KvSNMPVarList*) {
-    auto* self = static_cast<KvSNMPRequest2Controls*>(data);
-    if (!self || self->FDestroying) return;
-    std::weak_ptr<int> alive = self->FAlive;
-    try {
-        if (E->Code != 0) {
-            self->Busy = false;
-            self->MessageIndex = 0;
-            if (KvRequestEndEvent handler = self->OnEndGet)
-                handler(self, E);
-            else
-                self->ReportGetError(E);
-            return;
-        }
-        const bool table = self->Request.IsTableList();
-        if (table && !E->WalkFinished) {
-            if (!self->TakeRow(self->ProviderFilterText())) return;
-            if (self->Request.Active) {
-                bool ok = false;
-                self->Request.GetAsync(ok, &KvSNMPRequest2Controls::OnAsyncGetDone, self, false);
-                if (!ok) self->Busy = false;
-                return;
-            }
-            self->EndAsyncGet(E, true);
-            return;
-        }
-        if (!table && !self->TakeRow(self->ProviderFilterText())) return;
-        self->EndAsyncGet(E, false);
-    } catch (const std::exception& x) {
-        if (alive.expired()) return;
-        self->Busy = false;
-        self->MessageIndex = 0;
-        self->Report(x.what());
+    Busy = true;
+    // An inactive request sends nothing and counts as done.
+    if (!Request.Active) {
+        Settle();
+        return true;
     }
+    KvSNMPError refusal;
+    bool sent = false;
+    {
+        KvLifetime::ScopeGuard settle(FLifetime, [this] { Settle(); });
+        sent = Request.StartWalk(
+            KvContinuation(FLifetime, [this](KvSNMPError* E, KvSNMPVarList*) { OnAsyncGetRow(E); }),
+            KvContinuation(FLifetime, [this](KvSNMPError* E, KvSNMPVarList*) { OnAsyncGetDone(E); }),
+            &refusal);
+    }
+    // A send refused before anything went out is a failed step like any other.
+    if (!sent && refusal.Code != 0) GetFailed(&refusal);
+    return sent;
 }
 
-void KvSNMPRequest2Controls::EndAsyncGet(const KvSNMPError* E, bool stopped) {
-    std::weak_ptr<int> alive = FAlive;
-    AfterGet();
-    if (alive.expired()) return;
-    Busy = false;
-    if (!FHasOutput) return;
+void KvSNMPRequest2Controls::GetFailed(KvSNMPError* E) {
+    Settle();
     MessageIndex = 0;
-    if (stopped && Request.OnError) {
-        KvSNMPError stop;
-        stop.Message = StopText;
-        stop.Serial = -1;
-        Request.OnError(&stop);
-    } else {
-        ShowStatus(stopped ? std::string(StopText) : OkText());
+    if (KvRequestEndEvent handler = OnEndGet)
+        handler(this, E);
+    else
+        ReportGetError(E);
+}
+
+void KvSNMPRequest2Controls::OnAsyncGetRow(KvSNMPError*) {
+    TakeRow(ProviderFilterText());
+}
+
+void KvSNMPRequest2Controls::ContinuationFailed(const std::exception& x, int32_t messageIndex) {
+    Settle();
+    MessageIndex = messageIndex;
+    Report(x.what());
+}
+
+void KvSNMPRequest2Controls::OnAsyncGetDone(KvSNMPError* E) {
+    FLifetime.Try([this, E] { EndGet(E); }, [this](const std::exception& x) { ContinuationFailed(x, 0); });
+}
+
+void KvSNMPRequest2Controls::EndGet(KvSNMPError* E) {
+    if (E->Code != 0) {
+        GetFailed(E);
+        return;
     }
-    // A copy: the handler may delete this object, and the event with it.
-    if (KvRequestEndEvent handler = OnEndGet) handler(this, E);
+    // A walk that ended without finishing was stopped from outside.
+    const bool stopped = !E->WalkFinished;
+    FLifetime.Run({[this] { AfterGet(); },
+                   [this, E, stopped] {
+                       Settle();
+                       if (!FHasOutput) return;
+                       MessageIndex = 0;
+                       if (stopped && Request.OnError) {
+                           KvSNMPError stop;
+                           stop.Message = StopText;
+                           stop.Serial = -1;
+                           KvRequestErrorEvent onError = Request.OnError;
+                           onError(&Request, &stop);
+                       } else {
+                           ShowStatus(stopped ? std::string(StopText) : OkText());
+                       }
+                   },
+                   [this, E] {
+                       if (!FHasOutput) return;
+                       // A copy: the handler may delete this object, and the event with it.
+                       if (KvRequestEndEvent handler = OnEndGet) handler(this, E);
+                   }});
 }
 
 // ---------------------------------------------------------------------------
@@ -242,7 +219,6 @@ void KvSNMPRequest2Controls::EndAsyncGet(const KvSNMPError* E, bool stopped) {
 
 bool KvSNMPRequest2Controls::Set(bool reread, bool prepare, const std::string& columns,
                                  const std::vector<std::string>* source) {
-    std::weak_ptr<int> alive = FAlive;
     MessageIndex = 1;
     RereadAfterSet = reread;
     BeforeSet();
@@ -255,53 +231,63 @@ bool KvSNMPRequest2Controls::Set(bool reread, bool prepare, const std::string& c
         const bool sent = Request.Active;
         KvSNMPError error;
         bool ok = false;
-        try {
+        {
+            KvLifetime::ScopeGuard settle(FLifetime, [this] { Settle(); });
             Request.SetSync(ok, error, columns, source);
-            AfterSet();
-        } catch (...) {
-            if (!alive.expired()) Busy = false;
-            throw;
+            if (!FLifetime.Run({[this] { AfterSet(); }})) return ok;
         }
-        if (alive.expired()) return ok;
-        Busy = false;
-        if (ok) {
-            if (!FHasOutput) return true;
-            ShowStatus(OkText());
-        } else if (sent) {
-            ShowSetResult(error);
-        }
-        if (alive.expired()) return ok;
-        if (Request.IsTableList() && RereadAfterSet) Get();
+        if (ok && !FHasOutput) return true;
+        FLifetime.Run({[&] {
+                           if (ok)
+                               ShowStatus(OkText());
+                           else if (sent)
+                               ShowSetResult(error);
+                       },
+                       [this] {
+                           if (Request.IsTableList() && RereadAfterSet) Get();
+                       }});
         return ok;
     }
 
     if (Mode != 1) return true;
-    return SendAsync(Busy, Request.Active, [&](bool& ok) {
-        Request.SetAsync(ok, &KvSNMPRequest2Controls::OnAsyncSetDone, this, false, columns, source);
-    });
+    Busy = true;
+    if (!Request.Active) {
+        Settle();
+        return true;
+    }
+    KvSNMPError refusal;
+    bool sent = false;
+    {
+        KvLifetime::ScopeGuard settle(FLifetime, [this] { Settle(); });
+        Request.SetAsync(
+            sent, KvContinuation(FLifetime, [this](KvSNMPError* E, KvSNMPVarList*) { OnAsyncSetDone(E); }),
+            false, columns, source, &refusal);
+    }
+    // Refused before sending: reported as the Set's result.
+    if (!sent && refusal.Code != 0) SetResultEvent(&refusal);
+    return sent;
 }
 
-void KvSNMPRequest2Controls::OnAsyncSetDone(void* data, KvSNMPError* E, KvSNMPVarList*) {
-    auto* self = static_cast<KvSNMPRequest2Controls*>(data);
-    if (!self || self->FDestroying) return;
-    std::weak_ptr<int> alive = self->FAlive;
-    try {
-        const bool failed = E->Code != 0;
-        if (!failed) {
-            self->AfterSet();
-            if (alive.expired()) return;
-        }
-        self->Busy = false;
-        self->MessageIndex = 1;
-        if (KvRequestEndEvent handler = self->OnEndSet)
-            handler(self, E);
-        else
-            self->ReportSetResult(E);
-        if (failed || alive.expired()) return;
-        if (self->Request.IsTableList() && self->RereadAfterSet) self->Get();
-    } catch (const std::exception& x) {
-        if (alive.expired()) return;
-        self->Busy = false;
-        self->Report(x.what());
-    }
+void KvSNMPRequest2Controls::SetResultEvent(KvSNMPError* E) {
+    Settle();
+    MessageIndex = 1;
+    if (KvRequestEndEvent handler = OnEndSet)
+        handler(this, E);
+    else
+        ReportSetResult(E);
+}
+
+void KvSNMPRequest2Controls::OnAsyncSetDone(KvSNMPError* E) {
+    FLifetime.Try(
+        [this, E] {
+            if (E->Code != 0) {
+                SetResultEvent(E);
+                return;
+            }
+            FLifetime.Run({[this] { AfterSet(); }, [this, E] { SetResultEvent(E); },
+                           [this] {
+                               if (Request.IsTableList() && RereadAfterSet) Get();
+                           }});
+        },
+        [this](const std::exception& x) { ContinuationFailed(x, 1); });
 }

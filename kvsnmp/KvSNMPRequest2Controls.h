@@ -59,14 +59,18 @@ public:
     // The memo or status bar written to; null when there is none or it is gone.
     TComponent* StatusOutput() const { return FOutput.Get(); }
 
+    // One walk per request: while a walk is out, Get starts nothing and
+    // returns false.
     bool Get();
     bool Set(bool reread, bool prepare, const std::string& columns,
              const std::vector<std::string>* source = nullptr);
     void ShowStatus(const std::string& text);
     void ShowSetResult(const KvSNMPError& E);
 
-    static void OnAsyncGetDone(void* data, KvSNMPError* E, KvSNMPVarList* list);
-    static void OnAsyncSetDone(void* data, KvSNMPError* E, KvSNMPVarList* list);
+    // The continuations of asynchronous Gets (each row, and the end) and Sets.
+    void OnAsyncGetRow(KvSNMPError* E);
+    void OnAsyncGetDone(KvSNMPError* E);
+    void OnAsyncSetDone(KvSNMPError* E);
 
 private:
     std::string ProviderFilterText();
@@ -77,13 +81,22 @@ private:
     void Report(const std::string& text);
     void ShowBox(const std::string& text);
     void SetResult(const KvSNMPError& E);
-    // The end of an asynchronous read that did not fail, or of a stopped walk.
-    void EndAsyncGet(const KvSNMPError* E, bool stopped);
+    // Busy stays set while any exchange of the request is out.
+    void Settle() { Busy = Request.Outstanding > 0 || Request.Walking(); }
+    void EndGet(KvSNMPError* E);
+    // A failed asynchronous Get step, or a Get refused before sending.
+    void GetFailed(KvSNMPError* E);
+    // A Set result, or a Set refused before sending.
+    void SetResultEvent(KvSNMPError* E);
+    // An exception raised in a continuation: it cannot reach the window.
+    void ContinuationFailed(const std::exception& x, int32_t messageIndex);
 
+protected:
+    // Continuations and call-outs stop with the object.
+    KvLifetime FLifetime;
+
+private:
     TComponentRef<TComponent> FOutput;
     int FOutputPanel = -1; // panel index of a status bar, -1 for the bar or memo itself
     bool FHasOutput = false;
-    bool FDestroying = false;
-    // Expires with the object; code that called out checks it before going on.
-    std::shared_ptr<int> FAlive = std::make_shared<int>(0);
 };

@@ -4,6 +4,7 @@
 #include "kvsnmp/KvOptionList.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPOctets.h"
+#include "kvsnmp/KvSNMPValue.h"
 #include "kvsnmp/KvSNMPVarList.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -45,7 +46,10 @@ size_t CountConversions(const std::string& format) {
 KvSNMPRequest2Edits::KvSNMPRequest2Edits(TWinControl* owner)
     : KvSNMPRequest2Controls(owner), Constraint(std::make_unique<KvEditConstraint>(owner, true)) {}
 
-KvSNMPRequest2Edits::~KvSNMPRequest2Edits() = default;
+KvSNMPRequest2Edits::~KvSNMPRequest2Edits() {
+    // Nothing reaches the object while its members go.
+    FLifetime.End();
+}
 
 void KvSNMPRequest2Edits::AddBinding(std::unique_ptr<KvControlBinding> binding) {
     binding->InstallRelays();
@@ -214,14 +218,11 @@ void KvSNMPRequest2Edits::BindListView(TListView* view, bool enableOnSelect) {
         if (TListView* previous = ListView.Get()) previous->OnSelectItem = SavedOnSelectItem;
         SavedOnSelectItem = view->OnSelectItem;
         // The list view may outlive this object; it then keeps its own handler.
-        std::weak_ptr<int> alive = FAlive;
-        TLVSelectItemEvent saved = SavedOnSelectItem;
-        view->OnSelectItem = [this, alive, saved](TObject* sender, TListItem* item, bool selected) {
-            if (!alive.expired())
+        view->OnSelectItem = FLifetime.Bind<TObject*, TListItem*, bool>(
+            [this](TObject* sender, TListItem* item, bool selected) {
                 ListViewSelectItem(sender, item, selected);
-            else if (saved)
-                saved(sender, item, selected);
-        };
+            },
+            SavedOnSelectItem);
         ListView = view;
     }
     view->SetReadOnly(true);
@@ -262,13 +263,23 @@ void KvSNMPRequest2Edits::AddListRow() {
     if (!view) return;
     TListItem* item = view->Items()->Add();
     const std::vector<int> columns = ColumnVariables();
+    // The row's cells go to the view at once, not once per added cell.
+    TStrings* cells = item->SubItems();
+    struct Update {
+        TStrings* Cells;
+        ~Update() { Cells->EndUpdate(); }
+    } update{cells};
+    cells->BeginUpdate();
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         const KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
-        const std::string cell = var->Syntax == bitlist ? BitmapToPortList(var->Value, true) : var->Value;
+        // A placeholder is shown as it is, not read as a bitmap.
+        const std::string cell = var->Syntax == bitlist && !KvIsPlaceholder(var->Value)
+                                     ? BitmapToPortList(var->Value, true)
+                                     : var->Value;
         if (pos == 0)
             item->SetCaption(cell);
         else
-            item->SubItems()->Add(cell);
+            cells->Add(cell);
     }
 }
 

@@ -88,5 +88,4 @@ private:
     // Value texts as they were before PrepareSet emptied them; a port list
     // typed into an edit takes its width from there when the text is empty.
     std::vector<std::string> FPreparedFrom;
-    std::shared_ptr<int> FAlive = std::make_shared<int>(0);
 };

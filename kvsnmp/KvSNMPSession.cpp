@@ -8,6 +8,7 @@
 #include "kvsnmp/KvSNMPLog.h"
 #include "kvsnmp/KvSNMPUsmKeys.h"
 #include "platform/Clock.h"
+#include "platform/NumberText.h"
 
 // net-snmp-config.h must come first.
 #include <net-snmp/net-snmp-config.h>
@@ -59,46 +60,19 @@ void InitLibraryOnce() {
     init_snmp("kvsnmp");
 }
 
-bool IsHexDigits(const std::string& s) {
-    if (s.empty() || s.size() % 2) return false;
-    for (char c : s)
-        if (!isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
-std::string FromHex(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i + 1 < s.size(); i += 2)
-        out += static_cast<char>(std::stoi(s.substr(i, 2), nullptr, 16));
-    return out;
-}
-
 // A context engine ID is given as hex ("800007E5..." or "0x...") or as plain text.
 std::string EngineIdBytes(const std::string& text) {
-    std::string t = text;
-    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t = t.substr(2);
-    return IsHexDigits(t) ? FromHex(t) : text;
+    std::string_view t = text;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t.remove_prefix(2);
+    std::string octets;
+    return !t.empty() && TryHexToOctets(t, octets) ? octets : text;
 }
 
 bool ParseOid(const std::string& text, std::vector<oid>& out) {
-    out.clear();
-    size_t i = 0;
-    if (!text.empty() && text[0] == '.') i = 1;
-    if (i >= text.size()) return false;
-    while (i <= text.size()) {
-        size_t j = text.find('.', i);
-        if (j == std::string::npos) j = text.size();
-        if (j == i || j - i > 10) return false;
-        uint64_t v = 0;
-        for (size_t k = i; k < j; ++k) {
-            if (text[k] < '0' || text[k] > '9') return false;
-            v = v * 10 + static_cast<uint64_t>(text[k] - '0');
-        }
-        if (v > 0xFFFFFFFFull || out.size() >= MAX_OID_LEN) return false;
-        out.push_back(static_cast<oid>(v));
-        i = j + 1;
-    }
-    return out.size() >= 2;
+    std::vector<uint32_t> arcs;
+    if (!TryTextToOid(text, arcs) || arcs.size() < 2 || arcs.size() > MAX_OID_LEN) return false;
+    out.assign(arcs.begin(), arcs.end());
+    return true;
 }
 
 std::string OidText(const oid* name, size_t len) {
@@ -311,9 +285,7 @@ struct KvSnmp::LiveCall {
 
 void AsyncTrampoline(int32_t reason, void*, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call) {
     std::unique_ptr<KvAsyncCall> owned(call);
-    if (call->Handler)
-        call->Handler(call->Request, reason, pdu, call->Continuation, call->ContinuationData,
-                      call->StoreValues, call->Kind, target);
+    if (call->Handler) call->Handler(reason, pdu, target);
 }
 
 void StartSession(const std::string& directory) {
@@ -381,8 +353,8 @@ void KvSnmp::SetupV3(const std::string& localEngineId, uint32_t boots) {
 
 KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool blocking, int32_t& status) {
     status = KvStatus::Success;
-    std::string addr;
-    if (!KvResolveAddress(t.Device.Address, addr)) {
+    std::string addr = t.ResolvedAddress;
+    if (addr.empty() && !KvResolveAddress(t.Device.Address, addr)) {
         status = KvStatus::InvalidAddress;
         return nullptr;
     }
@@ -712,6 +684,7 @@ int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& targ
         live->Answer.ErrorStatus = KvStatus::Timeout;
         FCalls[handle] = std::move(live);
         FCompleted.push_back(handle);
+        if (OnCallsPending) OnCallsPending();
         return KvStatus::Success;
     }
     if (!s) return status;
@@ -726,18 +699,17 @@ int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& targ
         // A failure the library reported inside the send is not a completion.
         std::erase(FCompleted, handle);
         FCalls.erase(handle);
+    } else if (OnCallsPending) {
+        OnCallsPending();
     }
     return status;
 }
 
-void KvSnmp::ReadAndExpire(Session* s) {
-    // Read what is waiting now, bounded so that a flood cannot hold the GUI.
-    for (int i = 0; i < 4096; ++i) {
+void KvSnmp::ReadAndExpire(Session* s, bool readable) {
+    if (readable) {
         fd_set fds;
         FD_ZERO(&fds);
         FD_SET(s->Fd, &fds);
-        timeval tv{};
-        if (select(s->Fd + 1, &fds, nullptr, nullptr, &tv) <= 0) break;
         snmp_sess_read(s->Handle, &fds);
     }
     snmp_sess_timeout(s->Handle);
@@ -750,11 +722,23 @@ void KvSnmp::ProcessEvents() {
         ~StepGuard() { Flag = false; }
     } guard{FInStep};
     FInStep = true;
+    // One look at all asynchronous sockets, one datagram from each readable
+    // one: a socket with more waiting stays readable and brings the next
+    // step at once, so a flood cannot hold the GUI either.
     std::vector<Session*> async;
+    fd_set fds;
+    FD_ZERO(&fds);
+    int n = 0;
     for (auto& [k, s] : FSessions)
-        if (!s->Blocking && s->Fd >= 0) async.push_back(s.get());
+        if (!s->Blocking && s->Fd >= 0) {
+            async.push_back(s.get());
+            FD_SET(s->Fd, &fds);
+            n = std::max(n, s->Fd + 1);
+        }
+    timeval tv{};
+    if (n == 0 || select(n, &fds, nullptr, nullptr, &tv) <= 0) FD_ZERO(&fds);
     for (Session* s : async)
-        ReadAndExpire(s);
+        ReadAndExpire(s, FD_ISSET(s->Fd, &fds));
     Deliver();
 }
 

@@ -88,26 +88,24 @@ constexpr int32_t MpUnknownContext = -1417;
 // Who is asked and how: address, version, credentials, time-out, retries.
 struct KvTarget {
     KvSNMPDevice Device;
+    std::string ResolvedAddress; // Device.Address in dotted form, looked up when a request starts
     KvSNMPScope Scope;
     KvSNMPSecurity Security;
     int32_t Timeout = 100;
     int32_t Retries = 1;
 };
 
-using KvRequestContinuation = void (*)(void* data, KvSNMPError* error, KvSNMPVarList* list);
-using KvAsyncHandler = void (*)(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
-                                KvRequestContinuation continuation, void* data, bool storeValues,
-                                KvPduKind kind, const KvTarget* target);
+// Receives the outcome of one asynchronous send: the reason (answer,
+// time-out, session closed), the answer and the target it went to. The
+// request engine binds its continuation in here (KvLifetime.h).
+using KvAsyncHandler = std::function<void(int32_t reason, KvPdu* pdu, const KvTarget* target)>;
 
 // Travels with every asynchronous send; the manager keeps it in its table of
 // live calls and hands it back exactly once, inside a pump step.
 struct KvAsyncCall {
-    KvAsyncHandler Handler = nullptr;
-    KvSNMPRequest* Request = nullptr;
-    bool StoreValues = true;
-    KvRequestContinuation Continuation = nullptr;
-    void* ContinuationData = nullptr;
-    KvPduKind Kind = KvPduKind::Get; // what was sent: a Set answer is never read as a walk's end
+    KvAsyncHandler Handler;
+    KvSNMPRequest* Request = nullptr; // whose calls DetachCalls drops
+    KvPduKind Kind = KvPduKind::Get;  // what was sent: a Set answer is never read as a walk's end
 };
 
 void AsyncTrampoline(int32_t reason, void* session, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call);
@@ -150,6 +148,11 @@ public:
 
     std::vector<int> AsyncSockets() const;
     std::function<void()> OnSocketsChanged;
+    // A call waits for its answer, its time-out or its delivery: the pump's
+    // timer has work only then. The hook runs when an asynchronous call was
+    // accepted.
+    bool HasCalls() const { return !FCalls.empty(); }
+    std::function<void()> OnCallsPending;
 
     struct Session;
     struct LiveCall;
@@ -180,7 +183,7 @@ private:
     Session* OpenSession(const KvTarget& target, const SessionKey& key, int32_t& status);
     void CloseSession(const SessionKey& key);
     int32_t Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint32_t handle);
-    void ReadAndExpire(Session* session);
+    void ReadAndExpire(Session* session, bool readable);
     void Deliver();
 
     static int NetSnmpCallback(int op, struct snmp_session* session, int reqid, struct snmp_pdu* pdu,

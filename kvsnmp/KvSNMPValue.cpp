@@ -3,6 +3,7 @@
 #include "kvsnmp/KvDateTime.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPVarDef.h"
+#include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 
 #include <arpa/inet.h>
@@ -14,39 +15,17 @@
 
 namespace {
 
-// Exact decimal parse of an optional sign and digits; false on anything else
-// or when the value leaves [lo, hi].
+// Exact decimal parse of an optional sign and digits, blanks around them;
+// false on anything else or when the value leaves [lo, hi].
 bool ParseInteger(const std::string& text, long double lo, long double hi, int64_t& out) {
-    std::string t = Trim(text);
-    size_t i = 0;
-    bool neg = false;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) neg = t[i++] == '-';
-    if (i >= t.size()) return false;
-    uint64_t v = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return false;
-        if (v > (UINT64_MAX - 9) / 10) return false;
-        v = v * 10 + static_cast<uint64_t>(t[i] - '0');
-    }
-    long double x = neg ? -static_cast<long double>(v) : static_cast<long double>(v);
-    if (x < lo || x > hi) return false;
-    out = neg ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
-    return true;
+    return TryTextToInt(Trim(text), static_cast<int64_t>(lo), static_cast<int64_t>(hi), out);
 }
 
 bool ParseUnsigned64(const std::string& text, uint64_t& out) {
-    std::string t = Trim(text);
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    if (t.empty()) return false;
-    uint64_t v = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9') return false;
-        uint64_t d = static_cast<uint64_t>(c - '0');
-        if (v > (UINT64_MAX - d) / 10) return false;
-        v = v * 10 + d;
-    }
-    out = v;
-    return true;
+    const std::string trimmed = Trim(text);
+    std::string_view t = trimmed;
+    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+    return TryTextToUInt(t, UINT64_MAX, out);
 }
 
 uint32_t ParseU32(const std::string& text) {
@@ -76,20 +55,7 @@ std::string DottedIPv4(const std::string& o) {
 }
 
 bool ParseOidText(const std::string& text, std::vector<uint32_t>& out) {
-    out.clear();
-    std::string t = Trim(text);
-    if (!t.empty() && t[0] == '.') t.erase(0, 1);
-    if (t.empty()) return false;
-    size_t i = 0;
-    while (i <= t.size()) {
-        size_t j = t.find('.', i);
-        if (j == std::string::npos) j = t.size();
-        int64_t v = 0;
-        if (j == i || !ParseInteger(t.substr(i, j - i), 0, 4294967295.0L, v)) return false;
-        out.push_back(static_cast<uint32_t>(v));
-        i = j + 1;
-    }
-    return true;
+    return TryTextToOid(Trim(text), out);
 }
 
 std::string JoinIds(const std::vector<uint32_t>& ids, size_t from = 0, size_t to = SIZE_MAX) {
@@ -131,58 +97,18 @@ std::string DoubleToLE(double d) {
 }
 
 bool IsHexPairs(const std::string& text) {
-    if (text.size() % 2) return false;
-    for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
+    std::string octets;
+    return TryHexToOctets(text, octets);
 }
 
 bool ParseDouble(const std::string& text, double& out) {
-    std::string t = Trim(text);
-    if (t.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(t.c_str(), &end);
-    return end == t.c_str() + t.size() && std::isfinite(out);
+    return TryTextToReal(Trim(text), out);
 }
 
 } // namespace
 
 bool KvParseDateTimeText(const std::string& text, double& out) {
-    // "yyyy/mm/dd", then optionally " hh", ":nn" and ":ss"; nothing else
-    // may follow, so a typo is refused rather than read as far as it goes.
-    const std::string t = Trim(text);
-    static const char separators[] = "// ::";
-    int fields[6] = {0, 0, 0, 0, 0, 0};
-    int count = 0;
-    size_t i = 0;
-    while (count < 6) {
-        if (count > 0) {
-            if (i == t.size() && count >= 3) break;
-            if (i == t.size() || t[i] != separators[count - 1]) return false;
-            ++i;
-            if (count == 3)
-                while (i < t.size() && t[i] == ' ')
-                    ++i;
-        }
-        const size_t first = i;
-        int value = 0;
-        for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-            value = value * 10 + (t[i] - '0');
-            if (value > 9999) return false;
-        }
-        if (i == first) return false;
-        fields[count++] = value;
-    }
-    if (i != t.size()) return false;
-    const int y = fields[0], mo = fields[1], d = fields[2], h = fields[3], mi = fields[4], s = fields[5];
-    // Only dates that read back as themselves: years 1 to 9999, real days.
-    static const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > monthDays[mo - 1] || h < 0 || h > 23 ||
-        mi < 0 || mi > 59 || s < 0 || s > 59)
-        return false;
-    if (mo == 2 && d == 29 && !(y % 4 == 0 && (y % 100 != 0 || y % 400 == 0))) return false;
-    out = EncodeDateTime(y, mo, d, h, mi, s, 0);
-    return true;
+    return TryStrToDateTime(text, out);
 }
 
 namespace {
@@ -237,12 +163,8 @@ std::string KvHexToOctets(const std::string& text) {
     std::string digits;
     for (char c : text)
         if (c != ' ') digits += c;
-    auto val = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return 0;
-    };
+    // Any other character counts as the digit 0.
+    auto val = [](char c) { return std::max(HexDigitValue(c), 0); };
     std::string out;
     size_t i = 0;
     if (digits.size() % 2) out += static_cast<char>(val(digits[i++]));
@@ -266,14 +188,10 @@ std::string KvTicksToText(uint32_t ticks) {
 
 uint32_t KvTextToTicks(const std::string& text) {
     auto number = [](const std::string& s) -> uint64_t {
-        size_t i = 0;
-        while (i < s.size() && s[i] == ' ')
-            ++i;
+        const size_t blanks = std::min(s.find_first_not_of(' '), s.size());
         uint64_t v = 0;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-            v = v * 10 + static_cast<uint64_t>(s[i] - '0');
-            if (v > 0xFFFFFFFFull) RaiseKvError(kvBadSyntax);
-        }
+        ScanUInt(std::string_view(s).substr(blanks), v);
+        if (v > 0xFFFFFFFFull) RaiseKvError(kvBadSyntax);
         return v;
     };
     std::string rest = text;
@@ -649,6 +567,9 @@ std::string KvKeyFromIndex(uint32_t syntax, const std::string& suffix, bool last
         used = 1;
         break;
     case octetstr:
+        // The PTP foreign-master table (Port, Port Identity, Port Number)
+        // writes its 8-octet clock identity without a length, followed by the
+        // port number: a second key with nine sub-identifiers left is that.
         if (index == 1 && !last && !implied && L == 9) {
             value = KvOctetsToHex(octetsOf(0, 8));
             used = 8;
@@ -750,6 +671,10 @@ std::string KvKeyFromIndex(uint32_t syntax, const std::string& suffix, bool last
             value = KvOctetsToHex(octetsOf(1, 17));
             used = 17;
         } else if ((L >= 5 && L <= 15) || (keyCount == 6 && L == 16)) {
+            // A length and four octets. Sixteen sub-identifiers would be a
+            // bare IPv6 address, but in the six-key tables (TCP connections,
+            // CIDR routes, PIM group mappings) an IPv4 key followed by the
+            // other keys can add up to sixteen as well; there it is IPv4.
             value = DottedIPv4(octetsOf(1, 5));
             used = 5;
         } else {

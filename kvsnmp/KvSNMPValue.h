@@ -12,6 +12,12 @@
 std::string KvOctetsToHex(const std::string& octets);
 std::string KvHexToOctets(const std::string& text);
 
+// "(NOTDONE)" (the column had ended at that row) and "(NULL)" (no value):
+// texts that stand for no value and are never written to an agent.
+inline bool KvIsPlaceholder(const std::string& text) {
+    return text == "(NOTDONE)" || text == "(NULL)";
+}
+
 // "h:mm:ss.hh", "1 day h:mm:ss.hh", "n days, h:mm:ss.hh".
 std::string KvTicksToText(uint32_t ticks);
 // Raises -511 when the result does not fit in 32 bits.

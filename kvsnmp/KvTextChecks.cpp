@@ -1,11 +1,12 @@
 #include "kvsnmp/KvTextChecks.h"
 
 #include "kvsnmp/KvSNMPOctets.h"
+#include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 const char* const InvalidIPv4Message = "Please input a valid IP.";
@@ -15,12 +16,7 @@ uint8_t PortListMap[PortMapSize];
 namespace {
 
 bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-bool IsDigits(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return HexDigitValue(c) >= 0;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -36,18 +32,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 // Four decimal parts 0..255; a leading zero never makes a part octal.
 bool ReadDottedAddress(const std::string& text, int parts[4]) {
-    if (text.size() > 16) return false;
-    std::vector<std::string> items = Split(text, '.');
-    if (items.size() != 4) return false;
-    for (int i = 0; i < 4; ++i) {
-        if (!IsDigits(items[i])) return false;
-        int value = 0;
-        for (char c : items[i]) {
-            value = value * 10 + (c - '0');
-            if (value > 255) return false;
-        }
-        parts[i] = value;
-    }
+    std::array<uint8_t, 4> quad;
+    if (text.size() > 16 || !TryTextToDottedQuad(text, quad)) return false;
+    std::copy(quad.begin(), quad.end(), parts);
     return true;
 }
 
@@ -62,30 +49,15 @@ bool IsOddHexDigit(char c) {
 // A whole decimal integer with an optional leading "-"; false for anything
 // else or a value beyond 64 bits.
 bool ReadInteger(const std::string& text, int64_t& value) {
-    size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
-    std::string digits = text.substr(i);
-    if (!IsDigits(digits)) return false;
-    uint64_t magnitude = 0;
-    for (char c : digits) {
-        if (magnitude > (static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) - (c - '0')) / 10)
-            return false;
-        magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
-    }
-    value = i ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-    return true;
+    return !text.empty() && text[0] != '+' && TryTextToInt(text, INT64_MIN, INT64_MAX, value);
 }
 
 // One number of a number list: decimal digits only, at most what the
 // integer conversion takes. Larger numbers name no port and are refused
 // like any other text that is no integer.
 uint64_t ReadListNumber(const std::string& text) {
-    constexpr uint64_t largest = std::numeric_limits<int32_t>::max();
-    if (!IsDigits(text)) throw EConvertError("'" + text + "' is not a valid integer value");
     uint64_t value = 0;
-    for (char c : text) {
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-        if (value > largest) throw EConvertError("'" + text + "' is not a valid integer value");
-    }
+    if (!TryTextToUInt(text, INT32_MAX, value)) throw EConvertError("'" + text + "' is not a valid integer value");
     return value;
 }
 

@@ -1,6 +1,7 @@
 #include "mibdefs/DefinitionModules.h"
 
 #include <iterator>
+#include <string_view>
 
 #include "mibdefs/Oid_aac.h"
 #include "mibdefs/Oid_acl.h"
@@ -283,19 +284,24 @@ int32_t DefinitionUnitReferenceCount(int index) {
     return UnitReferenceCounts[index];
 }
 
-void InitDefinitionModules() {
+void InitDefinitionModules(std::span<const DefinitionStartupStep> steps) {
     for (int i = 0; i < DefinitionModuleCount; ++i) {
         const DefinitionModule& m = DefinitionModuleList[i];
         if (IsUnit(m))
             InitializeDefinitionUnit(i);
         else if (m.Init)
             Run(m.Init, m.InitName);
+        for (const DefinitionStartupStep& s : steps)
+            if (std::string_view(s.After) == m.Name && s.Init) Run(s.Init, s.InitName);
     }
 }
 
-void FreeDefinitionModules() {
+void FreeDefinitionModules(std::span<const DefinitionStartupStep> steps) {
     for (int i = DefinitionModuleCount - 1; i >= 0; --i) {
         const DefinitionModule& m = DefinitionModuleList[i];
+        for (size_t k = steps.size(); k-- > 0;)
+            if (std::string_view(steps[k].After) == m.Name && steps[k].Free)
+                Run(steps[k].Free, steps[k].FreeName);
         if (IsUnit(m))
             FinalizeDefinitionUnit(i);
         else if (m.Free)

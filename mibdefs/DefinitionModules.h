@@ -4,6 +4,7 @@
 // FreeDefinitionModules after every window and request has gone.
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "mibdefs/ModuleOptionLists.h"
 
@@ -27,8 +28,19 @@ struct DefinitionModule {
 extern const DefinitionModule DefinitionModuleList[];
 extern const int DefinitionModuleCount;
 
-void InitDefinitionModules();
-void FreeDefinitionModules();
+// A start-up routine of a higher layer with a fixed place among the modules:
+// Init runs right after the module named After has been built, Free right
+// before that module is freed.
+struct DefinitionStartupStep {
+    const char* After;
+    const char* InitName;
+    const char* FreeName;
+    void (*Init)();
+    void (*Free)();
+};
+
+void InitDefinitionModules(std::span<const DefinitionStartupStep> steps = {});
+void FreeDefinitionModules(std::span<const DefinitionStartupStep> steps = {});
 
 // Unit initialisation and finalisation of the entry at index: the count starts
 // at 0, initialisation builds only when it was 0 and finalisation frees only

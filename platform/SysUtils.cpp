@@ -1,9 +1,9 @@
 #include "platform/SysUtils.h"
 
+#include "platform/NumberText.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 namespace {
 
@@ -14,46 +14,28 @@ EConvertError InvalidInteger(const std::string& s) {
 // Val-style reading: leading blanks, a sign, then decimal digits or a hex
 // number written "$1F", "x1F" or "0x1F"; nothing may follow.
 bool ParseInteger(const std::string& s, int64_t minValue, int64_t maxValue, int64_t& value) {
-    size_t i = 0;
-    const size_t n = s.size();
-    while (i < n && s[i] == ' ')
-        ++i;
+    std::string_view t(s);
+    while (!t.empty() && t[0] == ' ')
+        t.remove_prefix(1);
     bool negative = false;
-    if (i < n && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
-    unsigned base = 10;
-    if (i < n && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < n && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+        negative = t[0] == '-';
+        t.remove_prefix(1);
     }
-    const size_t firstDigit = i;
+    bool hex = false;
+    if (!t.empty() && (t[0] == '$' || t[0] == 'x' || t[0] == 'X')) {
+        hex = true;
+        t.remove_prefix(1);
+    } else if (t.size() > 1 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        hex = true;
+        t.remove_prefix(2);
+    }
     // The magnitude may reach 2^63 for the most negative 64-bit number.
     const uint64_t limit = negative ? uint64_t(-(minValue + 1)) + 1 : uint64_t(maxValue);
     uint64_t magnitude = 0;
-    for (; i < n; ++i) {
-        const char c = s[i];
-        unsigned digit;
-        if (c >= '0' && c <= '9')
-            digit = unsigned(c - '0');
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = unsigned(c - 'a' + 10);
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = unsigned(c - 'A' + 10);
-        else
-            return false;
-        if (magnitude > (limit - digit) / base) return false;
-        magnitude = magnitude * base + digit;
-    }
-    if (i == firstDigit) return false;
+    if (!(hex ? TryHexToUInt(t, limit, magnitude) : TryTextToUInt(t, limit, magnitude))) return false;
     value = negative ? int64_t(0 - magnitude) : int64_t(magnitude);
     return true;
-}
-
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return locale;
 }
 
 constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -146,7 +128,9 @@ std::string FloatToStr(double v) {
     const std::string sci(buf, res.ptr);
     // sci is "[-]d.dddddddddddddde[+-]xx"
     const size_t ePos = sci.find('e');
-    const int exponent = std::atoi(sci.c_str() + ePos + 1);
+    const char* e = sci.c_str() + ePos + 1;
+    int exponent = 0;
+    std::from_chars(*e == '+' ? e + 1 : e, sci.c_str() + sci.size(), exponent);
     const bool negative = sci[0] == '-';
     std::string digits;
     for (size_t i = negative ? 1 : 0; i < ePos; ++i)
@@ -190,6 +174,37 @@ void DecodeDateTime(TDateTime dt, int& year, int& month, int& day, int& hour, in
     minute = int(ms / 60000 % 60);
     second = int(ms / 1000 % 60);
     msec = int(ms % 1000);
+}
+
+bool TryStrToDateTime(const std::string& text, TDateTime& value) {
+    const std::string t = Trim(text);
+    std::string_view rest(t);
+    uint64_t fields[6] = {};
+    int count = 0;
+    while (count < 6) {
+        const size_t digits = ScanUInt(rest, fields[count]);
+        if (digits == 0) return false;
+        rest.remove_prefix(digits);
+        ++count;
+        if (rest.empty()) break;
+        const char sep = rest[0];
+        if (count < 3 ? (sep != '/' && sep != '-') : count == 3 ? sep != ' ' : (count == 6 || sep != ':'))
+            return false;
+        rest.remove_prefix(1);
+        if (count == 3)
+            while (!rest.empty() && rest[0] == ' ')
+                rest.remove_prefix(1);
+    }
+    if (!rest.empty() || (count != 3 && count != 5 && count != 6)) return false;
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const uint64_t y = fields[0], m = fields[1], d = fields[2];
+    if (y < 1 || y > 9999 || m < 1 || m > 12) return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d < 1 || d > uint64_t(monthDays[m - 1] + (m == 2 && leap ? 1 : 0)) || fields[3] > 23 ||
+        fields[4] > 59 || fields[5] > 59)
+        return false;
+    value = EncodeDateTime(int(y), int(m), int(d), int(fields[3]), int(fields[4]), int(fields[5]), 0);
+    return true;
 }
 
 std::string FormatDateTime(const std::string& format, TDateTime dateTime) {
@@ -292,8 +307,8 @@ bool AnsiSameStr(const std::string& a, const std::string& b) {
 }
 
 double CStrToDouble(const char* text, const char** end) {
-    char* stop = nullptr;
-    const double value = strtod_l(text, &stop, CLocale());
-    if (end) *end = stop;
+    double value = 0;
+    const size_t read = ScanReal(text, value);
+    if (end) *end = text + read;
     return value;
 }

@@ -40,6 +40,10 @@ std::string FloatToStr(double v); // general format, 15 significant digits
 // dates outside the years 1 to 9999.
 std::string FormatDateTime(const std::string& format, TDateTime dateTime);
 TDateTime Now(); // local time, through the wall-clock hook of Clock.h
+// "yyyy/mm/dd", "yyyy/mm/dd hh:nn" or "yyyy/mm/dd hh:nn:ss" ("-" also
+// between the date parts, blanks around the text), a real date and time of
+// the years 1 to 9999; false for anything else.
+bool TryStrToDateTime(const std::string& text, TDateTime& value);
 
 // Blanks and control characters (anything up to ' ') removed at the ends.
 std::string Trim(const std::string& s);

@@ -35,6 +35,23 @@ put("1.3.6.1.2.1.1.7.0", INT, 72)
 # ---- stacking
 STACK = "1.3.6.1.4.1.171.12.11.1.9"
 put(STACK + ".6.0", INT, 1, writable=True)  # stacking mode: 1 enabled, 2 disabled
+# unit information window: stacking version, max. supported units, number of units
+put(STACK + ".1.0", INT, 2)
+put(STACK + ".2.0", INT, 12)
+put(STACK + ".3.0", INT, 2)
+
+# ---- temperature control settings: trap state, log state (1 enabled, 2 disabled)
+TEMPERATURE = "1.3.6.1.4.1.171.12.11.1.12"
+put(TEMPERATURE + ".1.0", INT, 1, writable=True)
+put(TEMPERATURE + ".2.0", INT, 2, writable=True)
+
+# ---- PoE system settings: power limit (W), disconnect method (1 denyNextPort,
+# 2 denyLowPriorityPort), LED mode (1 normal, 2 poe), legacy PD (1 enabled, 2 disabled)
+POE = "1.3.6.1.4.1.171.12.24.1"
+put(POE + ".1.0", INT, 370, writable=True)
+put(POE + ".2.0", INT, 1, writable=True)
+put(POE + ".4.0", INT, 1, writable=True)
+put(POE + ".6.0", INT, 2, writable=True)
 
 # ---- spanning tree version: 0 stp, 1 rstp, 2 mstp
 put("1.3.6.1.4.1.171.12.15.1.2.0", INT, 1, writable=True)

@@ -3,11 +3,12 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/VclQt.h"
 
+#include <QAbstractTableModel>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
-#include <QTreeWidget>
+#include <QTableView>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -182,58 +183,137 @@ void TListColumns::Clear() {
     FView->RebuildColumns();
 }
 
+// -------------------------------------------------------------- TListViewModel
+
+// Rows are the attached items, columns the list's columns; texts are read
+// from the items when the view draws them.
+class TListViewModel : public QAbstractTableModel {
+public:
+    explicit TListViewModel(TListView* view) : FView(view) {}
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() || !FView ? 0 : FView->FItems.FAttached;
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : FColumns; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !FView || index.row() >= FView->FItems.FAttached) return {};
+        const TListItem* item = FView->FItems.FItems[static_cast<size_t>(index.row())].get();
+        const int column = index.column();
+        if (column == 0) return vclqt::ToQ(item->FCaption);
+        if (column - 1 < item->FSubItems.Count()) return vclqt::ToQ(item->FSubItems[column - 1]);
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || !FView || section >= FView->FColumns.Count()) return {};
+        const TListColumn* c = FView->FColumns.Items(section);
+        if (role == Qt::DisplayRole) return vclqt::ToQ(c->Caption());
+        if (role == Qt::TextAlignmentRole) {
+            Qt::Alignment a = c->Alignment() == taCenter         ? Qt::AlignHCenter
+                              : c->Alignment() == taRightJustify ? Qt::AlignRight
+                                                                 : Qt::AlignLeft;
+            return QVariant::fromValue(a | Qt::AlignVCenter);
+        }
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    void SetColumnCount(int n) {
+        if (n > FColumns) {
+            beginInsertColumns(QModelIndex(), FColumns, n - 1);
+            FColumns = n;
+            endInsertColumns();
+        } else if (n < FColumns) {
+            beginRemoveColumns(QModelIndex(), n, FColumns - 1);
+            FColumns = n;
+            endRemoveColumns();
+        }
+        emit headerDataChanged(Qt::Horizontal, 0, FColumns - 1);
+    }
+
+    void RowChanged(int row) { emit dataChanged(index(row, 0), index(row, FColumns - 1), {Qt::DisplayRole}); }
+
+    // Rows about to be attached, inserted, removed, or all replaced.
+    void BeginInsert(int first, int last) { beginInsertRows(QModelIndex(), first, last); }
+    void EndInsert() { endInsertRows(); }
+    void BeginRemove(int row) { beginRemoveRows(QModelIndex(), row, row); }
+    void EndRemove() { endRemoveRows(); }
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
+
+    void Detach() {
+        beginResetModel();
+        FView = nullptr;
+        endResetModel();
+    }
+
+private:
+    TListView* FView;
+    int FColumns = 1;
+};
+
 // ------------------------------------------------------------------- TListItem
 
-TListItem::TListItem(TListView* view) : FView(view), FItem(new QTreeWidgetItem) {
-    FItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+TListItem::TListItem(TListView* view) : FView(view) {
     FSubItems.ChangeHook = [this] { UpdateCells(); };
 }
 
 TListItem::~TListItem() {
     FSubItems.ChangeHook = nullptr;
-    delete FItem;
+}
+
+bool TListItem::Attached() const {
+    return FIndex < FView->FItems.FAttached &&
+           FView->FItems.FItems[static_cast<size_t>(FIndex)].get() == this;
 }
 
 void TListItem::SetCaption(const std::string& caption) {
     FCaption = caption;
-    FItem->setText(0, vclqt::ToQ(caption));
+    if (Attached()) FView->FModel->RowChanged(FIndex);
     FView->ItemChanged(this, ctText);
 }
 
 void TListItem::UpdateCells() {
-    for (int i = 0; i < FSubItems.Count(); ++i)
-        FItem->setText(i + 1, vclqt::ToQ(FSubItems[i]));
-    for (int i = FSubItems.Count() + 1; i < FItem->columnCount(); ++i)
-        FItem->setText(i, QString());
+    if (Attached()) FView->FModel->RowChanged(FIndex);
     FView->ItemChanged(this, ctText);
 }
 
 bool TListItem::Selected() const {
-    return FItem->isSelected();
+    return Attached() && FView->FTable->selectionModel()->isRowSelected(FIndex, QModelIndex());
 }
 
 void TListItem::SetSelected(bool v) {
     FView->FItems.Flush();
     if (v == Selected()) return;
+    const QModelIndex index = FView->FModel->index(FIndex, 0);
     if (v && !FView->FMultiSelect)
-        FView->FTree->setCurrentItem(FItem, 0,
-                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        FView->FTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                    QItemSelectionModel::Rows);
     else
-        FItem->setSelected(v);
+        FView->FTable->selectionModel()->select(
+            index,
+            (v ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
 }
 
 bool TListItem::Focused() const {
-    return FView->FTree->currentItem() == FItem;
+    const QModelIndex current = FView->FTable->currentIndex();
+    return Attached() && current.isValid() && current.row() == FIndex;
 }
 
 void TListItem::SetFocused(bool v) {
     FView->FItems.Flush();
-    if (v) FView->FTree->setCurrentItem(FItem, 0, QItemSelectionModel::NoUpdate);
+    if (v)
+        FView->FTable->selectionModel()->setCurrentIndex(FView->FModel->index(FIndex, 0),
+                                                         QItemSelectionModel::NoUpdate);
 }
 
 void TListItem::MakeVisible() {
     FView->FItems.Flush();
-    FView->FTree->scrollToItem(FItem);
+    FView->FTable->scrollTo(FView->FModel->index(FIndex, 0));
 }
 
 void TListItem::Delete() {
@@ -254,14 +334,17 @@ TListItem* TListItems::Insert(int index) {
     const bool defer = index == Count() && Deferring();
     if (!defer) Flush();
     auto* item = new TListItem(FView);
-    FItems.insert(FItems.begin() + index, std::unique_ptr<TListItem>(item));
-    Renumber(index);
     if (defer) {
+        FItems.insert(FItems.begin() + index, std::unique_ptr<TListItem>(item));
+        Renumber(index);
         if (FUpdateCount == 0) FView->FFlushTimer->SetEnabled(true);
-    } else {
-        FView->FTree->insertTopLevelItem(index, item->FItem);
-        ++FAttached;
+        return item;
     }
+    FView->FModel->BeginInsert(index, index);
+    FItems.insert(FItems.begin() + index, std::unique_ptr<TListItem>(item));
+    ++FAttached;
+    Renumber(index);
+    FView->FModel->EndInsert();
     return item;
 }
 
@@ -270,39 +353,35 @@ void TListItems::Delete(int index) {
     Flush();
     // Deleting an item reports no selection change, as in the native list view.
     ++FView->FQuietSelection;
+    FView->FModel->BeginRemove(index);
     FItems.erase(FItems.begin() + index);
     FAttached = Count();
-    --FView->FQuietSelection;
     Renumber(index);
+    FView->FModel->EndRemove();
+    --FView->FQuietSelection;
 }
 
 void TListItems::Clear() {
     if (FItems.empty()) return;
     FView->FFlushTimer->SetEnabled(false);
     ++FView->FQuietSelection;
-    // One reset of the tree: removing rows one by one costs a pass over the
-    // rest each time.
-    for (int i = 0; i < FAttached; ++i)
-        FItems[static_cast<size_t>(i)]->FItem = nullptr;
-    FView->FTree->clear();
+    FView->FModel->BeginReset();
     FAttached = 0;
     FItems.clear();
+    FView->FModel->EndReset();
     --FView->FQuietSelection;
 }
 
 bool TListItems::Deferring() const {
-    return FUpdateCount > 0 || FView->FTree->isVisible();
+    return FUpdateCount > 0 || FView->FTable->isVisible();
 }
 
 void TListItems::Flush() {
     if (FAttached >= Count()) return;
     FView->FFlushTimer->SetEnabled(false);
-    QList<QTreeWidgetItem*> batch;
-    batch.reserve(Count() - FAttached);
-    for (size_t i = static_cast<size_t>(FAttached); i < FItems.size(); ++i)
-        batch.append(FItems[i]->FItem);
-    FView->FTree->insertTopLevelItems(FAttached, batch);
+    FView->FModel->BeginInsert(FAttached, Count() - 1);
     FAttached = Count();
+    FView->FModel->EndInsert();
 }
 
 void TListItems::Renumber(int from) {
@@ -311,47 +390,62 @@ void TListItems::Renumber(int from) {
 }
 
 void TListItems::BeginUpdate() {
-    if (FUpdateCount++ == 0) FView->FTree->setUpdatesEnabled(false);
+    if (FUpdateCount++ == 0) FView->FTable->setUpdatesEnabled(false);
 }
 
 void TListItems::EndUpdate() {
     if (FUpdateCount == 0) return;
     if (--FUpdateCount > 0) return;
     Flush();
-    FView->FTree->setUpdatesEnabled(true);
+    FView->FTable->setUpdatesEnabled(true);
 }
 
 // ------------------------------------------------------------------- TListView
 
 TListView::TListView(TComponent* AOwner)
-    : TWinControl(AOwner, vclqt::NewWidget<QTreeWidget>()), FTree(static_cast<QTreeWidget*>(Widget())) {
+    : TWinControl(AOwner, vclqt::NewWidget<QTableView>()), FTable(static_cast<QTableView*>(Widget())) {
     InitColor(clWindow);
     SetTabStop(true);
-    FTree->setFocusPolicy(Qt::StrongFocus);
-    FTree->setRootIsDecorated(false);
-    FTree->setItemsExpandable(false);
-    FTree->setUniformRowHeights(true);
-    FTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FTree->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FTree->setSelectionMode(QAbstractItemView::SingleSelection);
-    FTree->setSortingEnabled(false);
-    FTree->header()->setStretchLastSection(false);
-    FTree->header()->setMinimumSectionSize(0);
-    FTree->header()->setSectionsMovable(false);
-    FTree->viewport()->installEventFilter(Bridge());
+    FModel = new TListViewModel(this);
+    FModel->setParent(FTable);
+    FTable->setModel(FModel);
+    FTable->setFocusPolicy(Qt::StrongFocus);
+    FTable->setTabKeyNavigation(false);
+    FTable->setCornerButtonEnabled(false);
+    FTable->setShowGrid(false);
+    FTable->setWordWrap(false);
+    FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    FTable->setSortingEnabled(false);
+    FTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Every row has the height of one line of text, as a tree view's.
+    QHeaderView* rows = FTable->verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(0);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(FTable->font()).height() + 4);
+    QHeaderView* header = FTable->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(0);
+    header->setSectionsMovable(false);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FTable->viewport()->installEventFilter(Bridge());
     SetBounds(0, 0, 250, 150);
     RebuildColumns();
     FFlushTimer = new TTimer(nullptr);
     FFlushTimer->SetEnabled(false);
     FFlushTimer->SetInterval(kRowFlushMs);
     FFlushTimer->OnTimer = [this](TObject*) { FItems.Flush(); };
-    QObject::connect(FTree->selectionModel(), &QItemSelectionModel::selectionChanged, Bridge(),
+    QObject::connect(FTable->selectionModel(), &QItemSelectionModel::selectionChanged, Bridge(),
                      [this](const QItemSelection& selected, const QItemSelection& deselected) {
                          if (FQuietSelection || !CanDispatch()) return;
                          auto rows = [](const QItemSelection& s) {
                              std::set<int> r;
                              for (const QModelIndex& i : s.indexes())
-                                 if (!i.parent().isValid()) r.insert(i.row());
+                                 r.insert(i.row());
                              return std::vector<int>(r.begin(), r.end());
                          };
                          SelectionChanged(rows(deselected), rows(selected));
@@ -361,6 +455,8 @@ TListView::TListView(TComponent* AOwner)
 TListView::~TListView() {
     BeginDestroy();
     FItems.Clear();
+    // The widget may outlive this object for a while: its model then shows nothing.
+    FModel->Detach();
     delete FFlushTimer;
     DetachWidget();
 }
@@ -398,29 +494,18 @@ void TListView::ItemChanged(TListItem* item, TItemChange change) {
 }
 
 void TListView::RebuildColumns() {
-    int n = FColumns.Count();
-    FTree->setColumnCount(std::max(n, 1));
-    QStringList labels;
+    const int n = FColumns.Count();
+    FModel->SetColumnCount(std::max(n, 1));
     for (int i = 0; i < n; ++i)
-        labels << vclqt::ToQ(FColumns.Items(i)->Caption());
-    if (n == 0) labels << QString();
-    FTree->setHeaderLabels(labels);
-    for (int i = 0; i < n; ++i) {
-        TListColumn* c = FColumns.Items(i);
-        FTree->header()->resizeSection(i, c->FWidth);
-        Qt::Alignment a = c->FAlignment == taCenter         ? Qt::AlignHCenter
-                          : c->FAlignment == taRightJustify ? Qt::AlignRight
-                                                            : Qt::AlignLeft;
-        FTree->headerItem()->setTextAlignment(i, a | Qt::AlignVCenter);
-    }
+        FTable->horizontalHeader()->resizeSection(i, FColumns.Items(i)->FWidth);
 }
 
 void TListView::ApplyColumnWidth(TListColumn* column, int requested) {
     int index = column->Index();
     int width = requested;
     if (requested == -1 || requested == -2) {
-        QFontMetrics header(FTree->header()->font());
-        QFontMetrics cells(FTree->font());
+        QFontMetrics header(FTable->horizontalHeader()->font());
+        QFontMetrics cells(FTable->font());
         width = 0;
         if (requested == -2) width = header.horizontalAdvance(vclqt::ToQ(column->Caption())) + kColumnPadding;
         if (requested == -1)
@@ -435,60 +520,62 @@ void TListView::ApplyColumnWidth(TListColumn* column, int requested) {
             for (int i = 0; i < index; ++i)
                 used += FColumns.Items(i)->FWidth;
             // The widget's own size is not settled before it is shown.
-            width = std::max(width, Width() - 2 * FTree->frameWidth() - used);
+            width = std::max(width, Width() - 2 * FTable->frameWidth() - used);
         }
     }
     column->FWidth = std::max(0, width);
-    FTree->header()->resizeSection(index, column->FWidth);
+    FTable->horizontalHeader()->resizeSection(index, column->FWidth);
 }
 
 void TListView::SetRowSelect(bool v) {
+    // The table view always selects and marks whole rows.
     FRowSelect = v;
-    FTree->setAllColumnsShowFocus(v);
 }
 
 void TListView::SetHideSelection(bool v) {
     FHideSelection = v;
-    QPalette pal = FTree->palette();
+    QPalette pal = FTable->palette();
     if (!v) {
         pal.setColor(QPalette::Inactive, QPalette::Highlight,
                      pal.color(QPalette::Active, QPalette::Highlight));
         pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      pal.color(QPalette::Active, QPalette::HighlightedText));
     }
-    FTree->setPalette(pal);
+    FTable->setPalette(pal);
 }
 
 void TListView::SetGridLines(bool v) {
     FGridLines = v;
+    FTable->setShowGrid(v);
 }
 
 void TListView::SetMultiSelect(bool v) {
     FMultiSelect = v;
-    FTree->setSelectionMode(v ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    FTable->setSelectionMode(v ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
 TListItem* TListView::Selected() const {
     int best = -1;
-    for (const QModelIndex& i : FTree->selectionModel()->selectedIndexes())
-        if (!i.parent().isValid() && (best < 0 || i.row() < best)) best = i.row();
+    for (const QModelIndex& i : FTable->selectionModel()->selectedIndexes())
+        if (best < 0 || i.row() < best) best = i.row();
     return best >= 0 && best < FItems.Count() ? FItems.Item(best) : nullptr;
 }
 
 void TListView::SetSelected(TListItem* item) {
     FItems.Flush();
     if (!item) {
-        FTree->clearSelection();
+        FTable->clearSelection();
         return;
     }
-    FTree->setCurrentItem(item->FItem, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    FTable->selectionModel()->setCurrentIndex(
+        FModel->index(item->Index(), 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int TListView::SelCount() const {
-    int n = 0;
-    for (auto& item : FItems.FItems)
-        if (item->Selected()) ++n;
-    return n;
+    std::set<int> rows;
+    for (const QModelIndex& i : FTable->selectionModel()->selectedIndexes())
+        rows.insert(i.row());
+    return static_cast<int>(rows.size());
 }
 
 int TListView::ItemIndex() const {
@@ -504,8 +591,6 @@ void TListView::SetItemIndex(int index) {
 }
 
 TListItem* TListView::ItemFocused() const {
-    QTreeWidgetItem* current = FTree->currentItem();
-    for (auto& item : FItems.FItems)
-        if (item->FItem == current) return item.get();
-    return nullptr;
+    const QModelIndex current = FTable->currentIndex();
+    return current.isValid() && current.row() < FItems.FAttached ? FItems.Item(current.row()) : nullptr;
 }

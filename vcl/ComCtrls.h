@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTableView;
+class TListViewModel;
 class TStatusBar;
 class TListView;
 class TTimer;
@@ -134,10 +134,12 @@ public:
 private:
     friend class TListItems;
     friend class TListView;
+    friend class TListViewModel;
     explicit TListItem(TListView* view);
     void UpdateCells();
+    // Whether the view's model shows this item already.
+    bool Attached() const;
     TListView* FView;
-    QTreeWidgetItem* FItem;
     std::string FCaption;
     TStringList FSubItems;
     int FIndex = 0;
@@ -158,17 +160,17 @@ public:
 private:
     friend class TListView;
     friend class TListItem;
+    friend class TListViewModel;
     explicit TListItems(TListView* view) : FView(view) {}
     void Renumber(int from);
     // Rows appended to a shown list (or inside BeginUpdate) wait here and go
-    // into the tree in one batch: the tree lays out every row on each
-    // insertion, which made a long walk quadratic.
+    // into the view in one batch, so that it updates once per batch.
     bool Deferring() const;
     void Flush();
     TListView* FView;
     std::vector<std::unique_ptr<TListItem>> FItems;
     int FUpdateCount = 0;
-    int FAttached = 0; // FItems[0, FAttached) are in the tree, at the same rows
+    int FAttached = 0; // FItems[0, FAttached) are the model's rows
 };
 
 class TListView : public TWinControl {
@@ -210,11 +212,16 @@ private:
     friend class TListItems;
     friend class TListColumn;
     friend class TListColumns;
+    friend class TListViewModel;
     void RebuildColumns();
     void ApplyColumnWidth(TListColumn* column, int requested);
     void SelectionChanged(const std::vector<int>& deselected, const std::vector<int>& selected);
     void ItemChanged(TListItem* item, TItemChange change);
-    QTreeWidget* FTree;
+    // A table view over a model that reads the items' own texts: appending
+    // rows costs the same at any length (a tree view lays out every row it
+    // holds on each insertion) and no cell is copied.
+    QTableView* FTable;
+    TListViewModel* FModel;
     TTimer* FFlushTimer = nullptr; // draws rows that wait in TListItems
     TListColumns FColumns{this};
     TListItems FItems{this};
@@ -323,6 +330,8 @@ private:
     // User actions from the widget.
     void UserSelect(TTabSheet* page);
     void ScrollTabs(int delta);
+    // A single tab line scrolls so that the tab of page is in view.
+    void ScrollTabIntoView(TTabSheet* page);
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     bool FMultiLine = false;

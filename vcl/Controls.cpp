@@ -138,7 +138,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::ApplyBounds() {
-    FWidget->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+    const int dy = FParent ? FParent->ClientOffsetY() : 0;
+    FWidget->setGeometry(FLeft, FTop + dy, std::max(0, FWidth), std::max(0, FHeight));
 }
 
 void TControl::RequestParentAlign() {
@@ -194,9 +195,12 @@ void TControl::ApplyFont() {
     FWidget->setFont(vclqt::ToQFont(FFont));
     QPalette pal = FWidget->palette();
     QColor text = vclqt::ToQColor(FFont.Color());
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::ButtonText, text);
+    // A disabled control draws its text grey whatever its font colour.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, text);
+        pal.setColor(group, QPalette::Text, text);
+        pal.setColor(group, QPalette::ButtonText, text);
+    }
     FWidget->setPalette(pal);
     AdjustSize();
 }

@@ -171,6 +171,8 @@ public:
     void Realign();
     // Client area available to aligned children, in this control's coordinates.
     virtual TRect AlignClientRect() const;
+    // Where the client area starts inside the widget (below a form's menu bar).
+    virtual int ClientOffsetY() const { return 0; }
 
     // Synchronous and posted window messages; a posted message to a control
     // destroyed in the meantime is dropped.

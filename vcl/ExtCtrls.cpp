@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -165,6 +166,69 @@ TShape::TShape(TComponent* AOwner) : TControl(AOwner, vclqt::NewWidget<TShapeWid
 void TShape::SetShape(TShapeType s) {
     FShape = s;
     Invalidate();
+}
+
+// ----------------------------------------------------------------- TSplitter
+
+class TSplitterWidget : public QWidget {
+public:
+    TSplitter* Splitter = nullptr;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) FLast = e->globalPosition().toPoint();
+        FDragging = e->button() == Qt::LeftButton;
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!FDragging || !Splitter || !Splitter->CanDispatch()) return;
+        const QPoint now = e->globalPosition().toPoint();
+        const bool vertical = Splitter->Align() == alTop || Splitter->Align() == alBottom;
+        const int delta = vertical ? now.y() - FLast.y() : now.x() - FLast.x();
+        FLast = now;
+        if (delta != 0) vclqt::Guarded([this, delta] { Splitter->MoveBy(delta); });
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { FDragging = false; }
+
+private:
+    QPoint FLast;
+    bool FDragging = false;
+};
+
+TSplitter::TSplitter(TComponent* AOwner) : TControl(AOwner, vclqt::NewWidget<TSplitterWidget>()) {
+    static_cast<TSplitterWidget*>(Widget())->Splitter = this;
+    SetBounds(0, 0, 3, 100);
+    SetAlign(alLeft);
+    Widget()->setCursor(Qt::SplitHCursor);
+}
+
+TControl* TSplitter::FindControl() const {
+    TWinControl* parent = Parent();
+    if (!parent) return nullptr;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        TControl* c = parent->Controls(i);
+        if (c == this || !c->Visible() || c->Align() != Align()) continue;
+        const bool adjacent = (Align() == alLeft && c->Left() + c->Width() == Left()) ||
+                              (Align() == alRight && c->Left() == Left() + Width()) ||
+                              (Align() == alTop && c->Top() + c->Height() == Top()) ||
+                              (Align() == alBottom && c->Top() == Top() + Height());
+        if (adjacent) return c;
+    }
+    return nullptr;
+}
+
+void TSplitter::MoveBy(int delta) {
+    TControl* c = FindControl();
+    if (!c) return;
+    const bool vertical = Align() == alTop || Align() == alBottom;
+    // Moving right (or down) grows a control on the left (or top) side.
+    const int grow = (Align() == alLeft || Align() == alTop) ? delta : -delta;
+    const int size = std::max(FMinSize, (vertical ? c->Height() : c->Width()) + grow);
+    if (vertical)
+        c->SetHeight(size);
+    else
+        c->SetWidth(size);
+    if (TWinControl* parent = Parent()) parent->Realign();
+    if (OnMoved) OnMoved(this);
 }
 
 // --------------------------------------------------------------- TRadioGroup

@@ -79,6 +79,25 @@ private:
     bool FUpdating = false;
 };
 
+// A bar between two aligned controls: dragging it resizes the control it
+// is aligned against (the one on its right for alRight, and so on).
+class TSplitter : public TControl {
+public:
+    explicit TSplitter(TComponent* AOwner);
+    // The resized control never gets smaller than this.
+    int MinSize() const { return FMinSize; }
+    void SetMinSize(int v) { FMinSize = v; }
+
+    TNotifyEvent OnMoved;
+
+private:
+    friend class TSplitterWidget;
+    TControl* FindControl() const;
+    // Moves the bar by delta pixels (right or down positive).
+    void MoveBy(int delta);
+    int FMinSize = 30;
+};
+
 class TTimer;
 namespace vcl {
 bool FireTimer(TTimer* timer);

@@ -2,6 +2,7 @@
 
 #include "platform/Beep.h"
 #include "vcl/Dialogs.h"
+#include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/TestHooks.h"
 #include "vcl/VclQt.h"
@@ -10,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -186,6 +188,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, vclqt::NewWidget<QWidget>
                 QSize s = Widget()->size();
                 int w = s.width() + 2 * FrameWidth();
                 int h = s.height() + 2 * FrameWidth() + CaptionHeight();
+                if (TMainMenu* menu = FMenu.Get())
+                    menu->MenuBar()->setGeometry(0, 0, s.width(), MenuHeight());
                 if (w != FWidth || h != FHeight) {
                     FWidth = w;
                     FHeight = h;
@@ -285,17 +289,38 @@ int TForm::CaptionHeight() const {
     }
 }
 
+int TForm::MenuHeight() const {
+    // The bar of the VCL's 8-point menu font at 96 pixels per inch.
+    return FMenu && TopLevel() ? 20 : 0;
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+    if (menu == FMenu.Get()) return;
+    const int ch = ClientHeight();
+    if (TMainMenu* old = FMenu.Get()) old->MenuBar()->hide();
+    FMenu = menu;
+    if (menu) {
+        QMenuBar* bar = menu->MenuBar();
+        bar->setParent(Widget());
+        bar->show();
+    }
+    SetClientHeight(ch);
+    ApplyBounds();
+    for (TControl* c : FControls)
+        c->ApplyBounds();
+}
+
 int TForm::ClientWidth() const {
     return std::max(0, FWidth - 2 * FrameWidth());
 }
 int TForm::ClientHeight() const {
-    return std::max(0, FHeight - 2 * FrameWidth() - CaptionHeight());
+    return std::max(0, FHeight - 2 * FrameWidth() - CaptionHeight() - MenuHeight());
 }
 void TForm::SetClientWidth(int v) {
     SetWidth(v + 2 * FrameWidth());
 }
 void TForm::SetClientHeight(int v) {
-    SetHeight(v + 2 * FrameWidth() + CaptionHeight());
+    SetHeight(v + 2 * FrameWidth() + CaptionHeight() + MenuHeight());
 }
 
 void TForm::ApplyBounds() {
@@ -307,11 +332,12 @@ void TForm::ApplyBounds() {
                        ClientHeight());
         return;
     }
-    w->resize(ClientWidth(), ClientHeight());
+    const int wh = ClientHeight() + MenuHeight();
+    w->resize(ClientWidth(), wh);
     w->move(FLeft, FTop);
+    if (TMainMenu* menu = FMenu.Get()) menu->MenuBar()->setGeometry(0, 0, ClientWidth(), MenuHeight());
     // Only sizeable frames let the user resize the window.
-    if (FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin)
-        w->setFixedSize(ClientWidth(), ClientHeight());
+    if (FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin) w->setFixedSize(ClientWidth(), wh);
 }
 
 void TForm::ApplyWindowFlags() {

@@ -7,6 +7,7 @@
 #include <string>
 
 class QEventLoop;
+class TMainMenu;
 
 enum TPosition {
     poDesigned,
@@ -65,6 +66,12 @@ public:
     void SetActiveControl(TWinControl* control);
     TWinControl* FocusedControl() const { return FFocused.Get(); }
 
+    // The main menu shown in a bar above the client area; the client area
+    // keeps its size when a menu comes or goes.
+    TMainMenu* Menu() const { return FMenu.Get(); }
+    void SetMenu(TMainMenu* menu);
+    int ClientOffsetY() const override { return MenuHeight(); }
+
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult r) { FModalResult = r; }
     bool Modal() const { return FModal; }
@@ -111,6 +118,7 @@ private:
     void PlaceOnShow();
     int FrameWidth() const;
     int CaptionHeight() const;
+    int MenuHeight() const;
     bool TopLevel() const { return Parent() == nullptr; }
 
     std::string FCaption;
@@ -119,6 +127,7 @@ private:
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TComponentRef<TWinControl> FActiveControl;
     TComponentRef<TWinControl> FFocused;
+    TComponentRef<TMainMenu> FMenu;
     TModalResult FModalResult = mrNone;
     bool FModal = false;
     bool FCreated = false;

@@ -3,8 +3,12 @@
 #include "vcl/Forms.h"
 #include "vcl/VclQt.h"
 
+#include "platform/Files.h"
+
 #include <QApplication>
+#include <QImage>
 #include <QPalette>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -14,6 +18,41 @@ int MulDiv(int a, int b, int c) {
 }
 
 } // namespace
+
+// ------------------------------------------------------------------- TBitmap
+
+TBitmap::TBitmap() : FImage(std::make_unique<QImage>()) {}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::LoadFromFile(const std::string& fileName) {
+    std::string bytes;
+    if (!ReadWholeFile(fileName, bytes)) throw EFOpenError("Cannot open file \"" + fileName + "\".");
+    QImage image;
+    if (bytes.size() > size_t(INT_MAX) ||
+        !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
+                            "BMP"))
+        throw EInvalidGraphic("Bitmap image is not valid");
+    *FImage = std::move(image);
+    if (OnChange) OnChange();
+}
+
+void TBitmap::Assign(const TBitmap* other) {
+    *FImage = other ? *other->FImage : QImage();
+    if (OnChange) OnChange();
+}
+
+bool TBitmap::Empty() const {
+    return FImage->isNull();
+}
+
+int TBitmap::Width() const {
+    return FImage->width();
+}
+
+int TBitmap::Height() const {
+    return FImage->height();
+}
 
 // --------------------------------------------------------------------- TFont
 

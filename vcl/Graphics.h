@@ -37,7 +37,12 @@ constexpr TColor clGrayText = static_cast<TColor>(0xFF000011);
 constexpr TColor clInfoBk = static_cast<TColor>(0xFF000018);
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/SysUtils.h"
+
+class QImage;
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
@@ -115,3 +120,38 @@ private:
 constexpr TColor RGB(int r, int g, int b) {
     return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
 }
+
+class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EFOpenError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A device-independent picture read from a Windows bitmap file.
+class TBitmap {
+public:
+    TBitmap();
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    // EFOpenError when the file cannot be read, EInvalidGraphic when it is
+    // not a bitmap; the picture is unchanged then.
+    void LoadFromFile(const std::string& fileName);
+    void Assign(const TBitmap* other);
+    bool Empty() const;
+    int Width() const;
+    int Height() const;
+
+    // The display edge; a null image when empty.
+    const QImage& Image() const { return *FImage; }
+
+    std::function<void()> OnChange;
+
+private:
+    std::unique_ptr<QImage> FImage;
+};

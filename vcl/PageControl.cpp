@@ -111,6 +111,11 @@ protected:
         bool ctrl = e->modifiers() & Qt::ControlModifier;
         if (Pages && Pages->CanDispatch() && ctrl &&
             (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
+            // The form offers the key to its controls from the outside in, so
+            // of nested page controls the outermost turns; an inner one (a
+            // port selector on a window's page) passes it on.
+            for (QWidget* w = parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+                if (dynamic_cast<TPageControlWidget*>(w)) return e->ignore();
             bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
             Pages->SelectNextPage(!back);
             return;
@@ -240,7 +245,21 @@ void TPageControl::SetActivePage(TTabSheet* page) {
         page->BringToFront();
     }
     if (old) old->SetVisible(false);
+    if (page) ScrollTabIntoView(page);
     Invalidate();
+}
+
+void TPageControl::ScrollTabIntoView(TTabSheet* page) {
+    int index = page->TabIndex();
+    if (FMultiLine || index < 0) return;
+    if (index < FFirstTab) FFirstTab = index;
+    auto inView = [&] {
+        for (const TabPlace& t : Layout().Tabs)
+            if (t.Page == page) return true;
+        return false;
+    };
+    while (FFirstTab < index && !inView())
+        ++FFirstTab;
 }
 
 void TPageControl::SetActivePageIndex(int index) {

@@ -8,12 +8,12 @@
 #include "vcl/Forms.h"
 #include "vcl/TestHooks.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -219,11 +219,11 @@ inline void DoubleClickControl(TControl* c) {
 
 // Clicks row index of a list view (which must be shown).
 inline void ClickListItem(TListView* lv, int index) {
-    // Rows appended to a shown list reach the tree in batches.
+    // Rows appended to a shown list reach the view in batches.
     lv->Items()->Item(index)->MakeVisible();
-    auto* tree = static_cast<QTreeWidget*>(lv->Widget());
-    QRect r = tree->visualItemRect(tree->topLevelItem(index));
-    ClickAt(tree->viewport(), QPoint(r.left() + 4, r.center().y()));
+    auto* view = static_cast<QAbstractItemView*>(lv->Widget());
+    QRect r = view->visualRect(view->model()->index(index, 0));
+    ClickAt(view->viewport(), QPoint(r.left() + 4, r.center().y()));
 }
 
 class StrictDefaults : public ::testing::Environment {

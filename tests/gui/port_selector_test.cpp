@@ -295,7 +295,7 @@ TEST_F(PortSelector, ShowUnitPortsIgnoresUnitsItCannotUse) {
     TStackingPortUitForm* s = NewSelector();
     for (int u = 1; u <= 12; ++u)
         s->AddUnitPage("Unit" + std::to_string(u), 64, 12);
-    for (const char* unit : {"13", "x", "0", "", "-1"})
+    for (const char* unit : {"13", "x", "0", "", "-1", "-2147483648", "2147483647", "99999999999"})
         s->ShowUnitPorts(unit, "VQR-7480-52P", 50);
     EXPECT_TRUE(ShownTabs(s).empty());
     EXPECT_TRUE(ShownBoxes(s).empty());

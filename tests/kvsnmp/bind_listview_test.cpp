@@ -4,6 +4,7 @@
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
 #include "tests/kvsnmp/bind_pump.h"
+#include "tests/support/SnmpsimServer.h"
 #include "tests/support/TestAgent.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
@@ -302,6 +303,81 @@ TEST_F(ListViewTest, LongWalkLeavesTheWindowResponsive) {
     };
     EXPECT_EQ(walks[0].varbinds, request(""));
     EXPECT_EQ(walks[rows].varbinds, request("." + std::to_string(rows)));
+}
+
+// A row in which two cells never came: the list shows the placeholders as
+// they are, and a Set of the row writes only the cell that holds a value.
+TEST_F(ListViewTest, PlaceholderCellsAreShownAndNeverWritten) {
+    // Row 2 has no Ports and no Name: both read "(NOTDONE)" in its row.
+    Agent.set(Entry + ".3.1", Value::Hex("E0"));
+    Agent.set(Entry + ".3.3", Value::Hex("01"));
+    for (int r = 1; r <= 3; ++r) {
+        Agent.set(Entry + ".2." + std::to_string(r), Value::OctetString("secret"));
+        Agent.set(Entry + ".4." + std::to_string(r), Value::Integer(1));
+    }
+    Agent.set(Entry + ".5.1", Value::OctetString("port1"));
+    Agent.set(Entry + ".5.3", Value::OctetString("port3"));
+    Agent.set("1.3.6.1.4.1.99.8.0", Value::Integer(0));
+    Agent.start();
+    DefaultSNMPSettings.Device.Port = Agent.port();
+    KvSNMPRequest2Edits req(Form.get());
+    req.Request.VarList = KvSNMPVarList(TableDefs, MVT_FMV, 1);
+    req.BindComboBox(State, Combo);
+    req.BindControl(Ports, PortsEdit);
+    req.BindListView(View, true);
+    ASSERT_TRUE(Walk(req));
+    ASSERT_EQ(View->Items()->Count(), 3);
+    const std::string key = req.Request.VarList.GetVar(Key)->Value;
+    EXPECT_EQ(Cells(View->Items()->Item(1)),
+              (std::vector<std::string>{key, "2", "(NOTDONE)", "enabled", "(NOTDONE)"}));
+    EXPECT_EQ(Cells(View->Items()->Item(2))[2], "8[01]");
+
+    View->Items()->Item(1)->SetSelected(true);
+    EXPECT_EQ(PortsEdit->Text(), "(NOTDONE)");
+    auto* status = New<TStatusBar>();
+    status->SetSimplePanel(true);
+    req.SetStatusOutput(status);
+    Agent.clearLog();
+    ASSERT_TRUE(req.Set(false, true, "", nullptr));
+    ASSERT_TRUE(PumpUntil([&] { return !req.Busy; }));
+    const auto sets = Agent.log(PduType::Set);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Entry + ".2.2", Value::OctetString(key)),
+                                                      vb(Entry + ".4.2", Value::Integer(1))}));
+}
+
+// The five records of the IGMPv3 cache as snmpsim serves them: the Last
+// Reporter column has no cell in the second row. Every list row equals
+// snmpwalk's row of the same instance.
+TEST_F(ListViewTest, SparseRowsFromSnmpsimKeepTheirOwnKeys) {
+    const KvSNMPVarDef CacheDefs[] = {
+        {"1.3.6.1.4.1.171.12.18.1.6.1.1", "Address Type", integer, notaccess},
+        {"1.3.6.1.4.1.171.12.18.1.6.1.2", "Cache Interface Index", integer, notaccess},
+        {"1.3.6.1.4.1.171.12.18.1.6.1.3", "Address", inetaddress, notaccess},
+        {"1.3.6.1.4.1.171.12.18.1.6.1.4", "Last Reporter", inetaddress, readonly},
+        {"1.3.6.1.4.1.171.12.18.1.6.1.7", "State", integer, readonly},
+        {nullptr, nullptr, 0, 0},
+    };
+    SnmpsimServer sim;
+    sim.addData("public", "1.3.6.1.4.1.171.12.18.1.6.1.4.1.10.4.239.1.1.1|4x|0a000001\n"
+                          "1.3.6.1.4.1.171.12.18.1.6.1.4.1.10.4.239.1.1.3|4x|0a000003\n"
+                          "1.3.6.1.4.1.171.12.18.1.6.1.7.1.10.4.239.1.1.1|2|1\n"
+                          "1.3.6.1.4.1.171.12.18.1.6.1.7.1.10.4.239.1.1.2|2|2\n"
+                          "1.3.6.1.4.1.171.12.18.1.6.1.7.1.10.4.239.1.1.3|2|3\n");
+    sim.start();
+    DefaultSNMPSettings.Device.Port = sim.port();
+    KvSNMPRequest2Edits req(Form.get());
+    req.Request.VarList = KvSNMPVarList(CacheDefs, MVT_FMV, 3);
+    req.BindListView(View, true);
+    ASSERT_TRUE(Walk(req));
+    ASSERT_EQ(View->Items()->Count(), 3);
+    const std::vector<std::vector<std::string>> expected = {
+        {"1", "10", "239.1.1.1", "10.0.0.1", "1"},
+        {"1", "10", "239.1.1.2", "(NOTDONE)", "2"},
+        {"1", "10", "239.1.1.3", "10.0.0.3", "3"},
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Cells(View->Items()->Item(i)), expected[size_t(i)]) << i;
 }
 
 } // namespace

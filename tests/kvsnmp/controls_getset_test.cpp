@@ -141,11 +141,13 @@ TEST_F(ControlsTest, StoppingAWalkEndsItAtTheNextAnswer) {
     ASSERT_TRUE(r->Get());
     ASSERT_TRUE(WaitIdle(*r));
     EXPECT_EQ(Panel(), "Get: Stop, SNMP Request is not active. Request:T. Receive at 12:34:56.");
-    EXPECT_EQ(r->RowCount, 2);
+    // The third step went out before the second row was shown; its row is
+    // the last one, and nothing is sent after it.
+    EXPECT_EQ(r->RowCount, 3);
     EXPECT_EQ(r->Count("AfterGet"), 1);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].Code, 0);
-    EXPECT_EQ(Agent.log().size(), 2u) << "nothing is sent after the stop";
+    EXPECT_EQ(Agent.log().size(), 3u) << "nothing is sent after the stop";
 }
 
 TEST_F(ControlsTest, StoppedWalkGoesToTheErrorCallbackWhenSet) {
@@ -154,7 +156,7 @@ TEST_F(ControlsTest, StoppedWalkGoesToTheErrorCallbackWhenSet) {
     StartAgent();
     auto r = TableRequest();
     r->SetStatusPanel(Bar->Panels()->Items(0));
-    r->Request.OnError = [](KvSNMPError* e) { seen.push_back(*e); };
+    r->Request.OnError = [](KvSNMPRequest*, KvSNMPError* e) { seen.push_back(*e); };
     r->RowHook = [&] { r->Request.Active = false; };
     ASSERT_TRUE(r->Get());
     ASSERT_TRUE(WaitIdle(*r));
@@ -346,6 +348,103 @@ TEST_F(ControlsTest, InactiveRequestSendsNothing) {
     EXPECT_EQ(Panel(), "");
 }
 
+// SNMPv3 settings the library refuses before anything is sent: in
+// asynchronous mode they are reported as a failed step of the same kind.
+TEST_F(ControlsTest, RefusalsBeforeSendingAreReportedLikeFailedSteps) {
+    ScopedWallClock clock(At);
+    StartAgent();
+    struct Case {
+        const char* Name;
+        std::function<void(KvSNMPSecurity&)> Change;
+        int32_t Code;
+    };
+    const Case cases[] = {
+        {"IDEA privacy",
+         [](KvSNMPSecurity& s) {
+             s.SecurityLevel = 3;
+             s.PrivProtocol = 9;
+             s.PrivPassword = "privpass1";
+         },
+         -313},
+        {"unknown auth protocol", [](KvSNMPSecurity& s) { s.AuthProtocol = 7; }, -312},
+        {"empty auth pass phrase", [](KvSNMPSecurity& s) { s.AuthPassword.clear(); }, -307},
+        {"security model 2", [](KvSNMPSecurity& s) { s.SecurityModel = 2; }, -201},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string message = KvErrorMessage(c.Code);
+        auto r = TableRequest();
+        KvSNMPSecurity& s = r->Request.Security;
+        s.Version = 3;
+        s.SecurityModel = 3;
+        s.SecurityName = "ops";
+        s.SecurityLevel = 2;
+        s.AuthProtocol = 2;
+        s.AuthPassword = "authpass1";
+        s.PrivProtocol = 1;
+        c.Change(s);
+
+        // Get: the status line, or the end event when it is set.
+        r->SetStatusPanel(Bar->Panels()->Items(0));
+        EXPECT_FALSE(r->Get());
+        EXPECT_FALSE(r->Busy);
+        EXPECT_EQ(Panel(), "Get: " + message + " Request:T. Receive at 12:34:56.");
+        std::vector<KvSNMPError> ends;
+        r->OnEndGet = [&](KvSNMPRequest2Controls*, const KvSNMPError* e) { ends.push_back(*e); };
+        EXPECT_FALSE(r->Get());
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].Code, c.Code);
+        EXPECT_EQ(r->Count("AfterGet"), 0);
+
+        // Set: the result report, a box for a failure.
+        {
+            BoxRecorder boxes;
+            boxes.Expect(message);
+            r->Request.VarList.GetVar(0)->Value = "1";
+            r->Request.VarList.GetVar(2)->Value = "5";
+            EXPECT_FALSE(r->Set(false, false, ""));
+            EXPECT_FALSE(r->Busy);
+            EXPECT_EQ(r->MessageIndex, 1);
+        }
+    }
+    EXPECT_EQ(Agent.pduCount(), 0u);
+    EXPECT_EQ(Agent.undecodableCount(), 0u);
+}
+
+// A double click on Refresh during a slowed walk, and a Set sent beside it:
+// one walk, each row once, and Busy until the last exchange is back.
+TEST_F(ControlsTest, OneWalkPerRequest) {
+    StartAgent();
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(30)).on(PduType::GetNext).always());
+    auto r = TableRequest();
+    r->SetStatusPanel(Bar->Panels()->Items(0));
+    std::vector<bool> secondGet;
+    std::vector<bool> busyAtSetEnd;
+    r->OnEndSet = [&](KvSNMPRequest2Controls*, const KvSNMPError* e) {
+        EXPECT_EQ(e->Code, 0) << e->Message;
+        busyAtSetEnd.push_back(r->Busy);
+    };
+    r->RowHook = [&] {
+        secondGet.push_back(r->Get());
+        if (r->Names.size() == 1) EXPECT_TRUE(r->Set(false, false, "2"));
+    };
+    ASSERT_TRUE(r->Get());
+    EXPECT_FALSE(r->Get()) << "a second Refresh while the walk is out";
+    ASSERT_TRUE(WaitIdle(*r));
+    EXPECT_EQ(r->Names, (std::vector<std::string>{"port1", "port2", "port3"}));
+    EXPECT_EQ(secondGet, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(r->Count("BeforeGet"), 1);
+    EXPECT_EQ(r->Count("AfterGet"), 1);
+    EXPECT_EQ(r->RowCount, 3);
+    EXPECT_EQ(busyAtSetEnd, std::vector<bool>{true}) << "the walk is still out when the Set's answer comes";
+    EXPECT_EQ(Agent.log(PduType::GetNext).size(), 4u);
+    EXPECT_EQ(Agent.log(PduType::Set).size(), 1u);
+    // Once the walk has ended, Refresh works again.
+    ASSERT_TRUE(r->Get());
+    ASSERT_TRUE(WaitIdle(*r));
+    EXPECT_EQ(r->Count("AfterGet"), 2);
+}
+
 TEST_F(ControlsTest, ExceptionInARowEndsTheWalkWithItsMessage) {
     ScopedWallClock clock(At);
     StartAgent();
@@ -363,7 +462,8 @@ TEST_F(ControlsTest, ExceptionInARowEndsTheWalkWithItsMessage) {
         ASSERT_TRUE(WaitIdle(*r));
         EXPECT_EQ(r->RowCount, 1);
         EXPECT_EQ(r->Count("AfterGet"), 0);
-        EXPECT_EQ(Agent.log().size(), 2u);
+        // The step sent before the row was shown, and nothing after it.
+        EXPECT_EQ(Agent.log().size(), 3u);
         if (output) {
             EXPECT_EQ(Panel(), "Get: row failed Request:T. Receive at 12:34:56.");
         }
@@ -432,7 +532,8 @@ TEST_F(SetTest, AsynchronousSetSendsTheRowAndRereads) {
 TEST_F(SetTest, AsynchronousSetResultWithoutReread) {
     ScopedWallClock clock(At);
     StartWithReadOnlyRow();
-    const std::string readOnly = Message(17);
+    // A v1 agent refuses a read-only variable with noSuchName.
+    const std::string readOnly = Message(2);
     struct Case {
         const char* name;
         int row;
@@ -474,7 +575,8 @@ TEST_F(SetTest, AsynchronousSetResultWithoutReread) {
 TEST_F(SetTest, SynchronousSet) {
     ScopedWallClock clock(At);
     StartWithReadOnlyRow();
-    const std::string readOnly = Message(17);
+    // A v1 agent refuses a read-only variable with noSuchName.
+    const std::string readOnly = Message(2);
     struct Case {
         const char* name;
         int row;

@@ -102,10 +102,10 @@ TEST_F(ControlsTest, RequestDeletedInsideItsOwnRow) {
         r->SetStatusPanel(Bar->Panels()->Items(0));
         ASSERT_TRUE(r->Get());
         ASSERT_TRUE(vcl::WaitUntil([&] { return rows == at; }));
-        // No step was sent after the deletion.
+        // Only the step sent before the row was shown; its answer is dropped.
         Barrier();
         EXPECT_EQ(rows, at);
-        EXPECT_EQ(Agent.log(PduType::GetNext).size(), size_t(at));
+        EXPECT_EQ(Agent.log(PduType::GetNext).size(), size_t(at) + 1);
     }
     EXPECT_EQ(Panel(), "");
 }

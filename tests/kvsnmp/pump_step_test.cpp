@@ -17,24 +17,23 @@ struct Read {
     int Calls = 0;
     int32_t Code = 1;
     bool InStep = false;
-    bool TimerOn = true;
     std::function<void()> Hook;
 
     Read() { Request->VarList = KvSNMPVarList(ScalarDefs, SVT_SV, 0); }
     bool Send(uint16_t port) {
         Request->Device.Port = port;
         bool ok = false;
-        Request->GetAsync(ok, &Read::Done, this, true);
+        Request->GetAsync(ok, KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) { Done(e); }),
+                          true);
         return ok;
     }
-    static void Done(void* data, KvSNMPError* e, KvSNMPVarList*) {
-        auto* r = static_cast<Read*>(data);
-        ++r->Calls;
-        r->Code = e->Code;
-        r->InStep = SnmpEventProcessor->InStep();
-        r->TimerOn = SnmpEventProcessor->Timer()->Enabled();
-        if (r->Hook) r->Hook();
+    void Done(KvSNMPError* e) {
+        ++Calls;
+        Code = e->Code;
+        InStep = SnmpEventProcessor->InStep();
+        if (Hook) Hook();
     }
+    KvLifetime Life;
 };
 
 // Blocks until an asynchronous socket has something to read, without
@@ -52,21 +51,38 @@ protected:
     }
 };
 
-TEST_F(PumpTest, AnswerIsDeliveredOnlyInsideAStepWithTheTimerOff) {
+TEST_F(PumpTest, AnswerIsDeliveredOnlyInsideAStep) {
     Read read;
     ASSERT_TRUE(read.Send(Agent.port()));
     WaitReadable();
     EXPECT_EQ(read.Calls, 0) << "an answer waits for the pump";
-    EXPECT_TRUE(SnmpEventProcessor->Timer()->Enabled());
-    EXPECT_EQ(SnmpEventProcessor->Timer()->Interval(), 20u);
 
     EXPECT_TRUE(vcl::FireTimer(SnmpEventProcessor->Timer()));
     EXPECT_EQ(read.Calls, 1);
     EXPECT_EQ(read.Code, 0);
     EXPECT_TRUE(read.InStep);
-    EXPECT_FALSE(read.TimerOn);
-    EXPECT_TRUE(SnmpEventProcessor->Timer()->Enabled()) << "the timer is on again after the step";
     EXPECT_FALSE(SnmpEventProcessor->InStep());
+}
+
+TEST_F(PumpTest, TimerRunsOnlyWhileCallsAreOutstanding) {
+    TTimer* timer = SnmpEventProcessor->Timer();
+    EXPECT_FALSE(timer->Enabled()) << "an idle session costs no timer";
+    Read first, second;
+    bool onInsideFirst = false;
+    first.Hook = [&] {
+        ASSERT_TRUE(second.Send(Agent.port()));
+        onInsideFirst = timer->Enabled();
+    };
+    ASSERT_TRUE(first.Send(Agent.port()));
+    EXPECT_TRUE(timer->Enabled()) << "a call sent from outside a step starts it";
+    EXPECT_EQ(timer->Interval(), 20u);
+    WaitReadable();
+    EXPECT_TRUE(vcl::FireTimer(timer));
+    ASSERT_EQ(first.Calls, 1);
+    EXPECT_TRUE(onInsideFirst) << "no re-arming inside the step";
+    EXPECT_TRUE(timer->Enabled()) << "the call sent by the continuation is outstanding";
+    ASSERT_TRUE(vcl::WaitUntil([&] { return second.Calls > 0; }));
+    EXPECT_FALSE(timer->Enabled()) << "nothing outstanding any more";
 }
 
 TEST_F(PumpTest, ReadableSocketRunsAStepWithoutATimerTick) {
@@ -75,25 +91,25 @@ TEST_F(PumpTest, ReadableSocketRunsAStepWithoutATimerTick) {
     ASSERT_TRUE(vcl::WaitUntil([&] { return read.Calls > 0; }));
     EXPECT_EQ(read.Calls, 1);
     EXPECT_TRUE(read.InStep);
-    EXPECT_FALSE(read.TimerOn);
 }
 
 TEST_F(PumpTest, StepsNeverNest) {
     Read first, second;
-    bool secondDuringFirst = true, timerFired = true;
+    bool secondDuringFirst = true;
     first.Hook = [&] {
-        // An answer becomes readable while the continuation processes messages.
+        // An answer becomes readable while the continuation processes
+        // messages, again and again, as a nested event loop does.
         ASSERT_TRUE(second.Send(Agent.port()));
         WaitReadable();
-        Application->ProcessMessages();
-        timerFired = vcl::FireTimer(SnmpEventProcessor->Timer());
+        for (int i = 0; i < 3; ++i)
+            Application->ProcessMessages();
+        vcl::FireTimer(SnmpEventProcessor->Timer());
         Application->ProcessMessages();
         secondDuringFirst = second.Calls > 0;
     };
     ASSERT_TRUE(first.Send(Agent.port()));
     ASSERT_TRUE(vcl::WaitUntil([&] { return second.Calls > 0; }));
     EXPECT_FALSE(secondDuringFirst);
-    EXPECT_FALSE(timerFired) << "the timer is off while a step runs";
     EXPECT_EQ(first.Calls, 1);
     EXPECT_EQ(second.Calls, 1);
 }
@@ -131,7 +147,6 @@ TEST_F(PumpTest, ExceptionInAContinuationGoesToTheExceptionBox) {
     ASSERT_TRUE(vcl::WaitUntil([&] { return read.Calls > 0; }));
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_EQ(boxes.Seen[0].Kind, vcl::TBoxKind::Exception);
-    EXPECT_TRUE(SnmpEventProcessor->Timer()->Enabled());
     EXPECT_FALSE(SnmpEventProcessor->InStep());
 
     Read next;
@@ -146,7 +161,7 @@ TEST_F(PumpTest, StartSessionStartsThePump) {
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     StartSession(tmpl);
     EXPECT_TRUE(SnmpEventProcessor->Started());
-    EXPECT_TRUE(SnmpEventProcessor->Timer()->Enabled());
+    EXPECT_FALSE(SnmpEventProcessor->Timer()->Enabled()) << "until a call is sent";
     unlink((tmpl + "/KvSNMP_PP_BootCounter").c_str());
     rmdir(tmpl.c_str());
 }

@@ -29,10 +29,12 @@ const auto* const Env = ::testing::AddGlobalTestEnvironment(new kvtest::SessionE
 struct Completions {
     std::vector<KvSNMPError> Seen;
     bool Throw = false;
-    static void Done(void* data, KvSNMPError* e, KvSNMPVarList*) {
-        auto* self = static_cast<Completions*>(data);
-        self->Seen.push_back(*e);
-        if (self->Throw) throw Exception("thrown by the continuation");
+    KvLifetime Life;
+    KvContinuation Done() {
+        return KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) {
+            Seen.push_back(*e);
+            if (Throw) throw Exception("thrown by the continuation");
+        });
     }
 };
 
@@ -65,7 +67,7 @@ TEST_F(RequestCompletion, ThrowingContinuationDuringDeletionGoesToTheHandler) {
     c.Throw = true;
     auto r = NameRequest(Agent.port());
     bool ok = false;
-    r->GetAsync(ok, &Completions::Done, &c, true);
+    r->GetAsync(ok, c.Done(), true);
     ASSERT_TRUE(ok);
     r.reset(); // waits for the answer; the continuation throws inside that wait
     KvHandleExceptionHook = previous;
@@ -80,7 +82,7 @@ TEST_F(RequestCompletion, ThrowingContinuationDuringDeletionGoesToTheHandler) {
     Completions d;
     d.Throw = true;
     auto s = NameRequest(Agent.port());
-    s->GetAsync(ok, &Completions::Done, &d, true);
+    s->GetAsync(ok, d.Done(), true);
     ASSERT_TRUE(ok);
     s.reset();
     KvHandleExceptionHook = previousHook;
@@ -102,7 +104,7 @@ TEST_F(RequestCompletion, ExceptionWithoutCodeIsNoSuccess) {
     r.VarList = KvSNMPVarList(NameDefs, SVT_SV, 0);
     Completions c;
     bool ok = false;
-    r.GetAsync(ok, &Completions::Done, &c, true);
+    r.GetAsync(ok, c.Done(), true);
     ASSERT_TRUE(ok);
     ASSERT_TRUE(PumpUntil([&] { return !c.Seen.empty(); }));
     EXPECT_EQ(c.Seen[0].Code, kvUnknownError);
@@ -130,7 +132,7 @@ TEST(RequestSessionClosed, PendingCallEndsWithAnErrorWhenCredentialsChange) {
     auto pending = v3(u.authPass);
     Completions c;
     bool ok = false;
-    pending->GetAsync(ok, &Completions::Done, &c, true);
+    pending->GetAsync(ok, c.Done(), true);
     ASSERT_TRUE(ok);
     ASSERT_EQ(pending->Outstanding, 1);
 

@@ -2,12 +2,18 @@
 #include "kvsnmp/KvSNMPRequest.h"
 #include "platform/Clock.h"
 #include "tests/kvsnmp/test_fixture.h"
+#include "tests/support/NetSnmpTools.h"
 #include "tests/support/TestAgent.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
 
 using namespace vqrtest;
 using kvtest::PumpUntil;
@@ -28,15 +34,26 @@ struct Row {
 struct Outcome {
     KvSNMPError Result;
     bool Done = false;
-    static void Record(void* data, KvSNMPError* e, KvSNMPVarList*) {
-        auto* self = static_cast<Outcome*>(data);
-        self->Result = *e;
-        self->Done = true;
+    KvLifetime Life;
+    KvContinuation Record() {
+        return KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) {
+            Result = *e;
+            Done = true;
+        });
     }
 };
 
 class RequestTest : public ::testing::Test {
 protected:
+    // A blocking GET answered: whatever was sent before it has reached the agent.
+    static void Barrier() {
+        KvSNMPRequest r;
+        r.VarList = KvSNMPVarList(TableDefs, MVT_SV, 1);
+        r.VarList.AppendOidSuffix("1");
+        bool ok = false;
+        r.GetSync(ok, true);
+        EXPECT_TRUE(ok);
+    }
     void SetUp() override { kvtest::UseV1Defaults(50); }
     void StartAgent(bool withDataBehind = true) {
         kvtest::SetTableRows(Agent, 3);
@@ -44,52 +61,44 @@ protected:
         Agent.start();
         DefaultSNMPSettings.Device.Port = Agent.port();
     }
-    std::unique_ptr<KvSNMPRequest> TableRequest(uint8_t version = 1) {
+    // The version of the defaults (v1) unless one is given.
+    std::unique_ptr<KvSNMPRequest> TableRequest(std::optional<uint8_t> version = std::nullopt) {
         auto r = std::make_unique<KvSNMPRequest>();
-        r->Security.Version = version;
+        if (version) r->Security.Version = *version;
         r->VarList = KvSNMPVarList(TableDefs, MVT_FMV, 1);
         return r;
     }
     static Row RowOf(KvSNMPRequest& r) {
         return {r.VarList.GetVar(0)->Value, r.VarList.GetVar(1)->Value, r.VarList.GetVar(2)->Value};
     }
-    // Blocking walk, bounded so that a walk that never ends fails the test.
-    static std::vector<Row> WalkSync(KvSNMPRequest& r, bool& lastOk, int& steps) {
+    // The blocking walk, bounded so that a walk that never ends fails the test.
+    static std::vector<Row> WalkSync(KvSNMPRequest& r, bool& lastOk) {
         std::vector<Row> rows;
-        bool first = true;
-        steps = 0;
-        while (steps < 50) {
-            ++steps;
-            if (!r.GetSync(lastOk, first)) break;
+        r.Walk(lastOk, [&] {
             rows.push_back(RowOf(r));
-            first = false;
-        }
+            return rows.size() < 50;
+        });
         return rows;
     }
 
+    // The asynchronous walk: its rows and its end.
     struct AsyncWalk {
-        KvSNMPRequest* Request = nullptr;
         std::vector<Row> Rows;
-        std::vector<KvSNMPError> Steps;
+        KvSNMPError End;
         bool Finished = false;
+        KvLifetime Life;
 
-        static void Done(void* data, KvSNMPError* e, KvSNMPVarList*) {
-            auto* w = static_cast<AsyncWalk*>(data);
-            w->Steps.push_back(*e);
-            if (e->Code != 0 || e->WalkFinished || w->Steps.size() > 50) {
-                w->Finished = true;
-                return;
-            }
-            w->Rows.push_back(RowOf(*w->Request));
-            bool ok = false;
-            w->Request->GetAsync(ok, &AsyncWalk::Done, w, false);
-            if (!ok) w->Finished = true;
-        }
         bool Run(KvSNMPRequest& r) {
-            Request = &r;
-            bool ok = false;
-            r.GetAsync(ok, &AsyncWalk::Done, this, true);
-            return ok && PumpUntil([&] { return Finished; });
+            const bool sent = r.StartWalk(KvContinuation(Life,
+                                                         [this, &r](KvSNMPError*, KvSNMPVarList*) {
+                                                             Rows.push_back(RowOf(r));
+                                                             if (Rows.size() > 50) r.Active = false;
+                                                         }),
+                                          KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) {
+                                              End = *e;
+                                              Finished = true;
+                                          }));
+            return sent && PumpUntil([&] { return Finished; });
         }
     };
 
@@ -100,8 +109,7 @@ TEST_F(RequestTest, BlockingWalkOfThreeRows) {
     StartAgent();
     auto r = TableRequest();
     bool ok = false;
-    int steps = 0;
-    auto rows = WalkSync(*r, ok, steps);
+    auto rows = WalkSync(*r, ok);
     EXPECT_TRUE(ok);
     ASSERT_EQ(rows.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -118,6 +126,7 @@ TEST_F(RequestTest, BlockingWalkOfThreeRows) {
     const char* starts[] = {"", ".1", ".2", ".3"};
     for (size_t i = 0; i < log.size(); ++i) {
         EXPECT_EQ(log[i].type, PduType::GetNext);
+        EXPECT_EQ(log[i].version, Version::V1);
         EXPECT_EQ(log[i].community, "public");
         ASSERT_EQ(log[i].varbinds.size(), 2u);
         EXPECT_EQ(formatOid(log[i].varbinds[0].oid), E + ".2" + starts[i]);
@@ -132,9 +141,10 @@ TEST_F(RequestTest, AsynchronousWalkOfThreeRows) {
     ASSERT_TRUE(w.Run(*r));
     ASSERT_EQ(w.Rows.size(), 3u);
     EXPECT_EQ(w.Rows[2].Name, "port3");
-    EXPECT_EQ(w.Steps.back().Code, 0);
-    EXPECT_TRUE(w.Steps.back().WalkFinished);
+    EXPECT_EQ(w.End.Code, 0);
+    EXPECT_TRUE(w.End.WalkFinished);
     EXPECT_EQ(r->Outstanding, 0);
+    EXPECT_FALSE(r->Walking());
 }
 
 TEST_F(RequestTest, WalkEndsOnV1NoSuchNameAndV2cEndOfMibView) {
@@ -143,8 +153,7 @@ TEST_F(RequestTest, WalkEndsOnV1NoSuchNameAndV2cEndOfMibView) {
         SCOPED_TRACE(int(version));
         auto r = TableRequest(version);
         bool ok = false;
-        int steps = 0;
-        auto rows = WalkSync(*r, ok, steps);
+        auto rows = WalkSync(*r, ok);
         EXPECT_EQ(rows.size(), 3u);
         EXPECT_TRUE(ok) << "the end of a walk is no failure";
         EXPECT_EQ(r->ErrorSerial, 0);
@@ -152,9 +161,43 @@ TEST_F(RequestTest, WalkEndsOnV1NoSuchNameAndV2cEndOfMibView) {
         AsyncWalk w;
         ASSERT_TRUE(w.Run(*r));
         EXPECT_EQ(w.Rows.size(), 3u);
-        EXPECT_EQ(w.Steps.back().Code, 0);
-        EXPECT_EQ(w.Steps.back().Message, "Ok!");
-        EXPECT_TRUE(w.Steps.back().WalkFinished);
+        EXPECT_EQ(w.End.Code, 0);
+        EXPECT_EQ(w.End.Message, "Ok!");
+        EXPECT_TRUE(w.End.WalkFinished);
+    }
+}
+
+// Nothing behind the table: a v1 agent answers the level column's step
+// beyond its last row with noSuchName while the name column still has a
+// row. That column ends; the name column's row still comes.
+TEST_F(RequestTest, V1ColumnAtTheEndOfTheViewEndsAlone) {
+    for (int r = 1; r <= 3; ++r)
+        Agent.set(E + ".2." + std::to_string(r), Value::OctetString("port" + std::to_string(r)));
+    Agent.set(E + ".3.1", Value::Integer(10));
+    Agent.start();
+    DefaultSNMPSettings.Device.Port = Agent.port();
+    const std::vector<Row> expected = {
+        {"1", "port1", "10"}, {"2", "port2", "(NOTDONE)"}, {"3", "port3", "(NOTDONE)"}};
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "asynchronous" : "blocking");
+        auto r = TableRequest();
+        std::vector<Row> rows;
+        if (async) {
+            AsyncWalk w;
+            ASSERT_TRUE(w.Run(*r));
+            EXPECT_EQ(w.End.Code, 0);
+            rows = w.Rows;
+        } else {
+            bool ok = false;
+            rows = WalkSync(*r, ok);
+            EXPECT_TRUE(ok);
+        }
+        ASSERT_EQ(rows.size(), expected.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].Id, expected[i].Id);
+            EXPECT_EQ(rows[i].Name, expected[i].Name);
+            EXPECT_EQ(rows[i].Level, expected[i].Level);
+        }
     }
 }
 
@@ -200,44 +243,203 @@ TEST_F(RequestTest, SparseTableKeepsTheRightKeys) {
     EXPECT_EQ(w.Rows[2].Name, "(NOTDONE)");
 }
 
+// Four integer columns, each row holding a random part of them; rows in
+// which no column has a cell do not exist.
+const std::string S = "1.3.6.1.4.1.99.5.1";
+const KvSNMPVarDef SparseDefs[] = {
+    {" ", "Id", integer, notaccess},
+    {"1.3.6.1.4.1.99.5.1.2", "A", integer, readonly},
+    {"1.3.6.1.4.1.99.5.1.3", "B", integer, readonly},
+    {"1.3.6.1.4.1.99.5.1.4", "C", integer, readonly},
+    {"1.3.6.1.4.1.99.5.1.5", "D", integer, readonly},
+    {nullptr, nullptr, 0, 0},
+};
+
+// snmpwalk's view of the columns: instance -> cells, "(NOTDONE)" where a
+// column has no cell.
+std::map<int, std::vector<std::string>> SnmpwalkRows(uint16_t port) {
+    std::map<int, std::vector<std::string>> rows;
+    for (int col = 2; col <= 5; ++col) {
+        ToolTarget t;
+        t.port = port;
+        t.version = "1";
+        const std::string column = S + "." + std::to_string(col);
+        ProcessResult r = runNetSnmp("snmpwalk", t, {column});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::istringstream in(r.out);
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::string head = "." + column + ".";
+            const size_t eq = line.find(" = INTEGER: ");
+            if (line.rfind(head, 0) != 0 || eq == std::string::npos) continue;
+            const int instance = std::stoi(line.substr(head.size(), eq - head.size()));
+            auto& cells = rows[instance];
+            cells.resize(4, "(NOTDONE)");
+            cells[size_t(col - 2)] = line.substr(eq + 12);
+        }
+    }
+    return rows;
+}
+
+TEST_F(RequestTest, SparseTablesGiveEveryRowItsOwnCells) {
+    std::mt19937 random(39);
+    for (int row = 1; row <= 12; ++row) {
+        // Every row has at least one cell; the others are left out at random.
+        const int keep = 1 + int(random() % 4);
+        for (int col = 2; col <= 5; ++col)
+            if (col - 2 == keep - 1 || random() % 3 == 0)
+                Agent.set(S + "." + std::to_string(col) + "." + std::to_string(row * 3),
+                          Value::Integer(row * 100 + col));
+    }
+    Agent.set("1.3.6.1.4.1.99.6.0", Value::Integer(0));
+    Agent.start();
+    DefaultSNMPSettings.Device.Port = Agent.port();
+    const auto expected = SnmpwalkRows(Agent.port());
+    ASSERT_EQ(expected.size(), 12u);
+
+    for (uint8_t version : {0, 1}) {
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(std::string(version ? "v2c " : "v1 ") + (async ? "asynchronous" : "blocking"));
+            Agent.clearLog();
+            KvSNMPRequest r;
+            r.Security.Version = version;
+            r.VarList = KvSNMPVarList(SparseDefs, MVT_FMV, 1);
+            std::vector<std::vector<std::string>> rows;
+            auto take = [&] {
+                std::vector<std::string> cells;
+                for (int i = 0; i < 5; ++i)
+                    cells.push_back(r.VarList.GetVar(i)->Value);
+                rows.push_back(cells);
+            };
+            if (async) {
+                KvLifetime life;
+                bool done = false;
+                KvSNMPError end;
+                ASSERT_TRUE(r.StartWalk(KvContinuation(life, [&](KvSNMPError*, KvSNMPVarList*) { take(); }),
+                                        KvContinuation(life, [&](KvSNMPError* e, KvSNMPVarList*) {
+                                            end = *e;
+                                            done = true;
+                                        })));
+                ASSERT_TRUE(PumpUntil([&] { return done; }));
+                EXPECT_EQ(end.Code, 0);
+            } else {
+                bool ok = false;
+                r.Walk(ok, [&] {
+                    take();
+                    return rows.size() < 50;
+                });
+                EXPECT_TRUE(ok);
+            }
+            ASSERT_EQ(rows.size(), expected.size());
+            size_t n = 0;
+            for (const auto& [instance, cells] : expected) {
+                SCOPED_TRACE(instance);
+                EXPECT_EQ(rows[n][0], std::to_string(instance));
+                for (size_t c = 0; c < 4; ++c)
+                    EXPECT_EQ(rows[n][c + 1], cells[c]) << SparseDefs[c + 1].Label;
+                ++n;
+            }
+            for (const auto& pdu : Agent.log())
+                EXPECT_EQ(int(pdu.version), int(version));
+        }
+    }
+}
+
+// A walk against an agent that misbehaves from the second step on: how
+// many rows it reads, each with its own cells, and how it ends.
 struct FaultCase {
     const char* Name;
     std::function<Fault()> Make;
-    int32_t Code; // the code of the failing step; 0 when the walk simply ends
+    std::vector<Row> Rows;
+    int32_t Code; // the code of the end; 0 when the walk simply ends
 };
 
 TEST_F(RequestTest, MisbehavingAgentsCannotKeepAWalkGoing) {
+    const std::string N = E + ".2", L = E + ".3";
     const FaultCase cases[] = {
-        {"repeated OIDs", [] { return Fault::repeatOid().on(PduType::GetNext).always(); }, 0},
-        {"decreasing OIDs", [] { return Fault::replaceOid(E + ".2.1").on(PduType::GetNext).always(); }, 0},
-        {"short answers", [] { return Fault::fewerVarbinds(1).on(PduType::GetNext).always(); }, -411},
-        {"error answers", [] { return Fault::error(err::genErr, 1).on(PduType::GetNext).always(); }, -105},
-        // An answer with the request's own bindings reads as the v1 end.
-        {"noSuchName mid-walk", [] { return Fault::noSuchName().on(PduType::GetNext).under(E + ".2.1"); }, 0},
+        // The name column repeats itself once: it ends there and stays ended.
+        {"repeated OID",
+         [&] { return Fault::repeatOid().on(PduType::GetNext).under(N + ".1"); },
+         {{"1", "port1", "10"}, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
+         0},
+        {"repeated OIDs",
+         [] { return Fault::repeatOid().on(PduType::GetNext).under(E + ".2.1").always(); },
+         {{"1", "port1", "10"}, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
+         0},
+        {"backward OID",
+         [&] { return Fault::replaceOid(N + ".1").on(PduType::GetNext).under(N + ".2"); },
+         {{"1", "port1", "10"}, {"2", "port2", "20"}, {"3", "(NOTDONE)", "30"}},
+         0},
+        // From the first step: the level column never gets a row of its own.
+        {"every column backward",
+         [] { return Fault::replaceOid(E + ".2.1").on(PduType::GetNext).always(); },
+         {{"1", "port1", "(NOTDONE)"}},
+         0},
+        {"short answers",
+         [&] { return Fault::fewerVarbinds(1).on(PduType::GetNext).under(N + ".1").always(); },
+         {{"1", "port1", "10"}},
+         -411},
+        {"error answers",
+         [&] { return Fault::error(err::genErr, 1).on(PduType::GetNext).under(N + ".1").always(); },
+         {{"1", "port1", "10"}},
+         -105},
+        // The request's own bindings with noSuchName at the name column: the
+        // v1 end of that column; the level column goes on.
+        {"noSuchName mid-walk",
+         [&] { return Fault::noSuchName().on(PduType::GetNext).under(N + ".1"); },
+         {{"1", "port1", "10"}, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
+         0},
     };
     StartAgent();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Agent.faults().clear();
-        // Let the first row through so that the fault hits a walk in progress.
-        auto r = TableRequest();
-        bool ok = false;
-        ASSERT_TRUE(r->GetSync(ok, true));
-        Agent.faults().add(c.Make());
-        int steps = 1;
-        while (steps < 50 && r->GetSync(ok, false))
-            ++steps;
-        EXPECT_LE(steps, 3);
-        EXPECT_EQ(ok, c.Code == 0);
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(async ? "asynchronous" : "blocking");
+            Agent.faults().clear();
+            Agent.faults().add(c.Make());
+            auto r = TableRequest();
+            std::vector<Row> rows;
+            int32_t code = 0;
+            if (async) {
+                AsyncWalk w;
+                ASSERT_TRUE(w.Run(*r));
+                EXPECT_TRUE(w.End.WalkFinished);
+                rows = w.Rows;
+                code = w.End.Code;
+            } else {
+                std::vector<KvSNMPError> errors;
+                r->OnError = [&](KvSNMPRequest*, KvSNMPError* e) { errors.push_back(*e); };
+                bool ok = false;
+                rows = WalkSync(*r, ok);
+                EXPECT_EQ(ok, c.Code == 0);
+                code = errors.empty() ? 0 : errors.back().Code;
+            }
+            EXPECT_EQ(code, c.Code);
+            ASSERT_EQ(rows.size(), c.Rows.size());
+            for (size_t i = 0; i < rows.size(); ++i) {
+                EXPECT_EQ(rows[i].Id, c.Rows[i].Id) << i;
+                EXPECT_EQ(rows[i].Name, c.Rows[i].Name) << i;
+                EXPECT_EQ(rows[i].Level, c.Rows[i].Level) << i;
+            }
+        }
+    }
+}
 
-        Agent.faults().clear();
-        auto a = TableRequest();
-        Agent.faults().add(c.Make());
-        AsyncWalk w;
-        ASSERT_TRUE(w.Run(*a));
-        EXPECT_LE(w.Steps.size(), 3u);
-        EXPECT_TRUE(w.Steps.back().WalkFinished);
-        EXPECT_EQ(w.Steps.back().Code, c.Code);
+TEST_F(RequestTest, AColumnThatRepeatsOnceStaysEnded) {
+    kvtest::SetTableRows(Agent, 10);
+    Agent.set("1.3.6.1.4.1.99.2.0", Value::Integer(1));
+    Agent.faults().add(Fault::repeatOid().on(PduType::GetNext).under(E + ".2.5"));
+    Agent.start();
+    DefaultSNMPSettings.Device.Port = Agent.port();
+    auto r = TableRequest();
+    bool ok = false;
+    auto rows = WalkSync(*r, ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(rows.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(rows[i].Id, std::to_string(i + 1));
+        EXPECT_EQ(rows[i].Name, i < 5 ? "port" + std::to_string(i + 1) : "(NOTDONE)");
+        EXPECT_EQ(rows[i].Level, std::to_string(10 * (i + 1)));
     }
 }
 
@@ -279,7 +481,7 @@ TEST_F(RequestTest, SetWithColumnsSendsExactlyThoseAndRestoresAccess) {
         bool ok = false;
         if (async) {
             Outcome outcome;
-            r.SetAsync(ok, &Outcome::Record, &outcome, false, "1,3", nullptr);
+            r.SetAsync(ok, outcome.Record(), false, "1,3", nullptr);
             ASSERT_TRUE(ok);
             ASSERT_TRUE(PumpUntil([&] { return outcome.Done; }));
             EXPECT_EQ(outcome.Result.Code, 0);
@@ -352,10 +554,114 @@ TEST_F(RequestTest, NoSuchNameOnASetIsAFailure) {
     r.VarList.GetVar(1)->Value = "x";
     Outcome outcome;
     bool ok = false;
-    r.SetAsync(ok, &Outcome::Record, &outcome, true, "1", nullptr);
+    r.SetAsync(ok, outcome.Record(), true, "1", nullptr);
     ASSERT_TRUE(PumpUntil([&] { return outcome.Done; }));
     EXPECT_EQ(outcome.Result.Code, -102);
     EXPECT_TRUE(outcome.Result.WalkFinished);
+}
+
+// Runs one Set both ways: the blocking error record, or what the
+// asynchronous send was refused with / its continuation received.
+KvSNMPError SetBothWays(KvSNMPRequest& r, bool async, const std::string& columns, bool& sent) {
+    bool ok = false;
+    KvSNMPError e;
+    if (!async) {
+        r.SetSync(ok, e, columns, nullptr);
+        sent = true;
+        return e;
+    }
+    Outcome outcome;
+    r.SetAsync(ok, outcome.Record(), false, columns, nullptr, &e);
+    sent = ok;
+    if (!ok) return e;
+    EXPECT_TRUE(PumpUntil([&] { return outcome.Done; }));
+    return outcome.Result;
+}
+
+TEST_F(RequestTest, PlaceholdersAreNeverWritten) {
+    AddSetRow(Agent);
+    StartAgent();
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "asynchronous" : "blocking");
+        Agent.clearLog();
+        KvSNMPRequest r;
+        r.VarList = KvSNMPVarList(SetDefs, MVT_FMV, 1);
+        const char* values[] = {"5", "(NOTDONE)", "7", "(NULL)", "100"};
+        for (int i = 0; i < 5; ++i)
+            r.VarList.GetVar(i)->Value = values[i];
+        bool sent = false;
+        KvSNMPError e = SetBothWays(r, async, "", sent);
+        EXPECT_EQ(e.Code, 0) << e.Message;
+        auto log = Agent.log();
+        ASSERT_EQ(log.size(), 1u);
+        ASSERT_EQ(log[0].varbinds.size(), 2u);
+        EXPECT_EQ(formatOid(log[0].varbinds[0].oid), "1.3.6.1.4.1.99.3.1.3.5");
+        EXPECT_EQ(formatOid(log[0].varbinds[1].oid), "1.3.6.1.4.1.99.3.1.5.5");
+
+        // Nothing but placeholders: refused with a message, nothing sent.
+        Agent.clearLog();
+        const int64_t serial = r.ErrorSerial;
+        e = SetBothWays(r, async, "1,3", sent);
+        EXPECT_FALSE(sent && async);
+        EXPECT_EQ(e.Code, kvEmptyValue);
+        EXPECT_EQ(e.Message, KvErrorMessage(kvEmptyValue));
+        EXPECT_EQ(r.ErrorSerial, serial + 1);
+        EXPECT_EQ(r.VarList.GetVar(2)->Access & invalid, 0u) << "access restored";
+        Barrier();
+        EXPECT_EQ(Agent.log(PduType::Set).size(), 0u);
+    }
+}
+
+TEST_F(RequestTest, SetAnswerWithAnExceptionIsAFailure) {
+    AddSetRow(Agent);
+    StartAgent();
+    const std::function<Fault()> faults[] = {Fault::noSuchObject, Fault::noSuchInstance, Fault::endOfMibView};
+    for (const auto& make : faults) {
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(async ? "asynchronous" : "blocking");
+            Agent.faults().clear();
+            Agent.faults().add(make().on(PduType::Set).at("1.3.6.1.4.1.99.3.1.3.5"));
+            KvSNMPRequest r;
+            r.Security.Version = 1;
+            r.VarList = KvSNMPVarList(SetDefs, MVT_FMV, 1);
+            const char* values[] = {"5", "x", "7", "10.0.0.1", "1"};
+            for (int i = 0; i < 5; ++i)
+                r.VarList.GetVar(i)->Value = values[i];
+            bool sent = false;
+            KvSNMPError e = SetBothWays(r, async, "1,2", sent);
+            EXPECT_TRUE(sent);
+            EXPECT_EQ(e.Code, -102);
+            EXPECT_EQ(e.Message, KvErrorMessage(-102));
+            if (async) EXPECT_EQ(e.ErrorIndex, 2);
+        }
+    }
+}
+
+const KvSNMPVarDef CounterDefs[] = {
+    {"1.3.6.1.4.1.99.4.1", "Octets", counter64, readwrite},
+    {"1.3.6.1.4.1.99.4.2", "Name", displaystr, readwrite},
+    {nullptr, nullptr, 0, 0},
+};
+
+TEST_F(RequestTest, V1SetWithACounter64IsRefusedBeforeSending) {
+    StartAgent();
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "asynchronous" : "blocking");
+        KvSNMPRequest r;
+        r.VarList = KvSNMPVarList(CounterDefs, SVT_SV, 0);
+        r.VarList.GetVar(0)->Value = "5000000000";
+        r.VarList.GetVar(1)->Value = "x";
+        bool sent = false;
+        KvSNMPError e = SetBothWays(r, async, "", sent);
+        EXPECT_EQ(e.Code, kvBadSyntax);
+        EXPECT_EQ(e.Message, KvErrorMessage(kvBadSyntax));
+        Barrier();
+        EXPECT_EQ(Agent.log(PduType::Set).size(), 0u);
+        // Without the counter the Set goes out.
+        e = SetBothWays(r, async, "1", sent);
+        EXPECT_EQ(Agent.log(PduType::Set).size(), 1u);
+        Agent.clearLog();
+    }
 }
 
 TEST_F(RequestTest, InactiveRequestSendsNothing) {
@@ -365,7 +671,7 @@ TEST_F(RequestTest, InactiveRequestSendsNothing) {
     bool ok = true;
     EXPECT_FALSE(r->GetSync(ok, true));
     EXPECT_FALSE(ok);
-    r->GetAsync(ok, nullptr, nullptr, true);
+    r->GetAsync(ok, KvContinuation(), true);
     EXPECT_FALSE(ok);
     KvSNMPError e;
     ok = true;
@@ -389,7 +695,10 @@ TEST_F(RequestTest, BadAddressRaises509BeforeSending) {
 
 struct Counter {
     int Calls = 0;
-    static void Done(void* d, KvSNMPError*, KvSNMPVarList*) { ++static_cast<Counter*>(d)->Calls; }
+    KvLifetime Life;
+    KvContinuation Done() {
+        return KvContinuation(Life, [this](KvSNMPError*, KvSNMPVarList*) { ++Calls; });
+    }
 };
 
 TEST_F(RequestTest, DeletingARequestWaitsForItsAnswer) {
@@ -398,7 +707,7 @@ TEST_F(RequestTest, DeletingARequestWaitsForItsAnswer) {
     auto r = TableRequest();
     Counter c;
     bool ok = false;
-    r->GetAsync(ok, &Counter::Done, &c, true);
+    r->GetAsync(ok, c.Done(), true);
     ASSERT_TRUE(ok);
     auto start = std::chrono::steady_clock::now();
     r.reset();
@@ -419,7 +728,7 @@ TEST_F(RequestTest, AnswerAfterTheDeletionWaitIsDropped) {
         auto r = TableRequest();
         r->VarList.GetVar(2)->Access = notaccess;
         bool ok = false;
-        r->GetAsync(ok, &Counter::Done, &c, true);
+        r->GetAsync(ok, c.Done(), true);
         ASSERT_TRUE(ok);
         r.reset();
         KvProcessMessagesHook = previous;
@@ -430,7 +739,7 @@ TEST_F(RequestTest, AnswerAfterTheDeletionWaitIsDropped) {
     auto b = TableRequest();
     b->VarList.GetVar(1)->Access = notaccess;
     bool ok = false;
-    b->GetAsync(ok, &Counter::Done, &barrier, true);
+    b->GetAsync(ok, barrier.Done(), true);
     ASSERT_TRUE(PumpUntil([&] { return barrier.Calls == 1; }));
     EXPECT_EQ(c.Calls, 0);
 }

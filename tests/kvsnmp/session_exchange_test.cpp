@@ -49,18 +49,15 @@ struct Recorder {
     std::vector<Completion> Calls;
     bool InsideStep = true;
 
-    static void Handler(KvSNMPRequest*, int32_t reason, KvPdu* pdu, KvRequestContinuation, void* data, bool,
-                        KvPduKind, const KvTarget*) {
-        auto* self = static_cast<Recorder*>(data);
-        self->InsideStep = self->InsideStep && Snmp().InEventStep();
-        self->Calls.push_back({reason, *pdu});
+    void Handler(int32_t reason, KvPdu* pdu) {
+        InsideStep = InsideStep && Snmp().InEventStep();
+        Calls.push_back({reason, *pdu});
     }
 
     int32_t Send(KvPduKind kind, const KvPdu& pdu, const KvTarget& target, KvSNMPRequest* request = nullptr) {
         auto call = std::make_unique<KvAsyncCall>();
-        call->Handler = &Recorder::Handler;
+        call->Handler = [this](int32_t reason, KvPdu* answer, const KvTarget*) { Handler(reason, answer); };
         call->Request = request;
-        call->ContinuationData = this;
         return Snmp().AsyncSend(kind, pdu, target, std::move(call));
     }
 };

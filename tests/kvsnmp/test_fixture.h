@@ -38,7 +38,7 @@ protected:
 inline void UseV1Defaults(int32_t timeoutMs) {
     DefaultSNMPSettings.Device = {"127.0.0.1", 0};
     DefaultSNMPSettings.Security = {};
-    DefaultSNMPSettings.Security.Version = 1;
+    DefaultSNMPSettings.Security.Version = 0;
     DefaultSNMPSettings.Security.ReadCommunity = "public";
     DefaultSNMPSettings.Security.WriteCommunity = "private";
     DefaultSNMPSettings.Security.SecurityLevel = 1;

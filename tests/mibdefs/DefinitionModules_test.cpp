@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -204,3 +205,47 @@ TEST(DefinitionModules, SummerTimeNamesItsThreeLists) {
     FinalizeDefinitionUnit(index);
     EXPECT_EQ(MonthOptions.Count, 0);
 }
+
+namespace {
+
+int StepCalls = 0;
+void StepA() {
+    ++StepCalls;
+}
+void StepB() {
+    ++StepCalls;
+}
+
+// Routines of higher layers run right after their module on the way up and
+// right before it on the way down, so the whole order reverses exactly.
+TEST(DefinitionModules, StartupStepsRunAtTheirPlacesAndReverse) {
+    const DefinitionStartupStep steps[] = {
+        {"Oid_mainunit", "InitModelName", "FreeModelName", StepA, StepA},
+        {"Oid_tpbridge", "InitNames", "FreeNames", StepB, StepB},
+    };
+    std::vector<std::string> up, down;
+    {
+        TraceRecorder trace;
+        InitDefinitionModules(steps);
+        up = trace.Calls;
+    }
+    {
+        TraceRecorder trace;
+        FreeDefinitionModules(steps);
+        down = trace.Calls;
+    }
+    EXPECT_EQ(StepCalls, 4);
+    const auto at = [](const std::vector<std::string>& v, const std::string& name) {
+        return std::find(v.begin(), v.end(), name) - v.begin();
+    };
+    EXPECT_EQ(at(up, "InitModelName"), at(up, "InitMainUnitOptionLists") + 1);
+    EXPECT_EQ(at(up, "InitDhcpServerOptionLists"), at(up, "InitModelName") + 1);
+    EXPECT_EQ(at(up, "InitNames"), at(up, "InitTpBridgeOptionLists") + 1);
+    EXPECT_EQ(up.back(), "InitNames");
+    EXPECT_EQ(down.front(), "FreeNames");
+    EXPECT_EQ(at(down, "FreeModelName") + 1, at(down, "FreeMainUnitOptionLists"));
+    EXPECT_EQ(at(down, "FreeDhcpServerOptionLists") + 1, at(down, "FreeModelName"));
+    EXPECT_TRUE(AllListsEmpty());
+}
+
+} // namespace

@@ -83,10 +83,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatToStrTest,
 TEST(FloatToStr, IgnoresTheProcessLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing: run scripts/install-deps.sh";
     EXPECT_EQ(FloatToStr(1.5), "1.5");
+    EXPECT_EQ(FloatToStr(1.5e-7), "1.5E-7");
     EXPECT_EQ(CStrToDouble("2.5"), 2.5);
+    EXPECT_EQ(StrToInt("$1F"), 31);
+    double dt = 0;
+    EXPECT_TRUE(TryStrToDateTime("2011/03/21 14:05:09", dt));
     std::setlocale(LC_ALL, saved.c_str());
 }
 
@@ -169,6 +173,44 @@ TEST(FormatDateTime, OnlyTheYears1To9999HaveAText) {
     for (double bad :
          {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, 9.3e18, -9.3e18, 2958466.0, -693594.0})
         EXPECT_THROW(FormatDateTime("yyyy/mm/dd hh:nn:ss", bad), EConvertError) << bad;
+}
+
+struct DateTextCase {
+    const char* text;
+    bool ok;
+    int y, mo, d, h, mi, s;
+};
+
+// The date alone, with hours and minutes, or with seconds; "-" or "/"
+// between the date parts; only real dates of the years 1 to 9999.
+TEST(TryStrToDateTime, ReadsDatesAndTimes) {
+    const DateTextCase cases[] = {
+        {"2011/03/21 14:05:09", true, 2011, 3, 21, 14, 5, 9},
+        {" 2011-3-21  14:05 ", true, 2011, 3, 21, 14, 5, 0},
+        {"2011/03/21", true, 2011, 3, 21, 0, 0, 0},
+        {"2000/02/29 00:00:00", true, 2000, 2, 29, 0, 0, 0},
+        {"9999/12/31 23:59:59", true, 9999, 12, 31, 23, 59, 59},
+        {"1900/02/29", false, 0, 0, 0, 0, 0, 0},
+        {"2011/13/01", false, 0, 0, 0, 0, 0, 0},
+        {"2011/04/31", false, 0, 0, 0, 0, 0, 0},
+        {"0/01/01", false, 0, 0, 0, 0, 0, 0},
+        {"10000/01/01", false, 0, 0, 0, 0, 0, 0},
+        {"2011/03/21 24:00:00", false, 0, 0, 0, 0, 0, 0},
+        {"2011/03/21 14", false, 0, 0, 0, 0, 0, 0},
+        {"2011/03/21x", false, 0, 0, 0, 0, 0, 0},
+        {"2011/03/21 14:05:09:01", false, 0, 0, 0, 0, 0, 0},
+        {"2011/03/21 14:05:09x", false, 0, 0, 0, 0, 0, 0},
+        {"2011/+3/21", false, 0, 0, 0, 0, 0, 0},
+        {"99999999999999999999/01/01", false, 0, 0, 0, 0, 0, 0},
+        {"", false, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        double value = -1;
+        EXPECT_EQ(TryStrToDateTime(c.text, value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, EncodeDateTime(c.y, c.mo, c.d, c.h, c.mi, c.s, 0)) << c.text;
+        }
+    }
 }
 
 struct TextCase {

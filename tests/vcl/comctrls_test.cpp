@@ -7,7 +7,7 @@
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QTreeWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,9 @@ protected:
         List->OnClick = [this](TObject*) { Log.push_back("click"); };
     }
     void TearDown() override { Form->Hide(); }
-    QTreeWidget* Tree() const { return static_cast<QTreeWidget*>(List->Widget()); }
+    QTableView* View() const { return static_cast<QTableView*>(List->Widget()); }
+    int ViewRows() const { return View()->model()->rowCount(); }
+    QString Cell(int row, int column) const { return View()->model()->index(row, column).data().toString(); }
     std::unique_ptr<TForm, FormDeleter> Form;
     TListView* List = nullptr;
     std::vector<std::string> Log;
@@ -54,11 +56,11 @@ protected:
 
 TEST_F(ListViewTest, RowsShowCaptionAndSubItems) {
     ASSERT_EQ(List->Items()->Count(), 3);
-    EXPECT_EQ(Tree()->topLevelItemCount(), 3);
-    EXPECT_EQ(Tree()->topLevelItem(1)->text(0), "2");
-    EXPECT_EQ(Tree()->topLevelItem(1)->text(2), "1-3[E0]");
+    EXPECT_EQ(ViewRows(), 3);
+    EXPECT_EQ(Cell(1, 0), "2");
+    EXPECT_EQ(Cell(1, 2), "1-3[E0]");
     List->Items()->Item(1)->SubItems()->Put(0, "renamed");
-    EXPECT_EQ(Tree()->topLevelItem(1)->text(1), "renamed");
+    EXPECT_EQ(Cell(1, 1), "renamed");
     EXPECT_EQ(List->Items()->Item(2)->Index(), 2);
     EXPECT_THROW(List->Items()->Item(3), EListError);
     int data = 5;
@@ -105,7 +107,7 @@ TEST_F(ListViewTest, ClearAndDeleteAreQuietAndRenumber) {
     List->Items()->Clear();
     EXPECT_TRUE(Log.empty());
     EXPECT_EQ(List->Selected(), nullptr);
-    EXPECT_EQ(Tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(ViewRows(), 0);
     EXPECT_EQ(List->Columns()->Count(), 3) << "clearing rows keeps the columns";
 }
 
@@ -119,20 +121,20 @@ TEST_F(ListViewTest, HandlerThatClearsTheListIsSafe) {
 }
 
 TEST_F(ListViewTest, ColumnWidths) {
-    QFontMetrics header(Tree()->header()->font());
-    QFontMetrics cells(Tree()->font());
+    QFontMetrics header(View()->horizontalHeader()->font());
+    QFontMetrics cells(View()->font());
     TListColumns* cols = List->Columns();
     cols->Items(0)->SetWidth(0);
     EXPECT_EQ(cols->Items(0)->Width(), 0);
-    EXPECT_EQ(Tree()->header()->sectionSize(0), 0) << "a zero-width column carries hidden values";
+    EXPECT_EQ(View()->horizontalHeader()->sectionSize(0), 0) << "a zero-width column carries hidden values";
     cols->Items(1)->SetWidth(-2);
     EXPECT_EQ(cols->Items(1)->Width(), header.horizontalAdvance("VLAN Name") + 12);
     cols->Items(1)->SetWidth(-1);
     EXPECT_EQ(cols->Items(1)->Width(), cells.horizontalAdvance("vlan1") + 12);
     cols->Items(2)->SetWidth(80);
-    EXPECT_EQ(Tree()->header()->sectionSize(2), 80);
+    EXPECT_EQ(View()->horizontalHeader()->sectionSize(2), 80);
     cols->Items(2)->SetWidth(-2);
-    EXPECT_EQ(cols->Items(2)->Width(), List->Width() - 2 * Tree()->frameWidth() - cols->Items(1)->Width())
+    EXPECT_EQ(cols->Items(2)->Width(), List->Width() - 2 * View()->frameWidth() - cols->Items(1)->Width())
         << "the last column takes the room left";
 }
 
@@ -157,8 +159,8 @@ TEST(StatusBar, PanelsAndSimpleText) {
     EXPECT_EQ(bar->Top(), 300 - 19) << "follows the form's height";
 }
 
-// Rows appended to a shown list reach the tree together, so that the tree
-// lays itself out once per batch rather than once per row.
+// Rows appended to a shown list reach the view together, so that the view
+// updates once per batch rather than once per row.
 class ShownListViewTest : public ListViewTest {
 protected:
     void SetUp() override {
@@ -171,7 +173,7 @@ protected:
         FlushTimer = timers.back();
         Form->Show();
         QObject::connect(
-            Tree()->model(), &QAbstractItemModel::rowsInserted,
+            View()->model(), &QAbstractItemModel::rowsInserted,
             [this](const QModelIndex&, int first, int last) { Batches.emplace_back(first, last); });
     }
     void TearDown() override {
@@ -184,10 +186,10 @@ protected:
         item->SubItems()->Add("vlan" + caption);
         item->SubItems()->Add("0[00]");
     }
-    std::vector<std::string> TreeCaptions() const {
+    std::vector<std::string> ViewCaptions() const {
         std::vector<std::string> captions;
-        for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
-            captions.push_back(Tree()->topLevelItem(i)->text(0).toStdString());
+        for (int i = 0; i < ViewRows(); ++i)
+            captions.push_back(Cell(i, 0).toStdString());
         return captions;
     }
     std::vector<std::string> ItemCaptions() const {
@@ -209,12 +211,12 @@ TEST_F(ShownListViewTest, AppendedRowsArriveInOneBatch) {
     }
     EXPECT_EQ(List->Items()->Count(), 100);
     EXPECT_EQ(List->Items()->Item(99)->Index(), 99);
-    EXPECT_EQ(Tree()->topLevelItemCount(), 3);
+    EXPECT_EQ(ViewRows(), 3);
     EXPECT_TRUE(Batches.empty());
     ASSERT_TRUE(vcl::FireTimer(FlushTimer));
     EXPECT_EQ(Batches, (std::vector<std::pair<int, int>>{{3, 99}}));
-    EXPECT_EQ(TreeCaptions(), ItemCaptions());
-    EXPECT_EQ(Tree()->topLevelItem(99)->text(1), "vlan100");
+    EXPECT_EQ(ViewCaptions(), ItemCaptions());
+    EXPECT_EQ(Cell(99, 1), "vlan100");
     EXPECT_FALSE(vcl::FireTimer(FlushTimer)) << "nothing left to draw";
 }
 
@@ -231,47 +233,47 @@ TEST_F(ShownListViewTest, RowsWaitingAreThereForSelectionFromCodeAndClicks) {
     Append("7");
     List->SetItemIndex(6);
     EXPECT_EQ(List->Selected()->Caption(), "7");
-    EXPECT_EQ(TreeCaptions(), ItemCaptions());
+    EXPECT_EQ(ViewCaptions(), ItemCaptions());
 }
 
 TEST_F(ShownListViewTest, DeleteInsertAndClearWithRowsWaiting) {
     Append("4");
     Append("5");
     List->Items()->Delete(3);
-    EXPECT_EQ(TreeCaptions(), (std::vector<std::string>{"1", "2", "3", "5"}));
+    EXPECT_EQ(ViewCaptions(), (std::vector<std::string>{"1", "2", "3", "5"}));
     Append("6");
     List->Items()->Insert(0)->SetCaption("0");
-    EXPECT_EQ(TreeCaptions(), (std::vector<std::string>{"0", "1", "2", "3", "5", "6"}));
+    EXPECT_EQ(ViewCaptions(), (std::vector<std::string>{"0", "1", "2", "3", "5", "6"}));
     EXPECT_EQ(List->Items()->Item(5)->Index(), 5);
     Append("7");
     List->Items()->Item(1)->SetSelected(true);
     Log.clear();
     List->Items()->Clear();
     EXPECT_TRUE(Log.empty());
-    EXPECT_EQ(Tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(ViewRows(), 0);
     EXPECT_EQ(List->Selected(), nullptr);
     EXPECT_FALSE(vcl::FireTimer(FlushTimer));
     Append("8");
     ASSERT_TRUE(vcl::FireTimer(FlushTimer));
-    EXPECT_EQ(TreeCaptions(), (std::vector<std::string>{"8"}));
+    EXPECT_EQ(ViewCaptions(), (std::vector<std::string>{"8"}));
 }
 
 TEST_F(ListViewTest, RowsAddedBetweenBeginAndEndUpdateArriveAtTheEnd) {
     std::vector<std::pair<int, int>> batches;
-    QObject::connect(Tree()->model(), &QAbstractItemModel::rowsInserted,
+    QObject::connect(View()->model(), &QAbstractItemModel::rowsInserted,
                      [&](const QModelIndex&, int first, int last) { batches.emplace_back(first, last); });
     List->Items()->BeginUpdate();
     List->Items()->BeginUpdate();
     for (int i = 4; i <= 6; ++i)
         List->Items()->Add()->SetCaption(std::to_string(i));
     List->Items()->EndUpdate();
-    EXPECT_EQ(Tree()->topLevelItemCount(), 3) << "still inside the outer update";
+    EXPECT_EQ(ViewRows(), 3) << "still inside the outer update";
     List->Items()->EndUpdate();
     EXPECT_EQ(batches, (std::vector<std::pair<int, int>>{{3, 5}}));
-    EXPECT_EQ(Tree()->topLevelItem(5)->text(0), "6");
+    EXPECT_EQ(Cell(5, 0), "6");
     // A hidden list outside an update takes rows at once.
     List->Items()->Add()->SetCaption("7");
-    EXPECT_EQ(Tree()->topLevelItemCount(), 7);
+    EXPECT_EQ(ViewRows(), 7);
 }
 
 } // namespace

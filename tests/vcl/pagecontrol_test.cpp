@@ -111,6 +111,46 @@ TEST_F(PageControlTest, OnChangeFiresForTheUserOnly) {
     EXPECT_EQ(Changes, (std::vector<std::string>{"General", "Ports", "General", "Ports"}));
 }
 
+// Ctrl+Tab inside a page control that sits on another's page turns the
+// outer one, with or without tabs on the inner one.
+TEST_F(PageControlTest, CtrlTabTurnsTheOutermostPageControl) {
+    AddPage("General");
+    TTabSheet* ports = AddPage("Egress Ports");
+    auto* inner = new TPageControl(Form.get());
+    inner->SetParent(ports);
+    inner->SetAlign(alClient);
+    std::vector<std::string> innerChanges;
+    inner->OnChange = [&](TObject*) { innerChanges.push_back(inner->ActivePage()->Caption()); };
+    std::vector<TTabSheet*> units;
+    for (const char* caption : {"Unit1", "Unit2"}) {
+        auto* sheet = new TTabSheet(Form.get());
+        sheet->SetPageControl(inner);
+        sheet->SetCaption(caption);
+        units.push_back(sheet);
+    }
+    auto* box = new TCheckBox(Form.get());
+    box->SetParent(units[0]);
+    Form->Show();
+    for (bool innerTabs : {true, false}) {
+        SCOPED_TRACE(innerTabs ? "inner tabs shown" : "inner tabs hidden");
+        Changes.clear();
+        for (TTabSheet* u : units)
+            u->SetTabVisible(innerTabs);
+        inner->SetActivePage(units[0]);
+        Pages->SetActivePage(ports);
+        SendKey(box->Widget(), Qt::Key_Tab, QString(), Qt::ControlModifier);
+        EXPECT_EQ(Changes, (std::vector<std::string>{"General"}));
+        EXPECT_EQ(inner->ActivePage(), units[0]);
+    }
+    // The inner one still turns by itself when it has the key.
+    for (TTabSheet* u : units)
+        u->SetTabVisible(true);
+    inner->SetActivePage(units[0]);
+    Pages->SetActivePage(ports);
+    inner->SelectNextPage(true);
+    EXPECT_EQ(innerChanges, (std::vector<std::string>{"Unit2"}));
+}
+
 TEST_F(PageControlTest, ExceptionInOnChangeGoesToTheExceptionBox) {
     AddPage("A");
     TTabSheet* b = AddPage("B");
@@ -210,6 +250,14 @@ TEST_F(PageControlTest, SingleLineTabsThatDoNotFitScroll) {
     EXPECT_GT(Pages->TabRect(7).Width(), 0);
     ClickTab(Pages->Pages(7));
     EXPECT_EQ(Changes, (std::vector<std::string>{"Member Ports 8"}));
+    // A page selected by key or from code brings its tab into view.
+    Pages->SelectNextPage(true);
+    EXPECT_EQ(Pages->ActivePage(), Pages->Pages(0));
+    EXPECT_GT(Pages->TabRect(0).Width(), 0);
+    Pages->SetActivePage(Pages->Pages(6));
+    EXPECT_GT(Pages->TabRect(6).Width(), 0);
+    Pages->SelectNextPage(false);
+    EXPECT_GT(Pages->TabRect(5).Width(), 0);
 }
 
 TEST_F(PageControlTest, DestroyingPagesAndTheControl) {

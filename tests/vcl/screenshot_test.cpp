@@ -56,6 +56,7 @@ TEST(Screenshot, SmallFormLooksLikeTheVcl) {
     list->SetBounds(8, 64, 404, 180);
     list->SetViewStyle(vsReport);
     list->SetRowSelect(true);
+    list->SetGridLines(true); // as every list bound to a request
     for (const char* c : {"VID", "VLAN Name", "Ports"})
         list->Columns()->Add()->SetCaption(c);
     for (int i = 0; i < list->Columns()->Count(); ++i)

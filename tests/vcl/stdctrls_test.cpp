@@ -6,6 +6,8 @@
 #include "vcl/VclTesting.h"
 
 #include <QCheckBox>
+#include <QImage>
+#include <QPixmap>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -205,6 +208,48 @@ TEST_F(StdCtrlsTest, CheckBoxOnClickFiresOnProgrammaticChange) {
     ClickAt(box->Widget(), QPoint(6, box->Height() / 2));
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(static_cast<QCheckBox*>(box->Widget())->isChecked());
+}
+
+// A disabled control shows its caption grey, as a read-only port display
+// relies on; its font colour counts only while it is enabled.
+TEST_F(StdCtrlsTest, DisabledControlsDrawTheirCaptionsGrey) {
+    // Darkest grey level right of a check box's indicator: the caption's ink.
+    auto ink = [](TControl* c, int from) {
+        QImage image = c->Widget()->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = from; x < image.width(); ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        return darkest;
+    };
+    struct Case {
+        const char* Name;
+        TControl* Control;
+        int From;
+    };
+    auto* box = Add<TCheckBox>();
+    box->SetCaption("88");
+    auto* label = Add<TLabel>();
+    label->SetCaption("Ports");
+    label->SetTop(30);
+    auto* navy = Add<TLabel>();
+    navy->SetCaption("Ports");
+    navy->SetTop(60);
+    navy->Font()->SetColor(clNavy);
+    const Case cases[] = {{"check box", box, 16}, {"label", label, 0}, {"navy label", navy, 0}};
+    Form->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int enabled = ink(c.Control, c.From);
+        EXPECT_LT(enabled, 100);
+        c.Control->SetEnabled(false);
+        int disabled = ink(c.Control, c.From);
+        EXPECT_GT(disabled, enabled + 60);
+        c.Control->Font()->SetColor(clBlack); // a font change while disabled
+        EXPECT_EQ(ink(c.Control, c.From), disabled);
+        c.Control->SetEnabled(true);
+        EXPECT_LT(ink(c.Control, c.From), 100);
+    }
 }
 
 // ----------------------------------------------------------------- TComboBox

@@ -1,0 +1,84 @@
+#pragma once
+// The main window: sets up the program's session from the registry, the
+// agent's settings file and the command line, reads the stack units, and
+// starts the sibling MIB viewers with the same session.
+#include "vcl/ComCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/Menus.h"
+#include "vcl/StdCtrls.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class KvSNMPRequest2Edits;
+class TMainForm;
+
+// Builds MainMenu1's tree the way the form file would: items owned by the
+// form, named, captioned and with their click handlers. Program entry
+// installs it before the main window is made.
+using TMainMenuLoader = std::function<void(TMainForm* form, TMainMenu* menu)>;
+void SetMainMenuLoader(TMainMenuLoader loader);
+
+class TMainForm : public TForm {
+public:
+    explicit TMainForm(TComponent* AOwner);
+    ~TMainForm() override;
+
+    TScrollBox* ScrollBox1 = nullptr;
+    TListView* UnitListView = nullptr;
+    TLabel* ST_StackMode = nullptr;
+    TStaticText* ST_STPVersion = nullptr;
+    TStaticText* ST_8021xStatus = nullptr;
+    TStatusBar* StatusBar = nullptr;
+    TMainMenu* MainMenu1 = nullptr;
+
+    std::string LastCaptionText;
+    std::string AgentAddressText;
+    std::string ReadCommunityText;
+    std::string WriteCommunityText;
+    std::string AgentPortText;
+    std::string VersionText;
+    std::string SecurityNameText;
+    std::string AuthPasswordText;
+    std::string PrivPasswordText;
+    std::string AuthProtocolText;
+    std::string PrivProtocolText;
+    std::string ContextEngineIdText;
+    std::string SecurityLevelText;
+    std::string ContextNameText;
+    std::string SecurityModelText;
+    std::string ModelNames[7];
+    bool InitialPanelBuild = false;
+    bool ActivatedOnce = false;
+    float ScaleFactor = 1.0f;
+    TList* PanelForms = nullptr;
+    TForm* LastPanel = nullptr;
+    int32_t PanelCount = 0;
+    KvSNMPRequest2Edits* UnitRequest = nullptr;
+    KvSNMPRequest2Edits* StpVersionRequest = nullptr;
+    KvSNMPRequest2Edits* StackModeRequest = nullptr;
+
+    // The names the menu commands use for two of the texts.
+    std::string& AgentAddress = AgentAddressText;
+    std::string& CaptionText = LastCaptionText;
+
+    void FormCreate(TObject* Sender);
+    void TrimMenuForModel();
+    bool ReadUnitInformation();
+    void UpdateUnitMenus();
+    void FormClose(TObject* Sender, TCloseAction& Action);
+
+    std::string BuildModuleCommandLine(const std::string& pageSwitch);
+    void LaunchMibModule(const std::string& pageSwitch);
+    void Information3Click(TObject* Sender);
+
+private:
+    void ReadCommandLine(const std::string& settingsDirectory);
+    void ReadSettingsFile(const std::string& path);
+    // The sibling's program name and its arguments, each switch with its
+    // value one argument.
+    std::vector<std::string> ModuleArguments(const std::string& pageSwitch, std::string& program) const;
+    void SetStatusText(const std::string& text);
+};
