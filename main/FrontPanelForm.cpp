@@ -51,6 +51,20 @@ TFrontPanelForm::TFrontPanelForm(TComponent* AOwner, const TFrontPanelLayout& la
         SdCardPicture = NewPicture("SdCardPicture", layout.SdCardPicture, DrawSdCard(45, 4));
     }
 
+    if (layout.Poe) {
+        const bool big = layout.PortCount == 52;
+        LinkPanel = NewLedPanel("LinkPanel", layout.LinkLed);
+        PoeModePanel = NewLedPanel(big ? "PoEPanel" : "PoePanel", layout.PoeLed);
+        PoEButtonImage = NewPicture("PoEButtonImage", layout.PoeButton, DrawPoeButton(11, 11), false);
+        cmbxPOE = new TComboBox(this);
+        cmbxPOE->SetName("cmbxPOE");
+        cmbxPOE->SetParent(this);
+        cmbxPOE->SetBounds(big ? 2 : 152, 0, 57, 21);
+        cmbxPOE->Items()->Add("normal");
+        cmbxPOE->Items()->Add("poe");
+        cmbxPOE->SetVisible(false);
+    }
+
     const int uplink = FirstUplinkPort(layout);
     const bool fiberFirst = layout.Combo == TComboRoles::FiberFirst;
     for (int n = 1; n <= layout.PortCount; ++n) {
@@ -159,8 +173,8 @@ void TFrontPanelForm::BindSystemAndPortLeds(bool portLeds) {
     bind("6", &SdCardLedColors, CDCardPanel, 0, 5);
     bind("2", &RpsLedColors, RPSPanel, 0, 5);
     if (FLayout.Poe) {
-        bind("8", &ConsoleLedColors, dynamic_cast<TPanel*>(Part("LinkPanel")), 0, 5);
-        bind("8", &PoeModeLedColors, dynamic_cast<TPanel*>(Part("PoePanel")), 0, 5);
+        bind("8", &ConsoleLedColors, LinkPanel, 0, 5);
+        bind("8", &PoeModeLedColors, PoeModePanel, 0, 5);
     }
     bind("9", &MgmtLedColors, MgmtLedPanel, 0, 5);
     if (portLeds) {

@@ -31,6 +31,11 @@ public:
     TImage* MgmtLink = nullptr;
     TImage* SdCardPicture = nullptr;
     TTimer* Timer1;
+    // PoE views only: mode LEDs, the mode button and the hidden mode combo.
+    TPanel* LinkPanel = nullptr;
+    TPanel* PoeModePanel = nullptr; // "PoePanel", "PoEPanel" on the 52P
+    TImage* PoEButtonImage = nullptr;
+    TComboBox* cmbxPOE = nullptr;
 
     KvSNMPRequest2Leds* LedRequest = nullptr;
     KvSNMPRequest2Edits* StatusRequest = nullptr;

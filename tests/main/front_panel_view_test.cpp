@@ -4,7 +4,9 @@
 #include "gui/MainUnitState.h"
 #include "kvsnmp/KvSNMPRequest2Leds.h"
 #include "main/FrontPanelArt.h"
+#include "main/PanelVQR748052PFormUnit.h"
 #include "main/PanelVQR748052TFormUnit.h"
+#include "main/PanelVQR7480PCFormUnit.h"
 #include "main/PanelVQR7480SCFormUnit.h"
 #include "main/PanelVQR7480TCFormUnit.h"
 #include "mibdefs/Oid_stacking.h"
@@ -150,6 +152,23 @@ TEST_F(ViewTest, ShortStringHidesEveryPortPictureAndBindsNoComboLed) {
     QImage badge;
     Images->GetBitmap(0, badge); // image 0 shows 12
     EXPECT_EQ(v->Image2->Picture(), badge);
+}
+
+// Until the LED mode is read, the PoE views show the normal mode: their
+// mode LEDs are bound beside the system LEDs.
+TEST_F(ViewTest, PoeViewsBindTheirModeLeds) {
+    StackModeText = "disabled";
+    Agent.set(LedOid + ".1", Value::Hex(Hex({{8, 2}, {32, 3}})));
+    auto* pc = Build<TPanelVQR7480PCForm>(1);
+    auto* p52 = Build<TPanelVQR748052PForm>(1);
+    ASSERT_NE(pc->LedRequest, nullptr);
+    ASSERT_NE(p52->LedRequest, nullptr);
+    EXPECT_EQ(pc->LedRequest->Leds.size(), 7u + 20u + 4u);
+    EXPECT_EQ(p52->LedRequest->Leds.size(), 7u + 48u + 4u);
+    EXPECT_TRUE(Shown(pc, "Port1green"));
+    EXPECT_TRUE(Shown(p52, "Port1green"));
+    EXPECT_NE(p52->FindComponent("PoEPanel"), nullptr);
+    EXPECT_NE(pc->FindComponent("PoePanel"), nullptr);
 }
 
 TEST_F(ViewTest, StackedViewsPicture) {
