@@ -149,6 +149,17 @@ for unit, model, mac, start, span, led, control, current, priority, serial in un
     put("%s.%d" % (LED_STATUS, unit), HEX, led)
 
 
+# ---- PoE stacking control of the PoE units: power limit (W), disconnect
+# method, LED mode (1 normal, 2 poe) as their LED strings above assume
+def put_poe_unit_control():
+    for unit, limit, method, led_mode in ((2, 740, 1, 1), (3, 370, 1, 2)):
+        for column, value in ((2, limit), (3, method), (5, led_mode)):
+            put("%s.11.1.%d.%d" % (POE, column, unit), INT, value, writable=True)
+
+
+put_poe_unit_control()
+
+
 def oid_key(oid):
     return [int(arc) for arc in oid.split(".")]
 

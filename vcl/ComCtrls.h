@@ -338,3 +338,31 @@ private:
     int FTabHeight = 0;
     int FFirstTab = 0; // first shown tab of a single line that scrolls
 };
+
+class TProgressBar : public TWinControl {
+public:
+    explicit TProgressBar(TComponent* AOwner);
+    int Min() const { return FMin; }
+    void SetMin(int v);
+    int Max() const { return FMax; }
+    void SetMax(int v);
+    // Kept within Min and Max, as the native control does.
+    int Position() const { return FPosition; }
+    void SetPosition(int v);
+    int Step() const { return FStep; }
+    void SetStep(int v) { FStep = v; }
+    bool Smooth() const { return FSmooth; }
+    void SetSmooth(bool v) { FSmooth = v; }
+    // Position + Step, held at Max; callers that want a running bar start
+    // it again themselves.
+    void StepIt();
+    void StepBy(int delta);
+
+private:
+    void Update();
+    int FMin = 0;
+    int FMax = 100;
+    int FPosition = 0;
+    int FStep = 10;
+    bool FSmooth = false;
+};

@@ -127,3 +127,40 @@ private:
     bool FEnabled = true;
     unsigned FInterval = 1000;
 };
+
+#include <QImage>
+#include <vector>
+
+// A picture on a form; clicks reach OnClick like any control's.
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* AOwner);
+    // The picture, drawn at the top left at its own size.
+    const QImage& Picture() const { return FPicture; }
+    void SetPicture(const QImage& picture);
+    // For callers that draw into the picture in place; Invalidate after.
+    QImage& PictureBitmap() { return FPicture; }
+
+private:
+    friend class TImageWidget;
+    QImage FPicture;
+};
+
+// Equally sized images kept by index.
+class TImageList : public TComponent {
+public:
+    explicit TImageList(TComponent* AOwner);
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetSize(int width, int height);
+    int Count() const { return int(FImages.size()); }
+    int Add(const QImage& image);
+    // The image at index, drawn into a bitmap of the list's size; an index
+    // out of range leaves an empty bitmap of that size.
+    void GetBitmap(int index, QImage& bitmap) const;
+
+private:
+    int FWidth = 16;
+    int FHeight = 16;
+    std::vector<QImage> FImages;
+};

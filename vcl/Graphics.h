@@ -25,6 +25,7 @@ constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 // System colours resolve through the style at paint time.
 constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000F);
+constexpr TColor clMenu = static_cast<TColor>(0xFF000004);
 constexpr TColor clWindow = static_cast<TColor>(0xFF000005);
 constexpr TColor clWindowText = static_cast<TColor>(0xFF000008);
 constexpr TColor clBtnShadow = static_cast<TColor>(0xFF000010);

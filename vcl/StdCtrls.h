@@ -232,3 +232,24 @@ protected:
 private:
     std::string FCaption;
 };
+
+class QRadioButton;
+
+// A free radio button; buttons with the same parent exclude each other.
+class TRadioButton : public TWinControl {
+public:
+    explicit TRadioButton(TComponent* AOwner);
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& caption);
+    bool Checked() const { return FChecked; }
+    // Fires OnClick when the button becomes checked, from code as from the user.
+    void SetChecked(bool v);
+
+protected:
+    bool ClickFromMouse() const override { return false; }
+
+private:
+    QRadioButton* FButton;
+    std::string FCaption;
+    bool FChecked = false;
+};

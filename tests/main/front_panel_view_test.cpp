@@ -1,0 +1,200 @@
+// Front-panel views against the test agent: what one read of the LED status
+// string shows, the combo connector choice, a short string, the badge, and
+// PNGs of the views as the main window stacks them.
+#include "gui/MainUnitState.h"
+#include "kvsnmp/KvSNMPRequest2Leds.h"
+#include "main/FrontPanelArt.h"
+#include "main/PanelVQR748052PFormUnit.h"
+#include "main/PanelVQR748052TFormUnit.h"
+#include "main/PanelVQR7480PCFormUnit.h"
+#include "main/PanelVQR7480SCFormUnit.h"
+#include "main/PanelVQR7480TCFormUnit.h"
+#include "mibdefs/Oid_stacking.h"
+#include "tests/kvsnmp/bind_pump.h"
+#include "tests/support/TestAgent.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/VclTesting.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+
+using namespace vqrtest;
+
+namespace {
+
+const std::string LedOid = "1.3.6.1.4.1.171.11.118.5.4.1.1.1.2";
+
+std::string Hex(std::initializer_list<std::pair<int, int>> bytes, int length = 84) {
+    std::string hex(size_t(length) * 2, '0');
+    for (auto [i, v] : bytes) {
+        static const char* d = "0123456789ABCDEF";
+        hex[2 * size_t(i)] = d[v >> 4];
+        hex[2 * size_t(i) + 1] = d[v & 15];
+    }
+    return hex;
+}
+
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitStackingOptionLists();
+        Agent.start();
+        Saved = DefaultSNMPSettings;
+        DefaultSNMPSettings.Device = {"127.0.0.1", Agent.port()};
+        DefaultSNMPSettings.Security.Version = 1;
+        DefaultSNMPSettings.Security.ReadCommunity = "public";
+        DefaultSNMPSettings.Security.SecurityLevel = 1;
+        DefaultSNMPSettings.Timeout = 50;
+        // The main window's status line and unit badges, as the views find them.
+        Application->CreateForm(Host);
+        ASSERT_EQ(Application->MainForm(), Host);
+        auto* bar = new TStatusBar(Host);
+        bar->SetName("StatusBar");
+        bar->SetParent(Host);
+        bar->Panels()->Add();
+        Images = new TImageList(Host);
+        Images->SetName("ImageList2");
+        for (int k = 0; k < 12; ++k) Images->Add(DrawUnitBadge(k));
+    }
+    void TearDown() override {
+        Views.clear();
+        delete Host;
+        DefaultSNMPSettings = Saved;
+        StackModeText.clear();
+        FreeStackingOptionLists();
+    }
+    template <class V> V* Build(int unit) {
+        auto* v = Create<V>(Host);
+        v->UnitId = unit;
+        v->SetupPanel();
+        Views.emplace_back(v);
+        return v;
+    }
+    bool Shown(TForm* v, const std::string& name) {
+        auto* c = dynamic_cast<TControl*>(v->FindComponent(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c && c->Visible();
+    }
+
+    TestAgent Agent;
+    KvSNMPSettings Saved;
+    TForm* Host = nullptr;
+    TImageList* Images = nullptr;
+    std::vector<std::unique_ptr<TForm>> Views;
+};
+
+TEST_F(ViewTest, OneReadSetsPicturesAndBindsTheComboLed) {
+    StackModeText = "enabled";
+    Agent.set(LedOid + ".2", Value::Hex(Hex({{3, 2}, {6, 0}, {7, 0x02}, {9, 9}, {32, 3}, {33, 1}, {34, 0},
+                                             {52, 0x23}, {53, 0x03}, {54, 0x13}, {55, 0x01}, {56, 3}, {57, 4}})));
+    auto* v = Build<TPanelVQR7480TCForm>(2);
+    // The synchronous read of the unit's instance came first.
+    const auto gets = Agent.log(PduType::Get);
+    ASSERT_FALSE(gets.empty());
+    EXPECT_EQ(gets[0].varbinds[0].oid, parseOid(LedOid + ".2"));
+
+    struct Pic {
+        const char* name;
+        bool shown;
+    };
+    const Pic pics[] = {
+        {"ConsoleImage", true},   {"SdCardPicture", false}, {"MgmtLink", true},      {"Port1green", true},
+        {"Port1Orange", false},   {"Port2Orange", true},    {"Port3green", false},   {"Port21green", true},
+        {"port21Tgreen", false},  {"port22Tgreen", true},   {"Port22green", false},  {"port23Torange", true},
+        {"Port24green", false},   {"port24Tgreen", false},  {"port25orange", true},  {"port26green", true},
+        {"port27green", true},    {"port28green", false},
+    };
+    for (const Pic& p : pics) EXPECT_EQ(Shown(v, p.name), p.shown) << p.name;
+    // Combo LEDs: copper link on 21 lights the copper position, fibre on 22 the second one.
+    EXPECT_TRUE(Shown(v, "Port21LedPanel"));
+    EXPECT_FALSE(Shown(v, "Port21TLedPanel"));
+    EXPECT_FALSE(Shown(v, "Port22LedPanel"));
+    EXPECT_TRUE(Shown(v, "Port22TLedPanel"));
+    EXPECT_FALSE(Shown(v, "Port24LedPanel"));
+    EXPECT_FALSE(Shown(v, "Port24TLedPanel"));
+    ASSERT_NE(v->LedRequest, nullptr);
+    // Three combo LEDs first, then power, console, SD, RPS, management,
+    // 20 ports and the four uplink and stacking LEDs.
+    EXPECT_EQ(v->LedRequest->Leds.size(), 3u + 5u + 20u + 4u);
+    EXPECT_FALSE(v->Timer1->Enabled());
+    QImage badge;
+    Images->GetBitmap(2, badge);
+    EXPECT_EQ(v->Image2->Picture(), badge);
+}
+
+TEST_F(ViewTest, FibreUnitUsesTheSecondConnectorForCopper) {
+    StackModeText = "disabled";
+    Agent.set(LedOid + ".5", Value::Hex(Hex({{52, 0x23}, {58, 4}, {59, 3}})));
+    auto* v = Build<TPanelVQR7480SCForm>(5);
+    EXPECT_TRUE(Shown(v, "port21Tgreen"));
+    EXPECT_FALSE(Shown(v, "Port21green"));
+    EXPECT_TRUE(Shown(v, "Port21TLedPanel"));
+    EXPECT_FALSE(Shown(v, "Port21LedPanel"));
+    EXPECT_TRUE(Shown(v, "port27green"));
+    EXPECT_TRUE(Shown(v, "port28orange"));
+    QImage badge;
+    Images->GetBitmap(5, badge);
+    EXPECT_EQ(v->Image2->Picture(), badge);
+}
+
+TEST_F(ViewTest, ShortStringHidesEveryPortPictureAndBindsNoComboLed) {
+    StackModeText = "disabled";
+    std::string hex = Hex({{3, 2}, {32, 3}, {33, 3}}, 50);
+    Agent.set(LedOid + ".12", Value::Hex(hex));
+    auto* v = Build<TPanelVQR7480TCForm>(12);
+    EXPECT_TRUE(Shown(v, "ConsoleImage"));
+    EXPECT_FALSE(Shown(v, "Port1green"));
+    EXPECT_FALSE(Shown(v, "Port2green"));
+    ASSERT_NE(v->LedRequest, nullptr);
+    EXPECT_EQ(v->LedRequest->Leds.size(), 5u + 20u + 4u);
+    QImage badge;
+    Images->GetBitmap(0, badge); // image 0 shows 12
+    EXPECT_EQ(v->Image2->Picture(), badge);
+}
+
+// Until the LED mode is read, the PoE views show the normal mode: their
+// mode LEDs are bound beside the system LEDs.
+TEST_F(ViewTest, PoeViewsBindTheirModeLeds) {
+    StackModeText = "disabled";
+    Agent.set(LedOid + ".1", Value::Hex(Hex({{8, 2}, {32, 3}})));
+    auto* pc = Build<TPanelVQR7480PCForm>(1);
+    auto* p52 = Build<TPanelVQR748052PForm>(1);
+    ASSERT_NE(pc->LedRequest, nullptr);
+    ASSERT_NE(p52->LedRequest, nullptr);
+    EXPECT_EQ(pc->LedRequest->Leds.size(), 7u + 20u + 4u);
+    EXPECT_EQ(p52->LedRequest->Leds.size(), 7u + 48u + 4u);
+    EXPECT_TRUE(Shown(pc, "Port1green"));
+    EXPECT_TRUE(Shown(p52, "Port1green"));
+    EXPECT_NE(p52->FindComponent("PoEPanel"), nullptr);
+    EXPECT_NE(pc->FindComponent("PoePanel"), nullptr);
+}
+
+TEST_F(ViewTest, StackedViewsPicture) {
+    StackModeText = "enabled";
+    const std::string busy =
+        Hex({{1, 1}, {2, 4}, {3, 2}, {6, 2}, {7, 3}, {9, 9}, {32, 3}, {33, 3}, {34, 1}, {36, 3}, {37, 3},
+             {40, 2}, {41, 3}, {44, 3}, {45, 3}, {48, 1}, {49, 3}, {52, 0x23}, {53, 0x03}, {56, 4}, {57, 3},
+             {60, 3}, {61, 3}, {64, 1}, {70, 3}, {71, 3}, {80, 4}});
+    for (int u : {1, 2, 3}) Agent.set(LedOid + "." + std::to_string(u), Value::Hex(busy));
+    TForm* views[] = {Build<TPanelVQR7480TCForm>(1), Build<TPanelVQR7480SCForm>(2), Build<TPanelVQR748052TForm>(3)};
+    // The first poll answer colours the LEDs.
+    for (TForm* v : views) {
+        auto* led = static_cast<TFrontPanelForm*>(v)->LedRequest;
+        ASSERT_TRUE(bindtest::PumpUntil([&] { return !led->Busy; }));
+    }
+    const char* dir = std::getenv("VQR_TEST_OUTPUT");
+    if (!dir) return;
+    QImage all(FrontPanelWidth, 3 * 84, QImage::Format_RGB32);
+    all.fill(Qt::white);
+    QPainter p(&all);
+    for (int i = 0; i < 3; ++i) {
+        views[i]->Show();
+        p.drawImage(0, 84 * i, views[i]->Widget()->grab().toImage());
+    }
+    p.end();
+    all.save(QString(dir) + "/front-panel-views.png");
+}
+
+} // namespace
