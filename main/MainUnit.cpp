@@ -298,6 +298,9 @@ bool TMainForm::ReadUnitInformation() {
         StackUnitListView = UnitListView;
         while (UnitRequest && UnitRequest->Busy)
             Application->ProcessMessages();
+        // A failed blocking read shows nothing of its own; the engineer must
+        // still see that the switch did not answer.
+        if (!unitsRead) SetStatusText("Get Unit Information Failed");
         return unitsRead;
     } catch (const std::exception&) {
         SetStatusText("Get Unit Information Failed");

@@ -93,6 +93,7 @@ TEST_F(UnitRead, TimedOutUnitTableAnswersFalseAndModeDecidesTheMenus) {
     Agent.set(StackMode + ".0", vqrtest::Value::Integer(2));
     Agent.faults().add(Fault::drop().on(PduType::GetNext).under(UnitTable).times(1000));
     EXPECT_FALSE(form->ReadUnitInformation());
+    EXPECT_EQ(Panel0(form.get()), "Get Unit Information Failed");
     EXPECT_EQ(StackModeText, "disabled");
     EXPECT_EQ(StackUnitCount, 0);
     form->UpdateUnitMenus();
