@@ -74,6 +74,19 @@ std::vector<TRegistry::Key> LoadStore() {
     }
     return keys;
 }
+// Writes all of text, going on after interrupted or partial writes.
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0)
+            done += size_t(n);
+        else if (n < 0 && errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
 
 // Whole store to a temporary file beside it, then renamed over it.
 bool SaveStore(const std::vector<TRegistry::Key>& keys) {
@@ -91,15 +104,7 @@ bool SaveStore(const std::vector<TRegistry::Key>& keys) {
     std::string tmp = path + ".XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n > 0)
-            done += size_t(n);
-        else if (n < 0 && errno != EINTR)
-            ok = false;
-    }
+    bool ok = WriteAll(fd, text);
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(tmp.c_str());
@@ -126,15 +131,7 @@ bool AppendKeyToStore(const std::string& key) {
     }
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n > 0)
-            done += size_t(n);
-        else if (n < 0 && errno != EINTR)
-            ok = false;
-    }
+    const bool ok = WriteAll(fd, text);
     return ::close(fd) == 0 && ok;
 }
 
