@@ -160,6 +160,16 @@ def put_poe_unit_control():
 put_poe_unit_control()
 
 
+# ---- one file per window group under sim/rows/, each run with put() and the
+# tags above in scope, in name order
+rows = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rows")
+for name in sorted(os.listdir(rows)) if os.path.isdir(rows) else []:
+    if name.endswith(".py"):
+        path = os.path.join(rows, name)
+        with open(path) as source:
+            exec(compile(source.read(), path, "exec"), dict(globals()))
+
+
 def oid_key(oid):
     return [int(arc) for arc in oid.split(".")]
 
