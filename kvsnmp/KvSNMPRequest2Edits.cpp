@@ -265,11 +265,12 @@ void KvSNMPRequest2Edits::BuildColumns() {
     FColumnOrder = columns;
     const int hidden = Request.VarList.CountHiddenColumns();
     view->Columns()->Clear();
-    for (size_t pos = 0; pos < columns.size(); ++pos) {
-        TListColumn* column = view->Columns()->Add();
-        column->SetCaption(Request.VarList.GetVar(columns[pos])->Label);
-        column->SetWidth(int(pos) < hidden ? 0 : -2);
-    }
+    for (size_t pos = 0; pos < columns.size(); ++pos)
+        view->Columns()->Add()->SetCaption(Request.VarList.GetVar(columns[pos])->Label);
+    // Widths once every column is there: a column fitted while it was the
+    // last one would take all the room left.
+    for (size_t pos = 0; pos < columns.size(); ++pos)
+        view->Columns()->Items(int(pos))->SetWidth(int(pos) < hidden ? 0 : -2);
 }
 
 void KvSNMPRequest2Edits::AddListRow() {
