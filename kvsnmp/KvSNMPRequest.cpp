@@ -117,6 +117,11 @@ void KvSNMPRequest::FinishOutstanding() {
     Outstanding = 0;
 }
 
+void KvFinalWait(KvSNMPRequest& request) {
+    request.FinishOutstanding();
+    request.Active = false;
+}
+
 void KvSNMPRequest::LoadDefaults() {
     Device = DefaultSNMPSettings.Device;
     Scope = DefaultSNMPSettings.Scope;
