@@ -3,6 +3,7 @@
 #include "kvsnmp/KvDateTime.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPVarDef.h"
+#include "kvsnmp/KvSyntaxRules.h"
 #include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 
@@ -137,11 +138,6 @@ std::string DateAndTimeOctets(const std::string& text) {
     return std::string(reinterpret_cast<const char*>(b), sizeof b);
 }
 
-bool IsHexSyntax(uint32_t s) {
-    return s == bitstr || s == octetstr || s == opaque || s == bitlist || s == macaddress ||
-           s == ipv6address || s == inetaddress;
-}
-
 bool IsNumericType(uint8_t t) {
     return t == vbInteger || t == vbCounter32 || t == vbGauge32 || t == vbTimeTicks || t == vbCounter64;
 }
@@ -224,28 +220,18 @@ uint32_t KvTextToTicks(const std::string& text) {
 }
 
 std::string KvBindingToText(uint32_t syntax, const KvVb& vb) {
-    const bool noValue = vb.HasNoValue();
-    if (noValue && !IsHexSyntax(syntax)) {
-        switch (syntax) {
-        case boolean:
-        case integer:
-        case null:
-        case objectid:
-        case ipaddress:
-        case counter:
-        case guage:
-        case timeticks:
-        case nsapaddr:
-        case counter64:
-        case uinteger:
-        case double_:
-        case datetime:
-        case bcdatetime:
+    const KvSyntaxRule* rule = KvFindSyntaxRule(syntax);
+    if (!rule || !rule->BindingRule) RaiseKvError(kvBadSyntax);
+    if (vb.HasNoValue()) {
+        switch (rule->NoValue) {
+        case KvNoValueRule::Null:
             return "(NULL)";
-        case displaystr:
+        case KvNoValueRule::Empty:
             return "";
-        default:
+        case KvNoValueRule::Refuse:
             RaiseKvError(kvBadSyntax);
+        case KvNoValueRule::Decode:
+            break;
         }
     }
     const uint64_t n = vb.Number;
@@ -305,35 +291,11 @@ void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
     KvVb out;
     out.Oid = vb.Oid;
     if (text == "(NULL)") {
-        switch (syntax) {
-        case boolean:
-        case integer:
-        case bitstr:
-        case octetstr:
-        case null:
-        case objectid:
-        case ipaddress:
-        case counter:
-        case guage:
-        case timeticks:
-        case opaque:
-        case nsapaddr:
-        case counter64:
-        case uinteger:
-        case double_:
-        case macaddress:
-        case datetime:
-        case bcdatetime:
-        case displaystr:
-        case ipv6address:
-        case bitlist:
-        case inetaddress:
-            out.Type = vbNull;
-            vb = std::move(out);
-            return;
-        default:
-            RaiseKvError(kvBadSyntax);
-        }
+        const KvSyntaxRule* rule = KvFindSyntaxRule(syntax);
+        if (!rule || !rule->BindingRule) RaiseKvError(kvBadSyntax);
+        out.Type = vbNull;
+        vb = std::move(out);
+        return;
     }
     switch (syntax) {
     case boolean:
