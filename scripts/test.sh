@@ -49,8 +49,12 @@ if ! $ci; then
   stage "program run" env -u DISPLAY -u WAYLAND_DISPLAY VQR_RUN_SKIP_BUILD=1 bash scripts/run.sh
 fi
 
+# In CI, line tables only: sanitizer reports keep their files and lines, and
+# the units compile about a third faster than with full debug information.
+debug_info=()
+$ci && debug_info=(-DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
 stage "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVQR_SANITIZE=ON \
-  -DVQR_BUILD_TESTS=ON "${launcher[@]}"
+  -DVQR_BUILD_TESTS=ON "${debug_info[@]}" "${launcher[@]}"
 stage "sanitizer build" cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
