@@ -3,6 +3,7 @@
 // request, or one page per request. It starts its first read by itself once
 // its modal loop runs; the requests stay its caller's.
 #include "gui/GUIGenerator.h"
+#include "kvsnmp/KvLifetime.h"
 #include "vcl/Forms.h"
 
 #include <cstdint>
@@ -54,4 +55,6 @@ private:
     void RefreshMessage(TMessage& message);
     // Stops every request and waits until each is idle.
     void StopRequests();
+    // Ends when destruction begins: a wait for the requests gives up then.
+    KvLifetime FLifetime;
 };

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_COMCTRLS_H
+#define VQR_VCL_COMCTRLS_H
 // Status bars and report-style list views.
 #include "vcl/Controls.h"
 
@@ -372,3 +373,5 @@ private:
     int FStep = 10;
     bool FSmooth = false;
 };
+
+#endif // VQR_VCL_COMCTRLS_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_CONTROLS_H
+#define VQR_VCL_CONTROLS_H
 // Visual control bases. Every control keeps its property values itself and
 // forwards them to its Qt widget, so the order of assignments never matters.
 // Geometry is absolute, in pixels, relative to the parent's client area.
@@ -220,3 +221,5 @@ private:
 
 // The form a control sits on (the innermost one), or null.
 TForm* GetParentForm(const TControl* control);
+
+#endif // VQR_VCL_CONTROLS_H
