@@ -16,10 +16,16 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace vqrtest {
+inline void PrintTo(const VarBind& b, std::ostream* os) { *os << toString(b); }
+} // namespace vqrtest
 
 namespace acltest {
 
@@ -54,6 +60,14 @@ protected:
         if (sets.empty()) return {};
         EXPECT_EQ(sets[0].community, "private");
         return sets[0].varbinds;
+    }
+    // Removes what a test created, so the next case starts from the two rows.
+    void DropRow(const std::string& entry, int id) {
+        const Oid prefix = parseOid(entry);
+        for (const auto& [oid, value] : Agent.snapshot())
+            if (oid.size() == prefix.size() + 2 && std::equal(prefix.begin(), prefix.end(), oid.begin()) &&
+                oid.back() == uint32_t(id))
+                Agent.remove(formatOid(oid));
     }
     size_t SetCount() { return Agent.log(PduType::Set).size(); }
     // The first PDU after the SET is the walk that reads the table again.
@@ -98,6 +112,46 @@ inline void Choose(TForm* form, const char* name, const std::string& text) {
     ASSERT_GE(index, 0) << name << " has no " << text;
     c->SetItemIndex(index);
     if (c->OnChange) c->OnChange(c);
+}
+
+} // namespace acltest
+
+namespace acltest {
+
+// Chooses the item of that index as the user does.
+inline void ChooseIndex(TForm* form, const char* name, int index) {
+    TComboBox* c = ComboOf(form, name);
+    c->SetItemIndex(index);
+    if (c->OnChange) c->OnChange(c);
+}
+
+// Two rows (IDs 1 and 2) of a profile table, every column filled by its
+// syntax; the name column holds "<prefix><id>".
+inline void FillProfiles(TestAgent& agent, const KvSNMPVarDef* defs, int nameVar, int rowStatusVar,
+                         const std::string& prefix) {
+    for (int id : {1, 2}) {
+        for (int v = 1; defs[v].Oid; ++v) {
+            const std::string oid = std::string(defs[v].Oid) + "." + std::to_string(id);
+            Value value = Value::Integer(2);
+            if (v == nameVar)
+                value = Value::OctetString(prefix + std::to_string(id));
+            else if (v == rowStatusVar)
+                value = Value::Integer(1);
+            else if (defs[v].Syntax == ipaddress)
+                value = Value::IpAddress("255.255.0.0");
+            else if (defs[v].Syntax == macaddress)
+                value = Value::Hex("FFFFFF000000");
+            else if (defs[v].Syntax == ipv6address)
+                value = Value::Hex("FFFFFFFFFFFFFFFF0000000000000000");
+            else if (defs[v].Syntax == octetstr)
+                value = Value::Hex("0FFF");
+            else if (defs[v].Syntax == displaystr)
+                value = Value::OctetString("x");
+            agent.set(oid, value);
+        }
+    }
+    std::string entry = defs[0].Oid;
+    agent.declareRowStatus(entry.substr(0, entry.rfind('.')), uint32_t(rowStatusVar + 1));
 }
 
 } // namespace acltest
