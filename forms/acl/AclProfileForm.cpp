@@ -1,10 +1,8 @@
 #include "forms/acl/AclProfileForm.h"
 
-#include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPVarDef.h"
-#include "platform/Clock.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
@@ -13,14 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// The longest a synchronous exchange can still take when the window closes:
-// every try waits its time-out (hundredths of a second), and a second more.
-uint64_t ExchangeBoundMs(const KvSNMPRequest2Controls* request) {
-    const uint64_t timeout = uint64_t(std::max(0, request->Request.Timeout)) * 10;
-    const uint64_t tries = uint64_t(std::max(0, request->Request.Retries)) + 1;
-    return timeout * tries + 1000;
-}
 
 TButton* MakeButton(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
     auto* b = new TButton(owner);
@@ -34,7 +24,7 @@ TButton* MakeButton(TComponent* owner, TWinControl* parent, const char* name, co
 } // namespace
 
 TAclProfileForm::TAclProfileForm(TComponent* AOwner, const TAclProfileDesign& design)
-    : TBasicForm(AOwner), Design(design) {
+    : TBasicForm(AOwner), Frame(this), Design(design) {
     SetCaption(design.Caption);
     SetBounds(Left(), Top(), design.Width, design.Height);
     SetColor(clBtnFace);
@@ -127,11 +117,7 @@ TAclProfileForm::TAclProfileForm(TComponent* AOwner, const TAclProfileDesign& de
     ListView1->OnChange = [this](TObject* s, TListItem* i, TItemChange c) { ListView1Change(s, i, c); };
 }
 
-TAclProfileForm::~TAclProfileForm() {
-    // A window destroyed without being closed still drops its request first.
-    delete Request;
-    Request = nullptr;
-}
+TAclProfileForm::~TAclProfileForm() = default;
 
 void TAclProfileForm::AfterConstruction() {
     ScaleDesignedForm(this);
@@ -202,17 +188,17 @@ void TAclProfileForm::SelectItem(TComboBox* combo, int index) {
 
 void TAclProfileForm::FormCreate(TObject* /*Sender*/) {
     try {
-        Request = new KvSNMPRequest2Edits(this);
-        Request->Request.VarList = KvSNMPVarList(Design.Table, MVT_UMV, 1);
+        Request = Frame.AddRequest(Design.Table, MVT_UMV, 1);
         Request->Mode = 0;
         FieldCount = Request->Request.VarList.GetCount();
         Request->BindListView(ListView1, true);
         BindVariables();
-        Request->SetStatusPanel(StatusBar1->Panels()->Items(0));
+        Frame.SetStatusBar(StatusBar1);
+        Frame.ReportTo(Request);
+        Frame.BindSampleCounter(ListView1, Counter);
         Request->Mode = 0;
         InitialSelections();
-        UpdateCounter();
-        Request->Get();
+        Frame.StartRead(Request);
         ResetEditor();
     } catch (const std::exception& e) {
         ResetEditor();
@@ -221,28 +207,21 @@ void TAclProfileForm::FormCreate(TObject* /*Sender*/) {
 }
 
 void TAclProfileForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) {
-    ListView1->SetSelected(nullptr);
-    if (Request) {
-        Request->Request.Active = false;
-        const uint64_t bound = ExchangeBoundMs(Request);
-        const uint64_t start = GetTickCount();
-        while (Request->Busy && GetTickCount() - start < bound) Application->ProcessMessages();
-        delete Request;
-        Request = nullptr;
-    }
+    Frame.Close(ListView1);
+    Request = nullptr;
     Action = caFree;
 }
 
-bool TAclProfileForm::ReadTable() {
+bool TAclProfileForm::Idle() {
     // A click that arrives while a walk fills the list must not start another
     // exchange inside it.
-    return Request && !Request->Busy;
+    return Request && !Frame.Closing() && !TFeatureFrame::IsBusy(Request);
 }
 
 void TAclProfileForm::RefreshClick(TObject* /*Sender*/) {
-    if (!ReadTable()) return;
+    if (!Idle()) return;
     try {
-        Request->Get();
+        Frame.StartRead(Request);
         ResetEditor();
     } catch (const std::exception& e) {
         ResetEditor();
@@ -251,8 +230,8 @@ void TAclProfileForm::RefreshClick(TObject* /*Sender*/) {
 }
 
 void TAclProfileForm::AddClick(TObject* /*Sender*/) {
-    if (!Request) return;
-    if (Request->Busy) {
+    if (!Request || Frame.Closing()) return;
+    if (TFeatureFrame::IsBusy(Request)) {
         BusyRefusal();
         return;
     }
@@ -263,16 +242,15 @@ void TAclProfileForm::AddClick(TObject* /*Sender*/) {
 void TAclProfileForm::WriteProfile() {
     std::string failure;
     try {
-        TAccessMarkGuard marks(*Request);
-        cbbRowStatus->SetItemIndex(3); // createAndGo
-        MarkSkipped(marks);
-        Request->Set(false, true, "");
+        std::vector<int> leaveOut;
+        LeaveOut(leaveOut);
+        Frame.CreateRow(Request, RowStatusIndex, cbbRowStatus, kCreateAndGoDestroy, leaveOut, false);
     } catch (const std::exception& e) {
         failure = e.what();
     }
     // The marks are gone; the list is read again whatever the write did.
     try {
-        Request->Get();
+        Frame.StartRead(Request);
     } catch (const std::exception& e) {
         if (failure.empty()) failure = e.what();
     }
@@ -281,18 +259,12 @@ void TAclProfileForm::WriteProfile() {
 }
 
 void TAclProfileForm::DeleteClick(TObject* /*Sender*/) {
-    if (!ReadTable()) return;
+    if (!Idle()) return;
     // Without an ID there is no row to address: nothing is sent.
     if (IdEdit->Text().empty()) return;
     try {
-        {
-            TAccessMarkGuard marks(*Request);
-            for (int i = 1; i < Request->Request.VarList.GetCount(); ++i)
-                if (i != RowStatusIndex) marks.Mark(i);
-            cbbRowStatus->SetItemIndex(5); // destroy
-            Request->Set(false, true, "");
-        }
-        Request->Get();
+        Frame.DeleteRow(Request, RowStatusIndex, cbbRowStatus, kCreateAndGoDestroy, false);
+        Frame.StartRead(Request);
         ResetEditor();
     } catch (const std::exception& e) {
         ResetEditor();
@@ -319,13 +291,13 @@ void TAclProfileForm::MakeReadOnly() {
     if (cbbOwner) SetReadOnly(cbbOwner);
 }
 
-void TAclProfileForm::MarkDisabledAndNone(TAccessMarkGuard& marks) {
+void TAclProfileForm::LeaveOutDisabledAndNone(std::vector<int>& vars) {
     for (int i = 1; i < ValueControls->Count(); ++i) {
         if (i == RowStatusIndex) continue;
         auto* c = static_cast<TControl*>(ValueControls->Items(i));
         if (!c) continue;
         auto* combo = dynamic_cast<TComboBox*>(c);
-        if (!c->Enabled() || (combo && (combo->Text() == "none" || combo->Text() == "other"))) marks.Mark(i);
+        if (!c->Enabled() || (combo && (combo->Text() == "none" || combo->Text() == "other"))) vars.push_back(i);
     }
 }
 
@@ -352,7 +324,7 @@ bool TAclProfileForm::IsListed(int varIndex, const std::string& text) const {
 
 void TAclProfileForm::ShowStatusText(const std::string& text) { StatusBar1->Panels()->Items(0)->SetText(text); }
 
-void TAclProfileForm::UpdateCounter() { Counter->SetCaption(std::to_string(ListView1->Items()->Count())); }
+void TAclProfileForm::UpdateCounter() { Frame.UpdateSampleCounter(); }
 
 bool TAclProfileForm::Refuse(const std::string& message, TWinControl* focus) {
     if (focus && focus->Enabled()) SetActiveControl(focus);

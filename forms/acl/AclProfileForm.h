@@ -4,13 +4,13 @@
 // counter, status panel 0, add and selected modes, and the shared create and
 // delete sequences. A window gives its table, its controls and layout, its
 // checks, its skip rule and its dependency rules.
+#include "forms/FeatureFrame.h"
 #include "gui/TBasicFormUnit.h"
 
 #include <string>
 #include <vector>
 
 class KvSNMPRequest2Edits;
-class TAccessMarkGuard;
 class TButton;
 class TListItem;
 class TListView;
@@ -73,6 +73,8 @@ public:
     TComboBox* cbbOwner = nullptr; // ingress tables only
     TEdit* EntriesEdit = nullptr;
 
+    // The request holder, close sequence, status line and sample counter.
+    TFeatureFrame Frame;
     KvSNMPRequest2Edits* Request = nullptr;
 
     void FormCreate(TObject* Sender);
@@ -111,15 +113,15 @@ protected:
     virtual void SelectedMode() = 0;
     // Required fields, duplicates and value checks in the window's order.
     virtual bool CheckAdd() = 0;
-    // Leaves out of the Add what the window does not send.
-    virtual void MarkSkipped(TAccessMarkGuard& marks) = 0;
+    // The variables the Add leaves out: what the window does not send.
+    virtual void LeaveOut(std::vector<int>& vars) = 0;
     // The controls shown read-only; the list change and the resets use it.
     virtual void MakeReadOnly();
     // What a click on Add says while a walk fills the list; nothing by default.
     virtual void BusyRefusal() {}
-    // Marks every variable the default skip rule leaves out: disabled
-    // controls and combo boxes showing exactly "none" or "other".
-    void MarkDisabledAndNone(TAccessMarkGuard& marks);
+    // The variables the default skip rule leaves out: disabled controls and
+    // combo boxes showing exactly "none" or "other".
+    void LeaveOutDisabledAndNone(std::vector<int>& vars);
     // Binds every variable in list order and fills the value-control list.
     void BindInOrder(std::vector<TAclBinding> rows);
     void SetModeButtons(bool addMode);
@@ -129,5 +131,5 @@ protected:
 
 private:
     void WriteProfile();
-    bool ReadTable();
+    bool Idle();
 };

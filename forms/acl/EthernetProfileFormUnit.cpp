@@ -1,7 +1,6 @@
 #include "forms/acl/EthernetProfileFormUnit.h"
 
 #include "forms/acl/AclRules.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -137,13 +136,13 @@ bool TEthernetProfileForm::ValidateInput() {
     return true;
 }
 
-void TEthernetProfileForm::MarkSkipped(TAccessMarkGuard& marks) {
-    if (cbbOptionVLAN->Text() == "disabled" || edtVLANMask->Text().empty()) marks.Mark(FVars.VlanMask);
+void TEthernetProfileForm::LeaveOut(std::vector<int>& vars) {
+    if (cbbOptionVLAN->Text() == "disabled" || edtVLANMask->Text().empty()) vars.push_back(FVars.VlanMask);
     const std::string state = cbbMacMaskState->Text();
     if (state == "other") {
-        marks.Mark(FVars.Src);
-        marks.Mark(FVars.Dst);
+        vars.push_back(FVars.Src);
+        vars.push_back(FVars.Dst);
     }
-    if (state == "dst-mac-addr" || edtSrcMacMask->Text().empty()) marks.Mark(FVars.Src);
-    if (state == "src-mac-addr" || edtDstMacMask->Text().empty()) marks.Mark(FVars.Dst);
+    if (state == "dst-mac-addr" || edtSrcMacMask->Text().empty()) vars.push_back(FVars.Src);
+    if (state == "src-mac-addr" || edtDstMacMask->Text().empty()) vars.push_back(FVars.Dst);
 }

@@ -1,7 +1,6 @@
 #include "forms/acl/IPProfileFormUnit.h"
 
 #include "forms/acl/AclRules.h"
-#include "gui/AccessMarkGuard.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvTextChecks.h"
 #include "mibdefs/Oid_acl.h"
@@ -260,4 +259,4 @@ bool TIPProfileForm::CheckAdd() {
     return true;
 }
 
-void TIPProfileForm::MarkSkipped(TAccessMarkGuard& marks) { MarkDisabledAndNone(marks); }
+void TIPProfileForm::LeaveOut(std::vector<int>& vars) { LeaveOutDisabledAndNone(vars); }

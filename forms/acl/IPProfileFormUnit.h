@@ -56,7 +56,7 @@ protected:
     void ResetEditor() override;
     void SelectedMode() override;
     bool CheckAdd() override;
-    void MarkSkipped(TAccessMarkGuard& marks) override;
+    void LeaveOut(std::vector<int>& vars) override;
     void MakeReadOnly() override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "forms/acl/AclChecks.h"
 #include "forms/acl/AclRules.h"
-#include "gui/AccessMarkGuard.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/Dialogs.h"
@@ -174,4 +173,4 @@ bool TIPv6ProfileForm::CheckAdd() {
     return true;
 }
 
-void TIPv6ProfileForm::MarkSkipped(TAccessMarkGuard& marks) { MarkDisabledAndNone(marks); }
+void TIPv6ProfileForm::LeaveOut(std::vector<int>& vars) { LeaveOutDisabledAndNone(vars); }

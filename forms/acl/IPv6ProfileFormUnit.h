@@ -45,7 +45,7 @@ protected:
     void ResetEditor() override;
     void SelectedMode() override;
     bool CheckAdd() override;
-    void MarkSkipped(TAccessMarkGuard& marks) override;
+    void LeaveOut(std::vector<int>& vars) override;
     // Owner and entries follow the row selection here, as the list enables them.
     void MakeReadOnly() override {}
 

@@ -1,7 +1,6 @@
 #include "forms/acl/PktContentProfileFormUnit.h"
 
 #include "forms/acl/AclChecks.h"
-#include "gui/AccessMarkGuard.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/StdCtrls.h"
@@ -121,10 +120,10 @@ bool TPktContentProfileForm::ValidateInput() {
     return true;
 }
 
-void TPktContentProfileForm::SkipDisabledChunks(TAccessMarkGuard& marks) {
+void TPktContentProfileForm::SkipDisabledChunks(std::vector<int>& vars) {
     for (int k = 0; k < 4; ++k)
         if (cbbChunkState[k]->ItemIndex() == 1) {
-            marks.Mark(ValueVar(k));
-            marks.Mark(MaskVar(k));
+            vars.push_back(ValueVar(k));
+            vars.push_back(MaskVar(k));
         }
 }

@@ -28,10 +28,10 @@ protected:
     void ResetEditor() override;
     void SelectedMode() override;
     bool CheckAdd() override { return ValidateInput(); }
-    void MarkSkipped(TAccessMarkGuard& marks) override { SkipDisabledChunks(marks); }
+    void LeaveOut(std::vector<int>& vars) override { SkipDisabledChunks(vars); }
 
 private:
-    void SkipDisabledChunks(TAccessMarkGuard& marks);
+    void SkipDisabledChunks(std::vector<int>& vars);
 };
 
 extern TPktContentProfileForm* PktContentProfileForm;
