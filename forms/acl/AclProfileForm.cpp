@@ -49,7 +49,8 @@ TAclProfileForm::TAclProfileForm(TComponent* AOwner, const TAclProfileDesign& de
     SamplesLabel->SetName(design.SamplesLabelName);
     SamplesLabel->SetParent(Panel1);
     SamplesLabel->SetCaption("Samples");
-    SamplesLabel->SetBounds(28, 36, 40, 13);
+    SamplesLabel->SetLeft(26);
+    SamplesLabel->SetTop(36);
     RefreshButton = MakeButton(this, Panel1, design.RefreshName, "Refresh", 64);
     int top = 96;
     if (design.SetName) {
@@ -199,6 +200,7 @@ void TAclProfileForm::FormCreate(TObject* /*Sender*/) {
         Request->Mode = 0;
         InitialSelections();
         Frame.StartRead(Request);
+        FitColumns();
         ResetEditor();
     } catch (const std::exception& e) {
         ResetEditor();
@@ -216,6 +218,14 @@ bool TAclProfileForm::Idle() {
     // A click that arrives while a walk fills the list must not start another
     // exchange inside it.
     return Request && !Frame.Closing() && !TFeatureFrame::IsBusy(Request);
+}
+
+void TAclProfileForm::FitColumns() {
+    // A column made while it was the last one took the whole width: every
+    // shown column fits its caption again now that all of them are there.
+    TListColumns* columns = ListView1->Columns();
+    for (int i = 0; i + 1 < columns->Count(); ++i)
+        if (columns->Items(i)->Width() > 0) columns->Items(i)->SetWidth(-2);
 }
 
 void TAclProfileForm::RefreshClick(TObject* /*Sender*/) {

@@ -132,4 +132,5 @@ protected:
 private:
     void WriteProfile();
     bool Idle();
+    void FitColumns();
 };

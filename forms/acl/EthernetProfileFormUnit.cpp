@@ -42,13 +42,13 @@ void TEthernetProfileForm::Build() {
     const char* labels[] = {"VLAN", "VLAN Mask (0-FFF)", "MAC Address Mask State", "Source MAC Address Mask",
                             "Destination MAC Address Mask", "802.1p", "Ethernet Type"};
     for (int i = 0; i < 7; ++i) AddLabel(grpOption, labels[i], 10, 20 + 28 * i);
-    cbbOptionVLAN = AddCombo(grpOption, "cbbOptionVLAN", 172, 20, 130);
-    edtVLANMask = AddEdit(grpOption, "edtVLANMask", 172, 48, 130);
-    cbbMacMaskState = AddCombo(grpOption, "cbbMacMaskState", 172, 76, 130);
-    edtSrcMacMask = AddEdit(grpOption, "edtSrcMacMask", 172, 104, 130);
-    edtDstMacMask = AddEdit(grpOption, "edtDstMacMask", 172, 132, 130);
-    cbbOption8021p = AddCombo(grpOption, "cbbOption8021p", 172, 160, 130);
-    cbbOptionEthType = AddCombo(grpOption, "cbbOptionEthType", 172, 188, 130);
+    cbbOptionVLAN = AddCombo(grpOption, "cbbOptionVLAN", 184, 20, 120);
+    edtVLANMask = AddEdit(grpOption, "edtVLANMask", 184, 48, 120);
+    cbbMacMaskState = AddCombo(grpOption, "cbbMacMaskState", 184, 76, 120);
+    edtSrcMacMask = AddEdit(grpOption, "edtSrcMacMask", 184, 104, 120);
+    edtDstMacMask = AddEdit(grpOption, "edtDstMacMask", 184, 132, 120);
+    cbbOption8021p = AddCombo(grpOption, "cbbOption8021p", 184, 160, 120);
+    cbbOptionEthType = AddCombo(grpOption, "cbbOptionEthType", 184, 188, 120);
 
     grpOther->SetBounds(8, 90, 300, 136);
     BuildOtherGroup("edtRuleEntries", !FEgress);

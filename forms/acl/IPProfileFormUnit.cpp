@@ -30,13 +30,13 @@ TIPProfileForm::TIPProfileForm(TComponent* AOwner, const TAclProfileDesign& desi
 
 void TIPProfileForm::Build() {
     edtProfileID = IdEdit;
-    grpProfile->SetBounds(8, 4, 620, 52);
+    grpProfile->SetBounds(8, 4, 622, 52);
     AddLabel(grpProfile, FEgress ? "Profile ID (1-4)" : "Profile ID (1-6)", 10, 20);
     edtProfileID->SetBounds(110, 20, 60, 21);
     AddLabel(grpProfile, "Profile Name", 250, 20);
     edtProfileName->SetBounds(330, 20, 180, 21);
 
-    grpOption->SetBounds(8, 60, 620, 280);
+    grpOption->SetBounds(8, 60, 622, 280);
     const char* left[] = {"VLAN",
                           "VLAN Mask (0-FFF)",
                           FEgress ? "IPv4 Address Mask State" : "IPv4 Address Mask State",
@@ -56,8 +56,8 @@ void TIPProfileForm::Build() {
                            "Protocol ID Option",
                            "Protocol ID (0-255)",
                            "User Define Mask (0-FFFFFFFF)"};
-    for (int i = 0; i < 9; ++i) AddLabel(grpOption, right[i], 300, 20 + 28 * i);
-    const int lx = 180, rx = 505, w = 105;
+    for (int i = 0; i < 9; ++i) AddLabel(grpOption, right[i], 304, 20 + 28 * i);
+    const int lx = 186, rx = 537, w = 110, rw = 78;
     cbbVlan = AddCombo(grpOption, "cbbVlan", lx, 20, w);
     edtVLANMask = AddEdit(grpOption, "edtVLANMask", lx, 48, w);
     cbbIpAddMaskState = AddCombo(grpOption, "cbbIpAddMaskState", lx, 76, w);
@@ -67,22 +67,22 @@ void TIPProfileForm::Build() {
     cbbUseProType = AddCombo(grpOption, "cbbUseProType", lx, 188, w);
     cbbICMP = AddCombo(grpOption, "cbbICMP", lx, 216, w);
     cbbIGMP = AddCombo(grpOption, "cbbIGMP", lx, 244, w);
-    cbbTCPOption = AddCombo(grpOption, "cbbTCPOption", rx, 20, w);
-    cbbUDPOption = AddCombo(grpOption, "cbbUDPOption", rx, 48, w);
-    edtTCPUDPSrcMask = AddEdit(grpOption, "edtTCPUDPSrcMask", rx, 76, w);
-    edtTCPUDPDstPortMask = AddEdit(grpOption, "edtTCPUDPDstPortMask", rx, 104, w);
-    cbbTCPFlagBitOption = AddCombo(grpOption, "cbbTCPFlagBitOption", rx, 132, w);
-    edtTCPFlagBitMask = AddEdit(grpOption, "edtTCPFlagBitMask", rx, 160, w);
-    cbbProOption = AddCombo(grpOption, "cbbProOption", rx, 188, w);
-    edtProtoID = AddEdit(grpOption, "edtProtoID", rx, 216, w);
-    edtProIDMask = AddEdit(grpOption, "edtProIDMask", rx, 244, w);
+    cbbTCPOption = AddCombo(grpOption, "cbbTCPOption", rx, 20, rw);
+    cbbUDPOption = AddCombo(grpOption, "cbbUDPOption", rx, 48, rw);
+    edtTCPUDPSrcMask = AddEdit(grpOption, "edtTCPUDPSrcMask", rx, 76, rw);
+    edtTCPUDPDstPortMask = AddEdit(grpOption, "edtTCPUDPDstPortMask", rx, 104, rw);
+    cbbTCPFlagBitOption = AddCombo(grpOption, "cbbTCPFlagBitOption", rx, 132, rw);
+    edtTCPFlagBitMask = AddEdit(grpOption, "edtTCPFlagBitMask", rx, 160, rw);
+    cbbProOption = AddCombo(grpOption, "cbbProOption", rx, 188, rw);
+    edtProtoID = AddEdit(grpOption, "edtProtoID", rx, 216, rw);
+    edtProIDMask = AddEdit(grpOption, "edtProIDMask", rx, 244, rw);
 
-    grpOther->SetBounds(8, 344, 620, 84);
+    grpOther->SetBounds(8, 344, 622, 84);
     BuildOtherGroup("edtEntries", !FEgress);
     edtEntries = EntriesEdit;
     if (!FEgress) {
-        AddLabel(grpOther, "Source MAC Address Mask", 300, 20);
-        edtSrcMacAddrMask = AddEdit(grpOther, "edtSrcMacAddrMask", rx, 20, w);
+        AddLabel(grpOther, "Source MAC Address Mask", 304, 20);
+        edtSrcMacAddrMask = AddEdit(grpOther, "edtSrcMacAddrMask", 460, 20, w);
         edtSrcMacAddrMask->SetEnabled(false);
         edtSrcMacAddrMask->SetColor(clMenu);
     }

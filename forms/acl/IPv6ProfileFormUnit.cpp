@@ -7,6 +7,8 @@
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 
+#include <algorithm>
+
 TIPv6ProfileForm* IPv6ProfileForm = nullptr;
 
 namespace {
@@ -31,39 +33,38 @@ TIPv6ProfileForm::TIPv6ProfileForm(TComponent* AOwner, const TAclProfileDesign& 
 
 void TIPv6ProfileForm::Build() {
     edtMaskID = IdEdit;
-    grpProfile->SetBounds(8, 4, 590, 52);
-    AddLabel(grpProfile, FEgress ? "Profile ID (1-4)" : "Profile ID (1-6)", 10, 20);
-    edtMaskID->SetBounds(110, 20, 60, 21);
-    AddLabel(grpProfile, "Profile Name", 250, 20);
-    edtProfileName->SetBounds(330, 20, 200, 21);
+    const int groupWidth = Design.Width - 96 - 20;
+    grpProfile->SetBounds(8, 4, groupWidth, 48);
+    AddLabel(grpProfile, FEgress ? "Profile ID (1-4)" : "Profile ID (1-6)", 10, 18);
+    edtMaskID->SetBounds(110, 18, 60, 21);
+    AddLabel(grpProfile, "Profile Name", 250, 18);
+    edtProfileName->SetBounds(330, 18, 200, 21);
 
-    grpOption->SetBounds(8, 60, 590, 184);
-    const int lx = 120, rx = 440;
+    grpOption->SetBounds(8, 56, groupWidth, 184);
+    const int lx = 140, rx = groupWidth - 95, rw = 85;
+    const int maskWidth = std::min(220, rx - 126 - lx);
     int row = 0;
-    auto next = [&row] { return 20 + 28 * row++; };
-    AddLabel(grpOption, "Class", 10, 20);
-    cbxMaskClass = AddCombo(grpOption, "cbxMaskClass", lx, next());
-    if (!FEgress) {
-        AddLabel(grpOption, "Flow Label", 10, 48);
-        cbxMaskFlowlabel = AddCombo(grpOption, "cbxMaskFlowlabel", lx, next());
-    }
-    AddLabel(grpOption, "Address Mask State", 10, 20 + 28 * row);
-    cbxMaskState = AddCombo(grpOption, "cbxMaskState", lx, next());
-    AddLabel(grpOption, "Source IPv6 Mask", 10, 20 + 28 * row);
-    edtSrcMask = AddEdit(grpOption, "edtSrcMask", lx, next(), 220);
-    AddLabel(grpOption, "Destination IPv6 Mask", 10, 20 + 28 * row);
-    edtDstMask = AddEdit(grpOption, "edtDstMask", lx, next(), 220);
-    AddLabel(grpOption, "Protocol Type", 10, 20 + 28 * row);
-    ProtoTypeCombo = AddCombo(grpOption, "ProtoTypeCombo", lx, next());
-    const char* right[] = {"TCP Option", "UDP Option", "ICMP Option", "Source Port Mask", "Desination Port Mask"};
-    for (int i = 0; i < 5; ++i) AddLabel(grpOption, right[i], 350, 20 + 28 * i);
-    TCPOptionCombo = AddCombo(grpOption, "TCPOptionCombo", rx, 20, 130);
-    UDPOptionCombo = AddCombo(grpOption, "UDPOptionCombo", rx, 48, 130);
-    ICMPOptionCombo = AddCombo(grpOption, "ICMPOptionCombo", rx, 76, 130);
-    SourcePortEdit = AddEdit(grpOption, "SourcePortEdit", rx, 104, 130);
-    DstPortEdit = AddEdit(grpOption, "DstPortEdit", rx, 132, 130);
+    auto left = [&](const char* caption) {
+        const int top = 20 + 26 * row++;
+        AddLabel(grpOption, caption, 10, top);
+        return top;
+    };
+    cbxMaskClass = AddCombo(grpOption, "cbxMaskClass", lx, left("Class"));
+    if (!FEgress) cbxMaskFlowlabel = AddCombo(grpOption, "cbxMaskFlowlabel", lx, left("Flow Label"));
+    cbxMaskState = AddCombo(grpOption, "cbxMaskState", lx, left("Address Mask State"));
+    edtSrcMask = AddEdit(grpOption, "edtSrcMask", lx, left("Source IPv6 Mask"), maskWidth);
+    edtDstMask = AddEdit(grpOption, "edtDstMask", lx, left("Destination IPv6 Mask"), maskWidth);
+    const char* right[] = {"Protocol Type", "TCP Option", "UDP Option", "ICMP Option", "Source Port Mask",
+                           "Desination Port Mask"};
+    for (int i = 0; i < 6; ++i) AddLabel(grpOption, right[i], rx - 120, 20 + 26 * i);
+    ProtoTypeCombo = AddCombo(grpOption, "ProtoTypeCombo", rx, 20, rw);
+    TCPOptionCombo = AddCombo(grpOption, "TCPOptionCombo", rx, 46, rw);
+    UDPOptionCombo = AddCombo(grpOption, "UDPOptionCombo", rx, 72, rw);
+    ICMPOptionCombo = AddCombo(grpOption, "ICMPOptionCombo", rx, 98, rw);
+    SourcePortEdit = AddEdit(grpOption, "SourcePortEdit", rx, 124, rw);
+    DstPortEdit = AddEdit(grpOption, "DstPortEdit", rx, 150, rw);
 
-    grpOther->SetBounds(8, 248, 590, 80);
+    grpOther->SetBounds(8, 244, groupWidth, FEgress ? 52 : 80);
     BuildOtherGroup("edtEntries", !FEgress);
     edtEntries = EntriesEdit;
     if (cbbOwner) SetReadOnly(cbbOwner);

@@ -11,7 +11,7 @@ namespace {
 
 const TAclProfileDesign PktContentDesign = {
     PktContentProfileVarDefs,
-    700, 470, "Packet Content Profile Form",
+    730, 520, "Packet Content Profile Form",
     13, 16, 144,
     "GetButton", nullptr, "btnAdd", "btnDelete", "Static", "Label3", "edtProfileID",
 };
@@ -24,30 +24,32 @@ int MaskVar(int chunk) { return 3 + 3 * chunk; }
 
 TPktContentProfileForm::TPktContentProfileForm(TComponent* AOwner) : TAclProfileForm(AOwner, PktContentDesign) {
     edtProfileID = IdEdit;
-    grpProfile->SetBounds(8, 4, 580, 52);
-    AddLabel(grpProfile, "Profile ID (1-6)", 10, 20);
-    edtProfileID->SetBounds(110, 20, 60, 21);
-    AddLabel(grpProfile, "Profile Name", 250, 20);
-    edtProfileName->SetBounds(330, 20, 200, 21);
+    grpProfile->SetBounds(8, 4, 610, 48);
+    AddLabel(grpProfile, "Profile ID (1-6)", 10, 18);
+    edtProfileID->SetBounds(110, 18, 60, 21);
+    AddLabel(grpProfile, "Profile Name", 250, 18);
+    edtProfileName->SetBounds(330, 18, 200, 21);
 
-    grpOption->SetBounds(8, 60, 580, 132);
+    // Two chunks side by side, each a state, a value and a mask.
+    grpOption->SetBounds(8, 56, 610, 184);
     const char* valueLabels[] = {"Chunk 1 Value (0-31)", "Chunk 2 Value", "Chunk 3 Value (0-31)",
                                  "Chunk 4 Value (0-31)"};
     const char* maskLabels[] = {"Chunk 1 Mask (0x0-0xFFFFFFFF)", "Chunk 2  Mask (0x0-0xFFFFFFFF)",
                                 "Chunk 3  Mask (0x0-0xFFFFFFFF)", "Chunk 4  Mask (0x0-0xFFFFFFFF)"};
     for (int k = 0; k < 4; ++k) {
-        const int top = 20 + 26 * k;
+        const int left = 10 + 300 * (k % 2);
+        const int top = 20 + 78 * (k / 2);
         const std::string n = std::to_string(k + 1);
-        AddLabel(grpOption, "Chunk " + n + " State", 10, top);
-        cbbChunkState[k] = AddCombo(grpOption, "cbbChunk" + n + "State", 90, top, 80);
-        AddLabel(grpOption, valueLabels[k], 180, top);
-        edtChunkValue[k] = AddEdit(grpOption, "edtChunk" + n + "Value", 290, top, 40);
-        AddLabel(grpOption, maskLabels[k], 340, top);
-        edtChunkOffset[k] = AddEdit(grpOption, "edtChunk" + n + "Offset", 500, top, 70);
+        AddLabel(grpOption, "Chunk " + n + " State", left, top);
+        cbbChunkState[k] = AddCombo(grpOption, "cbbChunk" + n + "State", left + 200, top, 85);
+        AddLabel(grpOption, valueLabels[k], left, top + 26);
+        edtChunkValue[k] = AddEdit(grpOption, "edtChunk" + n + "Value", left + 200, top + 26, 85);
+        AddLabel(grpOption, maskLabels[k], left, top + 52);
+        edtChunkOffset[k] = AddEdit(grpOption, "edtChunk" + n + "Offset", left + 200, top + 52, 85);
         cbbChunkState[k]->OnChange = [this, k](TObject*) { cbbChunkStateChange(k); };
     }
 
-    grpOther->SetBounds(8, 196, 580, 80);
+    grpOther->SetBounds(8, 244, 610, 80);
     BuildOtherGroup("edtEntries", true);
     edtEntries = EntriesEdit;
 }
