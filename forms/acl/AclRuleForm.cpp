@@ -1,5 +1,6 @@
 #include "forms/acl/AclRuleForm.h"
 
+#include "forms/acl/AclChecks.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -11,6 +12,9 @@
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -171,7 +175,14 @@ void TAclRuleForm::BindPlain(int varIndex, TControl* control) {
 }
 
 void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
-    CreatePortSelector(StackingPortPanel, 12);
+    // The egress windows place a rule by one of three boxes, not by the selector.
+    if (Egress()) {
+        Place.PortChkBox->OnClick = [this](TObject* s) { PortChkBoxClick(s); };
+        Place.cbxPortGroup->OnClick = [this](TObject* s) { cbxPortGroupClick(s); };
+        StackingPortPanel->SetVisible(false);
+    } else {
+        CreatePortSelector(StackingPortPanel, 12);
+    }
     try {
         Request->BindListView(ListView1, true);
         BindFields();
@@ -301,6 +312,10 @@ void TAclRuleForm::RepTosStateComboBoxChange(TObject* /*Sender*/) {
 // ---- place rule: a VLAN-based rule applies to every port
 
 void TAclRuleForm::VLANBaseChkBoxClick(TObject* /*Sender*/) {
+    if (Egress()) {
+        ExclusivePlace(VLANBaseChkBox, VLANBasedVIDEdit, true);
+        return;
+    }
     if (VLANBaseChkBox->Checked()) {
         if (PortSelector) {
             PortSelector->CheckAllPorts();
@@ -316,13 +331,37 @@ void TAclRuleForm::VLANBaseChkBoxClick(TObject* /*Sender*/) {
     }
 }
 
+void TAclRuleForm::PortChkBoxClick(TObject* /*Sender*/) { ExclusivePlace(Place.PortChkBox, Place.PortEdit, false); }
+
+void TAclRuleForm::cbxPortGroupClick(TObject* /*Sender*/) {
+    ExclusivePlace(Place.cbxPortGroup, Place.PortGroupEdit, false);
+}
+
+void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff) {
+    const std::pair<TCheckBox*, TEdit*> places[] = {
+        {VLANBaseChkBox, VLANBasedVIDEdit}, {Place.PortChkBox, Place.PortEdit}, {Place.cbxPortGroup, Place.PortGroupEdit}};
+    if (box->Checked()) {
+        EnableControls({box, edit});
+        for (const auto& [other, otherEdit] : places)
+            if (other != box) DisableControls({other, otherEdit});
+        return;
+    }
+    if (emptyWhenOff)
+        DisableControl(edit);
+    else
+        edit->SetEnabled(false);
+    for (const auto& [other, otherEdit] : places)
+        if (other != box) EnableControls({other, otherEdit});
+}
+
 // ---- writes
 
 void TAclRuleForm::MarkSkippedFields() {
     MarkUncheckedSkip(&Request->Request);
     KvSNMPVarList& list = Request->Request.VarList;
+    const int portIndex = Egress() ? PortIndex : PortListIndex;
     if (VLANBaseChkBox->Checked()) {
-        if (PortListIndex >= 0) list.GetVar(PortListIndex)->Access |= invalid;
+        if (portIndex >= 0) list.GetVar(portIndex)->Access |= invalid;
     } else if (VlanBasedIndex >= 0) {
         list.GetVar(VlanBasedIndex)->Access |= invalid;
     }
@@ -337,6 +376,12 @@ bool TAclRuleForm::ValidateInput() {
     if (Action.cbxEnableReplaceDSCP && Ticked(Action.cbxEnableReplaceDSCP) && Ticked(Action.cbxRepTosState)) {
         ShowMessage("Can not set 'Replace DSCP' or 'Replace Tos' at same time.");
         return false;
+    }
+    if (Egress()) {
+        // One place at most, or none: the rule then applies everywhere.
+        return CheckRequiredIfChecked(Place.cbxPortGroup, Place.PortGroupEdit, "Some check field is empty.") &&
+               CheckRequiredIfChecked(Place.PortChkBox, Place.PortEdit, "Some check field is empty.") &&
+               CheckRequiredIfChecked(VLANBaseChkBox, VLANBasedVIDEdit, "Some check field is empty.");
     }
     if (VLANBaseChkBox->Checked()) return CheckRequired(VLANBasedVIDEdit, "Some check field is empty.");
     return CheckPortChosen();
@@ -470,12 +515,19 @@ void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
     AccessEdit->SetEnabled(false);
     AddButton->SetEnabled(false);
     RunRules();
-    bool vlanBased = false;
-    if (VlanBasedIndex > 0 && VlanBasedIndex - 1 < item->SubItems()->Count()) {
-        const std::string cell = item->SubItems()->Strings(VlanBasedIndex - 1);
-        int64_t vid = 0;
-        vlanBased = !cell.empty() && cell.find_first_not_of("0123456789") == std::string::npos && cell.size() < 6 &&
-                    (vid = std::stoll(cell)) >= 1 && vid <= 4094;
+    SelectPlace(item, VlanBasedIndex, 4094, VLANBaseChkBox, VLANBasedVIDEdit);
+    if (Egress()) {
+        SelectPlace(item, PortIndex, 768, Place.PortChkBox, Place.PortEdit);
+        SelectPlace(item, PortGroupIndex, 64, Place.cbxPortGroup, Place.PortGroupEdit);
     }
-    VLANBaseChkBox->SetChecked(vlanBased);
+}
+
+void TAclRuleForm::SelectPlace(TListItem* item, int varIndex, int high, TCheckBox* box, TEdit* edit) {
+    // A place is the row's when its cell holds a number in range; its box's
+    // rule runs before the number goes into the edit.
+    std::optional<int64_t> number;
+    if (varIndex > 0 && varIndex - 1 < item->SubItems()->Count())
+        number = AclIntegerInRange(item->SubItems()->Strings(varIndex - 1), 1, high);
+    box->SetChecked(number.has_value());
+    if (number) edit->SetText(std::to_string(*number));
 }

@@ -42,6 +42,16 @@ struct TAclActionControls {
     TEdit* MirrorGroupEdit = nullptr;
 };
 
+// The egress place fields: a rule applies to one port, one port group or one
+// VLAN-based VID, never to two of them. Null in the ingress windows, whose
+// place is the port selector or the VLAN-based VID.
+struct TAclEgressPlace {
+    TCheckBox* PortChkBox = nullptr;
+    TEdit* PortEdit = nullptr;
+    TCheckBox* cbxPortGroup = nullptr;
+    TEdit* PortGroupEdit = nullptr;
+};
+
 class TAclRuleForm : public TBasicForm {
 public:
     TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int width, int height);
@@ -68,6 +78,7 @@ public:
     TCheckBox* VLANBaseChkBox;
     TEdit* VLANBasedVIDEdit;
     TAclActionControls Action;
+    TAclEgressPlace Place;
 
     TFeatureFrame Frame;
     KvSNMPRequest2Edits* Request = nullptr;
@@ -76,6 +87,8 @@ public:
     uint8_t DataComplete = 0;
     int PortListIndex = -1;
     int VlanBasedIndex = -1;
+    int PortIndex = -1;      // egress: the single port
+    int PortGroupIndex = -1; // egress: the port group
 
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -93,6 +106,8 @@ public:
     void EnableReplaceDSCPComboBoxChange(TObject* Sender);
     void RepTosStateComboBoxChange(TObject* Sender);
     void VLANBaseChkBoxClick(TObject* Sender);
+    void PortChkBoxClick(TObject* Sender);
+    void cbxPortGroupClick(TObject* Sender);
 
     void GetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
     void SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
@@ -115,6 +130,10 @@ protected:
     TLabel* AddLabel(TWinControl* parent, const std::string& caption, int left, int top);
 
 private:
+    bool Egress() const { return Place.PortChkBox != nullptr; }
+    // Checked: this place only; unchecked: the others open again.
+    void ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff);
+    void SelectPlace(TListItem* item, int varIndex, int high, TCheckBox* box, TEdit* edit);
     bool ValidateInput();
     void AddMode();
     void Write(bool add);

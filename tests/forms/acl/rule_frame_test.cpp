@@ -342,4 +342,114 @@ TEST_F(RuleFrame, ARefusedSetIsShownUnderTheProgramsName) {
     EXPECT_EQ(boxes.Seen[0].Caption, "VQRManager");
 }
 
+const std::string EgressEntry = "1.3.6.1.4.1.99.22.1";
+const KvSNMPVarDef EgressDefs[] = {
+    {" ", "Profile", integer, notaccess},
+    {" ", "Access", integer, notaccess},
+    {"1.3.6.1.4.1.99.22.1.3", "Row Status", integer, readwrite, &RowStatusList},
+    {"1.3.6.1.4.1.99.22.1.4", "Action", integer, readwrite, &PermitList},
+    {"1.3.6.1.4.1.99.22.1.5", "VLAN-based ID", integer, readwrite},
+    {"1.3.6.1.4.1.99.22.1.6", "Port", integer, readwrite},
+    {"1.3.6.1.4.1.99.22.1.7", "Port Group", integer, readwrite},
+    {nullptr, nullptr, 0, 0},
+};
+
+// An egress rule window of this test: one of three places.
+class TTestEgressRuleForm : public TAclRuleForm {
+public:
+    explicit TTestEgressRuleForm(TComponent* owner) : TAclRuleForm(owner, EgressDefs, 600, 400) {
+        auto box = [this](const char* name, int top) {
+            auto* b = new TCheckBox(this);
+            b->SetName(name);
+            b->SetParent(pnlEditor);
+            b->SetBounds(8, top, 150, 17);
+            return b;
+        };
+        auto edit = [this](const char* name, int top) {
+            auto* e = new TEdit(this);
+            e->SetName(name);
+            e->SetParent(pnlEditor);
+            e->SetBounds(170, top, 80, 21);
+            e->SetEnabled(false);
+            return e;
+        };
+        Action.cbxPermit = box("cbxPermit", 40);
+        Action.PermitComboBox = new TComboBox(this);
+        Action.PermitComboBox->SetParent(pnlEditor);
+        Place.PortChkBox = box("PortChkBox", 66);
+        Place.PortEdit = edit("PortEdit", 66);
+        Place.cbxPortGroup = box("cbxPortGroup", 92);
+        Place.PortGroupEdit = edit("PortGroupEdit", 92);
+    }
+
+protected:
+    void BindFields() override {
+        BindPlain(0, MaskIDEdit);
+        BindPlain(1, AccessEdit);
+        BindPlain(2, RowComboBox);
+        RowStatusIndex = 2;
+        BindComboField(Request, 3, Action.PermitComboBox, Action.cbxPermit);
+        BindEditField(Request, 4, "%i{n1x4094l4}", VLANBasedVIDEdit, VLANBaseChkBox);
+        BindEditField(Request, 5, "%i{n1x768l3}", Place.PortEdit, Place.PortChkBox);
+        BindEditField(Request, 6, "%i{n1x64l2}", Place.PortGroupEdit, Place.cbxPortGroup);
+        VlanBasedIndex = 4;
+        PortIndex = 5;
+        PortGroupIndex = 6;
+    }
+    bool ValidateFields() override { return true; }
+};
+
+class EgressRuleFrame : public AclAgentTest {
+protected:
+    void SetUp() override {
+        AclAgentTest::SetUp();
+        const std::string i = ".3.1";
+        Agent.set(EgressEntry + ".3" + i, Value::Integer(1));
+        Agent.set(EgressEntry + ".4" + i, Value::Integer(2));
+        Agent.set(EgressEntry + ".5" + i, Value::Integer(0));
+        Agent.set(EgressEntry + ".6" + i, Value::Integer(12));
+        Agent.set(EgressEntry + ".7" + i, Value::Integer(0));
+        Agent.declareRowStatus(EgressEntry, 3);
+        StartAgent();
+        F.reset(Create<TTestEgressRuleForm>(Application));
+        ASSERT_TRUE(PumpUntil([&] { return F->DataComplete == 1 && !TFeatureFrame::IsBusy(F->Request); }));
+        Agent.clearLog();
+    }
+    std::unique_ptr<TTestEgressRuleForm> F;
+};
+
+TEST_F(EgressRuleFrame, OnePlaceAtATimeAndOnlyThatOneIsSent) {
+    F->Place.PortChkBox->SetChecked(true);
+    EXPECT_TRUE(F->Place.PortEdit->Enabled());
+    EXPECT_FALSE(F->VLANBaseChkBox->Enabled());
+    EXPECT_FALSE(F->Place.cbxPortGroup->Enabled());
+    F->Place.PortChkBox->SetChecked(false);
+    EXPECT_TRUE(F->VLANBaseChkBox->Enabled());
+    EXPECT_TRUE(F->Place.cbxPortGroup->Enabled());
+    F->Place.cbxPortGroup->SetChecked(true);
+    F->Place.PortGroupEdit->SetText("7");
+    EXPECT_FALSE(F->Place.PortChkBox->Enabled());
+    F->MaskIDEdit->SetText("3");
+    F->AccessEdit->SetText("2");
+    F->Action.cbxPermit->SetChecked(true);
+    F->Action.PermitComboBox->SetItemIndex(1);
+    F->AddButtonClick(F->AddButton);
+    ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+    ASSERT_TRUE(PumpUntil([&] { return F->DataComplete == 1 && !TFeatureFrame::IsBusy(F->Request); }));
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                             vb(EgressEntry + ".3.3.2", Value::Integer(4)),
+                             vb(EgressEntry + ".4.3.2", Value::Integer(2)),
+                             vb(EgressEntry + ".7.3.2", Value::Integer(7)),
+                         }));
+}
+
+TEST_F(EgressRuleFrame, SelectingARowChecksItsPlace) {
+    vcl::testing::ClickListItem(F->ListView1, 0);
+    EXPECT_TRUE(F->Place.PortChkBox->Checked());
+    EXPECT_EQ(F->Place.PortEdit->Text(), "12");
+    EXPECT_FALSE(F->VLANBaseChkBox->Checked()); // a VLAN-based ID of 0 is no place
+    EXPECT_FALSE(F->Place.cbxPortGroup->Checked());
+    EXPECT_FALSE(F->Place.cbxPortGroup->Enabled());
+}
+
 } // namespace
