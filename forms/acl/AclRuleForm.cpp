@@ -1,0 +1,533 @@
+#include "forms/acl/AclRuleForm.h"
+
+#include "forms/acl/AclChecks.h"
+#include "gui/AccessMarkGuard.h"
+#include "gui/MainUnitState.h"
+#include "gui/stackingPortUitFormUnit.h"
+#include "kvsnmp/KvSNMPError.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "kvsnmp/KvSNMPVarDef.h"
+#include "platform/CommandLine.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/Dialogs.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/StdCtrls.h"
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+const char* const NotComplete = "Get data not complete.";
+
+TButton* MakeButton(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
+    auto* b = new TButton(owner);
+    b->SetName(name);
+    b->SetParent(parent);
+    b->SetCaption(caption);
+    b->SetBounds(10, top, 75, 25);
+    return b;
+}
+
+// The failure box of a write names the program, as its file name without the folder.
+std::string ProgramFileName() {
+    const std::string path = ParamStr(0);
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool Ticked(TCheckBox* box) { return box && box->Checked(); }
+
+} // namespace
+
+TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int width, int height)
+    : TBasicForm(AOwner), Frame(this) {
+    SetBounds(Left(), Top(), width, height);
+    SetColor(clBtnFace);
+    FieldKeyCount = 2;
+
+    Panel1 = new TPanel(this);
+    Panel1->SetName("Panel1");
+    Panel1->SetParent(this);
+    Panel1->SetCaption("");
+    Panel1->SetWidth(96);
+    Panel1->SetAlign(alRight);
+    StaticText1 = new TStaticText(this);
+    StaticText1->SetName("StaticText1");
+    StaticText1->SetParent(Panel1);
+    StaticText1->SetAutoSize(false);
+    StaticText1->SetAlignment(taCenter);
+    StaticText1->SetBorderStyle(sbsSunken);
+    StaticText1->SetBounds(10, 12, 75, 19);
+    auto* samples = new TLabel(this);
+    samples->SetParent(Panel1);
+    samples->SetCaption("Samples");
+    samples->SetLeft(26);
+    samples->SetTop(36);
+    GetButton = MakeButton(this, Panel1, "GetButton", "Refresh", 64);
+    EditButton = MakeButton(this, Panel1, "EditButton", "Edit", 96);
+    AddButton = MakeButton(this, Panel1, "AddButton", "Add", 128);
+    DeleteButton = MakeButton(this, Panel1, "DeleteButton", "Delete", 160);
+    AddCheckButton = MakeButton(this, Panel1, "AddCheckButton", "Check All", 192);
+    CleanCheButton = MakeButton(this, Panel1, "CleanCheButton", "Clear Checks", 224);
+    StopButton = MakeButton(this, Panel1, "StopButton", "Stop", 256);
+    CloseButton = MakeButton(this, Panel1, "CloseButton", "Close", 288);
+
+    Panel2 = new TPanel(this);
+    Panel2->SetName("Panel2");
+    Panel2->SetParent(this);
+    Panel2->SetCaption("");
+    Panel2->SetBevelOuter(bvNone);
+    Panel2->SetAlign(alClient);
+    ListView1 = new TListView(this);
+    ListView1->SetName("ListView1");
+    ListView1->SetParent(Panel2);
+    ListView1->SetViewStyle(vsReport);
+    ListView1->SetRowSelect(true);
+    ListView1->SetReadOnly(true);
+    ListView1->SetGridLines(true);
+    ListView1->SetHideSelection(false);
+    ListView1->SetHeight(150);
+    ListView1->SetAlign(alTop);
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->SetName("StatusBar1");
+    StatusBar1->SetParent(Panel2);
+    StatusBar1->SetAlign(alBottom);
+    StatusBar1->Panels()->Add()->SetWidth(50);
+    StackingPortPanel = new TPanel(this);
+    StackingPortPanel->SetName("StackingPortPanel");
+    StackingPortPanel->SetParent(Panel2);
+    StackingPortPanel->SetCaption("");
+    StackingPortPanel->SetHeight(150);
+    StackingPortPanel->SetAlign(alBottom);
+    pnlEditor = new TPanel(this);
+    pnlEditor->SetName("pnlEditor");
+    pnlEditor->SetParent(Panel2);
+    pnlEditor->SetCaption("");
+    pnlEditor->SetBevelOuter(bvNone);
+    pnlEditor->SetAlign(alClient);
+
+    auto edit = [this](const char* name, int left, int top, int w) {
+        auto* e = new TEdit(this);
+        e->SetName(name);
+        e->SetParent(pnlEditor);
+        e->SetBounds(left, top, w, 21);
+        return e;
+    };
+    AddLabel(pnlEditor, "Profile ID", 8, 8);
+    MaskIDEdit = edit("MaskIDEdit", 90, 8, 50);
+    AddLabel(pnlEditor, "Access ID", 160, 8);
+    AccessEdit = edit("AccessEdit", 230, 8, 50);
+    VLANBaseChkBox = new TCheckBox(this);
+    VLANBaseChkBox->SetName("VLANBaseChkBox");
+    VLANBaseChkBox->SetParent(pnlEditor);
+    VLANBaseChkBox->SetCaption("VLAN-based VID");
+    VLANBaseChkBox->SetBounds(300, 8, 110, 17);
+    VLANBasedVIDEdit = edit("VLANBasedVIDEdit", 415, 8, 60);
+    VLANBasedVIDEdit->SetEnabled(false);
+    RowComboBox = new TComboBox(this);
+    RowComboBox->SetName("RowComboBox");
+    RowComboBox->SetParent(pnlEditor);
+    RowComboBox->SetStyle(csDropDownList);
+    RowComboBox->SetVisible(false);
+
+    Request = Frame.AddRequest(table, MVT_UMV, 2);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
+    EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };
+    AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };
+    DeleteButton->OnClick = [this](TObject* s) { DeleteButtonClick(s); };
+    AddCheckButton->OnClick = [this](TObject* s) { AddCheckButtonClick(s); };
+    CleanCheButton->OnClick = [this](TObject* s) { CleanCheButtonClick(s); };
+    StopButton->OnClick = [this](TObject* s) { StopButtonClick(s); };
+    CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    VLANBaseChkBox->OnClick = [this](TObject* s) { VLANBaseChkBoxClick(s); };
+}
+
+TAclRuleForm::~TAclRuleForm() = default;
+
+TLabel* TAclRuleForm::AddLabel(TWinControl* parent, const std::string& caption, int left, int top) {
+    auto* l = new TLabel(this);
+    l->SetParent(parent);
+    l->SetCaption(caption);
+    l->SetLeft(left);
+    l->SetTop(top + 3);
+    return l;
+}
+
+void TAclRuleForm::BindPortList(int varIndex) {
+    PortListIndex = varIndex;
+    if (PortSelector) Request->BindCheckBoxes(varIndex, AllPortIndexList(), PortSelector->PortBoxes());
+    FieldCheckBoxes->Add(nullptr);
+    ValueControls->Add(nullptr);
+}
+
+void TAclRuleForm::BindPlain(int varIndex, TControl* control) {
+    if (auto* combo = dynamic_cast<TComboBox*>(control))
+        Request->BindComboBox(varIndex, combo);
+    else
+        Request->BindControl(varIndex, control);
+    FieldCheckBoxes->Add(nullptr);
+    ValueControls->Add(control);
+}
+
+void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
+    // The egress windows place a rule by one of three boxes, not by the selector.
+    if (Egress()) {
+        Place.PortChkBox->OnClick = [this](TObject* s) { PortChkBoxClick(s); };
+        Place.cbxPortGroup->OnClick = [this](TObject* s) { cbxPortGroupClick(s); };
+        StackingPortPanel->SetVisible(false);
+    } else {
+        CreatePortSelector(StackingPortPanel, 12);
+    }
+    try {
+        Request->BindListView(ListView1, true);
+        BindFields();
+        Frame.SetStatusBar(StatusBar1);
+        Frame.ReportTo(Request);
+        Frame.BindSampleCounter(ListView1, StaticText1);
+        FieldCount = Request->Request.VarList.GetCount();
+        ClearEditor();
+        RunRules();
+        AddMode();
+        Request->Request.Active = true;
+        Request->OnGetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { GetDone(s, e); };
+        Request->OnSetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { SetDone(s, e); };
+        DataComplete = 0;
+        Request->Get();
+    } catch (const std::exception& e) {
+        DataComplete = 1;
+        ShowStatusText(e.what());
+    }
+}
+
+void TAclRuleForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) {
+    Frame.Close(ListView1);
+    Request = nullptr;
+    Action = caFree;
+}
+
+void TAclRuleForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) { DataComplete = 1; }
+
+void TAclRuleForm::SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E) {
+    DataComplete = 1;
+    if (E && E->Code != 0)
+        Application->MessageBox(E->Message, ProgramFileName(), MB_OK);
+    else if (E)
+        Sender->ShowStatus(E->Message);
+}
+
+void TAclRuleForm::ShowStatusText(const std::string& text) { Frame.ShowStatus(text); }
+
+void TAclRuleForm::AddMode() {
+    EditButton->SetEnabled(false);
+    DeleteButton->SetEnabled(false);
+    MaskIDEdit->SetEnabled(true);
+    AccessEdit->SetEnabled(true);
+    AddButton->SetEnabled(true);
+}
+
+void TAclRuleForm::ClearEditor() {
+    ResetValueControls(ValueControls);
+    UncheckBoxes(FieldCheckBoxes);
+    MaskIDEdit->SetText("");
+    AccessEdit->SetText("");
+    for (TComboBox* c : {Action.EnablePriorityComboBox, Action.ReplacePriorityComboBox,
+                         Action.EnableReplaceDSCPComboBox, Action.RepTosStateComboBox})
+        if (c) c->SetText("disabled");
+    if (Action.PermitComboBox) Action.PermitComboBox->SetText("deny");
+    RowComboBox->SetText("createAndGo");
+    VLANBaseChkBox->SetChecked(false);
+    if (PortSelector) PortSelector->UncheckAllPorts();
+    Frame.UpdateSampleCounter();
+}
+
+void TAclRuleForm::RunRules() {
+    EnableReplaceDSCPComboBoxChange(nullptr);
+    EnablePriorityComboBoxChange(nullptr);
+    RepTosStateComboBoxChange(nullptr);
+    RunOwnRules();
+    PermitComboBoxChange(nullptr);
+}
+
+// ---- action rules
+
+void TAclRuleForm::PermitComboBoxChange(TObject* /*Sender*/) {
+    if (!Action.PermitComboBox) return;
+    const std::string action = Action.PermitComboBox->Text();
+    if (action == "deny" || action == "mirror") {
+        DisableControlsByTag(1);
+        if (action == "mirror") {
+            EnableControls({Action.cbxMirrorGroup, Action.MirrorGroupEdit});
+            EnableControls({Action.cbxPermit, Action.PermitComboBox});
+        } else {
+            DisableControls({Action.cbxMirrorGroup, Action.MirrorGroupEdit});
+        }
+        return;
+    }
+    EnableControlsByTag(1);
+    EnablePriorityComboBoxChange(nullptr);
+    EnableReplaceDSCPComboBoxChange(nullptr);
+    RepTosStateComboBoxChange(nullptr);
+    DisableControls({Action.cbxMirrorGroup, Action.MirrorGroupEdit});
+}
+
+void TAclRuleForm::EnablePriorityComboBoxChange(TObject* /*Sender*/) {
+    if (!Action.EnablePriorityComboBox) return;
+    std::initializer_list<TControl*> fields = {Action.cbxPriority, Action.PriorityEdit, Action.cbxReplacePriority,
+                                               Action.ReplacePriorityComboBox};
+    if (Action.EnablePriorityComboBox->Text() == "enabled")
+        EnableControls(fields);
+    else
+        DisableControls(fields);
+}
+
+void TAclRuleForm::EnableReplaceDSCPComboBoxChange(TObject* /*Sender*/) {
+    if (!Action.EnableReplaceDSCPComboBox) return;
+    const std::string state = Action.EnableReplaceDSCPComboBox->Text();
+    if (state == "disabled") {
+        DisableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
+        EnableControls({Action.cbxRepTosState, Action.RepTosStateComboBox});
+    } else if (state == "enabled") {
+        EnableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
+        DisableControls({Action.cbxRepTosState, Action.RepTosStateComboBox});
+    }
+}
+
+void TAclRuleForm::RepTosStateComboBoxChange(TObject* /*Sender*/) {
+    if (!Action.RepTosStateComboBox) return;
+    const std::string state = Action.RepTosStateComboBox->Text();
+    if (state == "disabled") {
+        DisableControls({Action.TosValueEdit, Action.cbxRepTosValue});
+        EnableControls({Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox});
+    } else if (state == "enabled") {
+        EnableControls({Action.TosValueEdit, Action.cbxRepTosValue});
+        DisableControls({Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox});
+    }
+}
+
+// ---- place rule: a VLAN-based rule applies to every port
+
+void TAclRuleForm::VLANBaseChkBoxClick(TObject* /*Sender*/) {
+    if (Egress()) {
+        ExclusivePlace(VLANBaseChkBox, VLANBasedVIDEdit, true);
+        return;
+    }
+    if (VLANBaseChkBox->Checked()) {
+        if (PortSelector) {
+            PortSelector->CheckAllPorts();
+            PortSelector->SetEnabled(false);
+        }
+        EnableControl(VLANBasedVIDEdit);
+    } else {
+        DisableControl(VLANBasedVIDEdit);
+        if (PortSelector) {
+            PortSelector->UncheckAllPorts();
+            PortSelector->SetEnabled(true);
+        }
+    }
+}
+
+void TAclRuleForm::PortChkBoxClick(TObject* /*Sender*/) { ExclusivePlace(Place.PortChkBox, Place.PortEdit, false); }
+
+void TAclRuleForm::cbxPortGroupClick(TObject* /*Sender*/) {
+    ExclusivePlace(Place.cbxPortGroup, Place.PortGroupEdit, false);
+}
+
+void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff) {
+    const std::pair<TCheckBox*, TEdit*> places[] = {
+        {VLANBaseChkBox, VLANBasedVIDEdit}, {Place.PortChkBox, Place.PortEdit}, {Place.cbxPortGroup, Place.PortGroupEdit}};
+    if (box->Checked()) {
+        EnableControls({box, edit});
+        for (const auto& [other, otherEdit] : places)
+            if (other != box) DisableControls({other, otherEdit});
+        return;
+    }
+    if (emptyWhenOff)
+        DisableControl(edit);
+    else
+        edit->SetEnabled(false);
+    for (const auto& [other, otherEdit] : places)
+        if (other != box) EnableControls({other, otherEdit});
+}
+
+// ---- writes
+
+void TAclRuleForm::MarkSkippedFields() {
+    MarkUncheckedSkip(&Request->Request);
+    KvSNMPVarList& list = Request->Request.VarList;
+    const int portIndex = Egress() ? PortIndex : PortListIndex;
+    if (VLANBaseChkBox->Checked()) {
+        if (portIndex >= 0) list.GetVar(portIndex)->Access |= invalid;
+    } else if (VlanBasedIndex >= 0) {
+        list.GetVar(VlanBasedIndex)->Access |= invalid;
+    }
+}
+
+void TAclRuleForm::ClearSkipFlags() { TBasicForm::ClearSkipFlags(&Request->Request); }
+
+bool TAclRuleForm::ValidateInput() {
+    if (!CheckRequired(MaskIDEdit, "Mask ID must be set.")) return false;
+    if (!CheckRequired(AccessEdit, "Access ID must be set.")) return false;
+    if (!ValidateFields()) return false;
+    if (Action.cbxEnableReplaceDSCP && Ticked(Action.cbxEnableReplaceDSCP) && Ticked(Action.cbxRepTosState)) {
+        ShowMessage("Can not set 'Replace DSCP' or 'Replace Tos' at same time.");
+        return false;
+    }
+    if (Egress()) {
+        // One place at most, or none: the rule then applies everywhere.
+        return CheckRequiredIfChecked(Place.cbxPortGroup, Place.PortGroupEdit, "Some check field is empty.") &&
+               CheckRequiredIfChecked(Place.PortChkBox, Place.PortEdit, "Some check field is empty.") &&
+               CheckRequiredIfChecked(VLANBaseChkBox, VLANBasedVIDEdit, "Some check field is empty.");
+    }
+    if (VLANBaseChkBox->Checked()) return CheckRequired(VLANBasedVIDEdit, "Some check field is empty.");
+    return CheckPortChosen();
+}
+
+void TAclRuleForm::Write(bool add) {
+    try {
+        TAccessMarkGuard marks(*Request);
+        MarkSkippedFields();
+        Request->Set(false, true, "");
+    } catch (const std::exception& e) {
+        // The guard has put the marks back.
+        AddMode();
+        ClearEditor();
+        RunRules();
+        DataComplete = 1;
+        ShowStatusText(e.what());
+        return;
+    }
+    DataComplete = 0;
+    Request->Get();
+    if (add) ClearEditor();
+}
+
+void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
+    if (Frame.Closing()) return;
+    if (!DataComplete) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    Request->Request.Active = true;
+    if (!ValidateInput()) return;
+    for (int row = 0; row < ListView1->Items()->Count(); ++row) {
+        TListItem* item = ListView1->Items()->Item(row);
+        if (item->Caption() == MaskIDEdit->Text() && item->SubItems()->Count() > 0 &&
+            item->SubItems()->Strings(0) == AccessEdit->Text()) {
+            ShowMessage("Has already a record with the same Profile ID and Access ID. Please change eithor of them.");
+            SetActiveControl(MaskIDEdit);
+            return;
+        }
+    }
+    if (Action.cbxPermit && !Action.cbxPermit->Checked()) {
+        ShowMessage("'Permit' option must be checked.");
+        if (Action.PermitComboBox->Enabled()) SetActiveControl(Action.PermitComboBox);
+        return;
+    }
+    RowComboBox->SetText("createAndGo");
+    Write(true);
+}
+
+void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
+    if (Frame.Closing()) return;
+    if (!DataComplete) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    if (!ValidateInput()) return;
+    Request->Request.Active = true;
+    // The row status stays the row's own: the selection put it in the combo.
+    Write(false);
+}
+
+void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
+    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    {
+        TAccessMarkGuard marks(*Request); // the mode and the marks come back however the write ends
+        Request->Mode = 0;
+        KvSNMPVarList& list = Request->Request.VarList;
+        for (int i = list.KeyCount; i < list.GetCount(); ++i)
+            if (i != RowStatusIndex) list.GetVar(i)->Access |= invalid;
+        RowComboBox->SetText("destroy");
+        try {
+            Request->Set(false, true, "");
+        } catch (const std::exception& e) {
+            Request->ShowStatus(e.what());
+        }
+    }
+    GetButtonClick(GetButton);
+    ClearEditor();
+}
+
+void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
+    if (Frame.Closing()) return;
+    if (!DataComplete) {
+        ShowMessage(NotComplete);
+        return;
+    }
+    try {
+        StopButtonClick(StopButton);
+        Request->Request.Active = true;
+        ClearEditor();
+        RunRules();
+        AddMode();
+        DataComplete = 0;
+        if (!Request->Get()) DataComplete = 1;
+    } catch (const std::exception& e) {
+        DataComplete = 1;
+        AddMode();
+        ClearEditor();
+        ShowStatusText(e.what());
+    }
+}
+
+void TAclRuleForm::AddCheckButtonClick(TObject* /*Sender*/) { CheckEnabledBoxes(FieldCheckBoxes); }
+
+void TAclRuleForm::CleanCheButtonClick(TObject* /*Sender*/) { UncheckBoxes(FieldCheckBoxes); }
+
+void TAclRuleForm::StopButtonClick(TObject* /*Sender*/) {
+    Frame.Stop(Request);
+    DataComplete = 1;
+}
+
+void TAclRuleForm::CloseButtonClick(TObject* /*Sender*/) {
+    StopButtonClick(StopButton);
+    Close();
+}
+
+void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
+    TListItem* item = ListView1->Selected();
+    if (!item) {
+        AddMode();
+        ClearEditor();
+        RunRules();
+        return;
+    }
+    MaskIDEdit->SetText(item->Caption());
+    AccessEdit->SetText(item->SubItems()->Count() > 0 ? item->SubItems()->Strings(0) : "");
+    EditButton->SetEnabled(true);
+    DeleteButton->SetEnabled(true);
+    MaskIDEdit->SetEnabled(false);
+    AccessEdit->SetEnabled(false);
+    AddButton->SetEnabled(false);
+    RunRules();
+    SelectPlace(item, VlanBasedIndex, 4094, VLANBaseChkBox, VLANBasedVIDEdit);
+    if (Egress()) {
+        SelectPlace(item, PortIndex, 768, Place.PortChkBox, Place.PortEdit);
+        SelectPlace(item, PortGroupIndex, 64, Place.cbxPortGroup, Place.PortGroupEdit);
+    }
+}
+
+void TAclRuleForm::SelectPlace(TListItem* item, int varIndex, int high, TCheckBox* box, TEdit* edit) {
+    // A place is the row's when its cell holds a number in range; its box's
+    // rule runs before the number goes into the edit.
+    std::optional<int64_t> number;
+    if (varIndex > 0 && varIndex - 1 < item->SubItems()->Count())
+        number = AclIntegerInRange(item->SubItems()->Strings(varIndex - 1), 1, high);
+    box->SetChecked(number.has_value());
+    if (number) edit->SetText(std::to_string(*number));
+}

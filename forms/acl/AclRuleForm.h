@@ -1,0 +1,141 @@
+#pragma once
+// The frame of the ACL rule windows: an asynchronous request over a two-key
+// rule table, field check boxes and value controls bound in variable order,
+// the read-finished flag with its two end events, Refresh, Stop, Close, Add,
+// Edit (with the row's own status), a synchronous Delete, selection, the
+// place rule (VLAN-based or ports) and the action rules (permit, priority,
+// DSCP/ToS exclusion). A window gives its table, fields and checks.
+#include "forms/FeatureFrame.h"
+#include "gui/TBasicFormUnit.h"
+
+#include <cstdint>
+#include <string>
+
+class TButton;
+class TListItem;
+class TListView;
+class TPanel;
+class TStaticText;
+class TStatusBar;
+struct KvSNMPError;
+struct KvSNMPVarDef;
+
+// The action fields of a rule window; null where a window has none. The
+// priority, DSCP and ToS fields carry Tag 1, so "deny" shuts them at once.
+struct TAclActionControls {
+    TCheckBox* cbxPermit = nullptr;
+    TComboBox* PermitComboBox = nullptr;
+    TComboBox* EnablePriorityComboBox = nullptr;
+    TCheckBox* cbxPriority = nullptr;
+    TEdit* PriorityEdit = nullptr;
+    TCheckBox* cbxReplacePriority = nullptr;
+    TComboBox* ReplacePriorityComboBox = nullptr;
+    TCheckBox* cbxEnableReplaceDSCP = nullptr;
+    TComboBox* EnableReplaceDSCPComboBox = nullptr;
+    TCheckBox* cbxEnableDSCPValue = nullptr;
+    TEdit* DSCPEdit = nullptr;
+    TCheckBox* cbxRepTosState = nullptr;
+    TComboBox* RepTosStateComboBox = nullptr;
+    TCheckBox* cbxRepTosValue = nullptr;
+    TEdit* TosValueEdit = nullptr;
+    TCheckBox* cbxMirrorGroup = nullptr;
+    TEdit* MirrorGroupEdit = nullptr;
+};
+
+// The egress place fields: a rule applies to one port, one port group or one
+// VLAN-based VID, never to two of them. Null in the ingress windows, whose
+// place is the port selector or the VLAN-based VID.
+struct TAclEgressPlace {
+    TCheckBox* PortChkBox = nullptr;
+    TEdit* PortEdit = nullptr;
+    TCheckBox* cbxPortGroup = nullptr;
+    TEdit* PortGroupEdit = nullptr;
+};
+
+class TAclRuleForm : public TBasicForm {
+public:
+    TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int width, int height);
+    ~TAclRuleForm() override;
+
+    TPanel* Panel1;
+    TStaticText* StaticText1;
+    TButton* GetButton;
+    TButton* EditButton;
+    TButton* AddButton;
+    TButton* DeleteButton;
+    TButton* AddCheckButton;
+    TButton* CleanCheButton;
+    TButton* StopButton;
+    TButton* CloseButton;
+    TPanel* Panel2;
+    TListView* ListView1;
+    TStatusBar* StatusBar1;
+    TPanel* pnlEditor; // where a window puts its groups
+    TPanel* StackingPortPanel;
+    TEdit* MaskIDEdit;
+    TEdit* AccessEdit;
+    TComboBox* RowComboBox;
+    TCheckBox* VLANBaseChkBox;
+    TEdit* VLANBasedVIDEdit;
+    TAclActionControls Action;
+    TAclEgressPlace Place;
+
+    TFeatureFrame Frame;
+    KvSNMPRequest2Edits* Request = nullptr;
+    // 0 while a read or write the window started runs; 1 once its end event
+    // has come or Stop was pressed.
+    uint8_t DataComplete = 0;
+    int PortListIndex = -1;
+    int VlanBasedIndex = -1;
+    int PortIndex = -1;      // egress: the single port
+    int PortGroupIndex = -1; // egress: the port group
+
+    void FormCreate(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void GetButtonClick(TObject* Sender);
+    void EditButtonClick(TObject* Sender);
+    void AddButtonClick(TObject* Sender);
+    void DeleteButtonClick(TObject* Sender);
+    void AddCheckButtonClick(TObject* Sender);
+    void CleanCheButtonClick(TObject* Sender);
+    void StopButtonClick(TObject* Sender);
+    void CloseButtonClick(TObject* Sender);
+    void ListView1Click(TObject* Sender);
+    void PermitComboBoxChange(TObject* Sender);
+    void EnablePriorityComboBoxChange(TObject* Sender);
+    void EnableReplaceDSCPComboBoxChange(TObject* Sender);
+    void RepTosStateComboBoxChange(TObject* Sender);
+    void VLANBaseChkBoxClick(TObject* Sender);
+    void PortChkBoxClick(TObject* Sender);
+    void cbxPortGroupClick(TObject* Sender);
+
+    void GetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
+    void SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
+    void ClearEditor();
+    void ClearSkipFlags();
+    void MarkSkippedFields();
+
+protected:
+    // Binds every variable in list order: BindEditField / BindComboField with
+    // the field's check box, BindPortList for the port list, BindPlain for a
+    // field without a box; sets RowStatusIndex and VlanBasedIndex.
+    virtual void BindFields() = 0;
+    // The checks before Add and Edit, after the key checks.
+    virtual bool ValidateFields() = 0;
+    // The window's own rules, run with the shared ones.
+    virtual void RunOwnRules() {}
+    void BindPortList(int varIndex);
+    void BindPlain(int varIndex, TControl* control);
+    void RunRules();
+    TLabel* AddLabel(TWinControl* parent, const std::string& caption, int left, int top);
+
+private:
+    bool Egress() const { return Place.PortChkBox != nullptr; }
+    // Checked: this place only; unchecked: the others open again.
+    void ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff);
+    void SelectPlace(TListItem* item, int varIndex, int high, TCheckBox* box, TEdit* edit);
+    bool ValidateInput();
+    void AddMode();
+    void Write(bool add);
+    void ShowStatusText(const std::string& text);
+};
