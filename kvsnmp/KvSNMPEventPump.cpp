@@ -93,7 +93,9 @@ void _SnmpEventProcessor::Step() {
     }
     FInStep = false;
     if (FSocketsChanged) WatchSockets();
-    if (FWatchesHeld) {
+    // Inside a final wait's step this one returned at once; that step's end
+    // lets the watches go, not this.
+    if (FWatchesHeld && !(GlobalSnmp && GlobalSnmp->InEventStep())) {
         FWatchesHeld = false;
         EnableWatches(true);
     }

@@ -119,8 +119,10 @@ void KvSNMPRequest::FinishOutstanding() {
 }
 
 void KvFinalWait(KvSNMPRequest& request) {
-    request.FinishOutstanding();
+    // Ended first: a walk whose step comes in during the wait sends no next
+    // step, which would keep the wait (and the agent) busy until it gave up.
     request.Active = false;
+    request.FinishOutstanding();
 }
 
 void KvSNMPRequest::LoadDefaults() {

@@ -119,7 +119,7 @@ TEST_F(PumpTest, StepsNeverNest) {
 // socket's watch back at every pass. The watches wait for the step's end.
 TEST_F(PumpTest, FinalWaitHoldsTheWatchesWhileItsContinuationWaits) {
     Read first, second;
-    bool heldInside = false;
+    bool heldInside = false, tickRan = false, heldAfterTick = false;
     int secondDuringFirst = -1;
     first.Hook = [&] {
         ASSERT_TRUE(second.Send(Agent.port()));
@@ -127,6 +127,9 @@ TEST_F(PumpTest, FinalWaitHoldsTheWatchesWhileItsContinuationWaits) {
         for (int i = 0; i < 3; ++i)
             Application->ProcessMessages();
         heldInside = SnmpEventProcessor->WatchesHeld();
+        // A pump tick meanwhile runs no step and leaves the watches held.
+        tickRan = vcl::FireTimer(SnmpEventProcessor->Timer());
+        heldAfterTick = SnmpEventProcessor->WatchesHeld();
         secondDuringFirst = second.Calls;
     };
     ASSERT_TRUE(first.Send(Agent.port()));
@@ -138,6 +141,8 @@ TEST_F(PumpTest, FinalWaitHoldsTheWatchesWhileItsContinuationWaits) {
     EXPECT_EQ(first.Calls, 1);
     EXPECT_FALSE(first.InStep) << "delivered by the final wait, not by the pump";
     EXPECT_TRUE(heldInside);
+    EXPECT_TRUE(tickRan);
+    EXPECT_TRUE(heldAfterTick);
     EXPECT_EQ(secondDuringFirst, 0);
     EXPECT_FALSE(SnmpEventProcessor->WatchesHeld());
     ASSERT_TRUE(vcl::WaitUntil([&] { return second.Calls > 0; }));

@@ -732,6 +732,26 @@ TEST_F(RequestTest, FinalWaitLetsTheAnswerInDeletionDropsIt) {
     }
 }
 
+// A walk still running when its window's final wait starts ends with the
+// step already out: no further GETNEXT goes to the agent while the window
+// closes.
+TEST_F(RequestTest, FinalWaitEndsARunningWalk) {
+    StartAgent();
+    kvtest::SetTableRows(Agent, 20);
+    auto r = TableRequest();
+    int rows = 0;
+    KvLifetime life;
+    ASSERT_TRUE(r->StartWalk(KvContinuation(life, [&](KvSNMPError*, KvSNMPVarList*) { ++rows; }),
+                             KvContinuation(life, [](KvSNMPError*, KvSNMPVarList*) {})));
+    KvFinalWait(*r);
+    EXPECT_FALSE(r->Active);
+    r.reset();
+    Barrier();
+    EXPECT_LE(rows, 1);
+    // The walk's first GETNEXT and the barrier's GET.
+    EXPECT_EQ(Agent.log().size(), 2u);
+}
+
 TEST_F(RequestTest, AnswerAfterTheFinalWaitIsDropped) {
     StartAgent();
     Agent.faults().add(Fault::delayBy(200ms).at(E + ".2"));
