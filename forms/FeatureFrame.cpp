@@ -12,6 +12,16 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+
+namespace {
+
+std::map<const TForm*, TFeatureFrame*>& Frames() {
+    static std::map<const TForm*, TFeatureFrame*> frames;
+    return frames;
+}
+
+} // namespace
 
 int64_t HexPrefixToInt(const std::string& text) {
     int64_t value = 0;
@@ -50,9 +60,12 @@ void SelectStatusValue(KvSNMPRequest2Edits* request, int statusIndex, TComboBox*
 
 // ---------------------------------------------------------------------------
 
-TFeatureFrame::TFeatureFrame(TForm* window) : FWindow(window), FAlive(window->AliveToken()) {}
+TFeatureFrame::TFeatureFrame(TForm* window) : FWindow(window), FAlive(window->AliveToken()) {
+    Frames()[window] = this;
+}
 
 TFeatureFrame::~TFeatureFrame() {
+    Frames().erase(FWindow);
     FLifetime.End();
     for (KvSNMPRequest2Controls* request : FRequests)
         delete request;
@@ -60,6 +73,17 @@ TFeatureFrame::~TFeatureFrame() {
     for (TStackingPortUitForm* page : FPortPages)
         delete page;
     FPortPages.clear();
+}
+
+TFeatureFrame* TFeatureFrame::Of(const TForm* window) {
+    auto at = Frames().find(window);
+    return at == Frames().end() ? nullptr : at->second;
+}
+
+bool TFeatureFrame::Idle() const {
+    for (const KvSNMPRequest2Controls* request : FRequests)
+        if (IsBusy(request)) return false;
+    return true;
 }
 
 void TFeatureFrame::SetStatusBar(TStatusBar* bar) {

@@ -161,6 +161,11 @@ public:
     void Close(TListView* view = nullptr);
 
     TForm* Window() const { return FWindow; }
+    // The frame of a window, null for a window without one (tests and
+    // generic callers that know the window only as a form).
+    static TFeatureFrame* Of(const TForm* window);
+    // No exchange of any request out.
+    bool Idle() const;
 
 private:
     void BeginWrite(KvSNMPRequest2Controls* request);

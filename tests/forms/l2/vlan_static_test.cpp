@@ -3,7 +3,7 @@
 // refusals while reading, the close refusal and the designed size.
 #include "forms/l2/VlanStaticFormUnit.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "tests/forms/l2/l2_window_fixture.h"
+#include "tests/forms/window_fixture.h"
 #include "tests/support/TestAgent.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 using namespace vqrtest;
-using l2test::PumpUntil;
+using formtest::PumpUntil;
 using vcl::testing::BoxRecorder;
 
 namespace {
@@ -43,7 +43,7 @@ protected:
         Agent.set("1.3.6.1.2.1.17.7.1.4.4.0", Value::Integer(21));
         Agent.declareRowStatus(Static, 5);
         Agent.start();
-        l2test::UseAgent(Agent.port());
+        formtest::UseAgent(Agent.port());
     }
     void TearDown() override {
         Window.reset();
@@ -69,7 +69,7 @@ protected:
     std::vector<ReceivedPdu> Sets() const { return Agent.log(PduType::Set); }
     static std::string Oid(const ReceivedPdu& p, size_t i = 0) { return formatOid(p.varbinds.at(i).oid); }
 
-    l2test::StackState Stack;
+    formtest::StackState Stack;
     TestAgent Agent;
     kvtest::FormPtr Window;
 };
@@ -92,7 +92,7 @@ TEST_F(VlanStatic, ReadsTheTableAndTheNextFreeIndexAsANumber) {
     EXPECT_TRUE(w->EgressPorts->PortBoxes()[64]->Checked());
     EXPECT_TRUE(w->UntaggedPorts->PortBoxes()[0]->Checked());
     EXPECT_FALSE(w->AddBtn->Enabled());
-    l2test::SavePng(w, "forms_l2_vlan_static");
+    formtest::SavePng(w, "forms_l2_vlan_static");
 }
 
 // Set writes egress, forbidden, untagged, status and name, one column per

@@ -1,4 +1,4 @@
-// Shared set-up of the layer-2 window tests: the definition modules (option
+// Shared set-up of the feature window tests: the definition modules (option
 // lists) once per test program, the event pump, a three-unit stack in the
 // main window's shared state, the session defaults for an agent on loopback,
 // and pictures of windows under the test output folder.
@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-namespace l2test {
+namespace formtest {
 
 class DefinitionModulesEnvironment : public ::testing::Environment {
 public:
@@ -96,4 +96,4 @@ inline void SavePng(TForm* form, const std::string& name) {
 
 using bindtest::PumpUntil;
 
-} // namespace l2test
+} // namespace formtest
