@@ -73,6 +73,16 @@ TFeatureFrame::~TFeatureFrame() {
     for (TStackingPortUitForm* page : FPortPages)
         delete page;
     FPortPages.clear();
+    ReleaseDialogs();
+}
+
+void TFeatureFrame::ReleaseDialogs() {
+    std::vector<Dialog> dialogs;
+    dialogs.swap(FDialogs);
+    for (Dialog& dialog : dialogs) {
+        dialog.ClearGlobal();
+        if (TForm* form = dialog.Form.Get()) form->Free();
+    }
 }
 
 TFeatureFrame* TFeatureFrame::Of(const TForm* window) {
@@ -420,4 +430,5 @@ void TFeatureFrame::Close(TListView* view) {
         delete request;
     }
     ReleasePortPages();
+    ReleaseDialogs();
 }

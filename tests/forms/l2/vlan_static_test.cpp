@@ -226,6 +226,17 @@ TEST_F(VlanStatic, CloseRefusedWhileTheFirstReadRuns) {
     Agent.faults().clear();
 }
 
+TEST_F(VlanStatic, StopThenRefreshListsEachRowOnce) {
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext).times(2));
+    TVlanStaticForm* w = Open();
+    w->btnStop->Click();
+    w->RefreshBtn->Click(); // waits for the stopped walk, then reads
+    ASSERT_TRUE(Idle(w));
+    ASSERT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Count(), 3);
+    EXPECT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Item(0)->Caption(), "1");
+    EXPECT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Item(2)->Caption(), "20");
+}
+
 TEST_F(VlanStatic, CloseMidWalkIsClean) {
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext).times(3));
     TVlanStaticForm* w = Open();
