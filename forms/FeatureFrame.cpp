@@ -2,10 +2,9 @@
 
 #include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
+#include "gui/RequestIdle.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvOptionList.h"
-#include "kvsnmp/KvSNMPSession.h"
-#include "platform/Clock.h"
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Graphics.h"
@@ -165,23 +164,14 @@ bool TFeatureFrame::IsBusy(const KvSNMPRequest2Controls* request) {
 }
 
 uint64_t TFeatureFrame::ExchangeBoundMs(const KvSNMPRequest2Controls* request) {
-    const uint64_t timeout = uint64_t(std::max(0, request->Request.Timeout)) * 10;
-    const uint64_t tries = uint64_t(std::max(0, request->Request.Retries)) + 1;
-    return timeout * tries + 1000;
+    return RequestExchangeBoundMs(request);
 }
 
 bool TFeatureFrame::WaitIdle(KvSNMPRequest2Controls* request, uint64_t boundMs) {
-    // Everything below may run after the window (and this frame with it) is gone.
-    const std::weak_ptr<void> alive = FAlive;
+    // The window (and this frame with it) may be gone when the wait returns.
     const std::weak_ptr<void> frame = FLifetime.Token();
-    const uint64_t start = GetTickCount();
-    while (!alive.expired() && !frame.expired() && IsBusy(request)) {
-        if (GetTickCount() - start >= boundMs) break;
-        Application->ProcessMessages();
-        if (alive.expired() || frame.expired() || !IsBusy(request)) break;
-        if (GlobalSnmp) GlobalSnmp->WaitForEvents(20);
-    }
-    return !alive.expired() && !frame.expired();
+    if (!WaitUntilRequestIdle(request, FAlive, std::max<uint64_t>(boundMs, 1))) return false;
+    return !frame.expired();
 }
 
 bool TFeatureFrame::Admit(KvSNMPRequest2Controls* request, const std::string& refusal) {
