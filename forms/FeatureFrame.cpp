@@ -2,16 +2,25 @@
 
 #include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
+#include "gui/RequestIdle.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvOptionList.h"
-#include "kvsnmp/KvSNMPSession.h"
-#include "platform/Clock.h"
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Graphics.h"
 
 #include <algorithm>
 #include <limits>
+#include <map>
+
+namespace {
+
+std::map<const TForm*, TFeatureFrame*>& Frames() {
+    static std::map<const TForm*, TFeatureFrame*> frames;
+    return frames;
+}
+
+} // namespace
 
 int64_t HexPrefixToInt(const std::string& text) {
     int64_t value = 0;
@@ -50,9 +59,12 @@ void SelectStatusValue(KvSNMPRequest2Edits* request, int statusIndex, TComboBox*
 
 // ---------------------------------------------------------------------------
 
-TFeatureFrame::TFeatureFrame(TForm* window) : FWindow(window), FAlive(window->AliveToken()) {}
+TFeatureFrame::TFeatureFrame(TForm* window) : FWindow(window), FAlive(window->AliveToken()) {
+    Frames()[window] = this;
+}
 
 TFeatureFrame::~TFeatureFrame() {
+    Frames().erase(FWindow);
     FLifetime.End();
     for (KvSNMPRequest2Controls* request : FRequests)
         delete request;
@@ -60,6 +72,27 @@ TFeatureFrame::~TFeatureFrame() {
     for (TStackingPortUitForm* page : FPortPages)
         delete page;
     FPortPages.clear();
+    ReleaseDialogs();
+}
+
+void TFeatureFrame::ReleaseDialogs() {
+    std::vector<Dialog> dialogs;
+    dialogs.swap(FDialogs);
+    for (Dialog& dialog : dialogs) {
+        dialog.ClearGlobal();
+        if (TForm* form = dialog.Form.Get()) form->Free();
+    }
+}
+
+TFeatureFrame* TFeatureFrame::Of(const TForm* window) {
+    auto at = Frames().find(window);
+    return at == Frames().end() ? nullptr : at->second;
+}
+
+bool TFeatureFrame::Idle() const {
+    for (const KvSNMPRequest2Controls* request : FRequests)
+        if (IsBusy(request)) return false;
+    return true;
 }
 
 void TFeatureFrame::SetStatusBar(TStatusBar* bar) {
@@ -131,23 +164,14 @@ bool TFeatureFrame::IsBusy(const KvSNMPRequest2Controls* request) {
 }
 
 uint64_t TFeatureFrame::ExchangeBoundMs(const KvSNMPRequest2Controls* request) {
-    const uint64_t timeout = uint64_t(std::max(0, request->Request.Timeout)) * 10;
-    const uint64_t tries = uint64_t(std::max(0, request->Request.Retries)) + 1;
-    return timeout * tries + 1000;
+    return RequestExchangeBoundMs(request);
 }
 
 bool TFeatureFrame::WaitIdle(KvSNMPRequest2Controls* request, uint64_t boundMs) {
-    // Everything below may run after the window (and this frame with it) is gone.
-    const std::weak_ptr<void> alive = FAlive;
+    // The window (and this frame with it) may be gone when the wait returns.
     const std::weak_ptr<void> frame = FLifetime.Token();
-    const uint64_t start = GetTickCount();
-    while (!alive.expired() && !frame.expired() && IsBusy(request)) {
-        if (GetTickCount() - start >= boundMs) break;
-        Application->ProcessMessages();
-        if (alive.expired() || frame.expired() || !IsBusy(request)) break;
-        if (GlobalSnmp) GlobalSnmp->WaitForEvents(20);
-    }
-    return !alive.expired() && !frame.expired();
+    if (!WaitUntilRequestIdle(request, FAlive, std::max<uint64_t>(boundMs, 1))) return false;
+    return !frame.expired();
 }
 
 bool TFeatureFrame::Admit(KvSNMPRequest2Controls* request, const std::string& refusal) {
@@ -396,4 +420,5 @@ void TFeatureFrame::Close(TListView* view) {
         delete request;
     }
     ReleasePortPages();
+    ReleaseDialogs();
 }

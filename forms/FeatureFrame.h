@@ -145,6 +145,15 @@ public:
     void UncheckPortPages();
     void ReleasePortPages();
 
+    // ---- row-editor dialogs the window creates: freed at Close (and with
+    // the frame), their global pointer set to null then
+    template <class D> void AdoptDialog(D* dialog, D** global = nullptr) {
+        FDialogs.push_back({TComponentRef<TForm>(dialog), [global, dialog] {
+                                if (global && *global == dialog) *global = nullptr;
+                            }});
+    }
+    void ReleaseDialogs();
+
     // ---- sample counter: follows the list view's row count
     void BindSampleCounter(TListView* view, TStaticText* counter);
     void UpdateSampleCounter();
@@ -157,10 +166,15 @@ public:
     bool CloseQuery();
     // The FormClose step: clicks ignored from here on; list selection
     // cleared; every request stopped, waited for within its bound, deleted;
-    // port pages released.
+    // port pages and dialogs released.
     void Close(TListView* view = nullptr);
 
     TForm* Window() const { return FWindow; }
+    // The frame of a window, null for a window without one (tests and
+    // generic callers that know the window only as a form).
+    static TFeatureFrame* Of(const TForm* window);
+    // No exchange of any request out.
+    bool Idle() const;
 
 private:
     void BeginWrite(KvSNMPRequest2Controls* request);
@@ -173,6 +187,11 @@ private:
     std::vector<KvSNMPRequest2Controls*> FRequests;
     std::vector<KvSNMPRequest2Controls*> FStopped;
     std::vector<TStackingPortUitForm*> FPortPages;
+    struct Dialog {
+        TComponentRef<TForm> Form;
+        std::function<void()> ClearGlobal;
+    };
+    std::vector<Dialog> FDialogs;
     TComponentRef<TListView> FCountedView;
     TComponentRef<TStaticText> FCounter;
     bool FClosing = false;

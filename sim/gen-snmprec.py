@@ -18,7 +18,11 @@ def put(oid, tag, value, writable=False):
         # snmpsim's writecache module keeps SET values in memory for as long as it runs.
         if "," in str(value):
             raise ValueError("writecache values cannot hold commas: " + oid)
-        records[oid] = (tag + ":writecache", "value=" + str(value))
+        if tag == HEX:
+            # writecache takes hex octets as "hexvalue" under the plain string tag.
+            records[oid] = (STR + ":writecache", "hexvalue=" + str(value))
+        else:
+            records[oid] = (tag + ":writecache", "value=" + str(value))
     else:
         records[oid] = (tag, str(value))
 

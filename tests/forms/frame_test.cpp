@@ -350,6 +350,16 @@ TEST_F(FrameTest, PortPageIsBoundToItsColumnAndReleasedAtClose) {
     EXPECT_TRUE(W->Frame.PortPages().empty());
 }
 
+TEST_F(FrameTest, DialogsAreFreedAtCloseWithTheirGlobal) {
+    static TForm* Editor = nullptr;
+    Editor = Create<TForm>(W);
+    TComponentRef<TForm> editor(Editor);
+    W->Frame.AdoptDialog(Editor, &Editor);
+    W->Frame.Close();
+    EXPECT_EQ(Editor, nullptr);
+    EXPECT_FALSE(editor);
+}
+
 TEST_F(FrameTest, CloseMidWalkStopsWaitsAndIgnoresClicks) {
     W->Build(FullDefs, true);
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(150)).on(PduType::GetNext).times(3));

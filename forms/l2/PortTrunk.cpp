@@ -1,0 +1,370 @@
+#include "forms/l2/PortTrunk.h"
+
+#include "forms/FrameControls.h"
+#include "gui/FormScaling.h"
+#include "gui/MainUnitState.h"
+#include "gui/stackingPortUitFormUnit.h"
+#include "mibdefs/Oid_mainunit.h"
+#include "platform/Beep.h"
+#include "platform/SysUtils.h"
+#include "vcl/Dialogs.h"
+#include "vcl/Graphics.h"
+#include "vcl/WinApi.h"
+
+#include <charconv>
+
+TPortTrunkForm* PortTrunkForm = nullptr;
+
+namespace {
+
+enum { VarIndex, VarMaster, VarMembers, VarFlooding, VarType, VarState };
+
+const int kMaxMembers = 8;
+
+// The whole text as a decimal number; -1 when it is not one.
+int NumberOf(const std::string& text) {
+    int value = -1;
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && at == end && !text.empty() ? value : -1;
+}
+
+void FocusIfEnabled(TWinControl* control) {
+    if (control->Enabled() && control->CanFocus()) control->SetFocus();
+}
+
+} // namespace
+
+TPortTrunkForm::TPortTrunkForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
+    SetCaption("Link Aggregation Trunk Port Table");
+    SetPosition(poMainFormCenter);
+    SetWidth(650);
+    SetHeight(480);
+
+    StatusBar1 = PlaceStatusBar(this);
+    Panel2 = PlaceControl<TPanel>(this, this, "Panel2", 546, 0, 96, 434);
+    Panel2->SetAlign(alRight);
+    Panel2->SetBevelOuter(bvNone);
+    BT_Get = PlaceButton(this, Panel2, "BT_Get", "Refresh", 10, 12);
+    BT_Set = PlaceButton(this, Panel2, "BT_Set", "Add", 10, 44);
+    SetBtn = PlaceButton(this, Panel2, "SetBtn", "Set", 10, 76);
+    BT_Delete = PlaceButton(this, Panel2, "BT_Delete", "Delete", 10, 108);
+    BT_Close = PlaceButton(this, Panel2, "BT_Close", "Close", 10, 140);
+
+    Panel4 = PlaceControl<TPanel>(this, this, "Panel4", 0, 0, 546, 434);
+    Panel4->SetAlign(alClient);
+    Panel4->SetBevelOuter(bvNone);
+    LV_PortTrunk = PlaceControl<TListView>(this, Panel4, "LV_PortTrunk", 0, 0, 546, 150);
+    LV_PortTrunk->SetAlign(alTop);
+    Panel1 = PlaceControl<TPanel>(this, Panel4, "Panel1", 0, 150, 546, 64);
+    Panel1->SetAlign(alTop);
+    Panel1->SetBevelOuter(bvNone);
+    Label2 = PlaceLabel(this, Panel1, "Label2", "Index (1-32)", 8, 10);
+    ED_Index = PlaceControl<TEdit>(this, Panel1, "ED_Index", 8, 28, 70, 21);
+    GroupBox1 = PlaceControl<TGroupBox>(this, Panel1, "GroupBox1", 90, 4, 176, 52);
+    GroupBox1->SetCaption("Master Port");
+    Label5 = PlaceLabel(this, GroupBox1, "Label5", "Unit : ", 8, 24);
+    UnitEdit = PlaceControl<TEdit>(this, GroupBox1, "UnitEdit", 42, 20, 40, 21);
+    Label6 = PlaceLabel(this, GroupBox1, "Label6", "Port : ", 92, 24);
+    UnitPortEdit = PlaceControl<TEdit>(this, GroupBox1, "UnitPortEdit", 126, 20, 40, 21);
+    Label3 = PlaceLabel(this, Panel1, "Label3", "Trunk Type", 278, 10);
+    Combo_Type = PlaceControl<TComboBox>(this, Panel1, "Combo_Type", 278, 28, 110, 21);
+    Label4 = PlaceLabel(this, Panel1, "Label4", "State", 400, 10);
+    ComboBox1 = PlaceControl<TComboBox>(this, Panel1, "ComboBox1", 400, 28, 110, 21);
+    ComboBox1->SetStyle(csDropDownList);
+    ComboBox1->Items()->Add("enable");
+    ComboBox1->Items()->Add("disable");
+    // Held for the request, never shown.
+    ED_MasterPort = PlaceControl<TEdit>(this, Panel1, "ED_MasterPort", 0, 0, 40, 21);
+    ED_MasterPort->SetVisible(false);
+    Combo_State = PlaceControl<TComboBox>(this, Panel1, "Combo_State", 0, 0, 80, 21);
+    Combo_State->SetVisible(false);
+    Label1 = PlaceLabel(this, Panel1, "Label1", "Name", 0, 0);
+    Label1->SetVisible(false);
+    ED_Name = PlaceControl<TEdit>(this, Panel1, "ED_Name", 0, 0, 40, 21);
+    ED_Name->SetVisible(false);
+    PortEdit = PlaceControl<TEdit>(this, Panel1, "PortEdit", 0, 0, 40, 21);
+    PortEdit->SetVisible(false);
+    PageControl1 = PlaceControl<TPageControl>(this, Panel4, "PageControl1", 0, 214, 546, 220);
+    PageControl1->SetAlign(alClient);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
+    BT_Set->OnClick = [this](TObject* s) { BT_SetClick(s); };
+    SetBtn->OnClick = [this](TObject* s) { SetBtnClick(s); };
+    BT_Delete->OnClick = [this](TObject* s) { BT_DeleteClick(s); };
+    BT_Close->OnClick = [this](TObject* s) { BT_CloseClick(s); };
+    LV_PortTrunk->OnClick = [this](TObject* s) { LV_PortTrunkClick(s); };
+    for (TEdit* edit : {UnitEdit, UnitPortEdit, PortEdit})
+        edit->OnKeyPress = [this](TObject* s, char& key) { UnitEditKeyPress(s, key); };
+    Combo_State->OnChange = [this](TObject* s) { Combo_StateChange(s); };
+
+    ScaleDesignedForm(this);
+    GroupBox1->SetVisible(true);
+    Frame.SetStatusBar(StatusBar1);
+}
+
+void TPortTrunkForm::FormCreate(TObject*) {
+    MemberPorts = Frame.AddPortPage("Member Ports", PageControl1, nullptr, 0);
+    PageControl1->SetActivePageIndex(0);
+    try {
+        Request = Frame.AddRequest(PortTrunkVarDefs, MVT_UMV, 1);
+        Request->Mode = 0;
+        Request->BindListView(LV_PortTrunk, true);
+        TListColumns* columns = LV_PortTrunk->Columns();
+        for (int i = 0; i < columns->Count(); ++i)
+            if (columns->Items(i)->Width() != 0)
+                columns->Items(i)->SetWidth(columns->Items(i)->Caption() == "Member Ports" ? 180 : 85);
+        Request->BindEdits(VarIndex, "%i{n1x32}", ED_Index);
+        Request->BindEdits(VarMaster, "%i", ED_MasterPort);
+        Request->BindCheckBoxes(VarMembers, AllPortIndexList(), MemberPorts->PortBoxes());
+        Request->BindComboBox(VarType, Combo_Type);
+        Request->BindComboBox(VarState, Combo_State);
+        Frame.ReportTo(Request);
+        Request->Request.Timeout = 300;
+    } catch (const Exception& e) {
+        Frame.ShowStatus(e.Message);
+    }
+    BT_GetClick(this);
+    ComboBox1->SetEnabled(false);
+}
+
+std::string TPortTrunkForm::Cell(TListItem* row, const std::string& column) const {
+    TListColumns* columns = LV_PortTrunk->Columns();
+    for (int i = 0; i < columns->Count(); ++i) {
+        if (columns->Items(i)->Caption() != column) continue;
+        if (i == 0) return row->Caption();
+        return i - 1 < row->SubItems()->Count() ? row->SubItems()->Strings(i - 1) : std::string();
+    }
+    return std::string();
+}
+
+void TPortTrunkForm::ResetEditor() {
+    UnitEdit->SetText("");
+    PortEdit->SetText("");
+    UnitPortEdit->SetText("");
+    if (MemberPorts) MemberPorts->UncheckAllPorts();
+}
+
+void TPortTrunkForm::ToAddMode() {
+    SetBtn->SetEnabled(false);
+    BT_Delete->SetEnabled(false);
+    BT_Set->SetEnabled(true);
+}
+
+void TPortTrunkForm::BT_GetClick(TObject*) {
+    if (Frame.Closing() || !Request) return;
+    const bool done = Frame.Guard([this] {
+        Frame.StartRead(Request);
+        ED_Index->SetEnabled(true);
+        ED_Index->SetColor(clWindow);
+        ED_Index->SetText("");
+        ED_Name->SetText("");
+        ResetEditor();
+        ToAddMode();
+    });
+    if (!done && !Frame.Closing()) {
+        ResetEditor();
+        ToAddMode();
+    }
+}
+
+void TPortTrunkForm::LV_PortTrunkClick(TObject*) {
+    TListItem* row = LV_PortTrunk->Selected();
+    if (!row) {
+        ED_Index->SetEnabled(true);
+        ED_Index->SetColor(clWindow);
+        ED_Index->SetText("");
+        ED_Name->SetText("");
+        ResetEditor();
+        SetBtn->SetEnabled(false);
+        BT_Set->SetEnabled(true);
+        BT_Delete->SetEnabled(false);
+        ComboBox1->SetEnabled(false);
+        Combo_Type->SetItemIndex(-1);
+        ComboBox1->SetItemIndex(-1);
+        return;
+    }
+    ED_Index->SetColor(clBtnFace);
+    ED_Index->SetEnabled(false);
+    SetBtn->SetEnabled(true);
+    BT_Set->SetEnabled(false);
+    BT_Delete->SetEnabled(true);
+    ComboBox1->SetEnabled(true);
+    const int m = std::max(0, NumberOf(ED_MasterPort->Text()));
+    const int q = (m - 1) / kPortsPerUnit;
+    UnitEdit->SetText(std::to_string(q + 1));
+    UnitPortEdit->SetText(std::to_string(m - kPortsPerUnit * q));
+    const std::string state = Cell(row, "State");
+    ComboBox1->SetItemIndex(state == "enable" ? 0 : state == "disable" ? 1 : -1);
+}
+
+bool TPortTrunkForm::MasterPortValid(int& m) {
+    const int unit = NumberOf(UnitEdit->Text());
+    const int port = NumberOf(UnitPortEdit->Text());
+    // Checked before any arithmetic or box look-up.
+    if (port <= 0 || port > kPortsPerUnit || unit < 1 || unit > kStackUnits) {
+        ShowMessage("set valid master port");
+        return false;
+    }
+    m = (unit - 1) * kPortsPerUnit + port;
+    return true;
+}
+
+bool TPortTrunkForm::MasterPortChecked(int m) {
+    if (MemberPorts->PortBoxes().at(size_t(m - 1))->Checked()) return true;
+    ShowMessage("Master port must be checked.");
+    FocusIfEnabled(UnitPortEdit);
+    return false;
+}
+
+bool TPortTrunkForm::MemberCountValid() {
+    if (StackModeText != "enabled") return true;
+    int count = 0;
+    for (TCheckBox* box : MemberPorts->PortBoxes()) {
+        if (!box->Checked()) continue;
+        if (++count > kMaxMembers) {
+            box->SetChecked(false);
+            ShowMessage("The trunk member can't over eight.");
+            return false;
+        }
+    }
+    if (count < 2) {
+        ShowMessage("You must choose at least two members.");
+        return false;
+    }
+    return true;
+}
+
+void TPortTrunkForm::BT_SetClick(TObject*) {
+    if (Frame.Closing() || !Request) return;
+    if (ED_Index->Text().empty()) {
+        ShowMessage("The index should not be empty.");
+        FocusIfEnabled(ED_Index);
+        return;
+    }
+    for (int i = 0; i < LV_PortTrunk->Items()->Count(); ++i) {
+        if (LV_PortTrunk->Items()->Item(i)->Caption() == ED_Index->Text()) {
+            ShowMessage("The Index must be different.");
+            FocusIfEnabled(ED_Index);
+            return;
+        }
+    }
+    if (UnitEdit->Text().empty()) {
+        ShowMessage("The Unit should not be empty.");
+        FocusIfEnabled(UnitEdit);
+        return;
+    }
+    if (UnitPortEdit->Text().empty()) {
+        ShowMessage("The Port should not be empty.");
+        FocusIfEnabled(UnitPortEdit);
+        return;
+    }
+    int m = 0;
+    if (!MasterPortValid(m)) return;
+    if (Combo_Type->ItemIndex() < 0) {
+        ShowMessage("Please choose trunk type.");
+        FocusIfEnabled(Combo_Type);
+        return;
+    }
+    const bool done = Frame.Guard([this, m] {
+        for (int i = 0; i < LV_PortTrunk->Items()->Count(); ++i) {
+            if (NumberOf(Cell(LV_PortTrunk->Items()->Item(i), "Master Port")) == m) {
+                ShowMessage("The master port must be different.");
+                FocusIfEnabled(UnitEdit);
+                return;
+            }
+        }
+        if (!MasterPortChecked(m)) return;
+        ED_MasterPort->SetText(std::to_string(m));
+        SelectStatusValue(Request, VarState, Combo_State, kCreateAndGoDestroy.Create);
+        if (!MemberCountValid()) return;
+        Frame.WriteColumns(Request, {}, false);
+        BT_GetClick(this);
+    });
+    if (!done && !Frame.Closing()) {
+        ResetEditor();
+        ToAddMode();
+    }
+}
+
+void TPortTrunkForm::SetBtnClick(TObject*) {
+    if (Frame.Closing() || !Request) return;
+    // Only the selected group can be changed: its index edit is locked.
+    if (ED_Index->Text().empty() || !LV_PortTrunk->Selected()) {
+        ShowMessage("Please select trunk group.");
+        return;
+    }
+    if (UnitEdit->Text().empty()) {
+        ShowMessage("The Unit should not be empty.");
+        FocusIfEnabled(UnitEdit);
+        return;
+    }
+    if (UnitPortEdit->Text().empty()) {
+        ShowMessage("The Port should not be empty.");
+        FocusIfEnabled(UnitPortEdit);
+        return;
+    }
+    const bool done = Frame.Guard([this] {
+        Combo_State->SetItemIndex(ComboBox1->ItemIndex());
+        int m = 0;
+        if (!MasterPortValid(m)) return;
+        ED_MasterPort->SetText(std::to_string(m));
+        if (!MasterPortChecked(m)) return;
+        if (!MemberCountValid()) return;
+        Frame.WriteColumns(Request, {}, false);
+        ComboBox1->SetItemIndex(Combo_State->ItemIndex());
+        ED_Index->SetColor(clWhite);
+        ED_Index->SetEnabled(true);
+        ED_Index->SetText("");
+        ED_Name->SetText("");
+        BT_GetClick(this);
+    });
+    if (!done && !Frame.Closing()) {
+        ResetEditor();
+        ToAddMode();
+    }
+}
+
+void TPortTrunkForm::BT_DeleteClick(TObject*) {
+    if (Frame.Closing() || !Request) return;
+    if (ED_Index->Text().empty() || !LV_PortTrunk->Selected()) {
+        ShowMessage("Please select trunk group.");
+        FocusIfEnabled(ED_Index);
+        return;
+    }
+    const bool done = Frame.Guard([this] {
+        // Everything but the index and the state stays out, as read-only.
+        Frame.DeleteRow(Request, VarState, Combo_State, kCreateAndGoDestroy, false, readonly);
+        BT_GetClick(this);
+        ComboBox1->SetEnabled(false);
+    });
+    if (!done && !Frame.Closing()) {
+        ResetEditor();
+        ToAddMode();
+    }
+}
+
+void TPortTrunkForm::UnitEditKeyPress(TObject*, char& Key) {
+    if ((Key >= '0' && Key <= '9') || Key == 8) return;
+    Key = 0;
+    MessageBeep(MB_OK);
+}
+
+void TPortTrunkForm::Combo_StateChange(TObject*) {
+    const std::string text = Combo_State->Text();
+    if (text == "enable") ComboBox1->SetItemIndex(0);
+    if (text == "disable") ComboBox1->SetItemIndex(1);
+}
+
+void TPortTrunkForm::BT_CloseClick(TObject*) {
+    Close();
+}
+
+// The opener deletes the window after its modal loop; it is not freed here.
+void TPortTrunkForm::FormClose(TObject*, TCloseAction&) {
+    Frame.Close(LV_PortTrunk);
+    Request = nullptr;
+    MemberPorts = nullptr;
+}
