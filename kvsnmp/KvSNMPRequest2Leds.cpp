@@ -28,6 +28,9 @@ KvSNMPRequest2Leds::~KvSNMPRequest2Leds() {
 void KvSNMPRequest2Leds::Paint(KvSNMPLed& led, TColor color) {
     TShape* shape = led.Shape.Get();
     if (!shape) return;
+    // Blink passes paint every LED of the view; one that keeps its colour
+    // would only be repainted the same.
+    if (shape->Visible() && shape->Brush()->Color() == color && shape->Pen()->Color() == color) return;
     shape->Brush()->SetColor(color);
     shape->Pen()->SetColor(color);
     shape->Show();

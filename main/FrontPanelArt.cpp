@@ -1,6 +1,7 @@
 #include "main/FrontPanelArt.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <string>
 
@@ -76,10 +77,13 @@ QImage DrawFrontPanel(const TFrontPanelLayout& l) {
     p.drawRect(0, 0, FrontPanelWidth - 1, FrontPanelHeight - 1);
     p.setPen(Legend);
 
-    // Model name, above the system LEDs.
-    p.setFont(LegendFont(8, true));
+    // Model name, above the system LEDs; its box is the font's full line
+    // height, so no ascender or descender is cut off.
+    const QFont modelFont = LegendFont(9, true);
+    p.setFont(modelFont);
     const std::string model = l.Model;
-    DrawText(p, 4, 3, 120, 10, model.substr(model.find('-') + 1).c_str(), Qt::AlignLeft | Qt::AlignVCenter);
+    const int line = QFontMetrics(modelFont).height();
+    DrawText(p, 4, 2, 120, line, model.substr(model.find('-') + 1).c_str(), Qt::AlignLeft | Qt::AlignVCenter);
 
     p.setFont(LegendFont(7));
     DrawSystemLed(p, l.PowerLed, "PWR");

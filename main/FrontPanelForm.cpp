@@ -7,6 +7,8 @@
 #include "kvsnmp/KvSNMPRequest2Leds.h"
 #include "main/FrontPanelArt.h"
 #include "main/FrontPanelLedStatus.h"
+#include "main/MainUnit.h"
+#include "mibdefs/Oid_poe.h"
 #include "mibdefs/Oid_stacking.h"
 #include "vcl/ComCtrls.h"
 
@@ -56,6 +58,7 @@ TFrontPanelForm::TFrontPanelForm(TComponent* AOwner, const TFrontPanelLayout& la
         LinkPanel = NewLedPanel("LinkPanel", layout.LinkLed);
         PoeModePanel = NewLedPanel(big ? "PoEPanel" : "PoePanel", layout.PoeLed);
         PoEButtonImage = NewPicture("PoEButtonImage", layout.PoeButton, DrawPoeButton(11, 11), false);
+        PoEButtonImage->OnClick = [this](TObject* s) { PoEButtonImageClick(s); };
         cmbxPOE = new TComboBox(this);
         cmbxPOE->SetName("cmbxPOE");
         cmbxPOE->SetParent(this);
@@ -141,6 +144,14 @@ bool TFrontPanelForm::Stacked() const { return StackModeText == "enabled"; }
 
 void TFrontPanelForm::SetupPanel() {
     try {
+        if (FLayout.Poe) {
+            ModeRequest = new KvSNMPRequest2Edits(this);
+            ModeRequest->Request.VarList = KvSNMPVarList(LedModeVarDefs, MVT_SV, 0);
+            ModeRequest->Request.VarList.InstanceSuffix = N(UnitId);
+            ModeRequest->Mode = 0;
+            ModeRequest->BindComboBox(0, cmbxPOE);
+            ModeRequest->Get();
+        }
         StatusRequest = new KvSNMPRequest2Edits(this);
         StatusRequest->Mode = 0;
         StatusRequest->Request.VarList = KvSNMPVarList(FrontPanelLedVarDefs, MVT_SV, 0);
@@ -154,7 +165,8 @@ void TFrontPanelForm::SetupPanel() {
         RefreshPanel();
         LedRequest->Request.Timeout = 500;
 
-        BindSystemAndPortLeds(true);
+        // The PoE views bind their port LEDs in RefreshPanel, by mode.
+        BindSystemAndPortLeds(!FLayout.Poe);
         FinishSetup();
     } catch (const std::exception&) {
         // The view keeps what was built before the failure.
@@ -265,26 +277,115 @@ void TFrontPanelForm::ApplyComboPort(int n, int v) {
                              stRectangle, 4, 4);
 }
 
+void TFrontPanelForm::ApplySystemPictures(const std::string& text) {
+    for (int i = 0; i <= 9; ++i) {
+        const int v = LedStatusByte(text, i);
+        if (i == 3 && ConsoleCableShown(v)) ShowPart("ConsoleImage", true);
+        if (i == 6 && SdCardShown(v)) ShowPart("SdCardPicture", true);
+        if (i == 9 && MgmtLinkShown(v)) ShowPart("MgmtLink", true);
+    }
+}
+
 void TFrontPanelForm::RefreshPanel() {
+    // A view whose set-up stopped before its requests were made has nothing
+    // to read with.
+    if (!StatusRequest || !LedRequest) return;
     try {
         StatusRequest->Get();
         const std::string text = portspeedled->Caption();
-        if (FLayout.PortCount == 28) {
-            for (int i = 0; i <= 9; ++i) {
-                const int v = LedStatusByte(text, i);
-                if (i == 3 && ConsoleCableShown(v)) ShowPart("ConsoleImage", true);
-                if (i == 6 && SdCardShown(v)) ShowPart("SdCardPicture", true);
-                if (i == 9 && MgmtLinkShown(v)) ShowPart("MgmtLink", true);
-            }
+        if (FLayout.PortCount == 28) ApplySystemPictures(text);
+        if (!FLayout.Poe) {
+            const int last = FLayout.PortCount == 28 ? 20 : 48;
+            for (int n = 1; n <= last; ++n) ApplyCopperPort(n, LedStatusByte(text, LedStatusPortByte(n)));
+            ApplyStackAndUplinks(text);
+            if (FLayout.Combo != TComboRoles::None)
+                for (int n = 21; n <= 24; ++n) ApplyComboPort(n, LedStatusByte(text, LedStatusPortByte(n)));
+        } else if (cmbxPOE->ItemIndex() == 0) {
+            RefreshLinkMode(text);
+        } else {
+            // "poe", or a mode the list does not know.
+            RefreshPoeMode(text);
         }
-        const int last = FLayout.PortCount == 28 ? 20 : 48;
-        for (int n = 1; n <= last; ++n) ApplyCopperPort(n, LedStatusByte(text, LedStatusPortByte(n)));
-        ApplyStackAndUplinks(text);
-        if (FLayout.Combo != TComboRoles::None)
-            for (int n = 21; n <= 24; ++n) ApplyComboPort(n, LedStatusByte(text, LedStatusPortByte(n)));
     } catch (const std::exception&) {
         HideAllPortPictures();
     }
+}
+
+void TFrontPanelForm::RefreshLinkMode(const std::string& text) {
+    const int last = FLayout.PortCount == 28 ? 20 : 48;
+    for (int n = 1; n <= last; ++n) {
+        auto* panel = dynamic_cast<TPanel*>(Part("Port" + N(n) + "LedPanel"));
+        if (!panel) return;
+        LedRequest->BindLedGroup(0, N(LedStatusPortByte(n)), &CopperPortLedColors, panel, 0, 9, stRectangle, 4, 4);
+        ApplyCopperPort(n, LedStatusByte(text, LedStatusPortByte(n)));
+    }
+    ApplyStackAndUplinks(text);
+    if (FLayout.Combo != TComboRoles::None)
+        for (int n = 21; n <= 24; ++n) ApplyComboPort(n, LedStatusByte(text, LedStatusPortByte(n)));
+}
+
+void TFrontPanelForm::RefreshPoeMode(const std::string& text) {
+    const bool small = FLayout.PortCount == 28;
+    const int last = small ? 24 : 48;
+    for (int n = 1; n <= last; ++n) {
+        const int v = LedStatusByte(text, LedStatusPortByte(n));
+        auto* panel = dynamic_cast<TPanel*>(Part("Port" + N(n) + "LedPanel"));
+        if (!panel) return;
+        if (v == 1 || v == 2)
+            LedRequest->BindLedGroup(0, N(LedStatusPortByte(n)), &PoePortLedColors, panel, 0, 9, stRectangle, 4, 4);
+        else
+            panel->SetVisible(false);
+    }
+    const int u = FirstUplinkPort(FLayout);
+    for (int n = u; n <= u + 3; ++n) {
+        auto* panel = dynamic_cast<TPanel*>(Part("Port" + N(n) + "LedPanel"));
+        if (!panel) return;
+        panel->SetVisible(false);
+    }
+    if (small) {
+        for (int n = 21; n <= 24; ++n) ShowPart("Port" + N(n) + "TLedPanel", false);
+        for (int n = 21; n <= 24; ++n)
+            if (LedStatusByte(text, LedStatusPortByte(n)) & 0x01) {
+                ShowPart("port" + N(n) + "Tgreen", false);
+                ShowPart("port" + N(n) + "TOrange", false);
+            }
+        for (int n = 25; n <= 28; ++n)
+            if (LedStatusByte(text, LedStatusPortByte(n)) & 0x01) {
+                ShowPart("port" + N(n) + "green", false);
+                ShowPart("port" + N(n) + "orange", false);
+            }
+    }
+    for (int n = 1; n <= last; ++n) {
+        const TLinkPicture pic = PoePortPicture(LedStatusByte(text, LedStatusPortByte(n)));
+        ShowPart("Port" + N(n) + "Orange", pic == TLinkPicture::Orange);
+        ShowPart("Port" + N(n) + "green", pic == TLinkPicture::Green);
+    }
+    if (!small)
+        for (int n = 49; n <= 52; ++n) {
+            LedStatusByte(text, LedStatusPortByte(n)); // read, as a short string must still fail here
+            ShowPart("Port" + N(n) + "green", false);
+            ShowPart("Port" + N(n) + "Orange", false);
+        }
+}
+
+void TFrontPanelForm::PoEButtonImageClick(TObject*) {
+    try {
+        Timer1->SetEnabled(false);
+        if (!ModeRequest) throw Exception("No LED mode request");
+        ModeRequest->Get();
+        cmbxPOE->SetItemIndex(cmbxPOE->ItemIndex() == 0 ? 1 : 0);
+        // A refused write shows its own box; the views are rebuilt anyway and
+        // show what the switch reports.
+        ModeRequest->Set(true, true, "", nullptr);
+        Timer1->SetEnabled(true);
+        Timer1Timer(this);
+    } catch (const std::exception&) {
+        if (LedRequest) LedRequest->SetStatusPanel(MainStatusPanel());
+        return;
+    }
+    // The rebuild destroys this view: it runs from the event loop, after
+    // this handler has returned, and nothing here touches the view again.
+    if (auto* main = dynamic_cast<TMainForm*>(Application->MainForm())) main->PostPanelRebuild();
 }
 
 void TFrontPanelForm::HideAllPortPictures() {
@@ -307,6 +408,8 @@ void TFrontPanelForm::FormDestroy(TObject*) {
     }
     delete StatusRequest;
     StatusRequest = nullptr;
+    delete ModeRequest;
+    ModeRequest = nullptr;
     Timer1->SetEnabled(false);
 }
 

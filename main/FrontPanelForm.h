@@ -39,6 +39,8 @@ public:
 
     KvSNMPRequest2Leds* LedRequest = nullptr;
     KvSNMPRequest2Edits* StatusRequest = nullptr;
+    // PoE views only: the unit's LED mode, bound to cmbxPOE.
+    KvSNMPRequest2Edits* ModeRequest = nullptr;
     int UnitId = 0;
 
     const TFrontPanelLayout& Layout() const { return FLayout; }
@@ -47,6 +49,7 @@ public:
     virtual void RefreshPanel();
     void FormDestroy(TObject* Sender);
     void Timer1Timer(TObject* Sender);
+    void PoEButtonImageClick(TObject* Sender);
 
     // The main window's status line and unit badges, found by name on the
     // owner; a test host supplies its own.
@@ -62,6 +65,9 @@ protected:
     void ApplyUplinkPort(int port, int v);
     void ApplyStackAndUplinks(const std::string& text);
     void HideAllPortPictures();
+    void ApplySystemPictures(const std::string& text);
+    void RefreshLinkMode(const std::string& text);
+    void RefreshPoeMode(const std::string& text);
     void BindSystemAndPortLeds(bool portLeds);
     void BindStackAndUplinkLeds();
     void FinishSetup();

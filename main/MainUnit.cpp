@@ -3,7 +3,16 @@
 #include "gui/MainUnitState.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "kvsnmp/KvSNMPRequest2Leds.h"
 #include "kvsnmp/KvSNMPSession.h"
+#include "main/FrontPanelArt.h"
+#include "main/PanelVQR748052PFormUnit.h"
+#include "main/PanelVQR748052TFormUnit.h"
+#include "main/PanelVQR7480PCFormUnit.h"
+#include "main/PanelVQR7480SCDCFormUnit.h"
+#include "main/PanelVQR7480SCFormUnit.h"
+#include "main/PanelVQR7480TCDCFormUnit.h"
+#include "main/PanelVQR7480TCFormUnit.h"
 #include "main/SessionCommandLine.h"
 #include "mibdefs/Oid_mainunit.h"
 #include "mibdefs/Oid_stacking.h"
@@ -11,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/Registry.h"
+#include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
 
 #include <memory>
@@ -127,8 +137,13 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     StatusBar->SetHeight(20);
     StatusBar->SetAlign(alBottom);
     StatusBar->Panels()->Add()->SetWidth(50);
+    ImageList2 = new TImageList(this);
+    ImageList2->SetName("ImageList2");
+    for (int k = 0; k < 12; ++k)
+        ImageList2->Add(DrawUnitBadge(k));
 
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
     OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
 
     ScaleFactor = Screen->PixelsPerInch() == 96 ? 1.0f : 1.25f;
@@ -262,6 +277,8 @@ void TMainForm::FormCreate(TObject*) {
 }
 
 bool TMainForm::ReadUnitInformation() {
+    // The unit list is refilled while it is read: no rebuild may walk it.
+    TPanelWork work(this);
     if (!UnitRequest) {
         try {
             auto r = std::make_unique<KvSNMPRequest2Edits>(this);
@@ -324,6 +341,159 @@ void TMainForm::UpdateUnitMenus() {
     } catch (const std::exception& e) {
         SetStatusText(e.what());
         show(false);
+    }
+}
+
+TMainForm::TPanelWork::TPanelWork(TMainForm* form) : FForm(form) { ++FForm->FPanelWork; }
+
+TMainForm::TPanelWork::~TPanelWork() {
+    if (--FForm->FPanelWork == 0 && FForm->FRebuildWanted) {
+        FForm->FRebuildWanted = false;
+        FForm->PostPanelRebuild();
+    }
+}
+
+void TMainForm::PostPanelRebuild() {
+    PostCall(this, [this] { RunPanelRebuild(); });
+}
+
+void TMainForm::RunPanelRebuild() {
+    if (!PanelForms) return; // the window is closing
+    if (FPanelWork > 0) {
+        FRebuildWanted = true;
+        return;
+    }
+    TPanelWork work(this);
+    ClosePanelForms();
+    CreateFrontPanels();
+}
+
+TFrontPanelForm* TMainForm::NewPanelView(int modelIndex) {
+    switch (modelIndex) {
+    case 0: return Create<TPanelVQR7480TCForm>(this);
+    case 1: return Create<TPanelVQR7480SCForm>(this);
+    case 2: return Create<TPanelVQR7480PCForm>(this);
+    case 3: return Create<TPanelVQR748052TForm>(this);
+    case 4: return Create<TPanelVQR748052PForm>(this);
+    case 5: return Create<TPanelVQR7480TCDCForm>(this);
+    case 6: return Create<TPanelVQR7480SCDCForm>(this);
+    default: return nullptr;
+    }
+}
+
+void TMainForm::CreateFrontPanels() {
+    if (!PanelForms) return; // before the create handler, or closing
+    TPanelWork work(this);
+    PanelCount = 0;
+    LastPanel = nullptr;
+    if (ST_StackMode->Caption() != "enabled") {
+        CreateStandalonePanel();
+        return;
+    }
+    for (int i = 0; i < UnitListView->Items()->Count(); ++i) {
+        try {
+            TListItem* row = UnitListView->Items()->Item(i);
+            const std::string exist = row->SubItems()->Strings(7);
+            if (exist == "no-exist" || exist == "(NOTDONE)") continue;
+            ++PanelCount;
+            CreateUnitPanel(row->SubItems()->Strings(6), row->Caption());
+        } catch (const std::exception& e) {
+            SetStatusText(e.what());
+            break;
+        }
+    }
+}
+
+void TMainForm::CreateUnitPanel(const std::string& model, const std::string& unitNumber) {
+    for (int i = 0; i < 7; ++i)
+        if (model == ModelNames[i]) {
+            InstallPanel(NewPanelView(i), unitNumber, 500, false);
+            return;
+        }
+}
+
+void TMainForm::CreateStandalonePanel() {
+    std::string unitNumber;
+    TListView* units = StackUnitListView.Get();
+    for (int i = 0; units && i < StackUnitCount && i < units->Items()->Count(); ++i) {
+        TListItem* row = units->Items()->Item(i);
+        if (row->SubItems()->Strings(6) != "NOT_EXIST" && row->SubItems()->Strings(4) == "master")
+            unitNumber = row->Caption();
+    }
+    // Whatever the master's model: the single view is always the 52P's.
+    InstallPanel(NewPanelView(4), unitNumber, 300, true);
+}
+
+void TMainForm::InstallPanel(TFrontPanelForm* view, const std::string& unitNumber, int interval,
+                             bool standalone) {
+    std::unique_ptr<TFrontPanelForm> owned(view);
+    const int H = view->ClientHeight();
+    const int W = view->ClientWidth();
+    // A unit number that is no integer leaves the view unplaced; it goes now
+    // rather than with the window.
+    view->UnitId = StrToInt(unitNumber);
+    view->SetupPanel();
+    if (view->LedRequest) {
+        try {
+            view->LedRequest->StartPolling(interval);
+        } catch (const Exception& e) {
+            view->LedRequest->ShowStatus(e.Message);
+        }
+    }
+    view->SetParent(ScrollBox1);
+    view->SetLeft(0);
+    ScrollBox1->SetAlign(alNone);
+    if (LastPanel && !standalone) {
+        view->SetTop(LastPanel->ClientHeight() + LastPanel->Top() + 1);
+        if (ClientWidth() < W + 3) SetClientWidth(W + 3);
+    } else {
+        view->SetTop(0);
+        SetClientWidth(W + 3);
+    }
+    LastPanel = view;
+    SetClientHeight(H + view->Top() + StatusBar->Height() + PanelForms->Count() + 3);
+    ScrollBox1->SetAlign(alClient);
+    if (standalone) ScrollBox1->SetAutoScroll(false);
+    view->Show();
+    if (Width() < view->Width()) SetWidth(view->Width() + 4);
+    PanelForms->Add(owned.release());
+}
+
+void TMainForm::ClosePanelForms() {
+    if (!PanelForms) return;
+    TPanelWork work(this);
+    // Each view leaves the list before it goes: destroying one processes
+    // messages while its LED request finishes.
+    for (int i = 0; i < PanelForms->Count(); ++i) {
+        auto* view = static_cast<TForm*>(PanelForms->Items(i));
+        PanelForms->Put(i, nullptr);
+        if (!view) continue;
+        view->Close();
+        delete view;
+    }
+    PanelForms->Clear();
+}
+
+void TMainForm::FormActivate(TObject*) {
+    if (ActivatedOnce) return;
+    PanelCount = 0;
+    ActivatedOnce = true;
+    {
+        std::unique_ptr<TWaitingForm> waiting(Create<TWaitingForm>(this));
+        WaitingForm = waiting.get();
+        waiting->SetCaption("Initializing Panel");
+        struct Forget {
+            ~Forget() { WaitingForm = nullptr; }
+        } forget;
+        waiting->ShowModal();
+    }
+    if (PanelCount > 4) {
+        ScrollBox1->SetAutoScroll(true);
+        SetTop(20);
+        SetHeight(500);
+        SetWidth(Width() + 20);
+        ScrollBox1->SetHeight(430);
+        ScrollBox1->SetWidth(ScrollBox1->Width() + 20);
     }
 }
 

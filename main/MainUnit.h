@@ -2,7 +2,9 @@
 // The main window: sets up the program's session from the registry, the
 // agent's settings file and the command line, reads the stack units, and
 // starts the sibling MIB viewers with the same session.
+#include "gui/WaitingFormUnit.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
@@ -21,7 +23,9 @@ class TMainForm;
 using TMainMenuLoader = std::function<void(TMainForm* form, TMainMenu* menu)>;
 void SetMainMenuLoader(TMainMenuLoader loader);
 
-class TMainForm : public TForm {
+class TFrontPanelForm;
+
+class TMainForm : public TForm, public TFrontPanelBuilder {
 public:
     explicit TMainForm(TComponent* AOwner);
     ~TMainForm() override;
@@ -33,6 +37,9 @@ public:
     TStaticText* ST_8021xStatus = nullptr;
     TStatusBar* StatusBar = nullptr;
     TMainMenu* MainMenu1 = nullptr;
+    // Seven-segment unit numbers of the views' badges: image 0 shows 12,
+    // image k shows k.
+    TImageList* ImageList2 = nullptr;
 
     std::string LastCaptionText;
     std::string AgentAddressText;
@@ -66,9 +73,19 @@ public:
 
     void FormCreate(TObject* Sender);
     void TrimMenuForModel();
-    bool ReadUnitInformation();
-    void UpdateUnitMenus();
+    bool ReadUnitInformation() override;
+    void UpdateUnitMenus() override;
+    void CreateFrontPanels() override;
+    void CreateStandalonePanel();
+    void CreateUnitPanel(const std::string& model, const std::string& unitNumber);
+    void ClosePanelForms() override;
+    bool IsInitialPanelBuild() const override { return InitialPanelBuild; }
+    void FormActivate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+    // Closes and rebuilds every view from the event loop, once the handler
+    // that asks for it has returned; asked for while views are being read,
+    // closed or built, it runs after that work.
+    void PostPanelRebuild();
 
     std::string BuildModuleCommandLine(const std::string& pageSwitch);
     void LaunchMibModule(const std::string& pageSwitch);
@@ -80,4 +97,24 @@ private:
     // value one argument.
     std::vector<std::string> ModuleArguments(const std::string& pageSwitch, std::string& program) const;
     void SetStatusText(const std::string& text);
+    TFrontPanelForm* NewPanelView(int modelIndex);
+    // Sets up, starts polling and places a view; a view that cannot be
+    // placed is destroyed at once.
+    void InstallPanel(TFrontPanelForm* view, const std::string& unitNumber, int interval, bool standalone);
+    void RunPanelRebuild();
+
+    // Reads, closes and builds of views under way; a rebuild asked for
+    // meanwhile waits for the last of them.
+    class TPanelWork {
+    public:
+        explicit TPanelWork(TMainForm* form);
+        ~TPanelWork();
+        TPanelWork(const TPanelWork&) = delete;
+        TPanelWork& operator=(const TPanelWork&) = delete;
+
+    private:
+        TMainForm* FForm;
+    };
+    int FPanelWork = 0;
+    bool FRebuildWanted = false;
 };

@@ -4,11 +4,15 @@
 #include "gui/MainUnitState.h"
 #include "kvsnmp/KvSNMPRequest2Leds.h"
 #include "main/FrontPanelArt.h"
+#include "main/MainUnit.h"
 #include "main/PanelVQR748052PFormUnit.h"
 #include "main/PanelVQR748052TFormUnit.h"
 #include "main/PanelVQR7480PCFormUnit.h"
+#include "main/PanelVQR7480SCDCFormUnit.h"
 #include "main/PanelVQR7480SCFormUnit.h"
+#include "main/PanelVQR7480TCDCFormUnit.h"
 #include "main/PanelVQR7480TCFormUnit.h"
+#include "mibdefs/Oid_poe.h"
 #include "mibdefs/Oid_stacking.h"
 #include "tests/kvsnmp/bind_pump.h"
 #include "tests/support/TestAgent.h"
@@ -40,6 +44,7 @@ class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitStackingOptionLists();
+        InitPoeOptionLists();
         Agent.start();
         Saved = DefaultSNMPSettings;
         DefaultSNMPSettings.Device = {"127.0.0.1", Agent.port()};
@@ -63,6 +68,7 @@ protected:
         delete Host;
         DefaultSNMPSettings = Saved;
         StackModeText.clear();
+        FreePoeOptionLists();
         FreeStackingOptionLists();
     }
     template <class V> V* Build(int unit) {
@@ -154,21 +160,109 @@ TEST_F(ViewTest, ShortStringHidesEveryPortPictureAndBindsNoComboLed) {
     EXPECT_EQ(v->Image2->Picture(), badge);
 }
 
-// Until the LED mode is read, the PoE views show the normal mode: their
-// mode LEDs are bound beside the system LEDs.
-TEST_F(ViewTest, PoeViewsBindTheirModeLeds) {
+const std::string LedModeOid = "1.3.6.1.4.1.171.12.24.1.11.1.5";
+
+// The PoE views bind their port LEDs by the unit's LED mode: link mode as
+// the copper views, PoE mode only for powered ports, uplinks dark. A mode
+// the list does not know draws the PoE mode.
+TEST_F(ViewTest, PoeViewsDrawTheirLedMode) {
     StackModeText = "disabled";
-    Agent.set(LedOid + ".1", Value::Hex(Hex({{8, 2}, {32, 3}})));
-    auto* pc = Build<TPanelVQR7480PCForm>(1);
-    auto* p52 = Build<TPanelVQR748052PForm>(1);
-    ASSERT_NE(pc->LedRequest, nullptr);
-    ASSERT_NE(p52->LedRequest, nullptr);
-    EXPECT_EQ(pc->LedRequest->Leds.size(), 7u + 20u + 4u);
-    EXPECT_EQ(p52->LedRequest->Leds.size(), 7u + 48u + 4u);
-    EXPECT_TRUE(Shown(pc, "Port1green"));
-    EXPECT_TRUE(Shown(p52, "Port1green"));
-    EXPECT_NE(p52->FindComponent("PoEPanel"), nullptr);
-    EXPECT_NE(pc->FindComponent("PoePanel"), nullptr);
+    const std::string hex = Hex({{8, 2}, {32, 3}, {33, 2}, {34, 1}, {35, 0}, {52, 0x23}, {56, 4}, {80, 4}});
+    for (int u : {1, 2, 3}) Agent.set(LedOid + "." + std::to_string(u), Value::Hex(hex));
+    struct Case {
+        int mode;       // LED mode value of the unit
+        int index;      // cmbxPOE item index it shows
+        size_t pcLeds;  // LEDs bound on the 28PC and the 52P
+        size_t p52Leds;
+        bool port1Green, port2Green, port2Orange, port3Orange, uplinkPanel;
+    };
+    const Case cases[] = {
+        {1, 0, 7 + 4 + 20 + 1, 7 + 4 + 48, true, false, true, true, true},
+        {2, 1, 7 + 4 + 2, 7 + 4 + 2, false, true, false, true, false},
+        {7, -1, 7 + 4 + 2, 7 + 4 + 2, false, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const int unit = c.mode == 1 ? 1 : c.mode == 2 ? 2 : 3;
+        Agent.set(LedModeOid + "." + std::to_string(unit), Value::Integer(c.mode));
+        auto* pc = Build<TPanelVQR7480PCForm>(unit);
+        auto* p52 = Build<TPanelVQR748052PForm>(unit);
+        for (TFrontPanelForm* v : {static_cast<TFrontPanelForm*>(pc), static_cast<TFrontPanelForm*>(p52)}) {
+            SCOPED_TRACE(v->Layout().Model);
+            EXPECT_EQ(v->cmbxPOE->ItemIndex(), c.index);
+            ASSERT_NE(v->LedRequest, nullptr);
+            EXPECT_EQ(v->LedRequest->Leds.size(), v == pc ? c.pcLeds : c.p52Leds);
+            EXPECT_EQ(Shown(v, "Port1green"), c.port1Green);
+            EXPECT_EQ(Shown(v, "Port2green"), c.port2Green);
+            EXPECT_EQ(Shown(v, "Port2Orange"), c.port2Orange);
+            EXPECT_EQ(Shown(v, "Port3Orange"), c.port3Orange);
+            EXPECT_EQ(Shown(v, "Port4LedPanel"), c.mode == 1);
+            EXPECT_EQ(Shown(v, v == pc ? "Port25LedPanel" : "Port49LedPanel"), c.uplinkPanel);
+        }
+        EXPECT_EQ(Shown(pc, "Port21TLedPanel"), false);
+        EXPECT_EQ(Shown(pc, "Port21green"), c.mode == 1);
+        EXPECT_NE(p52->FindComponent("PoEPanel"), nullptr);
+        EXPECT_NE(pc->FindComponent("PoePanel"), nullptr);
+    }
+}
+
+// A set-up that stops early (here: a port LED panel gone) leaves the view
+// without its once-a-second refresh.
+TEST_F(ViewTest, ViewWhoseSetUpFailedNeverRefreshes) {
+    StackModeText = "enabled";
+    Agent.set(LedOid + ".1", Value::Hex(Hex({{32, 3}})));
+    auto* v = Create<TPanelVQR7480TCForm>(Host);
+    Views.emplace_back(v);
+    delete v->FindComponent("Port5LedPanel");
+    v->UnitId = 1;
+    v->SetupPanel();
+    EXPECT_FALSE(v->Timer1->Enabled());
+    EXPECT_FALSE(vcl::FireTimer(v->Timer1));
+    ASSERT_NE(v->LedRequest, nullptr);
+    EXPECT_FALSE(v->LedRequest->PollTimer->Enabled());
+    Agent.clearLog();
+    // A view with no requests at all refreshes nothing either.
+    auto* bare = Create<TPanelVQR748052PForm>(Host);
+    Views.emplace_back(bare);
+    bare->RefreshPanel();
+    bare->PoEButtonImageClick(bare);
+    EXPECT_EQ(Agent.pduCount(), 0u);
+}
+
+// Every model as the main window shows it, the PoE views in both modes.
+TEST_F(ViewTest, PicturesOfEveryModelAndMode) {
+    const char* dir = std::getenv("VQR_TEST_OUTPUT");
+    if (!dir) GTEST_SKIP() << "no picture directory";
+    StackModeText = "enabled";
+    auto busy = [](bool poe) {
+        return Hex({{1, 1}, {2, 4}, {3, 2}, {6, 2}, {7, 3}, {8, poe ? 3 : 2}, {9, 9}, {32, 3}, {33, poe ? 2 : 3},
+                    {34, 1}, {36, 3}, {37, 3}, {40, 2}, {41, 3}, {44, 3}, {45, 3}, {48, 1}, {49, 3},
+                    {52, 0x23}, {53, 0x03}, {54, 0x62}, {55, 0x13}, {56, 4}, {57, 3}, {60, 3}, {61, 3},
+                    {64, 1}, {70, 3}, {71, 3}, {78, 2}, {79, 1}, {80, 4}, {81, 3}});
+    };
+    struct Shot {
+        const char* file;
+        int unit;
+        int mode;
+    };
+    const Shot shots[] = {{"28TC", 1, 1},        {"28TC-DC", 2, 1}, {"28SC", 3, 1},     {"28SC-DC", 4, 1},
+                          {"28PC-normal", 5, 1}, {"28PC-poe", 6, 2}, {"52T", 7, 1},     {"52P-normal", 8, 1},
+                          {"52P-poe", 9, 2}};
+    for (const Shot& s : shots) {
+        Agent.set(LedOid + "." + std::to_string(s.unit), Value::Hex(busy(s.mode == 2)));
+        Agent.set(LedModeOid + "." + std::to_string(s.unit), Value::Integer(s.mode));
+    }
+    std::vector<TFrontPanelForm*> built = {
+        Build<TPanelVQR7480TCForm>(1),   Build<TPanelVQR7480TCDCForm>(2), Build<TPanelVQR7480SCForm>(3),
+        Build<TPanelVQR7480SCDCForm>(4), Build<TPanelVQR7480PCForm>(5),   Build<TPanelVQR7480PCForm>(6),
+        Build<TPanelVQR748052TForm>(7),  Build<TPanelVQR748052PForm>(8),  Build<TPanelVQR748052PForm>(9)};
+    for (size_t i = 0; i < built.size(); ++i) {
+        ASSERT_TRUE(bindtest::PumpUntil([&] { return !built[i]->LedRequest->Busy; }));
+        built[i]->Show();
+        const QImage img = built[i]->Widget()->grab().toImage();
+        img.save(QString(dir) + "/view-" + shots[i].file + ".png");
+        img.scaled(img.width() * 2, img.height() * 2).save(QString(dir) + "/view-" + shots[i].file + "-200.png");
+    }
 }
 
 TEST_F(ViewTest, StackedViewsPicture) {
