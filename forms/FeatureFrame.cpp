@@ -91,6 +91,10 @@ void TFeatureFrame::Adopt(KvSNMPRequest2Controls* request) {
         FRequests.push_back(request);
 }
 
+bool TFeatureFrame::Holds(const KvSNMPRequest2Controls* request) const {
+    return std::find(FRequests.begin(), FRequests.end(), request) != FRequests.end();
+}
+
 void TFeatureFrame::DeleteRequest(KvSNMPRequest2Controls* request) {
     auto at = std::find(FRequests.begin(), FRequests.end(), request);
     if (at == FRequests.end()) return;
@@ -140,11 +144,16 @@ bool TFeatureFrame::WaitIdle(KvSNMPRequest2Controls* request, uint64_t boundMs) 
     // Everything below may run after the window (and this frame with it) is gone.
     const std::weak_ptr<void> alive = FAlive;
     const std::weak_ptr<void> frame = FLifetime.Token();
+    // A request of this frame may be deleted by a close that runs inside the
+    // message processing below: it is not looked at any more then.
+    const bool held = Holds(request);
     const uint64_t start = GetTickCount();
     while (!alive.expired() && !frame.expired() && IsBusy(request)) {
         if (GetTickCount() - start >= boundMs) break;
         Application->ProcessMessages();
-        if (alive.expired() || frame.expired() || !IsBusy(request)) break;
+        if (alive.expired() || frame.expired()) break;
+        if (held && !Holds(request)) return false;
+        if (!IsBusy(request)) break;
         if (GlobalSnmp) GlobalSnmp->WaitForEvents(20);
     }
     return !alive.expired() && !frame.expired();

@@ -3,21 +3,13 @@
 #include "forms/l2/ListWindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
+#include "kvsnmp/KvTextChecks.h"
 #include "mibdefs/Oid_mainunit.h"
 #include "vcl/Dialogs.h"
-
-#include <cctype>
 
 using namespace listwindow;
 
 TAggregatorPortTableForm* AggregatorPortTableForm = nullptr;
-
-bool IsPlainMacText(const std::string& text) {
-    if (text.size() != 12) return false;
-    for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
 
 TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent* AOwner) : TForm(AOwner) {
     SetName("AggregatorPortTableForm");

@@ -10,9 +10,6 @@
 
 #include <array>
 
-// Exactly 12 hexadecimal digits, either case.
-bool IsPlainMacText(const std::string& text);
-
 class TAggregatorPortTableForm : public TForm {
 public:
     explicit TAggregatorPortTableForm(TComponent* AOwner);
