@@ -37,8 +37,8 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(TComponent* AOwner) : TForm(AOwner) {
                             "Local System Name",                  "Local System Description",
                             "Local System Capabilities Supported", "Local System Capabilities Enabled"};
     for (int k = 0; k < 6; ++k) AddLabel(this, "Label" + std::to_string(k + 1), labels[k], 10, 14 + 28 * k);
-    const int left = 200;
-    const int width = 150;
+    const int left = 205;
+    const int width = 145;
     subtypeText = AddStaticText(this, "subtypeText", left, 13, width);
     IDText = AddStaticText(this, "IDText", left, 41, width);
     sysNameText = AddStaticText(this, "sysNameText", left, 69, width);

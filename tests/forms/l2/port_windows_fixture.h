@@ -44,6 +44,13 @@ inline ::testing::Environment* const DefinitionsInstalled =
 
 inline void SavePng(TForm* form, const std::string& name) {
     form->Show();
+    // Rows of a shown list wait for the list's flush timer, which tests fire
+    // by hand only: draw them now.
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (auto* view = dynamic_cast<TListView*>(form->Components(i))) {
+            view->Items()->BeginUpdate();
+            view->Items()->EndUpdate();
+        }
     Application->ProcessMessages();
     const QImage image = form->Widget()->grab().toImage();
     const char* dir = std::getenv("VQR_TEST_OUTPUT");
