@@ -36,7 +36,8 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent* AOwner) : TForm(A
     PageControl1->SetName("PageControl1");
     PageControl1->SetParent(EditorPanel);
     PageControl1->SetBounds(280, 4, 370, 160);
-    const char* tabs[4] = {"Actor Admin State", "Actor Oper State", "Partner Admin State", "Partner Oper State"};
+    const char* tabs[4] = {"Actor Admin State", "Actor Oper State", "Partner Admin State",
+                           "Partner Oper State"};
     // Box numbers as the form has them: 1-8 actor admin, 9-16 actor oper,
     // 17-24 partner admin, 25-32 partner oper.
     TTabSheet* sheets[4];
@@ -47,8 +48,9 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent* AOwner) : TForm(A
         sheets[t]->SetPageControl(PageControl1);
         for (int k = 0; k < 8; ++k) {
             const int n = t * 8 + k;
-            static const char* const captions[8] = {"lacpActivity", "lacpTimeout",  "aggregation", "synchronisation",
-                                                    "collecting",   "distributing", "defaulted",   "expired"};
+            static const char* const captions[8] = {"lacpActivity",    "lacpTimeout", "aggregation",
+                                                    "synchronisation", "collecting",  "distributing",
+                                                    "defaulted",       "expired"};
             CheckBoxes[size_t(n)] = AddCheckBox(sheets[t], "CheckBox" + std::to_string(n + 1), captions[k],
                                                 12 + 180 * (k / 4), 10 + 26 * (k % 4), 170);
         }
@@ -146,7 +148,9 @@ void TAggregatorPortTableForm::btnCloseClick(TObject*) {
     Close();
 }
 
-void TAggregatorPortTableForm::FormCloseQuery(TObject*, bool& CanClose) { CanClose = Frame.CloseQuery(); }
+void TAggregatorPortTableForm::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = Frame.CloseQuery();
+}
 
 void TAggregatorPortTableForm::FormClose(TObject*, TCloseAction&) {
     Frame.Close(ListView1);
@@ -156,11 +160,13 @@ void TAggregatorPortTableForm::FormClose(TObject*, TCloseAction&) {
 void TAggregatorPortTableForm::EnableEditor() {
     for (TCheckBox* box : CheckBoxes)
         if (box->Visible()) box->SetEnabled(true);
-    for (TEdit* edit : {edtActorKey, edtPartnerID, edtPartnerKey}) edit->SetEnabled(true);
+    for (TEdit* edit : {edtActorKey, edtPartnerID, edtPartnerKey})
+        edit->SetEnabled(true);
 }
 
 void TAggregatorPortTableForm::ResetEditor() {
     for (TCheckBox* box : CheckBoxes)
         if (box->Visible()) box->SetChecked(false);
-    for (TEdit* edit : {edtActorKey, edtPartnerID, edtPartnerKey}) edit->SetText("");
+    for (TEdit* edit : {edtActorKey, edtPartnerID, edtPartnerKey})
+        edit->SetText("");
 }

@@ -91,7 +91,8 @@ void TGARPForm::SetBtnClick(TObject*) {
         // Set, its answer, then the read; the written port is selected again
         // once the read has brought its row back.
         if (!Frame.SetThenReread(FRequest)) return;
-        if (!Frame.WaitIdle(FRequest, TFeatureFrame::ExchangeBoundMs(FRequest) * 4) || Frame.Closing()) return;
+        if (!Frame.WaitIdle(FRequest, TFeatureFrame::ExchangeBoundMs(FRequest) * 4) || Frame.Closing())
+            return;
         TListItems* items = LV_dot1dPortGarpEntry->Items();
         for (int i = 0; i < items->Count(); ++i) {
             TListItem* item = items->Item(i);
@@ -103,7 +104,9 @@ void TGARPForm::SetBtnClick(TObject*) {
     if (!alive.expired() && !Frame.Closing()) Frame.UpdateSampleCounter();
 }
 
-void TGARPForm::btn1Click(TObject*) { Close(); }
+void TGARPForm::btn1Click(TObject*) {
+    Close();
+}
 
 void TGARPForm::FormClose(TObject*, TCloseAction&) {
     Frame.Close(LV_dot1dPortGarpEntry);
@@ -111,5 +114,6 @@ void TGARPForm::FormClose(TObject*, TCloseAction&) {
 }
 
 void TGARPForm::EnableEdits() {
-    for (TEdit* edit : {GarpJoinTime, GarpLeaveTime, GarpLeaveAllTime}) edit->SetEnabled(true);
+    for (TEdit* edit : {GarpJoinTime, GarpLeaveTime, GarpLeaveAllTime})
+        edit->SetEnabled(true);
 }

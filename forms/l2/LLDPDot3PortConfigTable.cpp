@@ -10,8 +10,9 @@ const TLLDPBitName LLDPDot3TLVNames[4] = {
 
 namespace {
 
-const TLLDPTLVConfigShape WindowShape{"LLDPDot3PortConfigForm", 495,   497,      LLDPDot3PortConfigVarDefs, 1, false,
-                                LLDPDot3TLVNames,         "Edit", "Button1"};
+const TLLDPTLVConfigShape WindowShape{"LLDPDot3PortConfigForm",  495,    497,
+                                      LLDPDot3PortConfigVarDefs, 1,      false,
+                                      LLDPDot3TLVNames,          "Edit", "Button1"};
 
 TLLDPDot3PortConfigForm* WindowOf(KvSNMPRequest2Edits* request) {
     if (LLDPDot3PortConfigForm) return LLDPDot3PortConfigForm;
@@ -32,7 +33,8 @@ void LLDPDot3PortConfigNewRequest2Edits::PrepareSet() {
         KvSNMPRequest2Edits::PrepareSet();
 }
 
-TLLDPDot3PortConfigForm::TLLDPDot3PortConfigForm(TComponent* AOwner) : TLLDPTLVConfigFormBase(AOwner, WindowShape) {}
+TLLDPDot3PortConfigForm::TLLDPDot3PortConfigForm(TComponent* AOwner)
+    : TLLDPTLVConfigFormBase(AOwner, WindowShape) {}
 
 KvSNMPRequest2Edits* TLLDPDot3PortConfigForm::CreateRequest() {
     return Frame.AddRequest<LLDPDot3PortConfigNewRequest2Edits>(WindowShape.Defs, MVT_UMV, 1);

@@ -8,14 +8,20 @@ using namespace listwindow;
 
 TLLDPLocSysDataForm* LLDPLocSysDataForm = nullptr;
 
-const TLLDPBitName LLDPLocalCapabilityNames[8] = {
-    {0x80, "Other"},  {0x40, "Repeater"}, {0x20, "Bridge"},            {0x10, "WLANAccessPoint"},
-    {0x08, "Router"}, {0x04, "Telphone"}, {0x02, "docsisCableDevice"}, {0x01, "StationOnly"}};
+const TLLDPBitName LLDPLocalCapabilityNames[8] = {{0x80, "Other"},
+                                                  {0x40, "Repeater"},
+                                                  {0x20, "Bridge"},
+                                                  {0x10, "WLANAccessPoint"},
+                                                  {0x08, "Router"},
+                                                  {0x04, "Telphone"},
+                                                  {0x02, "docsisCableDevice"},
+                                                  {0x01, "StationOnly"}};
 
 std::string SystemNameHint(const std::string& name) {
     std::string hint = name;
     const size_t lines = name.size() / 100;
-    for (size_t i = 1; i <= lines; ++i) hint.insert(100 * i - 1, "\n");
+    for (size_t i = 1; i <= lines; ++i)
+        hint.insert(100 * i - 1, "\n");
     return hint;
 }
 
@@ -33,17 +39,22 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(TComponent* AOwner) : TForm(AOwner) {
     tempText1->SetVisible(false);
     tempText2->SetVisible(false);
 
-    const char* labels[] = {"Local Chassis ID Subtype",           "Local Chassis ID",
-                            "Local System Name",                  "Local System Description",
-                            "Local System Capabilities Supported", "Local System Capabilities Enabled"};
-    for (int k = 0; k < 6; ++k) AddLabel(this, "Label" + std::to_string(k + 1), labels[k], 10, 14 + 28 * k);
+    const char* labels[] = {"Local Chassis ID Subtype",
+                            "Local Chassis ID",
+                            "Local System Name",
+                            "Local System Description",
+                            "Local System Capabilities Supported",
+                            "Local System Capabilities Enabled"};
+    for (int k = 0; k < 6; ++k)
+        AddLabel(this, "Label" + std::to_string(k + 1), labels[k], 10, 14 + 28 * k);
     const int left = 205;
     const int width = 145;
     subtypeText = AddStaticText(this, "subtypeText", left, 13, width);
     IDText = AddStaticText(this, "IDText", left, 41, width);
     sysNameText = AddStaticText(this, "sysNameText", left, 69, width);
     sysDescText = AddStaticText(this, "sysDescText", left, 97, width);
-    for (TStaticText* t : {subtypeText, IDText, sysNameText, sysDescText}) t->SetBorderStyle(sbsSunken);
+    for (TStaticText* t : {subtypeText, IDText, sysNameText, sysDescText})
+        t->SetBorderStyle(sbsSunken);
     sysNameText->SetShowHint(true);
     sysDescText->SetShowHint(true);
     CapSupportEdit = AddEdit(this, "CapSupportEdit", left, 122, width);
@@ -61,7 +72,8 @@ void TLLDPLocSysDataForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(LLDPLocSysDataVarDefs, SVT_SV, 0);
         TStaticText* texts[] = {subtypeText, IDText, sysNameText, sysDescText, tempText1, tempText2};
-        for (int k = 0; k < 6; ++k) FRequest->BindStaticText(k, texts[k]);
+        for (int k = 0; k < 6; ++k)
+            FRequest->BindStaticText(k, texts[k]);
         CapSupportEdit->SetEnabled(false);
         capEnableEdit->SetEnabled(false);
         // In place of the failure report too: a failed read leaves the line
@@ -80,7 +92,9 @@ void TLLDPLocSysDataForm::GetButtonClick(TObject*) {
     });
 }
 
-void TLLDPLocSysDataForm::CloseButtonClick(TObject*) { Close(); }
+void TLLDPLocSysDataForm::CloseButtonClick(TObject*) {
+    Close();
+}
 
 void TLLDPLocSysDataForm::FormClose(TObject*, TCloseAction&) {
     Frame.Close();

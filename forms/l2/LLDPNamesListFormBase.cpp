@@ -5,7 +5,8 @@
 
 using namespace listwindow;
 
-TLLDPNamesListFormBase::TLLDPNamesListFormBase(TComponent* AOwner, const char* formName, int width, int height)
+TLLDPNamesListFormBase::TLLDPNamesListFormBase(TComponent* AOwner, const char* formName, int width,
+                                               int height)
     : TForm(AOwner) {
     SetName(formName);
     SetPosition(poMainFormCenter);
@@ -45,7 +46,9 @@ void TLLDPNamesListFormBase::GetButtonClick(TObject*) {
     Frame.UpdateSampleCounter();
 }
 
-void TLLDPNamesListFormBase::CloseButtonClick(TObject*) { Close(); }
+void TLLDPNamesListFormBase::CloseButtonClick(TObject*) {
+    Close();
+}
 
 void TLLDPNamesListFormBase::FormClose(TObject*, TCloseAction&) {
     Frame.Close(ListView1);

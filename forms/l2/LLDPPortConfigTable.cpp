@@ -5,8 +5,10 @@
 
 TLLDPPortConfigForm* LLDPPortConfigForm = nullptr;
 
-const TLLDPBitName LLDPBasicTLVNames[4] = {
-    {0x80, "Port Description"}, {0x40, "System Name"}, {0x20, "System Description"}, {0x10, "System Capabilities"}};
+const TLLDPBitName LLDPBasicTLVNames[4] = {{0x80, "Port Description"},
+                                           {0x40, "System Name"},
+                                           {0x20, "System Description"},
+                                           {0x10, "System Capabilities"}};
 
 namespace {
 

@@ -4,9 +4,14 @@
 
 TLLDPRemoteForm* LLDPRemoteForm = nullptr;
 
-const TLLDPBitName LLDPRemoteCapabilityNames[8] = {
-    {0x80, "other"},  {0x40, "repeater"},  {0x20, "bridge"},            {0x10, "wlanAccessPoint"},
-    {0x08, "router"}, {0x04, "telephone"}, {0x02, "docsisCableDevice"}, {0x01, "stationOnly"}};
+const TLLDPBitName LLDPRemoteCapabilityNames[8] = {{0x80, "other"},
+                                                   {0x40, "repeater"},
+                                                   {0x20, "bridge"},
+                                                   {0x10, "wlanAccessPoint"},
+                                                   {0x08, "router"},
+                                                   {0x04, "telephone"},
+                                                   {0x02, "docsisCableDevice"},
+                                                   {0x01, "stationOnly"}};
 
 void NewRequest2Edits3::TransformRow() {
     for (int index : {10, 11}) {
@@ -15,7 +20,8 @@ void NewRequest2Edits3::TransformRow() {
     }
 }
 
-TLLDPRemoteForm::TLLDPRemoteForm(TComponent* AOwner) : TLLDPNamesListFormBase(AOwner, "LLDPRemoteForm", 700, 549) {}
+TLLDPRemoteForm::TLLDPRemoteForm(TComponent* AOwner)
+    : TLLDPNamesListFormBase(AOwner, "LLDPRemoteForm", 700, 549) {}
 
 KvSNMPRequest2Edits* TLLDPRemoteForm::CreateRequest() {
     return Frame.AddRequest<NewRequest2Edits3>(LLDPRemoteVarDefs, MVT_FMV, 3);

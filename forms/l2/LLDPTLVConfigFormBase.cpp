@@ -78,7 +78,9 @@ void TLLDPTLVConfigFormBase::FormCreate(TObject*) {
     Frame.UpdateSampleCounter();
 }
 
-void TLLDPTLVConfigFormBase::ListView1Click(TObject*) { EditButton->SetEnabled(ListView1->Selected() != nullptr); }
+void TLLDPTLVConfigFormBase::ListView1Click(TObject*) {
+    EditButton->SetEnabled(ListView1->Selected() != nullptr);
+}
 
 void TLLDPTLVConfigFormBase::TLVsEditClick(TObject*) {
     Frame.Guard([&] {
@@ -114,7 +116,9 @@ void TLLDPTLVConfigFormBase::StopButtonClick(TObject*) {
     Frame.ReadFinished = true;
 }
 
-void TLLDPTLVConfigFormBase::CloseButtonClick(TObject*) { Close(); }
+void TLLDPTLVConfigFormBase::CloseButtonClick(TObject*) {
+    Close();
+}
 
 void TLLDPTLVConfigFormBase::FormClose(TObject*, TCloseAction&) {
     Frame.Close(ListView1);

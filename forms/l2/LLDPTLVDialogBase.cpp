@@ -61,5 +61,6 @@ void TLLDPTLVDialogBase::CloseButtonClick(TObject*) {
 }
 
 void TLLDPTLVDialogBase::UncheckAll() {
-    for (TCheckBox* box : Boxes) box->SetChecked(false);
+    for (TCheckBox* box : Boxes)
+        box->SetChecked(false);
 }

@@ -44,15 +44,17 @@ void TLLDP_Management_Address::FormCreate(TObject*) {
     Frame.BindSampleCounter(ListView1, StaticText1);
     FPorts = Frame.AddPortPage("Ports", PageControl1, nullptr, 2);
     FRequest = Frame.AddRequest(LLDPManagementAddressFormVarDefs, MVT_UMV, 2);
-    Frame.Guard([&] {
-        // The request keeps the window's select-item handler and runs it first.
-        FRequest->BindListView(ListView1, true);
-        FRequest->BindCheckBoxes(2, AllPortIndexList(), FPorts->PortBoxes());
-        Frame.ReportTo(FRequest);
-        Frame.UseReadFlag(FRequest);
-        FRequest->OnSetResult = Frame.WriteResultHandler();
-        Frame.StartRead(FRequest);
-    }, FRequest);
+    Frame.Guard(
+        [&] {
+            // The request keeps the window's select-item handler and runs it first.
+            FRequest->BindListView(ListView1, true);
+            FRequest->BindCheckBoxes(2, AllPortIndexList(), FPorts->PortBoxes());
+            Frame.ReportTo(FRequest);
+            Frame.UseReadFlag(FRequest);
+            FRequest->OnSetResult = Frame.WriteResultHandler();
+            Frame.StartRead(FRequest);
+        },
+        FRequest);
     btnEdit->SetEnabled(false);
     Frame.UpdateSampleCounter();
 }
@@ -75,7 +77,8 @@ void TLLDP_Management_Address::btnEditClick(TObject*) {
     if (!Frame.Admit(FRequest, "Get data not complete", "")) return;
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    if (!Frame.Guard([&] { Frame.SetThenReread(FRequest); }, FRequest) && !alive.expired() && !Frame.Closing())
+    if (!Frame.Guard([&] { Frame.SetThenReread(FRequest); }, FRequest) && !alive.expired() &&
+        !Frame.Closing())
         btnEdit->SetEnabled(false);
 }
 
@@ -84,7 +87,9 @@ void TLLDP_Management_Address::StopButtonClick(TObject*) {
     Frame.ReadFinished = true;
 }
 
-void TLLDP_Management_Address::btnCloseClick(TObject*) { Close(); }
+void TLLDP_Management_Address::btnCloseClick(TObject*) {
+    Close();
+}
 
 void TLLDP_Management_Address::FormClose(TObject*, TCloseAction&) {
     Frame.Close(ListView1);

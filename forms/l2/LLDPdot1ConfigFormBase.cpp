@@ -94,7 +94,9 @@ void TLLDPDot1ConfigFormBase::StopButtonClick(TObject*) {
     Frame.ReadFinished = true;
 }
 
-void TLLDPDot1ConfigFormBase::CloseButtonClick(TObject*) { Close(); }
+void TLLDPDot1ConfigFormBase::CloseButtonClick(TObject*) {
+    Close();
+}
 
 void TLLDPDot1ConfigFormBase::FormClose(TObject*, TCloseAction&) {
     Frame.Close(ListView1);

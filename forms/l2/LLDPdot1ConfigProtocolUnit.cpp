@@ -6,8 +6,10 @@ TLLDPConfigProtocolForm* LLDPConfigProtocolForm = nullptr;
 
 namespace {
 
-const TLLDPDot1ConfigShape Shape{"LLDPConfigProtocolForm", 462, 467, LLDPConfigProtocolVarDefs, "Index", "Protocol TX"};
+const TLLDPDot1ConfigShape Shape{"LLDPConfigProtocolForm",  462,     467,
+                                 LLDPConfigProtocolVarDefs, "Index", "Protocol TX"};
 
 } // namespace
 
-TLLDPConfigProtocolForm::TLLDPConfigProtocolForm(TComponent* AOwner) : TLLDPDot1ConfigFormBase(AOwner, Shape) {}
+TLLDPConfigProtocolForm::TLLDPConfigProtocolForm(TComponent* AOwner)
+    : TLLDPDot1ConfigFormBase(AOwner, Shape) {}

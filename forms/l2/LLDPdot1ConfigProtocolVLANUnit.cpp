@@ -6,8 +6,10 @@ TLLDPConfigProtocolVLANForm* LLDPConfigProtocolVLANForm = nullptr;
 
 namespace {
 
-const TLLDPDot1ConfigShape Shape{"LLDPConfigProtocolVLANForm", 460, 471, LLDPConfigProtocolVLANVarDefs, "VLAN ID", "Protocol VLAN TX"};
+const TLLDPDot1ConfigShape Shape{"LLDPConfigProtocolVLANForm",  460,       471,
+                                 LLDPConfigProtocolVLANVarDefs, "VLAN ID", "Protocol VLAN TX"};
 
 } // namespace
 
-TLLDPConfigProtocolVLANForm::TLLDPConfigProtocolVLANForm(TComponent* AOwner) : TLLDPDot1ConfigFormBase(AOwner, Shape) {}
+TLLDPConfigProtocolVLANForm::TLLDPConfigProtocolVLANForm(TComponent* AOwner)
+    : TLLDPDot1ConfigFormBase(AOwner, Shape) {}

@@ -6,8 +6,10 @@ TLLDPConfigVLANNameForm* LLDPConfigVLANNameForm = nullptr;
 
 namespace {
 
-const TLLDPDot1ConfigShape Shape{"LLDPConfigVLANNameForm", 449, 470, LLDPConfigVLANNameVarDefs, "VLAN ID", "VLAN Name TX"};
+const TLLDPDot1ConfigShape Shape{"LLDPConfigVLANNameForm",  449,       470,
+                                 LLDPConfigVLANNameVarDefs, "VLAN ID", "VLAN Name TX"};
 
 } // namespace
 
-TLLDPConfigVLANNameForm::TLLDPConfigVLANNameForm(TComponent* AOwner) : TLLDPDot1ConfigFormBase(AOwner, Shape) {}
+TLLDPConfigVLANNameForm::TLLDPConfigVLANNameForm(TComponent* AOwner)
+    : TLLDPDot1ConfigFormBase(AOwner, Shape) {}

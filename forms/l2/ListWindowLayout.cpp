@@ -7,7 +7,8 @@ namespace {
 // Controls belong to the form they are shown on, whatever panel holds them.
 TComponent* FormOf(TWinControl* parent) {
     TWinControl* p = parent;
-    while (p && !dynamic_cast<TForm*>(p)) p = p->Parent();
+    while (p && !dynamic_cast<TForm*>(p))
+        p = p->Parent();
     return p ? p : parent;
 }
 
@@ -69,7 +70,8 @@ TPanel* AddPanel(TWinControl* parent, const std::string& name, TAlign align, int
     return p;
 }
 
-TLabel* AddLabel(TWinControl* parent, const std::string& name, const std::string& caption, int left, int top) {
+TLabel* AddLabel(TWinControl* parent, const std::string& name, const std::string& caption, int left,
+                 int top) {
     auto* l = new TLabel(FormOf(parent));
     l->SetName(name);
     l->SetParent(parent);

@@ -71,7 +71,9 @@ void TPBridgeConfigForm::BT_GetClick(TObject*) {
     });
 }
 
-void TPBridgeConfigForm::Button1Click(TObject*) { Close(); }
+void TPBridgeConfigForm::Button1Click(TObject*) {
+    Close();
+}
 
 // The requests are deleted here too once idle, not only stopped.
 void TPBridgeConfigForm::FormClose(TObject*, TCloseAction&) {

@@ -48,7 +48,9 @@ void TPortCapabilities8021dForm::RefreshBtnClick(TObject*) {
     Frame.UpdateSampleCounter();
 }
 
-void TPortCapabilities8021dForm::btn1Click(TObject*) { Close(); }
+void TPortCapabilities8021dForm::btn1Click(TObject*) {
+    Close();
+}
 
 // The request is deleted here too once idle, not only stopped.
 void TPortCapabilities8021dForm::FormClose(TObject*, TCloseAction&) {

@@ -6,17 +6,19 @@ TLLDPDot3PortConfigurationForm* LLDPDot3PortConfigurationForm = nullptr;
 
 namespace {
 
-const TLLDPTLVDialogShape Shape{"LLDPDot3PortConfigurationForm",
-                                295,
-                                191,
-                                "LLDP Dot3 Port Configuration Table Setting: ",
-                                LLDPDot3TLVNames,
-                                {"macPhyConfigStatuscbx", "powerViaMDIcbx", "linkAggregationcbx", "maxFrameSizecbx"},
-                                1};
+const TLLDPTLVDialogShape Shape{
+    "LLDPDot3PortConfigurationForm",
+    295,
+    191,
+    "LLDP Dot3 Port Configuration Table Setting: ",
+    LLDPDot3TLVNames,
+    {"macPhyConfigStatuscbx", "powerViaMDIcbx", "linkAggregationcbx", "maxFrameSizecbx"},
+    1};
 
 } // namespace
 
-TLLDPDot3PortConfigurationForm::TLLDPDot3PortConfigurationForm(TComponent* AOwner) : TLLDPTLVDialogBase(AOwner, Shape) {
+TLLDPDot3PortConfigurationForm::TLLDPDot3PortConfigurationForm(TComponent* AOwner)
+    : TLLDPTLVDialogBase(AOwner, Shape) {
     macPhyConfigStatuscbx = Boxes[0];
     powerViaMDIcbx = Boxes[1];
     linkAggregationcbx = Boxes[2];

@@ -16,7 +16,8 @@ const TLLDPTLVDialogShape Shape{"LLDPPortConfigurationForm",
 
 } // namespace
 
-TLLDPPortConfigurationForm::TLLDPPortConfigurationForm(TComponent* AOwner) : TLLDPTLVDialogBase(AOwner, Shape) {
+TLLDPPortConfigurationForm::TLLDPPortConfigurationForm(TComponent* AOwner)
+    : TLLDPTLVDialogBase(AOwner, Shape) {
     portDescCBX = Boxes[0];
     sysNameCBX = Boxes[1];
     sysDescCBX = Boxes[2];

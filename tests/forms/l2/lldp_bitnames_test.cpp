@@ -6,11 +6,18 @@
 
 namespace {
 
-constexpr TLLDPBitName Basic[] = {
-    {0x80, "Port Description"}, {0x40, "System Name"}, {0x20, "System Description"}, {0x10, "System Capabilities"}};
-constexpr TLLDPBitName Capabilities[] = {{0x80, "other"},           {0x40, "repeater"}, {0x20, "bridge"},
-                                         {0x10, "wlanAccessPoint"}, {0x08, "router"},   {0x04, "telephone"},
-                                         {0x02, "docsisCableDevice"}, {0x01, "stationOnly"}};
+constexpr TLLDPBitName Basic[] = {{0x80, "Port Description"},
+                                  {0x40, "System Name"},
+                                  {0x20, "System Description"},
+                                  {0x10, "System Capabilities"}};
+constexpr TLLDPBitName Capabilities[] = {{0x80, "other"},
+                                         {0x40, "repeater"},
+                                         {0x20, "bridge"},
+                                         {0x10, "wlanAccessPoint"},
+                                         {0x08, "router"},
+                                         {0x04, "telephone"},
+                                         {0x02, "docsisCableDevice"},
+                                         {0x01, "stationOnly"}};
 
 TEST(LLDPBitNames, DecodeReadsTheFirstOctet) {
     const struct {
@@ -31,9 +38,11 @@ TEST(LLDPBitNames, DecodeReadsTheFirstOctet) {
         {"0400", Capabilities, " telephone"},
         // Far longer than any number: still only the first octet counts.
         {"80FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", Capabilities, " other"},
-        {"ff", Capabilities, " other,repeater,bridge,wlanAccessPoint,router,telephone,docsisCableDevice,stationOnly"},
+        {"ff", Capabilities,
+         " other,repeater,bridge,wlanAccessPoint,router,telephone,docsisCableDevice,stationOnly"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DecodeBitNames(c.value, c.names), c.shown) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeBitNames(c.value, c.names), c.shown) << c.value;
 }
 
 TEST(LLDPBitNames, EncodeFindsTheNamesAnywhere) {
@@ -49,7 +58,8 @@ TEST(LLDPBitNames, EncodeFindsTheNamesAnywhere) {
         {"system name", "0"}, // names match with their case
         {"Port Description Port Description", "80"},
     };
-    for (const auto& c : cases) EXPECT_EQ(EncodeBitNames(c.text, Basic), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(EncodeBitNames(c.text, Basic), c.value) << c.text;
 }
 
 TEST(LLDPBitNames, DecodeThenEncodeKeepsTheOctet) {

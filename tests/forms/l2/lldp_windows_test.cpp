@@ -61,7 +61,8 @@ TEST_F(LLDPWindows, TLVListShowsNamesAndTheDialogTicksFromTheText) {
     ASSERT_TRUE(Idle(w->Request()));
     ASSERT_EQ(w->ListView1->Items()->Count(), 3);
     EXPECT_EQ(w->StaticText1->Caption(), "3");
-    EXPECT_EQ(Cell(w->ListView1, 0, 3), " Port Description,System Name,System Description,System Capabilities");
+    EXPECT_EQ(Cell(w->ListView1, 0, 3),
+              " Port Description,System Name,System Description,System Capabilities");
     EXPECT_EQ(Cell(w->ListView1, 1, 3), " System Name,System Capabilities");
     EXPECT_EQ(Cell(w->ListView1, 2, 3), " ");
     EXPECT_EQ(Cell(w->ListView1, 1, 1), "txOnly");
@@ -100,7 +101,8 @@ TEST_F(LLDPWindows, TickingSystemCapabilitiesSendsOneSetThenAWalk) {
     ModalDriver modal;
     modal.Then([&](TForm* f) {
         auto* d = static_cast<TLLDPPortConfigurationForm*>(f);
-        for (TCheckBox* box : d->Boxes) EXPECT_FALSE(box->Checked()) << box->Name();
+        for (TCheckBox* box : d->Boxes)
+            EXPECT_FALSE(box->Checked()) << box->Name();
         d->sysCapCBX->SetChecked(true);
         d->SetButton->Click();
     });
@@ -115,8 +117,8 @@ TEST_F(LLDPWindows, TickingSystemCapabilitiesSendsOneSetThenAWalk) {
     ASSERT_EQ(log[0].type, PduType::Set);
     EXPECT_EQ(log[0].community, "private");
     EXPECT_EQ(log[0].varbinds, (std::vector<VarBind>{vb(Lldp + ".1.6.1.2.3", Value::Integer(4)),
-                                                    vb(Lldp + ".1.6.1.3.3", Value::Integer(2)),
-                                                    vb(Lldp + ".1.6.1.4.3", Value::OctetString("\x10"))}));
+                                                     vb(Lldp + ".1.6.1.3.3", Value::Integer(2)),
+                                                     vb(Lldp + ".1.6.1.4.3", Value::OctetString("\x10"))}));
     EXPECT_EQ(log[1].type, PduType::GetNext) << "the walk follows the answer";
     EXPECT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Cell(w->ListView1, 2, 3), " System Capabilities");
@@ -230,7 +232,8 @@ protected:
         PortWindowTest::SetUp();
         for (int table : {2, 3, 4})
             for (auto [port, index] : {std::pair{1, 1}, std::pair{1, 10}, std::pair{2, 1}, std::pair{3, 20}})
-                Agent.set(Dot1 + std::to_string(table) + ".1.1." + std::to_string(port) + "." + std::to_string(index),
+                Agent.set(Dot1 + std::to_string(table) + ".1.1." + std::to_string(port) + "." +
+                              std::to_string(index),
                           Value::Integer(1));
         StartAgent();
     }
@@ -313,7 +316,8 @@ TEST_F(PortWindowTest, ManagementAddressSetSendsOnePortList) {
     ports[0] = '\x88';
     ports[8] = '\x80';
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(column + ".1.4.10.90.90.90", Value::OctetString(ports))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(column + ".1.4.10.90.90.90", Value::OctetString(ports))}));
     EXPECT_EQ(Agent.log()[1].type, PduType::GetNext);
 
     // Refresh: Set disabled and the boxes cleared until a row is selected.
@@ -347,7 +351,8 @@ TEST_F(PortWindowTest, RemoteAndLinkAggregationShowNames) {
         const char* key;
         const char* name;
         std::string supported, enabled;
-    } neighbours[] = {{"0.1.1", "dist-1", "\x28", "\x20"}, {"0.2.2", "phone-7", std::string("\x28\x00", 2), "\x04"}};
+    } neighbours[] = {{"0.1.1", "dist-1", "\x28", "\x20"},
+                      {"0.2.2", "phone-7", std::string("\x28\x00", 2), "\x04"}};
     for (const auto& n : neighbours) {
         Agent.set(remote + "4." + n.key, Value::Integer(4));
         Agent.set(remote + "9." + n.key, Value::OctetString(n.name));
@@ -407,7 +412,8 @@ TEST_F(PortWindowTest, LocalSystemDataShowsCapabilitiesAndTheNameInLines) {
     const std::string hint = w->sysNameText->Hint();
     std::vector<size_t> lines;
     size_t from = 0;
-    for (size_t at; (at = hint.find('\n', from)) != std::string::npos; from = at + 1) lines.push_back(at - from);
+    for (size_t at; (at = hint.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(at - from);
     lines.push_back(hint.size() - from);
     EXPECT_EQ(lines, (std::vector<size_t>{99, 99, 52}));
     SavePng(w, "lldp_local_system_data");
@@ -429,7 +435,8 @@ TEST(LLDPLocalSystemName, HintLines) {
         const std::string hint = SystemNameHint(std::string(c.length, 'x'));
         std::vector<size_t> lines;
         size_t from = 0;
-        for (size_t at; (at = hint.find('\n', from)) != std::string::npos; from = at + 1) lines.push_back(at - from);
+        for (size_t at; (at = hint.find('\n', from)) != std::string::npos; from = at + 1)
+            lines.push_back(at - from);
         lines.push_back(hint.size() - from);
         EXPECT_EQ(lines, c.lines) << c.length;
     }

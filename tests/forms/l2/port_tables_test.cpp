@@ -37,12 +37,14 @@ protected:
             cell(3, Value::OctetString(std::string("\x00\x11\x22\x33\x44\x55", 6)));
             cell(4, Value::Integer(r.key));
             cell(5, Value::Integer(r.key));
-            for (int c : {6, 7}) cell(c, Value::Integer(32768));
+            for (int c : {6, 7})
+                cell(c, Value::Integer(32768));
             cell(8, Value::OctetString(r.partner));
             cell(9, Value::OctetString(r.partner));
             cell(10, Value::Integer(r.partnerKey));
             cell(11, Value::Integer(r.partnerKey));
-            for (int c = 12; c <= 19; ++c) cell(c, Value::Integer(r.port));
+            for (int c = 12; c <= 19; ++c)
+                cell(c, Value::Integer(r.port));
             cell(20, Value::OctetString(r.actorState));
             cell(21, Value::OctetString(r.actorState));
             cell(22, Value::OctetString(r.partnerState));
@@ -72,11 +74,14 @@ TEST_F(AggregatorPorts, EditSendsTheAdministrativeValuesOfThePort) {
     EXPECT_EQ(w->edtPartnerID->Text(), "00AABBCC0001");
     // BC: lacpActivity, aggregation, synchronisation, collecting, distributing.
     const bool bc[8] = {true, false, true, true, true, true, false, false};
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(w->CheckBoxes[size_t(k)]->Checked(), bc[k]) << k;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(w->CheckBoxes[size_t(k)]->Checked(), bc[k]) << k;
     SavePng(w, "aggregator_port_table");
 
-    for (int k = 0; k < 8; ++k) w->CheckBoxes[size_t(k)]->SetChecked(k == 0);
-    for (int k = 16; k < 24; ++k) w->CheckBoxes[size_t(k)]->SetChecked(false);
+    for (int k = 0; k < 8; ++k)
+        w->CheckBoxes[size_t(k)]->SetChecked(k == 0);
+    for (int k = 16; k < 24; ++k)
+        w->CheckBoxes[size_t(k)]->SetChecked(false);
     w->edtActorKey->SetText("7");
     w->edtPartnerID->SetText("00aabbcc0002");
     w->edtPartnerKey->SetText("9");
@@ -85,11 +90,11 @@ TEST_F(AggregatorPorts, EditSendsTheAdministrativeValuesOfThePort) {
     ASSERT_TRUE(Idle(w->Request()));
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0].varbinds,
-              (std::vector<VarBind>{vb(LagPort + "4.2", Value::Integer(7)),
-                                    vb(LagPort + "8.2", Value::OctetString(std::string("\x00\xAA\xBB\xCC\x00\x02", 6))),
-                                    vb(LagPort + "10.2", Value::Integer(9)),
-                                    vb(LagPort + "20.2", Value::OctetString("\x80")),
-                                    vb(LagPort + "22.2", Value::OctetString(std::string(1, '\0')))}));
+              (std::vector<VarBind>{
+                  vb(LagPort + "4.2", Value::Integer(7)),
+                  vb(LagPort + "8.2", Value::OctetString(std::string("\x00\xAA\xBB\xCC\x00\x02", 6))),
+                  vb(LagPort + "10.2", Value::Integer(9)), vb(LagPort + "20.2", Value::OctetString("\x80")),
+                  vb(LagPort + "22.2", Value::OctetString(std::string(1, '\0')))}));
     EXPECT_EQ(Agent.log()[1].type, PduType::GetNext) << "then the table is read again";
     EXPECT_FALSE(w->btnEdit->Enabled());
     EXPECT_EQ(w->edtActorKey->Text(), "");
@@ -148,7 +153,8 @@ TEST_F(PortWindowTest, BasicInformationShowsTheFixedCapabilities) {
     ASSERT_TRUE(Idle(w->GmrpRequest()));
     for (const ReceivedPdu& p : Agent.log())
         for (const VarBind& b : p.varbinds)
-            EXPECT_NE(formatOid(b.oid).rfind("1.3.6.1.2.1.17.6.1.1.1", 0), 0u) << "the capabilities are never read";
+            EXPECT_NE(formatOid(b.oid).rfind("1.3.6.1.2.1.17.6.1.1.1", 0), 0u)
+                << "the capabilities are never read";
     EXPECT_EQ(Agent.log().size(), 4u);
 }
 
@@ -161,7 +167,8 @@ TEST_F(PortWindowTest, PortCapabilitiesShowOnlySixtyByName) {
     auto* w = Open<TPortCapabilities8021dForm>();
     ASSERT_TRUE(Idle(w->Request()));
     ASSERT_EQ(w->LV_dot1dPortCapabilitiesEntry->Items()->Count(), 3);
-    EXPECT_EQ(Cell(w->LV_dot1dPortCapabilitiesEntry, 0, 1), "ConfigurableAcceptableFrameTypes,IngressFiltering");
+    EXPECT_EQ(Cell(w->LV_dot1dPortCapabilitiesEntry, 0, 1),
+              "ConfigurableAcceptableFrameTypes,IngressFiltering");
     EXPECT_EQ(Cell(w->LV_dot1dPortCapabilitiesEntry, 2, 1), "E0");
     EXPECT_EQ(w->ST_Count->Caption(), "3");
     SavePng(w, "port_capabilities_8021d");

@@ -62,7 +62,9 @@ inline std::string Cell(TListView* view, int row, int column) {
     return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
 }
 
-inline std::string OidOf(const ReceivedPdu& p, size_t i) { return formatOid(p.varbinds.at(i).oid); }
+inline std::string OidOf(const ReceivedPdu& p, size_t i) {
+    return formatOid(p.varbinds.at(i).oid);
+}
 
 class PortWindowTest : public ::testing::Test {
 protected:
@@ -90,8 +92,9 @@ protected:
         return w;
     }
     template <class R> static bool Idle(R* request) {
-        return bindtest::PumpUntil(
-            [&] { return !request->Busy && request->Request.Outstanding == 0 && !request->Request.Walking(); });
+        return bindtest::PumpUntil([&] {
+            return !request->Busy && request->Request.Outstanding == 0 && !request->Request.Walking();
+        });
     }
     std::vector<ReceivedPdu> Sets() const { return Agent.log(PduType::Set); }
 
