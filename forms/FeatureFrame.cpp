@@ -124,6 +124,10 @@ void TFeatureFrame::Adopt(KvSNMPRequest2Controls* request) {
         FRequests.push_back(request);
 }
 
+bool TFeatureFrame::Holds(const KvSNMPRequest2Controls* request) const {
+    return std::find(FRequests.begin(), FRequests.end(), request) != FRequests.end();
+}
+
 void TFeatureFrame::DeleteRequest(KvSNMPRequest2Controls* request) {
     auto at = std::find(FRequests.begin(), FRequests.end(), request);
     if (at == FRequests.end()) return;
@@ -170,8 +174,12 @@ uint64_t TFeatureFrame::ExchangeBoundMs(const KvSNMPRequest2Controls* request) {
 bool TFeatureFrame::WaitIdle(KvSNMPRequest2Controls* request, uint64_t boundMs) {
     // The window (and this frame with it) may be gone when the wait returns.
     const std::weak_ptr<void> frame = FLifetime.Token();
-    if (!WaitUntilRequestIdle(request, FAlive, std::max<uint64_t>(boundMs, 1))) return false;
-    return !frame.expired();
+    // A close run inside the wait may delete the request: it is not looked at
+    // any more then.
+    const bool held = Holds(request);
+    const auto gone = [&] { return frame.expired() || (held && !Holds(request)); };
+    if (!WaitUntilRequestIdle(request, FAlive, std::max<uint64_t>(boundMs, 1), gone)) return false;
+    return !gone();
 }
 
 bool TFeatureFrame::Admit(KvSNMPRequest2Controls* request, const std::string& refusal) {

@@ -68,6 +68,8 @@ public:
     void Adopt(KvSNMPRequest2Controls* request);
     // Deletes one request now (stopped and waited for first).
     void DeleteRequest(KvSNMPRequest2Controls* request);
+    // Whether the request is one of this frame's and not yet deleted.
+    bool Holds(const KvSNMPRequest2Controls* request) const;
 
     // ---- read gate
     // The read-finished flag of windows that keep one (1 after construction

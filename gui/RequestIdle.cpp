@@ -11,12 +11,15 @@ bool RequestHasAnswerOutstanding(const KvSNMPRequest2Controls* request) {
     return request->Busy || request->Request.Outstanding > 0;
 }
 
-bool WaitUntilRequestIdle(KvSNMPRequest2Controls* request, const std::weak_ptr<void>& guard, uint64_t boundMs) {
+bool WaitUntilRequestIdle(KvSNMPRequest2Controls* request, const std::weak_ptr<void>& guard, uint64_t boundMs,
+                          const std::function<bool()>& gone) {
     const uint64_t start = GetTickCount();
     while (!guard.expired() && RequestHasAnswerOutstanding(request)) {
         if (boundMs != 0 && GetTickCount() - start >= boundMs) break;
         Application->ProcessMessages();
-        if (guard.expired() || !RequestHasAnswerOutstanding(request)) break;
+        if (guard.expired()) break;
+        if (gone && gone()) return false;
+        if (!RequestHasAnswerOutstanding(request)) break;
         // Sleeps until a datagram arrives or the pump is due again.
         if (GlobalSnmp) GlobalSnmp->WaitForEvents(20);
     }

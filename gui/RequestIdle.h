@@ -3,6 +3,7 @@
 // something else: one walk per request, so a write's re-read started while
 // an answer is still out would be refused.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class KvSNMPRequest2Controls;
@@ -13,7 +14,11 @@ bool RequestHasAnswerOutstanding(const KvSNMPRequest2Controls* request);
 // Lets answers and time-outs in until the request has nothing outstanding,
 // or until boundMs have passed (0: no bound; the request's own time-out ends
 // the wait). False when guard expired meanwhile: touch nothing of its owner.
-bool WaitUntilRequestIdle(KvSNMPRequest2Controls* request, const std::weak_ptr<void>& guard, uint64_t boundMs);
+// gone, when given, is asked after each pass of the message loop: true ends
+// the wait with false before the request is looked at again (a close that
+// ran in the loop deleted it).
+bool WaitUntilRequestIdle(KvSNMPRequest2Controls* request, const std::weak_ptr<void>& guard, uint64_t boundMs,
+                          const std::function<bool()>& gone = nullptr);
 
 // The longest one exchange of the request can take: every try waits its
 // time-out, and a second more for the pump and discovery.

@@ -1,0 +1,172 @@
+#include "forms/l2/AggregatorPortTableFormUnit.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "gui/FormScaling.h"
+#include "gui/MainUnitState.h"
+#include "kvsnmp/KvTextChecks.h"
+#include "mibdefs/Oid_mainunit.h"
+#include "vcl/Dialogs.h"
+
+using namespace listwindow;
+
+TAggregatorPortTableForm* AggregatorPortTableForm = nullptr;
+
+TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName("AggregatorPortTableForm");
+    SetPosition(poMainFormCenter);
+    SetWidth(760);
+    SetHeight(560);
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    GetBtn = AddColumnButton(column, "GetBtn", "Refresh", 0);
+    btnEdit = AddColumnButton(column, "btnEdit", "Edit", 1);
+    btnStop = AddColumnButton(column, "btnStop", "Stop", 2);
+    btnClose = AddColumnButton(column, "btnClose", "Close", 3);
+    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+
+    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 170);
+    AddLabel(EditorPanel, "ActorKeyLabel", "Actor Admin Key", 12, 14);
+    edtActorKey = AddEdit(EditorPanel, "edtActorKey", 160, 11, 100);
+    AddLabel(EditorPanel, "PartnerIDLabel", "Partner Admin System ID", 12, 42);
+    edtPartnerID = AddEdit(EditorPanel, "edtPartnerID", 160, 39, 100);
+    AddLabel(EditorPanel, "PartnerKeyLabel", "Partner Admin Key", 12, 70);
+    edtPartnerKey = AddEdit(EditorPanel, "edtPartnerKey", 160, 67, 100);
+
+    PageControl1 = new TPageControl(this);
+    PageControl1->SetName("PageControl1");
+    PageControl1->SetParent(EditorPanel);
+    PageControl1->SetBounds(280, 4, 370, 160);
+    const char* tabs[4] = {"Actor Admin State", "Actor Oper State", "Partner Admin State",
+                           "Partner Oper State"};
+    // Box numbers as the form has them: 1-8 actor admin, 9-16 actor oper,
+    // 17-24 partner admin, 25-32 partner oper.
+    TTabSheet* sheets[4];
+    for (int t = 0; t < 4; ++t) {
+        sheets[t] = new TTabSheet(this);
+        sheets[t]->SetName("TabSheet" + std::to_string(t + 1));
+        sheets[t]->SetCaption(tabs[t]);
+        sheets[t]->SetPageControl(PageControl1);
+        for (int k = 0; k < 8; ++k) {
+            const int n = t * 8 + k;
+            static const char* const captions[8] = {"lacpActivity",    "lacpTimeout", "aggregation",
+                                                    "synchronisation", "collecting",  "distributing",
+                                                    "defaulted",       "expired"};
+            CheckBoxes[size_t(n)] = AddCheckBox(sheets[t], "CheckBox" + std::to_string(n + 1), captions[k],
+                                                12 + 180 * (k / 4), 10 + 26 * (k % 4), 170);
+        }
+    }
+    ActorOperSheet = sheets[1];
+    PartnerOperSheet = sheets[3];
+    ActorOperSheet->SetTabVisible(false);
+    PartnerOperSheet->SetTabVisible(false);
+    PageControl1->SetActivePage(sheets[0]);
+
+    ListView1 = AddListView(this, "ListView1", alClient);
+    Frame.ReadFinished = false;
+    Frame.RefuseCloseWhileReading = true;
+    ScaleDesignedForm(this);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    GetBtn->OnClick = [this](TObject* s) { GetBtnClick(s); };
+    btnEdit->OnClick = [this](TObject* s) { btnEditClick(s); };
+    btnStop->OnClick = [this](TObject* s) { btnStopClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+}
+
+void TAggregatorPortTableForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.BindSampleCounter(ListView1, StaticText1);
+    FRequest = Frame.AddRequest(AggregatorPortTableVarDefs, MVT_FMV, 1);
+    FRequest->BindListView(ListView1, true);
+    FRequest->BindEdits(3, "%i{n0x65535l5}", edtActorKey);
+    FRequest->BindEdits(7, "%s{l12}", edtPartnerID);
+    FRequest->BindEdits(9, "%i{n0x65535l5}", edtPartnerKey);
+    const std::string bits = "0,1,2,3,4,5,6,7";
+    FRequest->BindCheckBoxes(19, bits, {CheckBoxes.begin(), CheckBoxes.begin() + 8});
+    FRequest->BindCheckBoxes(21, bits, {CheckBoxes.begin() + 16, CheckBoxes.begin() + 24});
+    Frame.ReportTo(FRequest);
+    Frame.UseReadFlag(FRequest);
+    // After each read the library disables the bound controls of this status
+    // table; the editor is usable again once the read has ended.
+    KvRequestEndEvent flag = FRequest->OnGetResult;
+    FRequest->OnGetResult = [this, flag](KvSNMPRequest2Controls* sender, const KvSNMPError* E) {
+        flag(sender, E);
+        EnableEditor();
+    };
+    btnEdit->SetEnabled(false);
+    if (!Frame.Guard([&] {
+            Frame.StartRead(FRequest);
+            ResetEditor();
+        }))
+        ResetEditor();
+    SetCaption("Aggregator Port Table: " + AgentIpText);
+}
+
+void TAggregatorPortTableForm::GetBtnClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "")) return;
+    btnEdit->SetEnabled(false);
+    if (!Frame.Guard([&] {
+            Frame.StartRead(FRequest);
+            ResetEditor();
+        }))
+        ResetEditor();
+}
+
+void TAggregatorPortTableForm::btnEditClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
+    if (!ListView1->Selected()) return;
+    if (!IsPlainMacText(edtPartnerID->Text())) {
+        ShowMessage("Invalid MAC address");
+        return;
+    }
+    const std::weak_ptr<void> alive = AliveToken();
+    // Only the administrative columns are writable: the actor key, the
+    // partner ID and key and both admin states go with the port's index.
+    Frame.Guard([&] { Frame.WriteColumns(FRequest, {}, true); });
+    if (alive.expired() || Frame.Closing()) return;
+    btnEdit->SetEnabled(false);
+    ResetEditor();
+}
+
+void TAggregatorPortTableForm::ListView1Click(TObject*) {
+    const bool selected = ListView1->Selected() != nullptr;
+    btnEdit->SetEnabled(selected);
+    if (!selected) ResetEditor();
+}
+
+void TAggregatorPortTableForm::btnStopClick(TObject*) {
+    if (FRequest) Frame.Stop(FRequest);
+    Frame.ReadFinished = true;
+}
+
+void TAggregatorPortTableForm::btnCloseClick(TObject*) {
+    if (FRequest) Frame.Stop(FRequest);
+    Frame.ReadFinished = true;
+    Close();
+}
+
+void TAggregatorPortTableForm::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = Frame.CloseQuery();
+}
+
+void TAggregatorPortTableForm::FormClose(TObject*, TCloseAction&) {
+    Frame.Close(ListView1);
+    FRequest = nullptr;
+}
+
+void TAggregatorPortTableForm::EnableEditor() {
+    for (TCheckBox* box : CheckBoxes)
+        if (box->Visible()) box->SetEnabled(true);
+    for (TEdit* edit : {edtActorKey, edtPartnerID, edtPartnerKey})
+        edit->SetEnabled(true);
+}
+
+void TAggregatorPortTableForm::ResetEditor() {
+    for (TCheckBox* box : CheckBoxes)
+        if (box->Visible()) box->SetChecked(false);
+    for (TEdit* edit : {edtActorKey, edtPartnerID, edtPartnerKey})
+        edit->SetText("");
+}

@@ -1,0 +1,119 @@
+#include "forms/l2/GARPFormUnit.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "gui/FormScaling.h"
+#include "mibdefs/Oid_bridge.h"
+
+using namespace listwindow;
+
+TGARPForm* GARPForm = nullptr;
+
+TGARPForm::TGARPForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName("GARPForm");
+    SetPosition(poMainFormCenter);
+    SetWidth(520);
+    SetHeight(450);
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    RefreshBtn = AddColumnButton(column, "RefreshBtn", "Refresh", 0);
+    SetBtn = AddColumnButton(column, "SetBtn", "Set", 1);
+    btn1 = AddColumnButton(column, "btn1", "Close", 2);
+    ST_Count = AddSampleCounter(column, "ST_Count", 3);
+
+    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 96);
+    const char* labels[3] = {"GARP Join Time           (100-100000)", "GARP Leave Time       (100-100000)",
+                             "GARP Leave All Time   (100-100000)"};
+    const char* names[3] = {"GarpJoinTime", "GarpLeaveTime", "GarpLeaveAllTime"};
+    TEdit* edits[3];
+    for (int k = 0; k < 3; ++k) {
+        AddLabel(EditorPanel, std::string(names[k]) + "Label", labels[k], 12, 15 + 28 * k);
+        edits[k] = AddEdit(EditorPanel, names[k], 210, 12 + 28 * k, 80);
+        AddLabel(EditorPanel, std::string(names[k]) + "Unit", "Milliseconds", 300, 15 + 28 * k);
+    }
+    GarpJoinTime = edits[0];
+    GarpLeaveTime = edits[1];
+    GarpLeaveAllTime = edits[2];
+
+    LV_dot1dPortGarpEntry = AddListView(this, "LV_dot1dPortGarpEntry", alClient);
+    Frame.ReadFinished = false;
+    ScaleDesignedForm(this);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    LV_dot1dPortGarpEntry->OnClick = [this](TObject* s) { LV_dot1dPortGarpEntryClick(s); };
+    RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };
+    SetBtn->OnClick = [this](TObject* s) { SetBtnClick(s); };
+    btn1->OnClick = [this](TObject* s) { btn1Click(s); };
+}
+
+void TGARPForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.BindSampleCounter(LV_dot1dPortGarpEntry, ST_Count);
+    Frame.Guard([&] {
+        FRequest = Frame.AddRequest(GARPVarDefs, MVT_FMV, 1);
+        FRequest->BindListView(LV_dot1dPortGarpEntry, true);
+        const std::string format = "%i{n100x100000l6}";
+        FRequest->BindEdits(1, format, GarpJoinTime);
+        FRequest->BindEdits(2, format, GarpLeaveTime);
+        FRequest->BindEdits(3, format, GarpLeaveAllTime);
+        Frame.ReportTo(FRequest);
+        Frame.UseReadFlag(FRequest);
+        FRequest->OnSetResult = Frame.WriteResultHandler();
+        Frame.StartRead(FRequest);
+    });
+    Frame.UpdateSampleCounter();
+}
+
+void TGARPForm::RefreshBtnClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "", "")) return;
+    Frame.Guard([&] {
+        EnableEdits();
+        Frame.StartRead(FRequest);
+    });
+    Frame.UpdateSampleCounter();
+}
+
+void TGARPForm::LV_dot1dPortGarpEntryClick(TObject*) {
+    if (!FRequest) return;
+    // A click ends a running read; the rows received so far stay.
+    Frame.Stop(FRequest);
+    if (!Frame.WaitIdle(FRequest, TFeatureFrame::ExchangeBoundMs(FRequest)) || Frame.Closing()) return;
+    Frame.ReadFinished = true;
+    EnableEdits();
+}
+
+void TGARPForm::SetBtnClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "", "")) return;
+    TListItem* selected = LV_dot1dPortGarpEntry->Selected();
+    const std::string port = selected ? selected->Caption() : std::string();
+    const std::weak_ptr<void> alive = AliveToken();
+    Frame.Guard([&] {
+        // Set, its answer, then the read; the written port is selected again
+        // once the read has brought its row back.
+        if (!Frame.SetThenReread(FRequest)) return;
+        if (!Frame.WaitIdle(FRequest, TFeatureFrame::ExchangeBoundMs(FRequest) * 4) || Frame.Closing())
+            return;
+        TListItems* items = LV_dot1dPortGarpEntry->Items();
+        for (int i = 0; i < items->Count(); ++i) {
+            TListItem* item = items->Item(i);
+            if (item->Caption() != port) continue;
+            LV_dot1dPortGarpEntry->SetSelected(item);
+            break;
+        }
+    });
+    if (!alive.expired() && !Frame.Closing()) Frame.UpdateSampleCounter();
+}
+
+void TGARPForm::btn1Click(TObject*) {
+    Close();
+}
+
+void TGARPForm::FormClose(TObject*, TCloseAction&) {
+    Frame.Close(LV_dot1dPortGarpEntry);
+    FRequest = nullptr;
+}
+
+void TGARPForm::EnableEdits() {
+    for (TEdit* edit : {GarpJoinTime, GarpLeaveTime, GarpLeaveAllTime})
+        edit->SetEnabled(true);
+}

@@ -1,0 +1,19 @@
+#include "forms/l2/LLDPDot3LinkAggTable.h"
+
+#include "mibdefs/Oid_lldp.h"
+
+TLLDPDot3LinkAggForm* LLDPDot3LinkAggForm = nullptr;
+
+const TLLDPBitName LLDPLinkAggregationNames[2] = {{0x80, "aggCapable"}, {0x40, "aggEnabled"}};
+
+void NewRequest2Edits1::TransformRow() {
+    KvSNMPVar* var = Request.VarList.GetVar(1);
+    var->Value = DecodeBitNames(var->Value, LLDPLinkAggregationNames);
+}
+
+TLLDPDot3LinkAggForm::TLLDPDot3LinkAggForm(TComponent* AOwner)
+    : TLLDPNamesListFormBase(AOwner, "LLDPDot3LinkAggForm", 511, 533) {}
+
+KvSNMPRequest2Edits* TLLDPDot3LinkAggForm::CreateRequest() {
+    return Frame.AddRequest<NewRequest2Edits1>(LLDPDot3LinkAggVarDefs, MVT_FMV, 1);
+}

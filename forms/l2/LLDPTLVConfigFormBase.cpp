@@ -1,0 +1,145 @@
+#include "forms/l2/LLDPTLVConfigFormBase.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "gui/FormScaling.h"
+#include "vcl/Dialogs.h"
+
+using namespace listwindow;
+
+TLLDPTLVConfigFormBase::TLLDPTLVConfigFormBase(TComponent* AOwner, const TLLDPTLVConfigShape& shape)
+    : TForm(AOwner), FShape(shape) {
+    SetName(shape.FormName);
+    SetPosition(poMainFormCenter);
+    SetWidth(shape.Width);
+    SetHeight(shape.Height);
+
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    GetButton = AddColumnButton(column, "GetButton", "Refresh", 0);
+    EditButton = AddColumnButton(column, "EditButton", shape.EditCaption, 1);
+    StopButton = AddColumnButton(column, shape.StopName, "Stop", 2);
+    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
+    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+
+    EditorPanel = AddPanel(this, "EditorPanel", alBottom, shape.StateCombos ? 124 : 70);
+    PortEditLabel = AddLabel(EditorPanel, "PortEditLabel", "Port Number", 12, 12);
+    PortText = AddStaticText(EditorPanel, "PortText", 150, 11, 80);
+    PortText->SetBorderStyle(sbsSunken);
+    int top = 38;
+    if (shape.StateCombos) {
+        AddLabel(EditorPanel, "AdminStateLabel", "Administration State", 12, top + 3);
+        AdminStateComboBox = AddComboBox(EditorPanel, "AdminStateComboBox", 150, top, 140);
+        top += 28;
+        AddLabel(EditorPanel, "NotificationLabel", "Notification Enable", 12, top + 3);
+        NotificationComboBox = AddComboBox(EditorPanel, "NotificationComboBox", 150, top, 140);
+        top += 28;
+    }
+    AddLabel(EditorPanel, "TLVsLabel", "TLVs TX Enable", 12, top + 3);
+    TLVsEdit = AddEdit(EditorPanel, "TLVsEdit", 150, top, shape.Width - 280);
+
+    ListView1 = AddListView(this, "ListView1", alClient);
+
+    Frame.ReadFinished = false;
+    ScaleDesignedForm(this);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    TLVsEdit->OnClick = [this](TObject* s) { TLVsEditClick(s); };
+    GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
+    EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };
+    StopButton->OnClick = [this](TObject* s) { StopButtonClick(s); };
+    CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
+}
+
+TLLDPTLVConfigFormBase::~TLLDPTLVConfigFormBase() = default;
+
+void TLLDPTLVConfigFormBase::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.BindSampleCounter(ListView1, StaticText1);
+    const bool ok = Frame.Guard([&] {
+        FDialog = CreateDialog();
+        FRequest = CreateRequest();
+        FRequest->BindListView(ListView1, true);
+        FRequest->BindStaticText(0, PortText);
+        if (FShape.StateCombos) {
+            FRequest->BindComboBox(1, AdminStateComboBox);
+            FRequest->BindComboBox(2, NotificationComboBox);
+        }
+        FRequest->BindEdits(FShape.TLVIndex, "%s{l256}", TLVsEdit);
+        Frame.UseReadFlag(FRequest);
+        FRequest->OnSetResult = Frame.WriteResultHandler();
+        EditButton->SetEnabled(false);
+        PortEditLabel->SetEnabled(false);
+        Frame.ReportTo(FRequest);
+        Frame.StartRead(FRequest);
+    });
+    if (!ok) EditButton->SetEnabled(false);
+    Frame.UpdateSampleCounter();
+}
+
+void TLLDPTLVConfigFormBase::ListView1Click(TObject*) {
+    EditButton->SetEnabled(ListView1->Selected() != nullptr);
+}
+
+void TLLDPTLVConfigFormBase::TLVsEditClick(TObject*) {
+    Frame.Guard([&] {
+        if (!EditButton->Enabled()) EditButton->SetEnabled(true);
+        if (FDialog) FDialog->ShowModal();
+    });
+}
+
+void TLLDPTLVConfigFormBase::GetButtonClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
+    const bool ok = Frame.Guard([&] {
+        ClearEditor();
+        Frame.StartRead(FRequest);
+    });
+    if (!ok) EditButton->SetEnabled(false);
+    Frame.UpdateSampleCounter();
+}
+
+void TLLDPTLVConfigFormBase::EditButtonClick(TObject*) {
+    if (!FRequest || !ListView1->Selected()) return;
+    if (!Frame.Admit(FRequest, "Get data not complete")) return;
+    PortEditLabel->SetEnabled(false);
+    // The window may close while the Set waits for its answer.
+    const std::weak_ptr<void> alive = AliveToken();
+    Frame.Guard([&] { Frame.SetThenReread(FRequest); });
+    if (!alive.expired() && !Frame.Closing()) ClearEditor();
+}
+
+void TLLDPTLVConfigFormBase::StopButtonClick(TObject*) {
+    // The walk ends at its next answer; the read gate lets it end before
+    // the next action starts one.
+    if (FRequest) Frame.Stop(FRequest);
+    Frame.ReadFinished = true;
+}
+
+void TLLDPTLVConfigFormBase::CloseButtonClick(TObject*) {
+    Close();
+}
+
+void TLLDPTLVConfigFormBase::FormClose(TObject*, TCloseAction&) {
+    Frame.Close(ListView1);
+    FRequest = nullptr;
+}
+
+void TLLDPTLVConfigFormBase::ClearEditor() {
+    PortText->SetCaption(" ");
+    if (AdminStateComboBox) AdminStateComboBox->SetItemIndex(-1);
+    if (NotificationComboBox) NotificationComboBox->SetItemIndex(-1);
+    TLVsEdit->SetText("");
+    EditButton->SetEnabled(false);
+    Frame.UpdateSampleCounter();
+}
+
+void TLLDPTLVConfigFormBase::PrepareTLVSet(KvSNMPRequest2Edits* request) {
+    if (request->ListView) request->SelectedRowToValues();
+    KvSNMPVarList& list = request->Request.VarList;
+    if (FShape.StateCombos) {
+        list.GetVar(1)->Value = AdminStateComboBox->Text();
+        list.GetVar(2)->Value = NotificationComboBox->Text();
+    }
+    list.GetVar(FShape.TLVIndex)->Value = EncodeBitNames(TLVsEdit->Text(), FShape.Names);
+}

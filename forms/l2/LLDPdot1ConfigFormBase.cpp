@@ -1,0 +1,112 @@
+#include "forms/l2/LLDPdot1ConfigFormBase.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "gui/FormScaling.h"
+
+using namespace listwindow;
+
+TLLDPDot1ConfigFormBase::TLLDPDot1ConfigFormBase(TComponent* AOwner, const TLLDPDot1ConfigShape& shape)
+    : TForm(AOwner), FShape(shape) {
+    SetName(shape.FormName);
+    SetPosition(poMainFormCenter);
+    SetWidth(shape.Width);
+    SetHeight(shape.Height);
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    RefreshButton = AddColumnButton(column, "RefreshButton", "Refresh", 0);
+    SetButton = AddColumnButton(column, "SetButton", "Set", 1);
+    StopButton = AddColumnButton(column, "StopButton", "Stop", 2);
+    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
+    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+
+    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 96);
+    Label1 = AddLabel(EditorPanel, "Label1", "Port Number", 12, 12);
+    Label2 = AddLabel(EditorPanel, "Label2", shape.IndexLabel, 12, 40);
+    Label3 = AddLabel(EditorPanel, "Label3", shape.TXLabel, 12, 68);
+    PortNumberText = AddStaticText(EditorPanel, "PortNumberText", 130, 11, 80);
+    IndexText = AddStaticText(EditorPanel, "IndexText", 130, 39, 80);
+    PortNumberText->SetBorderStyle(sbsSunken);
+    IndexText->SetBorderStyle(sbsSunken);
+    TXComboBox = AddComboBox(EditorPanel, "TXComboBox", 130, 65, 100);
+
+    ListView1 = AddListView(this, "ListView1", alClient);
+    Frame.ReadFinished = false;
+    ScaleDesignedForm(this);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    RefreshButton->OnClick = [this](TObject* s) { RefreshButtonClick(s); };
+    SetButton->OnClick = [this](TObject* s) { SetButtonClick(s); };
+    StopButton->OnClick = [this](TObject* s) { StopButtonClick(s); };
+    CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
+}
+
+void TLLDPDot1ConfigFormBase::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.BindSampleCounter(ListView1, StaticText1);
+    Frame.Guard([&] {
+        FRequest = Frame.AddRequest(FShape.Defs, MVT_UMV, 2);
+        FRequest->BindListView(ListView1, true);
+        FRequest->BindStaticText(0, PortNumberText);
+        FRequest->BindStaticText(1, IndexText);
+        FRequest->BindComboBox(2, TXComboBox);
+        Frame.ReportTo(FRequest);
+        Frame.UseReadFlag(FRequest);
+        FRequest->OnSetResult = Frame.WriteResultHandler();
+        Frame.StartRead(FRequest);
+    });
+    SetButton->SetEnabled(false);
+    Label1->SetEnabled(false);
+    Label2->SetEnabled(false);
+    Frame.UpdateSampleCounter();
+}
+
+void TLLDPDot1ConfigFormBase::ListView1Click(TObject*) {
+    SetButton->SetEnabled(ListView1->Selected() != nullptr);
+    Label1->SetEnabled(false);
+    Label2->SetEnabled(false);
+}
+
+void TLLDPDot1ConfigFormBase::RefreshButtonClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete!")) return;
+    const bool ok = Frame.Guard([&] {
+        ClearEditor();
+        Label1->SetEnabled(false);
+        Label2->SetEnabled(false);
+        Frame.StartRead(FRequest);
+    });
+    if (!ok) SetButton->SetEnabled(false);
+    Frame.UpdateSampleCounter();
+}
+
+void TLLDPDot1ConfigFormBase::SetButtonClick(TObject*) {
+    if (!FRequest || !ListView1->Selected()) return;
+    if (!Frame.Admit(FRequest, "Get data not complete")) return;
+    // The window may close while the Set waits for its answer.
+    const std::weak_ptr<void> alive = AliveToken();
+    Frame.Guard([&] { Frame.SetThenReread(FRequest); });
+    if (!alive.expired() && !Frame.Closing()) ClearEditor();
+}
+
+void TLLDPDot1ConfigFormBase::StopButtonClick(TObject*) {
+    if (FRequest) Frame.Stop(FRequest);
+    Frame.ReadFinished = true;
+}
+
+void TLLDPDot1ConfigFormBase::CloseButtonClick(TObject*) {
+    Close();
+}
+
+void TLLDPDot1ConfigFormBase::FormClose(TObject*, TCloseAction&) {
+    Frame.Close(ListView1);
+    FRequest = nullptr;
+}
+
+void TLLDPDot1ConfigFormBase::ClearEditor() {
+    IndexText->SetCaption(" ");
+    PortNumberText->SetCaption(" ");
+    TXComboBox->SetItemIndex(-1);
+    SetButton->SetEnabled(false);
+    Frame.UpdateSampleCounter();
+}
