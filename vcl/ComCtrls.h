@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class QEvent;
 class QTableView;
 class TListViewModel;
 class TStatusBar;
