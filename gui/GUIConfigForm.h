@@ -1,7 +1,7 @@
 #pragma once
-// The generic modal window of the menu commands: a settings editor over one
-// request, or one page per request. It starts its first read by itself once
-// its modal loop runs; the requests stay its caller's.
+// The generic modal window of the menu commands: a settings editor or a
+// table view over one request, or one page per request. It starts its first
+// read by itself once its modal loop runs; the requests stay its caller's.
 #include "gui/GUIGenerator.h"
 #include "kvsnmp/KvLifetime.h"
 #include "vcl/Forms.h"

@@ -171,6 +171,30 @@ TEST_F(ListViewTest, DeselectingChangesNothing) {
     EXPECT_TRUE(Combo->Enabled());
 }
 
+// A write marks the columns it leaves out invalid before the selected row is
+// read back; the cells must still go to their own variables.
+TEST_F(ListViewTest, MarkedColumnsKeepTheirCells) {
+    StartAgent(3);
+    KvSNMPRequest2Edits req(Form.get());
+    Bind(req);
+    ASSERT_TRUE(Walk(req));
+    View->Items()->Item(1)->SetSelected(true);
+    KvSNMPVarList& list = req.Request.VarList;
+    const std::string key = list.GetVar(Key)->Value;
+    for (int marked : {State, Name}) {
+        SCOPED_TRACE(list.GetVar(marked)->Label);
+        list.GetVar(marked)->Access |= invalid;
+        for (int i = 0; i < list.GetCount(); ++i)
+            list.GetVar(i)->Value.clear();
+        req.SelectedRowToValues();
+        std::vector<std::string> values;
+        for (int i = 0; i < list.GetCount(); ++i)
+            values.push_back(list.GetVar(i)->Value);
+        EXPECT_EQ(values, (std::vector<std::string>{"2", key, "0180", "disabled", "port2"}));
+        list.GetVar(marked)->Access &= ~uint32_t(invalid);
+    }
+}
+
 TEST_F(ListViewTest, SecondWalkKeepsTheColumnsAndReplacesTheRows) {
     StartAgent(3);
     KvSNMPRequest2Edits req(Form.get());

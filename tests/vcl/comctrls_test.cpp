@@ -7,12 +7,14 @@
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableView>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace vcl::testing;
@@ -202,6 +204,34 @@ protected:
     TTimer* FlushTimer = nullptr;
     std::vector<std::pair<int, int>> Batches;
 };
+
+TEST_F(ShownListViewTest, MouseMovesReportPointsThatFindTheirItem) {
+    List->SetBounds(0, 0, 300, 200);
+    List->SetGridLines(true);
+    EXPECT_TRUE(View()->showGrid());
+    std::vector<std::tuple<TShiftState, int, int>> moves;
+    List->OnMouseMove = [&](TObject* sender, TShiftState shift, int x, int y) {
+        EXPECT_EQ(sender, List);
+        moves.emplace_back(shift, x, y);
+    };
+    QWidget* viewport = View()->viewport();
+    auto move = [&](QPoint p, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(viewport->mapToGlobal(p)), Qt::NoButton, buttons,
+                      mods);
+        QCoreApplication::sendEvent(viewport, &e);
+    };
+    const QRect row2 = View()->visualRect(View()->model()->index(2, 1));
+    move(row2.center(), Qt::NoButton, Qt::NoModifier);
+    move(QPoint(5, viewport->height() - 5), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(moves.size(), 2u);
+    const QPoint inList = viewport->mapTo(View(), row2.center());
+    EXPECT_EQ(moves[0], std::make_tuple(TShiftState(0), inList.x(), inList.y()));
+    EXPECT_EQ(std::get<0>(moves[1]), TShiftState(ssLeft | ssShift));
+    EXPECT_EQ(List->GetItemAt(inList.x(), inList.y()), List->Items()->Item(2));
+    EXPECT_EQ(List->GetItemAt(std::get<1>(moves[1]), std::get<2>(moves[1])), nullptr) << "below the rows";
+    // The header is no row.
+    EXPECT_EQ(List->GetItemAt(inList.x(), 2), nullptr);
+}
 
 TEST_F(ShownListViewTest, AppendedRowsArriveInOneBatch) {
     ASSERT_NE(FlushTimer, nullptr);
