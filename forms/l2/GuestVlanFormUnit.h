@@ -14,6 +14,8 @@ public:
     explicit TGuestVlanForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TLabel* Label1;
     TEdit* edtName;
     TEdit* Edit1;
@@ -38,7 +40,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
 };
 
 extern TGuestVlanForm* GuestVlanForm;

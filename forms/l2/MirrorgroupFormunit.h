@@ -15,6 +15,8 @@ public:
     explicit TMirrorGroupForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TListView* ListView1;
     TLabel* Label1;
     TEdit* ED_GroupID;
@@ -49,7 +51,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
     void ResetEditor();
     void SetGroupFieldsUsable(bool usable);
     void AddLayout();

@@ -15,6 +15,8 @@ public:
     explicit TMulticastFilterInformationForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TListView* LV_dot1qStaticMulticastEntry;
     TLabel* LabelVID;
     TEdit* ED_MulticastVID;
@@ -45,7 +47,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
     void ResetEditor();
     void AddLayout();
 };

@@ -14,6 +14,8 @@ public:
     explicit TMultpAuthGuestVlanForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TListView* ListView1;
     TLabel* Label1;
     TEdit* VIDEdit;
@@ -41,7 +43,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
     void ResetEntry();
 };
 

@@ -15,6 +15,8 @@ public:
     explicit TNLBMulticastFDBForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TListView* LV_NLBMulticastFDBEntry;
     TLabel* LabelVID;
     TEdit* ED_UnicastVID;
@@ -45,7 +47,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
     void ResetEditor();
 };
 

@@ -31,10 +31,10 @@ TPrivateVLANForm::TPrivateVLANForm(TComponent* AOwner) : TForm(AOwner) {
     edtVLAN = Edit(this, this, "edtVLAN", 144, 182, 200);
     cbbRowState = Combo(this, this, "cbbRowState", 360, 182, 100);
     cbbRowState->SetVisible(false);
-    lblNote = Label(this, this, "lblNote", "Note: At most 24 private VLANs are supported.", 360, 186);
+    lblNote = Label(this, this, "lblNote", "Note: At most 24 private VLANs are supported.", 8, 208);
     lblNote->Font()->SetColor(clRed);
     lblNote->Font()->SetStyle(fsBold);
-    pgcData = Place<TPageControl>(this, this, "pgcData", 8, 210, 628, 160);
+    pgcData = Place<TPageControl>(this, this, "pgcData", 8, 226, 628, 148);
 
     btnRefresh = Button(this, this, "btnRefresh", "Refresh", 556, 8);
     btnSet = Button(this, this, "btnSet", "Add", 556, 40);

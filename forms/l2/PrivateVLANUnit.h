@@ -15,6 +15,8 @@ public:
     explicit TPrivateVLANForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TListView* lvData;
     TLabel* lblVID;
     TEdit* edtVID;
@@ -46,7 +48,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
     void ResetEntry();
     void SetPortsUsable(bool usable);
 };

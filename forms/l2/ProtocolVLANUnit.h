@@ -13,6 +13,8 @@ public:
     explicit TProtocolVLANGroupForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TListView* ListView1;
     TLabel* TypeLabel;
     TComboBox* TypeComboBox;
@@ -40,7 +42,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
     void ResetEntry();
 };
 

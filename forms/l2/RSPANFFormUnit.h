@@ -18,6 +18,8 @@ public:
     explicit TRSPANForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TListView* ListView1;
     TLabel* LabelVLAN;
     TEdit* ED_VLANID;
@@ -55,7 +57,6 @@ public:
     bool ColumnsLeftOut(std::vector<int>& leaveOut);
 
 private:
-    TFeatureFrame Frame{this};
     void ResetEditor();
     void AddLayout();
     void SetSourcesUsable(bool usable);

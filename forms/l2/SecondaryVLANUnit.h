@@ -14,6 +14,8 @@ public:
     explicit TSecondaryVlanForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TListView* lvData;
     TLabel* lblPrivateVID;
     TEdit* edtPrivateVID;
@@ -46,7 +48,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
     void ResetEntry();
 };
 

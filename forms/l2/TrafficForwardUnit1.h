@@ -20,6 +20,8 @@ public:
     explicit TTrafficSegmentationForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TListView* LV_TrafficForward;
     TStaticText* ST_Port;
     TGroupBox* GroupBox1;
@@ -48,7 +50,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
     void ClearEditor();
 };
 

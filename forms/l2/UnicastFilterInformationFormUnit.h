@@ -15,6 +15,8 @@ public:
     explicit TUnicastFilterInformationForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TListView* LV_dot1qStaticUnicastEntry;
     TLabel* LabelVID;
     TEdit* ED_UnicastVID;
@@ -43,7 +45,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
     void ResetEditor();
     void AddLayout();
 };

@@ -18,6 +18,8 @@ public:
     explicit TVoiceVLANGlobalForm(TComponent* AOwner);
     void AfterConstruction() override;
 
+    TFeatureFrame Frame{this};
+
     TLabel* Label1;
     TEdit* tepVIDEdit;
     TLabel* Label2;
@@ -49,7 +51,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
-    TFeatureFrame Frame{this};
     std::string PortIndexText() const;
     void ReadAll();
     void WriteAll();
