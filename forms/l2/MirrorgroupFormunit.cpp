@@ -98,6 +98,8 @@ void TMirrorGroupForm::AddLayout() {
 }
 
 void TMirrorGroupForm::ResetEditor() {
+    // The emptied key edits no longer show a row: a click selects it afresh.
+    ListView1->SetSelected(nullptr);
     Frame.UncheckPortPages();
     ED_GroupID->SetText("");
     l2layout::Usable(ED_GroupID, true);

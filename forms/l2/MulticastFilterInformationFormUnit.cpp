@@ -81,6 +81,8 @@ void TMulticastFilterInformationForm::FormCreate(TObject*) {
 }
 
 void TMulticastFilterInformationForm::ResetEditor() {
+    // The emptied key edits no longer show a row: a click selects it afresh.
+    LV_dot1qStaticMulticastEntry->SetSelected(nullptr);
     if (EgressPorts) EgressPorts->UncheckAllPorts();
     ED_MulticastVID->SetText("");
     ED_MACAddress->SetText("");

@@ -72,6 +72,8 @@ void TMultpAuthGuestVlanForm::FormCreate(TObject*) {
 }
 
 void TMultpAuthGuestVlanForm::ResetEntry() {
+    // The emptied key edits no longer show a row: a click selects it afresh.
+    ListView1->SetSelected(nullptr);
     VIDEdit->SetText("");
     VIDEdit->SetEnabled(true);
     Frame.LockKeys(false, {VIDEdit});

@@ -78,6 +78,8 @@ void TNLBMulticastFDBForm::FormCreate(TObject*) {
 }
 
 void TNLBMulticastFDBForm::ResetEditor() {
+    // The emptied key edits no longer show a row: a click selects it afresh.
+    LV_NLBMulticastFDBEntry->SetSelected(nullptr);
     if (EgressPorts) EgressPorts->UncheckAllPorts();
     for (TEdit* e : {UnicastAddress, ED_UnicastVID}) {
         e->SetText("");

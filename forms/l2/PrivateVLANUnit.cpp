@@ -90,6 +90,8 @@ void TPrivateVLANForm::SetPortsUsable(bool usable) {
 }
 
 void TPrivateVLANForm::ResetEntry() {
+    // The emptied key edits no longer show a row: a click selects it afresh.
+    lvData->SetSelected(nullptr);
     btnEdit->SetEnabled(false);
     btnDel->SetEnabled(false);
     btnSet->SetEnabled(true);

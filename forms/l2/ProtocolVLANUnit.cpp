@@ -81,6 +81,8 @@ void TProtocolVLANGroupForm::FormCreate(TObject*) {
 }
 
 void TProtocolVLANGroupForm::ResetEntry() {
+    // The emptied key edits no longer show a row: a click selects it afresh.
+    ListView1->SetSelected(nullptr);
     TypeComboBox->SetItemIndex(-1);
     ValueEdit->SetText("");
     IDEdit->SetText("");

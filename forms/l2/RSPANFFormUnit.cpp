@@ -122,6 +122,8 @@ void TRSPANForm::AddLayout() {
 }
 
 void TRSPANForm::ResetEditor() {
+    // The emptied key edits no longer show a row: a click selects it afresh.
+    ListView1->SetSelected(nullptr);
     Frame.UncheckPortPages();
     ED_VLANID->SetText("");
     l2layout::Usable(ED_VLANID, true);

@@ -92,6 +92,8 @@ void TSecondaryVlanForm::FormCreate(TObject*) {
 }
 
 void TSecondaryVlanForm::ResetEntry() {
+    // The emptied key edits no longer show a row: a click selects it afresh.
+    lvData->SetSelected(nullptr);
     btnEdit->SetEnabled(false);
     btnDel->SetEnabled(false);
     btnSet->SetEnabled(true);

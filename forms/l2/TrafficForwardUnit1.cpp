@@ -96,6 +96,8 @@ void TTrafficSegmentationForm::FormCreate(TObject*) {
 }
 
 void TTrafficSegmentationForm::ClearEditor() {
+    // The unticked boxes no longer show a row: a click selects it afresh.
+    LV_TrafficForward->SetSelected(nullptr);
     Frame.UncheckPortPages();
     Combo_Unit->SetText("");
     Combo_Port->SetText("");

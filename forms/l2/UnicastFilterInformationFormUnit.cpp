@@ -77,6 +77,8 @@ void TUnicastFilterInformationForm::FormCreate(TObject*) {
 }
 
 void TUnicastFilterInformationForm::ResetEditor() {
+    // The emptied key edits no longer show a row: a click selects it afresh.
+    LV_dot1qStaticUnicastEntry->SetSelected(nullptr);
     if (AllowedPorts) AllowedPorts->UncheckAllPorts();
     ED_UnicastVID->SetText("");
     UnicastAddress->SetText("");
