@@ -36,7 +36,10 @@ TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(TComponent* AOwner) : TForm(AOwner) {
     tempGlobalComboBox->Items()->Add("disabled");
     Label3 = Label(this, this, "Label3", "Priority", 8, 76);
     PriorityEdit = Edit(this, this, "PriorityEdit", 96, 72, 110);
-    Label4 = Label(this, this, "Label4", "Aging\nTime", 8, 100);
+    Label4 = Label(this, this, "Label4", "Aging Time", 8, 100);
+    Label4->SetAutoSize(false);
+    Label4->SetWordWrap(true);
+    Label4->SetBounds(8, 100, 40, 30);
     agTimeEdit = Edit(this, this, "agTimeEdit", 96, 104, 110);
     Label5 = Label(this, this, "Label5", "Log State", 8, 140);
     logComboBox = Combo(this, this, "logComboBox", 96, 136, 110);
