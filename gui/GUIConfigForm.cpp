@@ -80,8 +80,18 @@ void TConfigForm::SetPagedMode() {
     PageControl->OnChange = [this](TObject* sender) { PageChange(sender); };
 }
 
-TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption, KvSNMPRequest2Edits* request) {
-    if (FormType != 3) throw Exception("Can not add editor page to a none-page pannel!");
+TSNMPListViewPanel* TConfigForm::SetListViewPanel(KvSNMPRequest2Edits* request, int addRow, const char* addText,
+                                                  int deleteRow, const char* deleteText) {
+    if (FormType != 0) throw Exception("Can not change Type of a Config Form!");
+    FormType = 2;
+    TSNMPListViewPanel* panel = NewListViewPanel(this, request, addRow, addText, deleteRow, deleteText);
+    if (ClientWidth() < panel->Width()) SetClientWidth(panel->Width());
+    if (ClientHeight() < panel->Height()) SetClientHeight(panel->Height());
+    return panel;
+}
+
+template <class Panel, class Make>
+Panel* TConfigForm::AddPage(const std::string& caption, bool alignNoneFirst, Make makePanel) {
     auto* sheet = new TTabSheet(PageControl);
     sheet->SetCaption(caption);
     // The page index, which is also the index of the page's request.
@@ -89,7 +99,8 @@ TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption, KvSNMPR
     sheet->SetAlign(alNone);
     sheet->SetPageControl(PageControl);
 
-    TSNMPEditorPanel* panel = NewEditorPanel(sheet, request);
+    if (alignNoneFirst) PageControl->SetAlign(alNone);
+    Panel* panel = makePanel(sheet);
     PageControl->SetAlign(alNone);
     if (sheet->Width() < panel->Width()) sheet->SetWidth(panel->Width());
     if (sheet->Height() < panel->Height()) sheet->SetHeight(panel->Height());
@@ -103,10 +114,35 @@ TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption, KvSNMPR
     return panel;
 }
 
+TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption, KvSNMPRequest2Edits* request) {
+    if (FormType != 3) throw Exception("Can not add editor page to a none-page pannel!");
+    return AddPage<TSNMPEditorPanel>(caption, false,
+                                     [&](TTabSheet* sheet) { return NewEditorPanel(sheet, request); });
+}
+
+TSNMPListViewPanel* TConfigForm::AddListViewPage(const std::string& caption, KvSNMPRequest2Edits* request,
+                                                 int addRow, const char* addText, int deleteRow,
+                                                 const char* deleteText) {
+    if (FormType != 3) throw Exception("Can not add listview page to a none-page pannel!");
+    return AddPage<TSNMPListViewPanel>(caption, true, [&](TTabSheet* sheet) {
+        return NewListViewPanel(sheet, request, addRow, addText, deleteRow, deleteText);
+    });
+}
+
 TSNMPEditorPanel* TConfigForm::NewEditorPanel(TWinControl* parent, KvSNMPRequest2Edits* request) {
     if (RequestList) RequestList->push_back(request);
     auto* panel = new TSNMPEditorPanel(parent, request);
     panel->FitHostForm(this);
+    return panel;
+}
+
+TSNMPListViewPanel* TConfigForm::NewListViewPanel(TWinControl* parent, KvSNMPRequest2Edits* request, int addRow,
+                                                  const char* addText, int deleteRow, const char* deleteText) {
+    if (RequestList) RequestList->push_back(request);
+    auto* panel = new TSNMPListViewPanel(parent, request);
+    panel->FitHostForm(this);
+    if (addText) panel->SetAddStatus(addRow, addText);
+    if (deleteText) panel->SetDeleteStatus(deleteRow, deleteText);
     return panel;
 }
 

@@ -23,9 +23,16 @@ public:
     void BeforeDestruction() override;
 
     TSNMPEditorPanel* SetEditorPanel(KvSNMPRequest2Edits* request);
+    // A table view. A status row of -1 with a null text: no Add (no Delete).
+    TSNMPListViewPanel* SetListViewPanel(KvSNMPRequest2Edits* request, int addRow, const char* addText,
+                                         int deleteRow, const char* deleteText);
     void SetPagedMode();
     TSNMPEditorPanel* AddEditorPage(const std::string& caption, KvSNMPRequest2Edits* request);
+    TSNMPListViewPanel* AddListViewPage(const std::string& caption, KvSNMPRequest2Edits* request, int addRow,
+                                        const char* addText, int deleteRow, const char* deleteText);
     TSNMPEditorPanel* NewEditorPanel(TWinControl* parent, KvSNMPRequest2Edits* request);
+    TSNMPListViewPanel* NewListViewPanel(TWinControl* parent, KvSNMPRequest2Edits* request, int addRow,
+                                         const char* addText, int deleteRow, const char* deleteText);
     void RefreshActivePage();
     void PageChange(TObject* sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -41,6 +48,9 @@ protected:
     void WndProc(TMessage& message) override;
 
 private:
+    // Sizes a new page and the window to the panel made by makePanel.
+    template <class Panel, class Make>
+    Panel* AddPage(const std::string& caption, bool alignNoneFirst, Make makePanel);
     void RefreshMessage(TMessage& message);
     // Stops every request and waits until each is idle.
     void StopRequests();

@@ -33,6 +33,18 @@ constexpr TModalResult mrYesToAll = 10;
 
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
+// Keys and mouse buttons held during a mouse event.
+enum TShiftStateFlag : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+};
+using TShiftState = unsigned;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
 struct TRect {
     int Left = 0;
     int Top = 0;
