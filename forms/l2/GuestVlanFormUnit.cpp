@@ -97,7 +97,9 @@ void TGuestVlanForm::DelBtnClick(TObject*) {
     BT_GetClick(nullptr);
 }
 
-void TGuestVlanForm::BT_CloseClick(TObject*) { Close(); }
+void TGuestVlanForm::BT_CloseClick(TObject*) {
+    Close();
+}
 
 void TGuestVlanForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close();

@@ -142,7 +142,8 @@ void TMirrorGroupForm::btnAddClick(TObject*) {
     }
     // The group is created by its ID; state, target and ports follow by Set.
     Frame.Guard([&] {
-        Frame.CreateRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy, {State, Target, Ingress, Egress});
+        Frame.CreateRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy,
+                        {State, Target, Ingress, Egress});
         ResetEditor();
     });
 }
@@ -168,9 +169,13 @@ void TMirrorGroupForm::btnDeleteClick(TObject*) {
     AddLayout();
 }
 
-void TMirrorGroupForm::btnCloseClick(TObject*) { Close(); }
+void TMirrorGroupForm::btnCloseClick(TObject*) {
+    Close();
+}
 
-void TMirrorGroupForm::FormCloseQuery(TObject*, bool& CanClose) { CanClose = Frame.CloseQuery(); }
+void TMirrorGroupForm::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = Frame.CloseQuery();
+}
 
 void TMirrorGroupForm::FormClose(TObject*, TCloseAction&) {
     Frame.Close(ListView1);

@@ -148,7 +148,9 @@ void TMulticastFilterInformationForm::btnDeleteClick(TObject*) {
     AddLayout();
 }
 
-void TMulticastFilterInformationForm::btnCloseClick(TObject*) { Close(); }
+void TMulticastFilterInformationForm::btnCloseClick(TObject*) {
+    Close();
+}
 
 void TMulticastFilterInformationForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(LV_dot1qStaticMulticastEntry);

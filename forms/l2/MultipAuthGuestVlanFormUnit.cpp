@@ -121,7 +121,9 @@ void TMultpAuthGuestVlanForm::ListView1Click(TObject*) {
     Frame.LockKeys(selected, {VIDEdit});
 }
 
-void TMultpAuthGuestVlanForm::BT_CloseClick(TObject*) { Close(); }
+void TMultpAuthGuestVlanForm::BT_CloseClick(TObject*) {
+    Close();
+}
 
 void TMultpAuthGuestVlanForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(ListView1);

@@ -156,7 +156,9 @@ void TNLBMulticastFDBForm::DeleteBtnClick(TObject*) {
     ResetEditor();
 }
 
-void TNLBMulticastFDBForm::CloseButtonClick(TObject*) { Close(); }
+void TNLBMulticastFDBForm::CloseButtonClick(TObject*) {
+    Close();
+}
 
 void TNLBMulticastFDBForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(LV_NLBMulticastFDBEntry);

@@ -155,7 +155,9 @@ void TPrivateVLANForm::btnDelClick(TObject*) {
     ResetEntry();
 }
 
-void TPrivateVLANForm::btnCloseClick(TObject*) { Close(); }
+void TPrivateVLANForm::btnCloseClick(TObject*) {
+    Close();
+}
 
 void TPrivateVLANForm::lvDataClick(TObject*) {
     const bool selected = lvData->Selected() != nullptr;
@@ -171,4 +173,7 @@ void TPrivateVLANForm::lvDataClick(TObject*) {
         ResetEntry();
 }
 
-void TPrivateVLANForm::FormClose(TObject*, TCloseAction&) { Frame.Close(lvData); Request = nullptr; }
+void TPrivateVLANForm::FormClose(TObject*, TCloseAction&) {
+    Frame.Close(lvData);
+    Request = nullptr;
+}

@@ -129,7 +129,9 @@ void TProtocolVLANGroupForm::ListView1Click(TObject*) {
     if (!selected) ResetEntry();
 }
 
-void TProtocolVLANGroupForm::btn1Click(TObject*) { Close(); }
+void TProtocolVLANGroupForm::btn1Click(TObject*) {
+    Close();
+}
 
 void TProtocolVLANGroupForm::FormClose(TObject*, TCloseAction&) {
     Frame.Close(ListView1);

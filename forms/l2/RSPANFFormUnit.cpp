@@ -170,7 +170,8 @@ void TRSPANForm::btnAddClick(TObject*) {
         return;
     }
     Frame.Guard([&] {
-        Frame.CreateRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy, {Ingress, Egress, Redirect, MirrorGroup});
+        Frame.CreateRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy,
+                        {Ingress, Egress, Redirect, MirrorGroup});
         ResetEditor();
     });
 }
@@ -188,7 +189,8 @@ bool TRSPANForm::ColumnsLeftOut(std::vector<int>& leaveOut) {
             return false;
         }
     }
-    const bool redirect = ListView1->Items()->Count() > 0 && RedirectPorts && RedirectPorts->CountCheckedPorts() > 0;
+    const bool redirect =
+        ListView1->Items()->Count() > 0 && RedirectPorts && RedirectPorts->CountCheckedPorts() > 0;
     if (!redirect) {
         leaveOut.push_back(Redirect);
         return true;
@@ -196,8 +198,8 @@ bool TRSPANForm::ColumnsLeftOut(std::vector<int>& leaveOut) {
     // A redirect-only VLAN keeps its empty source lists out of the write.
     TListItem* row = ListView1->Selected();
     const bool noSources = row && IsEmptyPortCell(Cell(row, "Ingress Ports")) &&
-                           IsEmptyPortCell(Cell(row, "Egress Ports")) && IngressPorts->CountCheckedPorts() == 0 &&
-                           EgressPorts->CountCheckedPorts() == 0;
+                           IsEmptyPortCell(Cell(row, "Egress Ports")) &&
+                           IngressPorts->CountCheckedPorts() == 0 && EgressPorts->CountCheckedPorts() == 0;
     if (noSources) {
         leaveOut.push_back(Ingress);
         leaveOut.push_back(Egress);
@@ -223,9 +225,13 @@ void TRSPANForm::btnDeleteClick(TObject*) {
     AddLayout();
 }
 
-void TRSPANForm::btnCloseClick(TObject*) { Close(); }
+void TRSPANForm::btnCloseClick(TObject*) {
+    Close();
+}
 
-void TRSPANForm::FormCloseQuery(TObject*, bool& CanClose) { CanClose = Frame.CloseQuery(); }
+void TRSPANForm::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = Frame.CloseQuery();
+}
 
 void TRSPANForm::FormClose(TObject*, TCloseAction&) {
     Frame.Close(ListView1);

@@ -150,7 +150,9 @@ void TSecondaryVlanForm::btnDelClick(TObject*) {
     ResetEntry();
 }
 
-void TSecondaryVlanForm::btnCloseClick(TObject*) { Close(); }
+void TSecondaryVlanForm::btnCloseClick(TObject*) {
+    Close();
+}
 
 void TSecondaryVlanForm::lvDataClick(TObject*) {
     const bool selected = lvData->Selected() != nullptr;

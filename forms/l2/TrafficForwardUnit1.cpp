@@ -138,7 +138,9 @@ void TTrafficSegmentationForm::StopBtnClick(TObject*) {
     Frame.ReadFinished = true;
 }
 
-void TTrafficSegmentationForm::btnCloseClick(TObject*) { Close(); }
+void TTrafficSegmentationForm::btnCloseClick(TObject*) {
+    Close();
+}
 
 void TTrafficSegmentationForm::FormClose(TObject*, TCloseAction&) {
     Frame.Close(LV_TrafficForward);

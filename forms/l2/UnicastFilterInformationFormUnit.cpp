@@ -137,7 +137,9 @@ void TUnicastFilterInformationForm::DeleteBtnClick(TObject*) {
     AddLayout();
 }
 
-void TUnicastFilterInformationForm::btnCloseClick(TObject*) { Close(); }
+void TUnicastFilterInformationForm::btnCloseClick(TObject*) {
+    Close();
+}
 
 void TUnicastFilterInformationForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(LV_dot1qStaticUnicastEntry);

@@ -124,7 +124,8 @@ bool TVoiceVLANGlobalForm::CheckNewVlanId() {
     int width = 0;
     ParseEditFormat(VlanIdFormat, format, width);
     std::string message;
-    if (FirstRefusedChar(format, text) == std::string::npos && CheckEditText(format, text, message)) return true;
+    if (FirstRefusedChar(format, text) == std::string::npos && CheckEditText(format, text, message))
+        return true;
     if (message.empty()) CheckEditText(format, "0", message); // the range message
     MessageBox(this, message, Application->Title(), MB_OK);
     if (tepVIDEdit->CanFocus()) tepVIDEdit->SetFocus();
@@ -182,7 +183,9 @@ void TVoiceVLANGlobalForm::btnSetClick(TObject*) {
     });
 }
 
-void TVoiceVLANGlobalForm::btnCloseClick(TObject*) { Close(); }
+void TVoiceVLANGlobalForm::btnCloseClick(TObject*) {
+    Close();
+}
 
 void TVoiceVLANGlobalForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close();

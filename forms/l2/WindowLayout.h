@@ -37,7 +37,8 @@ inline TEdit* Edit(TComponent* owner, TWinControl* parent, const char* name, int
     return e;
 }
 
-inline TComboBox* Combo(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width) {
+inline TComboBox* Combo(TComponent* owner, TWinControl* parent, const char* name, int left, int top,
+                        int width) {
     auto* c = Place<TComboBox>(owner, parent, name, left, top, width, 21);
     c->SetStyle(csDropDownList);
     return c;

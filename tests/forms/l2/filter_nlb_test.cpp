@@ -76,8 +76,9 @@ TEST_F(UnicastFilter, AddWritesPortsAndPermanentAtVlanMacAndReceivePortZero) {
     w->ADDBtn->Click();
     ASSERT_TRUE(Idle(w->Request));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Unicast + ".3" + at, Value::OctetString(Ports({4}))),
-                                                        vb(Unicast + ".4" + at, Value::Integer(3))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(Unicast + ".3" + at, Value::OctetString(Ports({4}))),
+                                    vb(Unicast + ".4" + at, Value::Integer(3))}));
     EXPECT_EQ(WalksAfterLastSet(Unicast + ".3"), 1u);
 }
 
@@ -133,8 +134,9 @@ TEST_F(MulticastFilter, AddWritesAnEmptyPortListAndPermanent) {
     ASSERT_TRUE(Idle(w->Request));
     const std::string at = ".10.1.0.94.127.0.1.0";
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Multicast + ".3" + at, Value::OctetString(Ports({}))),
-                                                        vb(Multicast + ".5" + at, Value::Integer(3))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(Multicast + ".3" + at, Value::OctetString(Ports({}))),
+                                    vb(Multicast + ".5" + at, Value::Integer(3))}));
 }
 
 TEST_F(MulticastFilter, SetWritesTheEgressPortsWithoutTheStatus) {
@@ -159,7 +161,8 @@ TEST(TrafficSegmentationPorts, FlatPortShownAsUnitAndPort) {
         int flat;
         const char* unit;
         const char* port;
-    } cases[] = {{1, "1", "1"}, {64, "1", "64"}, {65, "2", "1"}, {128, "2", "64"}, {0, "0", "0"}, {768, "12", "64"}};
+    } cases[] = {{1, "1", "1"},    {64, "1", "64"}, {65, "2", "1"},
+                 {128, "2", "64"}, {0, "0", "0"},   {768, "12", "64"}};
     for (const auto& c : cases) {
         std::string unit, port;
         FlatPortToUnitPort(c.flat, unit, port);
@@ -200,7 +203,8 @@ TEST_F(Segmentation, RowsShowUnitAndPortAndSetWritesTheSelectedPort) {
     w->BT_Set->Click();
     ASSERT_TRUE(Idle(w->Request));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(SegmentationOid(128), Value::OctetString(Ports({})))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(SegmentationOid(128), Value::OctetString(Ports({})))}));
     EXPECT_EQ(WalksAfterLastSet(SegmentationEntry + ".2"), 1u);
     EXPECT_EQ(w->Combo_Unit->Text(), "");
     EXPECT_FALSE(w->BT_Set->Enabled());
@@ -237,7 +241,8 @@ TEST_F(NlbFdb, AddWritesTheRowStatusAloneAtVlanAndSixMacOctets) {
     w->AddBtn->Click();
     ASSERT_TRUE(Idle(w->Request));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Nlb + ".4.20.3.191.10.0.0.2", Value::Integer(4))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(Nlb + ".4.20.3.191.10.0.0.2", Value::Integer(4))}));
     EXPECT_EQ(w->LV_NLBMulticastFDBEntry->Items()->Count(), 2);
     EXPECT_FALSE(w->Request->Request.VarList.GetVar(2)->Access & invalid);
 }

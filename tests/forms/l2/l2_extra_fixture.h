@@ -26,10 +26,11 @@ inline std::string Ports(std::initializer_list<int> flat) {
     return octets;
 }
 
-inline std::string OidOf(const ReceivedPdu& p, size_t i = 0) { return formatOid(p.varbinds.at(i).oid); }
+inline std::string OidOf(const ReceivedPdu& p, size_t i = 0) {
+    return formatOid(p.varbinds.at(i).oid);
+}
 
-template <class T>
-class WindowTest : public ::testing::Test {
+template <class T> class WindowTest : public ::testing::Test {
 protected:
     void TearDown() override { Window.reset(); }
     // Creates the window (its create handler starts the first read) and

@@ -118,7 +118,8 @@ protected:
             int vid;
             std::string ingress, egress, redirect;
             int group;
-        } rows[] = {{200, Ports({1, 2}), Ports({2}), Ports({}), 1}, {300, Ports({}), Ports({}), Ports({114}), 0}};
+        } rows[] = {{200, Ports({1, 2}), Ports({2}), Ports({}), 1},
+                    {300, Ports({}), Ports({}), Ports({114}), 0}};
         for (const auto& r : rows) {
             const std::string v = "." + std::to_string(r.vid);
             Agent.set(RspanEntry + ".2" + v, Value::OctetString(r.ingress));
@@ -160,16 +161,31 @@ TEST_F(Rspan, WhatSetWrites) {
         std::initializer_list<int> redirect; // flat ports ticked
         std::vector<VarBind> sent;
     } cases[] = {
-        {"redirect only on a VLAN without sources", 1, "", {115},
+        {"redirect only on a VLAN without sources",
+         1,
+         "",
+         {115},
          {vb(RspanEntry + ".4.300", Value::OctetString(Ports({114, 115})))}},
-        {"no redirect ticked: the sources and the group", 0, "1", {},
-         {vb(RspanEntry + ".2.200", Value::OctetString(s200)), vb(RspanEntry + ".3.200", Value::OctetString(e200)),
-          vb(RspanEntry + ".6.200", Value::Integer(1))}},
-        {"group 0 is left as it is", 0, "0", {},
-         {vb(RspanEntry + ".2.200", Value::OctetString(s200)), vb(RspanEntry + ".3.200", Value::OctetString(e200))}},
-        {"redirect on a VLAN with sources: all three lists", 0, "2", {10},
-         {vb(RspanEntry + ".2.200", Value::OctetString(s200)), vb(RspanEntry + ".3.200", Value::OctetString(e200)),
-          vb(RspanEntry + ".4.200", Value::OctetString(Ports({10}))), vb(RspanEntry + ".6.200", Value::Integer(2))}},
+        {"no redirect ticked: the sources and the group",
+         0,
+         "1",
+         {},
+         {vb(RspanEntry + ".2.200", Value::OctetString(s200)),
+          vb(RspanEntry + ".3.200", Value::OctetString(e200)), vb(RspanEntry + ".6.200", Value::Integer(1))}},
+        {"group 0 is left as it is",
+         0,
+         "0",
+         {},
+         {vb(RspanEntry + ".2.200", Value::OctetString(s200)),
+          vb(RspanEntry + ".3.200", Value::OctetString(e200))}},
+        {"redirect on a VLAN with sources: all three lists",
+         0,
+         "2",
+         {10},
+         {vb(RspanEntry + ".2.200", Value::OctetString(s200)),
+          vb(RspanEntry + ".3.200", Value::OctetString(e200)),
+          vb(RspanEntry + ".4.200", Value::OctetString(Ports({10}))),
+          vb(RspanEntry + ".6.200", Value::Integer(2))}},
     };
     TRSPANForm* w = OpenRead();
     for (const auto& c : cases) {

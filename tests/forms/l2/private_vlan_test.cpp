@@ -80,10 +80,11 @@ TEST_F(PrivateVlan, EditSendsNameBothListsAndActive) {
     ASSERT_TRUE(Idle(w->Request));
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Private + ".2.100", Value::OctetString("office")),
-                                                      vb(Private + ".3.100", Value::OctetString(Ports({1, 2}))),
-                                                      vb(Private + ".4.100", Value::OctetString(Ports({25, 65}))),
-                                                      vb(Private + ".5.100", Value::Integer(1))}));
+    EXPECT_EQ(sets[0].varbinds,
+              (std::vector<VarBind>{vb(Private + ".2.100", Value::OctetString("office")),
+                                    vb(Private + ".3.100", Value::OctetString(Ports({1, 2}))),
+                                    vb(Private + ".4.100", Value::OctetString(Ports({25, 65}))),
+                                    vb(Private + ".5.100", Value::Integer(1))}));
     EXPECT_EQ(WalksAfterLastSet(Private + ".2"), 1u);
 }
 
@@ -168,9 +169,10 @@ TEST_F(SecondaryVlan, AddWithoutTypeIsRefusedThenAddSendsTypePortsAndStatus) {
     ASSERT_TRUE(Idle(w->Request));
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Secondary + ".2.100.103", Value::Integer(1)),
-                                                      vb(Secondary + ".3.100.103", Value::OctetString(Ports({7}))),
-                                                      vb(Secondary + ".4.100.103", Value::Integer(4))}));
+    EXPECT_EQ(sets[0].varbinds,
+              (std::vector<VarBind>{vb(Secondary + ".2.100.103", Value::Integer(1)),
+                                    vb(Secondary + ".3.100.103", Value::OctetString(Ports({7}))),
+                                    vb(Secondary + ".4.100.103", Value::Integer(4))}));
     EXPECT_EQ(w->lvData->Items()->Count(), 3);
     formtest::SavePng(w, "forms_l2_secondary_vlan");
 }

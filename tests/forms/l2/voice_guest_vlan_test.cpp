@@ -63,15 +63,33 @@ TEST_F(VoiceVlan, WritesFollowTheDeviceState) {
         const char* message; // a box instead of the writes
     } cases[] = {
         {"disabled to enabled with a new ID: ID, state, settings",
-         0, 2, "100", "enabled",
+         0,
+         2,
+         "100",
+         "enabled",
          {{vb(Voice + ".1.1.0", Value::Integer(100))}, {vb(Voice + ".1.2.0", Value::Integer(1))}, Settings},
          nullptr},
-        {"disabled with ID 0: no ID written", 0, 2, "0", "enabled",
-         {{vb(Voice + ".1.2.0", Value::Integer(1))}, Settings}, nullptr},
+        {"disabled with ID 0: no ID written",
+         0,
+         2,
+         "0",
+         "enabled",
+         {{vb(Voice + ".1.2.0", Value::Integer(1))}, Settings},
+         nullptr},
         {"enabled, settings only", 20, 1, "20", "enabled", {Settings}, nullptr},
-        {"enabled to disabled: the state alone", 20, 1, "20", "disabled",
-         {{vb(Voice + ".1.2.0", Value::Integer(2))}}, nullptr},
-        {"enabled with a changed ID", 20, 1, "30", "enabled", {},
+        {"enabled to disabled: the state alone",
+         20,
+         1,
+         "20",
+         "disabled",
+         {{vb(Voice + ".1.2.0", Value::Integer(2))}},
+         nullptr},
+        {"enabled with a changed ID",
+         20,
+         1,
+         "30",
+         "enabled",
+         {},
          "Voice VLAN ID cannot be changed as it is enabled."},
         {"an ID out of range is refused before any write", 0, 2, "5000", "enabled", {}, "4094"},
     };
@@ -137,14 +155,16 @@ TEST_F(GuestVlan, TheNameIsWrittenOnlyWhenItChanged) {
     w->GuestPorts->PortBoxes()[21]->SetChecked(true);
     w->SetBtn->Click();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Guest + ".2.0", Value::OctetString(Ports({20, 21, 22})))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(Guest + ".2.0", Value::OctetString(Ports({20, 21, 22})))}));
 
     Agent.clearLog();
     w->edtName->SetText("visitors");
     w->SetBtn->Click();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Guest + ".1.0", Value::OctetString("visitors")),
-                                                        vb(Guest + ".2.0", Value::OctetString(Ports({20, 21, 22})))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(Guest + ".1.0", Value::OctetString("visitors")),
+                                    vb(Guest + ".2.0", Value::OctetString(Ports({20, 21, 22})))}));
     EXPECT_EQ(w->Edit1->Text(), "visitors") << "read again after the write";
 }
 
@@ -182,7 +202,8 @@ TEST_F(CompoundGuestVlan, AddCreatesTheRowThenWritesItsPorts) {
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 2u);
     EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Compound + ".3.20", Value::Integer(4))}));
-    EXPECT_EQ(sets[1].varbinds, (std::vector<VarBind>{vb(Compound + ".2.20", Value::OctetString(Ports({1, 2})))}));
+    EXPECT_EQ(sets[1].varbinds,
+              (std::vector<VarBind>{vb(Compound + ".2.20", Value::OctetString(Ports({1, 2})))}));
     EXPECT_EQ(w->ListView1->Items()->Count(), 2);
     EXPECT_EQ(w->txt1->Caption(), "2");
 }
