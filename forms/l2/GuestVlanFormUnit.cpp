@@ -24,7 +24,7 @@ TGuestVlanForm::TGuestVlanForm(TComponent* AOwner) : TForm(AOwner) {
     SetHeight(260);
 
     Label1 = Label(this, this, "Label1", "Guest VLAN Name", 8, 14);
-    edtName = Edit(this, this, "edtName", 110, 10, 180);
+    edtName = Edit(this, this, "edtName", 120, 10, 180);
     Edit1 = Edit(this, this, "Edit1", 300, 10, 100);
     Edit1->SetText("Guest Vlan Name");
     Edit1->SetVisible(false);

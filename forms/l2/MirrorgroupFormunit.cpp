@@ -42,7 +42,7 @@ TMirrorGroupForm::TMirrorGroupForm(TComponent* AOwner) : TForm(AOwner) {
     btnDelete = Button(this, this, "btnDelete", "Delete", 590, 104);
     btnClose = Button(this, this, "btnClose", "Close", 590, 136);
     Label4 = Label(this, this, "Label4", "Samples", 590, 172);
-    StaticText1 = Counter(this, this, "StaticText1", 636, 172);
+    StaticText1 = Counter(this, this, "StaticText1", 648, 172);
     StatusBar1 = StatusBar(this, "StatusBar1");
 
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };

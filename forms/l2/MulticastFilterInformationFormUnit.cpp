@@ -41,7 +41,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* AOw
     AddBtn = Button(this, this, "AddBtn", "Add", 590, 104);
     btnClose = Button(this, this, "btnClose", "Close", 590, 136);
     LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 172);
-    ST_Count = Counter(this, this, "ST_Count", 636, 172);
+    ST_Count = Counter(this, this, "ST_Count", 648, 172);
     StatusBar1 = StatusBar(this, "StatusBar1");
 
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };

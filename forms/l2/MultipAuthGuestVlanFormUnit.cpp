@@ -34,7 +34,7 @@ TMultpAuthGuestVlanForm::TMultpAuthGuestVlanForm(TComponent* AOwner) : TForm(AOw
     DelBtn = Button(this, this, "DelBtn", "Delete", 574, 104);
     BT_Close = Button(this, this, "BT_Close", "Close", 574, 136);
     Label2 = Label(this, this, "Label2", "Samples", 574, 172);
-    txt1 = Counter(this, this, "txt1", 620, 172);
+    txt1 = Counter(this, this, "txt1", 630, 172);
     StatusBar1 = StatusBar(this, "StatusBar1");
 
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };

@@ -40,7 +40,7 @@ TNLBMulticastFDBForm::TNLBMulticastFDBForm(TComponent* AOwner) : TForm(AOwner) {
     SetBtn = Button(this, this, "SetBtn", "Set", 590, 104);
     CloseButton = Button(this, this, "CloseButton", "Close", 590, 136);
     LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 172);
-    ST_Count = Counter(this, this, "ST_Count", 636, 172);
+    ST_Count = Counter(this, this, "ST_Count", 648, 172);
     StatusBar1 = StatusBar(this, "StatusBar1");
 
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };

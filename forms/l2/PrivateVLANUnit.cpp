@@ -43,7 +43,7 @@ TPrivateVLANForm::TPrivateVLANForm(TComponent* AOwner) : TForm(AOwner) {
     btnDel = Button(this, this, "btnDel", "Delete", 556, 104);
     btnClose = Button(this, this, "btnClose", "Close", 556, 136);
     lblSample = Label(this, this, "lblSample", "Sample", 556, 170);
-    txtCount = Counter(this, this, "txtCount", 600, 170);
+    txtCount = Counter(this, this, "txtCount", 606, 170);
     statBar = StatusBar(this, "statBar");
 
     btnRefresh->OnClick = [this](TObject* s) { btnRefreshClick(s); };

@@ -43,7 +43,7 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(TComponent* AOwner) : TForm(AOwne
     DeleteButton = Button(this, this, "DeleteButton", "Delete", 464, 72);
     btn1 = Button(this, this, "btn1", "Close", 464, 104);
     SamplesLabel = Label(this, this, "SamplesLabel", "Samples", 464, 140);
-    Static = Counter(this, this, "Static", 512, 140);
+    Static = Counter(this, this, "Static", 520, 140);
     StatusBar1 = StatusBar(this, "StatusBar1");
 
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };

@@ -57,7 +57,7 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(TComponent* AOwner) : TForm(A
     StopBtn = Button(this, this, "StopBtn", "Stop", 590, 72);
     btnClose = Button(this, this, "btnClose", "Close", 590, 104);
     LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 140);
-    StaticText1 = Counter(this, this, "StaticText1", 636, 140);
+    StaticText1 = Counter(this, this, "StaticText1", 648, 140);
     StatusBar1 = StatusBar(this, "StatusBar1");
 
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };

@@ -39,7 +39,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent* AOwner)
     DeleteBtn = Button(this, this, "DeleteBtn", "Delete", 590, 72);
     btnClose = Button(this, this, "btnClose", "Close", 590, 104);
     LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 140);
-    ST_Count = Counter(this, this, "ST_Count", 636, 140);
+    ST_Count = Counter(this, this, "ST_Count", 648, 140);
     StatusBar1 = StatusBar(this, "StatusBar1");
 
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };

@@ -52,7 +52,7 @@ inline TButton* Button(TComponent* owner, TWinControl* parent, const char* name,
 }
 
 inline TStaticText* Counter(TComponent* owner, TWinControl* parent, const char* name, int left, int top) {
-    auto* t = Place<TStaticText>(owner, parent, name, left, top, 60, 17);
+    auto* t = Place<TStaticText>(owner, parent, name, left, top, 30, 17);
     t->SetCaption("0");
     return t;
 }
