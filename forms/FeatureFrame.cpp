@@ -321,6 +321,14 @@ void TFeatureFrame::EditRowByColumns(KvSNMPRequest2Edits* request, const std::ve
     WriteSequence(request, steps, read);
 }
 
+void TFeatureFrame::WriteRereadOnSuccess(KvSNMPRequest2Edits* request, const std::vector<int>& leaveOut) {
+    BeginWrite(request);
+    TAccessMarkGuard marks(*request);
+    for (int index : leaveOut)
+        marks.Mark(index);
+    request->Set(true, true, std::string());
+}
+
 bool TFeatureFrame::SetThenReread(KvSNMPRequest2Controls* request, bool prepare, const std::string& columns) {
     const std::weak_ptr<void> frame = FLifetime.Token();
     BeginWrite(request);

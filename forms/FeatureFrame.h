@@ -131,6 +131,10 @@ public:
     // Edit of the selected row column by column: one Set per listed column
     // with every other settable non-key column left out.
     void EditRowByColumns(KvSNMPRequest2Edits* request, const std::vector<int>& columns, bool read = true);
+    // One Set with the given columns left out (marks put back as soon as the
+    // PDU is out); the library reads the table again once the agent has
+    // accepted it, and not after a refusal.
+    void WriteRereadOnSuccess(KvSNMPRequest2Edits* request, const std::vector<int>& leaveOut);
     // Set, a bounded wait for its result, then one read; nothing more when
     // nothing was sent or the window closes meanwhile.
     bool SetThenReread(KvSNMPRequest2Controls* request, bool prepare = true,
