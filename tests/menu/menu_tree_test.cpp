@@ -101,8 +101,9 @@ TEST(CommandRows, EveryRowIsComplete) {
         static const std::set<std::string> pending{"AccountingControlMOde1Click", "PageElementTable1Click",
                                                    "OAMTable1Click", "PeerTable1Click"};
         for (const TAdjustment& a : ParseAdjustments(r.Adjustments)) {
-            if (r.Family != TCommandFamily::Feature && !pending.count(r.Handler))
+            if (r.Family != TCommandFamily::Feature && !pending.count(r.Handler)) {
                 EXPECT_NE(a.Kind, TAdjustKind::Unknown) << a.Words;
+            }
         }
         switch (r.Family) {
         case TCommandFamily::Sibling: EXPECT_EQ(std::string(r.Target).rfind("/T", 0), 0u); break;
