@@ -15,17 +15,22 @@ bool HasAnswerOutstanding(const KvSNMPRequest2Controls* request) {
 
 // Lets answers and time-outs in until the request has nothing outstanding,
 // or until boundMs have passed (0: no bound; the request's own time-out
-// ends the wait). False when guard expired meanwhile.
-bool WaitUntilIdle(KvSNMPRequest2Controls* request, const std::weak_ptr<void>& guard, uint64_t boundMs) {
+// ends the wait). False when the owner's lifetime ended meanwhile (the owner
+// and the request may then be gone).
+bool WaitUntilIdle(KvSNMPRequest2Controls* request, const KvLifetime& owner, uint64_t boundMs) {
+    const std::weak_ptr<void> token = owner.Token();
     const uint64_t start = GetTickCount();
-    while (!guard.expired() && HasAnswerOutstanding(request)) {
+    while (HasAnswerOutstanding(request)) {
         if (boundMs != 0 && GetTickCount() - start >= boundMs) break;
-        Application->ProcessMessages();
-        if (guard.expired() || !HasAnswerOutstanding(request)) break;
-        // Sleeps until a datagram arrives or the pump is due again.
-        if (GlobalSnmp) GlobalSnmp->WaitForEvents(20);
+        const bool alive = KvLifetime::Run(token, {[] { Application->ProcessMessages(); },
+                                                   [request] {
+                                                       // Sleeps until a datagram arrives or the pump is due again.
+                                                       if (HasAnswerOutstanding(request) && GlobalSnmp)
+                                                           GlobalSnmp->WaitForEvents(20);
+                                                   }});
+        if (!alive) return false;
     }
-    return !guard.expired();
+    return true;
 }
 
 // The longest a request's exchange can take: every try waits its time-out
@@ -55,6 +60,7 @@ TConfigForm::~TConfigForm() = default;
 void TConfigForm::BeforeDestruction() {
     // A window destroyed without being closed tells its reads to end; their
     // last answers find no controls any more.
+    FLifetime.End(); // a wait that is running gives up
     if (RequestList)
         for (KvSNMPRequest2Edits* request : *RequestList)
             request->Request.Active = false;
@@ -80,8 +86,18 @@ void TConfigForm::SetPagedMode() {
     PageControl->OnChange = [this](TObject* sender) { PageChange(sender); };
 }
 
-TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption, KvSNMPRequest2Edits* request) {
-    if (FormType != 3) throw Exception("Can not add editor page to a none-page pannel!");
+TSNMPListViewPanel* TConfigForm::SetListViewPanel(KvSNMPRequest2Edits* request, int addRow, const char* addText,
+                                                  int deleteRow, const char* deleteText) {
+    if (FormType != 0) throw Exception("Can not change Type of a Config Form!");
+    FormType = 2;
+    TSNMPListViewPanel* panel = NewListViewPanel(this, request, addRow, addText, deleteRow, deleteText);
+    if (ClientWidth() < panel->Width()) SetClientWidth(panel->Width());
+    if (ClientHeight() < panel->Height()) SetClientHeight(panel->Height());
+    return panel;
+}
+
+template <class Panel, class Make>
+Panel* TConfigForm::AddPage(const std::string& caption, bool alignNoneFirst, Make makePanel) {
     auto* sheet = new TTabSheet(PageControl);
     sheet->SetCaption(caption);
     // The page index, which is also the index of the page's request.
@@ -89,7 +105,8 @@ TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption, KvSNMPR
     sheet->SetAlign(alNone);
     sheet->SetPageControl(PageControl);
 
-    TSNMPEditorPanel* panel = NewEditorPanel(sheet, request);
+    if (alignNoneFirst) PageControl->SetAlign(alNone);
+    Panel* panel = makePanel(sheet);
     PageControl->SetAlign(alNone);
     if (sheet->Width() < panel->Width()) sheet->SetWidth(panel->Width());
     if (sheet->Height() < panel->Height()) sheet->SetHeight(panel->Height());
@@ -103,10 +120,35 @@ TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption, KvSNMPR
     return panel;
 }
 
+TSNMPEditorPanel* TConfigForm::AddEditorPage(const std::string& caption, KvSNMPRequest2Edits* request) {
+    if (FormType != 3) throw Exception("Can not add editor page to a none-page pannel!");
+    return AddPage<TSNMPEditorPanel>(caption, false,
+                                     [&](TTabSheet* sheet) { return NewEditorPanel(sheet, request); });
+}
+
+TSNMPListViewPanel* TConfigForm::AddListViewPage(const std::string& caption, KvSNMPRequest2Edits* request,
+                                                 int addRow, const char* addText, int deleteRow,
+                                                 const char* deleteText) {
+    if (FormType != 3) throw Exception("Can not add listview page to a none-page pannel!");
+    return AddPage<TSNMPListViewPanel>(caption, true, [&](TTabSheet* sheet) {
+        return NewListViewPanel(sheet, request, addRow, addText, deleteRow, deleteText);
+    });
+}
+
 TSNMPEditorPanel* TConfigForm::NewEditorPanel(TWinControl* parent, KvSNMPRequest2Edits* request) {
     if (RequestList) RequestList->push_back(request);
     auto* panel = new TSNMPEditorPanel(parent, request);
     panel->FitHostForm(this);
+    return panel;
+}
+
+TSNMPListViewPanel* TConfigForm::NewListViewPanel(TWinControl* parent, KvSNMPRequest2Edits* request, int addRow,
+                                                  const char* addText, int deleteRow, const char* deleteText) {
+    if (RequestList) RequestList->push_back(request);
+    auto* panel = new TSNMPListViewPanel(parent, request);
+    panel->FitHostForm(this);
+    if (addText) panel->SetAddStatus(addRow, addText);
+    if (deleteText) panel->SetDeleteStatus(deleteRow, deleteText);
     return panel;
 }
 
@@ -146,7 +188,7 @@ void TConfigForm::RefreshActivePage() {
     CurrentRequest = request;
     // A walk stopped a moment ago may still have an answer out; a second
     // walk on the same request now would fill one list twice.
-    if (!WaitUntilIdle(request, AliveToken(), ExchangeBoundMs(request))) return;
+    if (!WaitUntilIdle(request, FLifetime, ExchangeBoundMs(request))) return;
     if (CurrentRequest != request) return; // another page was chosen meanwhile
     request->Request.Active = true;
     try {
@@ -165,7 +207,7 @@ void TConfigForm::StopRequests() {
     const std::vector<KvSNMPRequest2Edits*> requests = *RequestList;
     for (KvSNMPRequest2Edits* request : requests) {
         request->Request.Active = false;
-        if (!WaitUntilIdle(request, AliveToken(), 0)) return;
+        if (!WaitUntilIdle(request, FLifetime, 0)) return;
     }
 }
 

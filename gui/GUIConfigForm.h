@@ -3,6 +3,7 @@
 // request, or one page per request. It starts its first read by itself once
 // its modal loop runs; the requests stay its caller's.
 #include "gui/GUIGenerator.h"
+#include "kvsnmp/KvLifetime.h"
 #include "vcl/Forms.h"
 
 #include <cstdint>
@@ -23,9 +24,16 @@ public:
     void BeforeDestruction() override;
 
     TSNMPEditorPanel* SetEditorPanel(KvSNMPRequest2Edits* request);
+    // A table view. A status row of -1 with a null text: no Add (no Delete).
+    TSNMPListViewPanel* SetListViewPanel(KvSNMPRequest2Edits* request, int addRow, const char* addText,
+                                         int deleteRow, const char* deleteText);
     void SetPagedMode();
     TSNMPEditorPanel* AddEditorPage(const std::string& caption, KvSNMPRequest2Edits* request);
+    TSNMPListViewPanel* AddListViewPage(const std::string& caption, KvSNMPRequest2Edits* request, int addRow,
+                                        const char* addText, int deleteRow, const char* deleteText);
     TSNMPEditorPanel* NewEditorPanel(TWinControl* parent, KvSNMPRequest2Edits* request);
+    TSNMPListViewPanel* NewListViewPanel(TWinControl* parent, KvSNMPRequest2Edits* request, int addRow,
+                                         const char* addText, int deleteRow, const char* deleteText);
     void RefreshActivePage();
     void PageChange(TObject* sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -41,7 +49,12 @@ protected:
     void WndProc(TMessage& message) override;
 
 private:
+    // Sizes a new page and the window to the panel made by makePanel.
+    template <class Panel, class Make>
+    Panel* AddPage(const std::string& caption, bool alignNoneFirst, Make makePanel);
     void RefreshMessage(TMessage& message);
     // Stops every request and waits until each is idle.
     void StopRequests();
+    // Ends when destruction begins: a wait for the requests gives up then.
+    KvLifetime FLifetime;
 };

@@ -1,6 +1,9 @@
 #include "gui/GUIGenerator.h"
 
 #include "gui/AccessMarkGuard.h"
+#include "gui/GUIValidators.h"
+#include "gui/MainUnitState.h"
+#include "gui/RequestIdle.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "platform/Files.h"
 #include "vcl/Dialogs.h"
@@ -8,6 +11,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -730,4 +735,501 @@ void TSNMPEditorPanel::ClearChecksClick(TObject* /*sender*/) {
         if (box->Enabled()) box->SetChecked(false);
     }
     if (Editor->CountCheckedRows() == 0) HostButtons()->SetCheckedBtn->SetEnabled(false);
+}
+
+// -------------------------------------------------------------- number picker
+
+void TEditsPanel::SetNumberPicker(int row, int columns, int count) {
+    UISnmpVar& r = Rows.at(size_t(row));
+    if (r.Kind != 1 && r.Kind != 2) throw Exception("You can only assign Octet Item to a Edit!");
+    auto* edit = static_cast<TEdit*>(r.ValueCtrl);
+    edit->OnClick = [this, row](TObject*) { ShowNumberPicker(row); };
+    edit->OnKeyPress = [this, row](TObject*, char& key) {
+        key = 0;
+        ShowNumberPicker(row);
+    };
+    edit->SetReadOnly(true);
+    r.Picker = std::make_unique<UINumberPicker>(UINumberPicker{columns, count});
+}
+
+void TEditsPanel::KeepPickersReadOnly() {
+    for (int i = 0; i < RowCount(); ++i)
+        if (Rows[size_t(i)].Picker) static_cast<TEdit*>(Rows[size_t(i)].ValueCtrl)->SetReadOnly(true);
+}
+
+namespace {
+
+void CheckAllBoxesOf(TObject* sender, bool checked) {
+    auto* control = dynamic_cast<TControl*>(sender);
+    TWinControl* dialog = control ? control->Parent() : nullptr;
+    if (!dialog) return;
+    for (int i = 0; i < dialog->ControlCount(); ++i)
+        if (auto* box = dynamic_cast<TCheckBox*>(dialog->Controls(i))) box->SetChecked(checked);
+}
+
+// Runs its step when the block ends, however it ends; the step's own
+// failures are the step's to report.
+class TScopeExit {
+public:
+    explicit TScopeExit(std::function<void()> step) : FStep(std::move(step)) {}
+    ~TScopeExit() {
+        try {
+            FStep();
+        } catch (...) {
+        }
+    }
+    TScopeExit(const TScopeExit&) = delete;
+    TScopeExit& operator=(const TScopeExit&) = delete;
+
+private:
+    std::function<void()> FStep;
+};
+
+} // namespace
+
+void TEditsPanel::PickerCheckAllClick(TObject* sender) {
+    CheckAllBoxesOf(sender, true);
+}
+
+void TEditsPanel::PickerClearChecksClick(TObject* sender) {
+    CheckAllBoxesOf(sender, false);
+}
+
+void TEditsPanel::ShowNumberPicker(int row) {
+    UISnmpVar& r = Rows.at(size_t(row));
+    if (!r.Picker || !Request) return;
+    KvSNMPRequest2Edits* request = Request;
+    const int columns = std::max(1, r.Picker->Columns);
+    const int count = std::max(0, r.Picker->Count);
+    const bool writable = request->Request.VarList.IsSettable(row);
+
+    std::unique_ptr<TForm, void (*)(TForm*)> dialog(Create<TForm>(Application), [](TForm* f) { f->Free(); });
+    dialog->SetPosition(poOwnerFormCenter);
+    dialog->SetCaption(request->Request.VarList.GetVar(row)->Label);
+    dialog->SetBorderIcons(biSystemMenu);
+
+    std::string bits;
+    std::vector<TCheckBox*> boxes;
+    try {
+        request->ControlsToValues(-1);
+    } catch (const std::exception&) {
+    }
+
+    int right = 0;
+    for (int n = 0; n < count; ++n) {
+        auto* label = new TLabel(dialog.get());
+        label->SetParent(dialog.get());
+        label->SetAutoSize(true);
+        label->SetCaption(IntToStr(n + 1));
+        auto* box = new TCheckBox(dialog.get());
+        box->SetParent(dialog.get());
+        box->SetWidth(20);
+        box->SetTabStop(false);
+        box->SetEnabled(writable);
+        boxes.push_back(box);
+        if (!bits.empty()) bits += ",";
+        bits += IntToStr(n);
+
+        const int line = n / columns;
+        label->SetTop(line * (box->Height() + label->Height()) + 10);
+        box->SetTop(label->Height() + line * (label->Height() + box->Height()) + 10);
+        label->SetLeft((n % columns) * box->Width() + 10);
+        box->SetLeft(label->Left());
+        if (n % columns == columns - 1) right = box->Left() + box->Width() + 10;
+    }
+
+    // The edit is bound again however the dialog ends: the boxes go with it.
+    TScopeExit rebind([request, row, edit = static_cast<TEdit*>(r.ValueCtrl), format = r.Format] {
+        request->Unbind(row);
+        request->BindEdits(row, format, edit);
+        try {
+            request->ValuesToControls(row);
+            request->ControlsToValues(-1);
+        } catch (const std::exception&) {
+        }
+    });
+    request->BindCheckBoxes(row, bits, boxes);
+    try {
+        request->ValuesToControls(row);
+    } catch (const std::exception&) {
+        ClearRow(row);
+        for (TCheckBox* box : boxes)
+            box->SetChecked(false);
+    }
+    if (count > 0 && count < columns) right = boxes.back()->Left() + boxes.back()->Width() + 10;
+
+    const int buttonTop = count > 0 ? boxes.back()->Top() + boxes.back()->Height() + 10 : 10;
+    auto newButton = [&](const char* caption, int left) {
+        auto* button = new TButton(dialog.get());
+        button->SetParent(dialog.get());
+        button->SetCaption(caption);
+        button->SetTabStop(true);
+        button->SetLeft(left);
+        button->SetTop(buttonTop);
+        return button;
+    };
+    TButton* ok = newButton("OK", 10);
+    ok->SetModalResult(mrOk);
+    TButton* cancel = newButton("Cancel", ok->Left() + ok->Width() + 10);
+    cancel->SetModalResult(mrCancel);
+    TButton* checkAll = newButton("Check All", cancel->Left() + cancel->Width() + 10);
+    checkAll->OnClick = [this](TObject* s) { PickerCheckAllClick(s); };
+    TButton* clearChecks = newButton("Clear Checks", checkAll->Left() + checkAll->Width() + 10);
+    clearChecks->OnClick = [this](TObject* s) { PickerClearChecksClick(s); };
+    if (!writable) {
+        cancel->Hide();
+        checkAll->Hide();
+        clearChecks->Hide();
+    }
+
+    // Narrow pickers still show their whole button row.
+    const TButton* lastButton = writable ? clearChecks : ok;
+    dialog->SetClientWidth(std::max(right + 50, lastButton->Left() + lastButton->Width() + 10));
+    dialog->SetClientHeight(ok->Top() + ok->Height() + 10);
+
+    if (dialog->ShowModal() == mrOk) request->ControlsToValues(-1);
+}
+
+// ------------------------------------------------------------ TListViewPanel
+
+TListViewPanel::TListViewPanel(TWinControl* parent, KvSNMPRequest2Edits* request) : TPanel(parent) {
+    DeleteStatusRow = -1;
+    AddStatusRow = -1;
+    SetParent(parent);
+    ListView = new TListView(this);
+    ListView->SetParent(this);
+    request->BindListView(ListView, false);
+
+    SetAlign(alNone);
+    int width = 0;
+    for (int i = 0; i < ListView->Columns()->Count(); ++i)
+        width += 8 * int(ListView->Columns()->Items(i)->Caption().size());
+    SetWidth(std::min(width, 450));
+    SetHeight(350);
+    ListView->SetAlign(alClient);
+}
+
+void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {
+    for (TControl* c : std::initializer_list<TControl*>{buttons->SamplesLabel, buttons->SampleCounter,
+                                                        buttons->RefreshBtn, buttons->EditBtn, buttons->CloseBtn})
+        c->Show();
+    buttons->EditBtn->SetEnabled(false);
+    for (TControl* c : std::initializer_list<TControl*>{buttons->SetCheckedBtn, buttons->CheckAllBtn,
+                                                        buttons->ClearChecksBtn, buttons->StopBtn})
+        c->Hide();
+    buttons->AddBtn->SetVisible(AddStatusRow >= 0);
+    buttons->DeleteBtn->SetVisible(DeleteStatusRow >= 0);
+    buttons->DeleteBtn->SetEnabled(false);
+    buttons->ArrangeButtons();
+}
+
+// -------------------------------------------------------- TSNMPListViewPanel
+
+TSNMPListViewPanel::TSNMPListViewPanel(TComponent* AOwner, KvSNMPRequest2Edits* request)
+    : TSNMPEditorPanel(AOwner, request) {
+    TableView = new TListViewPanel(ClientPanel, request);
+    TListView* view = TableView->ListView;
+    view->OnDblClick = [this](TObject* s) { ListDblClick(s); };
+    view->OnClick = [this](TObject* s) { ListClick(s); };
+    view->OnChange = [this](TObject* s, TListItem* item, TItemChange change) { ListChange(s, item, change); };
+    view->OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) { ListMouseMove(s, shift, x, y); };
+
+    BtnPanel->RefreshBtn->OnClick = [this](TObject* s) { RefreshClick(s); };
+    BtnPanel->EditBtn->OnClick = [this](TObject* s) { EditClick(s); };
+    BtnPanel->AddBtn->OnClick = [this](TObject* s) { AddClick(s); };
+    BtnPanel->StopBtn->OnClick = [this](TObject* s) { StopClick(s); };
+    BtnPanel->DeleteBtn->OnClick = [this](TObject* s) { DeleteClick(s); };
+
+    TableView->ArrangeCtrlBtn(BtnPanel);
+    if (Editor->AllRowsReadOnly()) {
+        BtnPanel->EditBtn->Hide();
+        BtnPanel->ArrangeButtons();
+    }
+    SetContent(TableView);
+}
+
+namespace {
+
+void RequireOption(TEditsPanel* editor, int row, const std::string& text, const char* message) {
+    auto* box = row >= 0 && row < editor->RowCount()
+                    ? dynamic_cast<TComboBox*>(editor->Rows[size_t(row)].ValueCtrl)
+                    : nullptr;
+    if (!box || box->Items()->IndexOf(text) < 0) throw Exception(message + text);
+}
+
+} // namespace
+
+void TSNMPListViewPanel::SetAddStatus(int row, const std::string& text) {
+    RequireOption(Editor, row, text, "TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:");
+    TableView->AddStatusRow = row;
+    TableView->AddStatusText = text;
+    BtnPanel->AddBtn->Show();
+    BtnPanel->ArrangeButtons();
+}
+
+void TSNMPListViewPanel::SetDeleteStatus(int row, const std::string& text) {
+    RequireOption(Editor, row, text, "TSNMPListViewPanel::SetDeleteStatus - Wrong DeleteStatusValue:");
+    TableView->DeleteStatusRow = row;
+    TableView->DeleteStatusText = text;
+    BtnPanel->DeleteBtn->Show();
+    BtnPanel->ArrangeButtons();
+}
+
+void TSNMPListViewPanel::ShowStopButton() {
+    BtnPanel->StopBtn->Show();
+    BtnPanel->ArrangeButtons();
+}
+
+void TSNMPListViewPanel::UpdateSampleCounter() {
+    try {
+        BtnPanel->SampleCounter->SetCaption(IntToStr(TableView->ListView->Items()->Count()));
+    } catch (const std::exception&) {
+    }
+}
+
+void TSNMPListViewPanel::RefreshClick(TObject* sender) {
+    if (!Request) return;
+    // The running read goes on; it fills the list itself.
+    if (Request->Mode == 1 && Request->Busy) return;
+    BtnPanel->EditBtn->SetEnabled(false);
+    BtnPanel->DeleteBtn->SetEnabled(false);
+    const std::weak_ptr<void> alive = AliveToken();
+    TSNMPPanel::RefreshClick(sender);
+    if (!alive.expired()) UpdateSampleCounter();
+}
+
+void TSNMPListViewPanel::EditClick(TObject* /*sender*/) {
+    ShowEditDialog();
+}
+
+void TSNMPListViewPanel::AddClick(TObject* /*sender*/) {
+    if (!Request) return;
+    Request->Request.Active = true;
+    Editor->ClearAllRows();
+    ShowAddDialog();
+}
+
+void TSNMPListViewPanel::DeleteClick(TObject* /*sender*/) {
+    if (!Request || TableView->DeleteStatusRow < 0) return;
+    // Without a selection the variables still hold the row the editor showed
+    // last: nothing is written.
+    if (!TableView->ListView->Selected()) {
+        ShowMessage(NoRowToDeleteMessage);
+        return;
+    }
+    if (MessageDlg("Are you sure to delete it?", mtConfirmation, mbOKCancel) != mrOk) return;
+    KvSNMPRequest2Edits* request = Request;
+    const uint8_t mode = request->Mode;
+    TScopeExit restoreMode([request, mode] { request->Mode = mode; });
+    request->Mode = 0;
+    const std::weak_ptr<void> alive = AliveToken();
+    WriteSelectedRowStatus(request, TableView->DeleteStatusRow, TableView->DeleteStatusText);
+    if (alive.expired()) return;
+    // Still synchronous: the table is read completely before this returns.
+    if (BtnPanel->RefreshBtn->OnClick) BtnPanel->RefreshBtn->OnClick(BtnPanel->RefreshBtn);
+}
+
+void TSNMPListViewPanel::ListClick(TObject* /*sender*/) {
+    try {
+        if (Request) Request->Request.Active = false;
+        const bool selected = TableView->ListView->Selected() != nullptr;
+        BtnPanel->EditBtn->SetEnabled(selected);
+        BtnPanel->DeleteBtn->SetEnabled(selected);
+        if (!selected) Editor->ClearAllRows();
+    } catch (const std::exception&) {
+        ShowMessage("Please select a entry ");
+    }
+}
+
+void TSNMPListViewPanel::ListDblClick(TObject* /*sender*/) {
+    if (!TableView->ListView->Selected()) return;
+    try {
+        // The handler the button has now, shown or not.
+        if (TNotifyEvent handler = BtnPanel->EditBtn->OnClick) handler(BtnPanel->EditBtn);
+    } catch (const std::exception&) {
+    }
+}
+
+void TSNMPListViewPanel::ListChange(TObject* /*sender*/, TListItem* /*item*/, TItemChange /*change*/) {
+    UpdateSampleCounter();
+}
+
+void TSNMPListViewPanel::ListMouseMove(TObject* /*sender*/, TShiftState /*shift*/, int x, int y) {
+    TListView* view = TableView->ListView;
+    TListItem* item = view->GetItemAt(x, y);
+    if (!item) {
+        view->SetShowHint(false);
+        return;
+    }
+    TListColumns* columns = view->Columns();
+    size_t longest = 0;
+    for (int i = 0; i < columns->Count(); ++i)
+        longest = std::max(longest, columns->Items(i)->Caption().size());
+    std::string hint;
+    for (int i = 0; i < columns->Count(); ++i) {
+        const std::string& caption = columns->Items(i)->Caption();
+        TStrings* cells = item->SubItems();
+        const std::string cell = i == 0 ? item->Caption() : i - 1 < cells->Count() ? cells->Strings(i - 1) : "";
+        hint += caption + std::string(longest - caption.size(), '\t') + "  " + cell + "\n";
+    }
+    view->SetHint(hint);
+    view->SetShowHint(true);
+}
+
+std::string TSNMPListViewPanel::DialogCaption(const std::string& suffix) const {
+    TWinControl* parent = Parent();
+    if (auto* form = dynamic_cast<TForm*>(parent)) return form->Caption() + suffix;
+    if (auto* sheet = dynamic_cast<TTabSheet*>(parent)) return sheet->Caption() + ": " + AgentIpText + suffix;
+    TForm* host = HostForm.Get();
+    return (host ? host->Caption() : std::string()) + suffix;
+}
+
+TSNMPPanel* TSNMPListViewPanel::NewRowDialog(TForm* dialog, bool setEnabled) {
+    Request->SetConstraintOwner(dialog);
+    // No message line of its own: outcomes show in the table window's.
+    auto* panel = new TSNMPPanel(dialog, MsgPanel, Request);
+    TCtrlBtnPanel* buttons = panel->BtnPanel;
+    buttons->SetCheckedBtn->OnClick = [this](TObject* s) { DialogSetClick(s); };
+    buttons->SetCheckedBtn->Tag = 1;
+    buttons->SetCheckedBtn->SetEnabled(setEnabled);
+    buttons->CheckAllBtn->OnClick = [this](TObject* s) { CheckAllClick(s); };
+    buttons->ClearChecksBtn->OnClick = [this](TObject* s) { ClearChecksClick(s); };
+    return panel;
+}
+
+void TSNMPListViewPanel::DialogSetClick(TObject* sender) {
+    if (!Request) return;
+    // A walk still out would refuse the re-read after the dialog, and its
+    // rows would land in the list after the new ones.
+    if (!StopRequestAndWait(Request, AliveToken())) return;
+    Request->Request.Active = true;
+    SetCheckedClick(sender);
+}
+
+void TSNMPListViewPanel::EndRowDialog(TForm* dialog) {
+    Editor->Hide();
+    Editor->SetAlign(alNone);
+    Editor->SetParent(ClientPanel);
+    Editor->ScrollBox->VertScrollBar()->SetPosition(0);
+    dialog->Free();
+    if (Request) Request->SetConstraintOwner(HostForm.Get());
+    try {
+        RefreshClick(BtnPanel->RefreshBtn);
+    } catch (const std::exception& e) {
+        if (Request) Request->ShowStatus(e.what());
+    }
+}
+
+void TSNMPListViewPanel::ShowAddDialog() {
+    if (!Request) return;
+    TForm* dialog = Create<TForm>(Application);
+    TScopeExit end([this, dialog] { EndRowDialog(dialog); });
+    dialog->SetPosition(poOwnerFormCenter);
+    dialog->SetCaption(DialogCaption(" (Add)"));
+    TSNMPPanel* panel = NewRowDialog(dialog, true);
+
+    // Keys are always taken from what is typed.
+    for (int i = 0; i < Editor->RowCount(); ++i) {
+        if (!Editor->IsKeyRow(i)) continue;
+        UISnmpVar& row = Editor->Rows[size_t(i)];
+        Editor->SetRowEditable(i);
+        row.CheckBox->SetChecked(true);
+        row.CheckBox->Show();
+        row.CheckBox->SetEnabled(false);
+        row.ValueCtrl->SetEnabled(true);
+    }
+    Editor->KeepPickersReadOnly();
+    if (const int status = TableView->AddStatusRow; status >= 0 && status < Editor->RowCount()) {
+        UISnmpVar& row = Editor->Rows[size_t(status)];
+        row.ValueCtrl->SetEnabled(false);
+        row.CheckBox->SetEnabled(false);
+        row.CheckBox->SetChecked(true);
+        row.ValueCtrl->Hide();
+        row.CheckBox->Hide();
+        row.Label->Hide();
+        if (auto* box = dynamic_cast<TComboBox*>(row.ValueCtrl))
+            box->SetItemIndex(box->Items()->IndexOf(TableView->AddStatusText));
+    }
+
+    Editor->ArrangeCtrlBtn(panel->BtnPanel);
+    panel->BtnPanel->RefreshBtn->Hide();
+    panel->BtnPanel->ArrangeButtons();
+    Editor->ArrangeRows(2, true);
+    panel->SetContent(Editor);
+    panel->FitHostForm(dialog);
+
+    TableView->ListView->SetSelected(nullptr);
+    BtnPanel->EditBtn->SetEnabled(false);
+    BtnPanel->DeleteBtn->SetEnabled(false);
+    dialog->ShowModal();
+}
+
+void TSNMPListViewPanel::ShowEditDialog() {
+    if (!Request) return;
+    // Without a selection the editor still shows the row it showed last.
+    if (!TableView->ListView->Selected()) {
+        ShowMessage("Please select a entry ");
+        return;
+    }
+    if (Request->Mode == 1) {
+        Request->Request.Active = false;
+        if (!WaitUntilRequestIdle(Request, AliveToken(), 1000)) return;
+        Request->Request.Active = true;
+    }
+
+    TForm* dialog = Create<TForm>(Application);
+    // The status texts taken out of the list go back to their places, last
+    // taken first, before the editor is given back.
+    struct Taken {
+        TComboBox* Box;
+        int Row;
+        int Index;
+        std::string Text;
+    };
+    std::vector<Taken> taken;
+    TScopeExit end([this, dialog, &taken] {
+        for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+            const std::string shown = it->Box->Text();
+            if (it->Box->Items()->Count() == 0) Editor->ShowRow(it->Row);
+            it->Box->Items()->Insert(it->Index, it->Text);
+            it->Box->SetItemIndex(it->Box->Items()->IndexOf(shown));
+        }
+        EndRowDialog(dialog);
+    });
+    dialog->SetPosition(poOwnerFormCenter);
+    dialog->SetCaption(DialogCaption(" (Edit)"));
+    TSNMPPanel* panel = NewRowDialog(dialog, false);
+
+    Editor->SetDefaultChecked(false);
+    Editor->KeepPickersReadOnly();
+    if (const int status = TableView->AddStatusRow; status >= 0 && status < Editor->RowCount()) {
+        UISnmpVar& row = Editor->Rows[size_t(status)];
+        const bool shown = row.ValueCtrl->Tag == KeepStatusTag;
+        row.CheckBox->SetVisible(shown);
+        row.ValueCtrl->SetVisible(shown);
+        row.Label->SetVisible(shown);
+    }
+
+    Editor->ArrangeCtrlBtn(panel->BtnPanel);
+    Editor->ArrangeRows(2, true);
+    panel->BtnPanel->RefreshBtn->Hide();
+    panel->BtnPanel->ArrangeButtons();
+    panel->SetContent(Editor);
+    panel->FitHostForm(dialog);
+
+    const std::pair<int, std::string> statuses[] = {{TableView->AddStatusRow, TableView->AddStatusText},
+                                                    {TableView->DeleteStatusRow, TableView->DeleteStatusText}};
+    for (const auto& [status, text] : statuses) {
+        if (status < 0 || status >= Editor->RowCount()) continue;
+        auto* box = dynamic_cast<TComboBox*>(Editor->Rows[size_t(status)].ValueCtrl);
+        if (!box) continue;
+        const int index = box->Items()->IndexOf(text);
+        if (index < 0) continue;
+        const std::string shown = box->Text();
+        box->Items()->Delete(index);
+        box->SetItemIndex(box->Items()->IndexOf(shown));
+        taken.push_back({box, status, index, text});
+        if (box->Items()->Count() == 0) Editor->HideRow(status);
+    }
+    dialog->ShowModal();
 }

@@ -109,6 +109,14 @@ public:
     bool AllRowsReadOnly() const;
     int CountSelectableRows() const;
     int CountCheckedRows() const;
+    // Makes the row's edit open a dialog of numbered check boxes, one per
+    // bit of the value, instead of taking typed text.
+    void SetNumberPicker(int row, int columns, int count);
+    void ShowNumberPicker(int row);
+    void PickerCheckAllClick(TObject* sender);
+    void PickerClearChecksClick(TObject* sender);
+    // Picker edits take no typing, whatever state their row is in.
+    void KeepPickersReadOnly();
     // Chooses the buttons of a settings editor.
     virtual void ArrangeCtrlBtn(TCtrlBtnPanel* buttons);
     void RowCheckClick(TObject* sender);
@@ -171,4 +179,52 @@ public:
 private:
     // The button column of the panel whose client area shows the editor now.
     TCtrlBtnPanel* HostButtons() const;
+};
+
+// A table's rows in a report list view bound to a request.
+class TListViewPanel : public TPanel {
+public:
+    TListViewPanel(TWinControl* parent, KvSNMPRequest2Edits* request);
+    // Chooses the buttons of a table window.
+    virtual void ArrangeCtrlBtn(TCtrlBtnPanel* buttons);
+
+    TListView* ListView = nullptr;
+    int32_t DeleteStatusRow = -1; // -1: no Delete
+    int32_t AddStatusRow = -1;    // -1: no Add
+    std::string AddStatusText;
+    std::string DeleteStatusText;
+};
+
+// The table window's panel: the table view as content, the editor hidden
+// except inside the modal Add and Edit dialogs it builds on demand.
+class TSNMPListViewPanel : public TSNMPEditorPanel {
+public:
+    TSNMPListViewPanel(TComponent* AOwner, KvSNMPRequest2Edits* request);
+
+    // The row-status row and the option name that creates (deletes) a row.
+    void SetAddStatus(int row, const std::string& text);
+    void SetDeleteStatus(int row, const std::string& text);
+    void ShowStopButton();
+    void RefreshClick(TObject* sender);
+    void EditClick(TObject* sender);
+    void AddClick(TObject* sender);
+    void DeleteClick(TObject* sender);
+    void ListClick(TObject* sender);
+    void ListDblClick(TObject* sender);
+    void ListChange(TObject* sender, TListItem* item, TItemChange change);
+    void ListMouseMove(TObject* sender, TShiftState shift, int x, int y);
+    void ShowAddDialog();
+    void ShowEditDialog();
+
+    TListViewPanel* TableView = nullptr;
+
+private:
+    std::string DialogCaption(const std::string& suffix) const;
+    // A dialog over the editor (steps shared by Add and Edit); the returned
+    // panel is the dialog's.
+    TSNMPPanel* NewRowDialog(TForm* dialog, bool setEnabled);
+    // Gives the editor back, ends the dialog and reads the table again.
+    void EndRowDialog(TForm* dialog);
+    void DialogSetClick(TObject* sender);
+    void UpdateSampleCounter();
 };

@@ -1,6 +1,7 @@
 #include "gui/GUIValidators.h"
 
 #include "gui/AccessMarkGuard.h"
+#include "gui/RequestIdle.h"
 #include "kvsnmp/KvSNMPOctets.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "platform/NumberText.h"
@@ -9,6 +10,7 @@
 #include "vcl/StdCtrls.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -102,6 +104,33 @@ void SetChildrenEnabled(TComponent* owner, bool edits, bool comboBoxes, bool che
 
 } // namespace
 
+bool WriteSelectedRowStatus(KvSNMPRequest2Edits* request, int statusIndex, const std::string& statusValue) {
+    // A walk still out would refuse the re-read that follows the write, and
+    // its rows would land in the list after it: it ends first.
+    TWinControl* owner = request->Owner.Get();
+    const auto local = std::make_shared<int>(0);
+    const std::weak_ptr<void> guard = owner ? owner->AliveToken() : std::weak_ptr<void>(local);
+    if (!StopRequestAndWait(request, guard)) return false;
+    // After a walk the variables hold the last row read, not the one chosen:
+    // the keys that address the row come from the selection.
+    request->SelectedRowToValues();
+    request->Request.Active = true;
+    // Everything but the status column stays out of the Set; the marks and
+    // the mode come back however the Set ends.
+    TAccessMarkGuard marks(*request);
+    KvSNMPVarList& list = request->Request.VarList;
+    for (int i = list.KeyCount; i < list.GetCount(); ++i)
+        if (i != statusIndex) marks.Mark(i);
+    request->Mode = 0;
+    list.GetVar(statusIndex)->Value = statusValue;
+    try {
+        request->Set(false, false, "", nullptr);
+    } catch (const Exception& e) {
+        request->ShowStatus(e.Message);
+    }
+    return !guard.expired();
+}
+
 void ConfirmDeleteRow(KvSNMPRequest2Edits* request, int statusIndex, const std::string& deleteValue) {
     TListView* view = request->ListView.Get();
     if (!view || !view->Selected()) {
@@ -109,25 +138,7 @@ void ConfirmDeleteRow(KvSNMPRequest2Edits* request, int statusIndex, const std::
         return;
     }
     if (MessageDlg("Are you sure to delete it?", mtConfirmation, mbOKCancel) != mrOk) return;
-    // After a walk the variables hold the last row read, not the one chosen:
-    // the keys that address the row come from the selection.
-    request->SelectedRowToValues();
-    request->Request.Active = true;
-    {
-        // Everything but the status column stays out of the delete's Set; the
-        // marks and the mode come back however the Set ends.
-        TAccessMarkGuard marks(*request);
-        KvSNMPVarList& list = request->Request.VarList;
-        for (int i = list.KeyCount; i < list.GetCount(); ++i)
-            if (i != statusIndex) marks.Mark(i);
-        request->Mode = 0;
-        list.GetVar(statusIndex)->Value = deleteValue;
-        try {
-            request->Set(false, false, "", nullptr);
-        } catch (const Exception& e) {
-            request->ShowStatus(e.Message);
-        }
-    }
+    if (!WriteSelectedRowStatus(request, statusIndex, deleteValue)) return;
     request->Get();
 }
 

@@ -32,6 +32,11 @@ bool ValidateZeroOr64To10240000Edit(TEdit* edit); // with a message
 // reads the table again. Without a selected row it says so and sends nothing.
 inline constexpr const char* NoRowToDeleteMessage = "Please select the row to delete first.";
 void ConfirmDeleteRow(KvSNMPRequest2Edits* request, int statusIndex, const std::string& deleteValue);
+// The write step of a delete: ends a walk still out, then writes statusValue
+// into the status column of the selected row alone, synchronously, with
+// every other column marked out of the Set and the marks and mode restored
+// afterwards. False when the request's owner went meanwhile.
+bool WriteSelectedRowStatus(KvSNMPRequest2Edits* request, int statusIndex, const std::string& statusValue);
 
 void ResetChildControls(TComponent* owner, bool edits, bool comboBoxes, bool checkBoxes);
 void DisableChildControls(TComponent* owner, bool edits, bool comboBoxes, bool checkBoxes);

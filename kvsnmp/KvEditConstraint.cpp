@@ -47,15 +47,12 @@ void ReturnFocus(TEdit* edit) {
 // destroy the constraint or the edit; the handlers look again afterwards.
 class Survival {
 public:
-    Survival(const std::shared_ptr<KvEditConstraint*>& self, TEdit* edit) : FSelf(self), FEdit(edit) {}
+    Survival(const KvLifetime& constraint, TEdit* edit) : FConstraint(constraint.Token()), FEdit(edit) {}
     bool Edit() const { return FEdit.Get() != nullptr; }
-    bool Both() const {
-        auto self = FSelf.lock();
-        return self && *self && Edit();
-    }
+    bool Both() const { return !FConstraint.expired() && Edit(); }
 
 private:
-    std::weak_ptr<KvEditConstraint*> FSelf;
+    std::weak_ptr<void> FConstraint;
     TComponentRef<TEdit> FEdit;
 };
 
@@ -77,11 +74,10 @@ KvEditFormat FormatOf(const _EditConstraint_s& r) {
 } // namespace
 
 KvEditConstraint::KvEditConstraint(TWinControl* ownerWindow, bool keepLastGood)
-    : OwnerWindow(ownerWindow), KeepLastGood(keepLastGood ? 1 : 0),
-      Self(std::make_shared<KvEditConstraint*>(this)) {}
+    : OwnerWindow(ownerWindow), KeepLastGood(keepLastGood ? 1 : 0) {}
 
 KvEditConstraint::~KvEditConstraint() {
-    *Self = nullptr;
+    FLifetime.End();
 }
 
 void KvEditConstraint::Attach(const std::string& format, TEdit* edit, KvEditValidator validator) {
@@ -111,13 +107,8 @@ void KvEditConstraint::Attach(const std::string& format, TEdit* edit, KvEditVali
     if (width > 0) edit->SetWidth(width);
     edit->SetMaxLength(record->LengthLimit);
 
-    std::weak_ptr<KvEditConstraint*> self = Self;
-    edit->OnChange = [self](TObject* sender) {
-        if (auto alive = self.lock(); alive && *alive) (*alive)->OnConstraintChange(sender);
-    };
-    edit->OnExit = [self](TObject* sender) {
-        if (auto alive = self.lock(); alive && *alive) (*alive)->OnConstraintExit(sender);
-    };
+    edit->OnChange = FLifetime.Bind<TObject*>([this](TObject* sender) { OnConstraintChange(sender); });
+    edit->OnExit = FLifetime.Bind<TObject*>([this](TObject* sender) { OnConstraintExit(sender); });
 }
 
 void KvEditConstraint::AttachMulti(const std::string& formats, const std::vector<TEdit*>& edits,
@@ -172,7 +163,7 @@ void KvEditConstraint::OnConstraintChange(TObject* sender) {
     const std::string text = edit->Text();
     _EditConstraint_s* record = FindRecord(edit);
     if (!IsValueText(text) || !record || text.empty()) return;
-    const Survival survival(Self, edit);
+    const Survival survival(FLifetime, edit);
     // Writing the text back raises this handler again, which filters the
     // rest and reaches the edit's own handler and the advance.
     if (record->JumpChar && text.find(record->JumpChar) != std::string::npos) {
@@ -205,7 +196,7 @@ void KvEditConstraint::OnConstraintChange(TObject* sender) {
 }
 
 void KvEditConstraint::Fail(_EditConstraint_s& record, TEdit* edit, const std::string& message) {
-    const Survival survival(Self, edit);
+    const Survival survival(FLifetime, edit);
     std::string lastGood = record.LastGoodText;
     if (!message.empty()) {
         MessageBox(OwnerWindow.Get(), message, Application->Title(), MB_OK);
@@ -230,7 +221,7 @@ void KvEditConstraint::OnConstraintExit(TObject* sender) {
         if (record->LengthFlags & 4) Fail(*record, edit, CommonMessages.Entry(EmptyNotAllowed));
         return;
     }
-    const Survival survival(Self, edit);
+    const Survival survival(FLifetime, edit);
     bool passed;
     std::string message;
     if (record->CustomCheck && record->Validator) {

@@ -2,6 +2,7 @@
 // Restricts what a one-line edit admits while the user types and checks its
 // text when it loses the focus. A format such as "%i{n1x4094l4}" selects the
 // type and its bounds, lengths and address class.
+#include "kvsnmp/KvLifetime.h"
 #include "vcl/Classes.h"
 
 #include <cstdint>
@@ -63,6 +64,6 @@ private:
     void PostNextControl();
     void Fail(_EditConstraint_s& record, TEdit* edit, const std::string& message);
     bool CheckByType(_EditConstraint_s& record, TEdit* edit, std::string& message);
-    // Lets the installed handlers find out whether this object still exists.
-    std::shared_ptr<KvEditConstraint*> Self;
+    // The installed handlers do nothing once it has ended.
+    KvLifetime FLifetime;
 };

@@ -23,6 +23,7 @@ _SnmpEventProcessor::~_SnmpEventProcessor() {
     if (GlobalSnmp) {
         GlobalSnmp->OnSocketsChanged = nullptr;
         GlobalSnmp->OnCallsPending = nullptr;
+        GlobalSnmp->OnStepEnded = nullptr;
     }
     for (auto& [fd, watch] : FWatches)
         delete watch;
@@ -34,6 +35,7 @@ void _SnmpEventProcessor::Start() {
     if (GlobalSnmp) {
         GlobalSnmp->OnSocketsChanged = [this] { WatchSockets(); };
         GlobalSnmp->OnCallsPending = [this] { UpdateTimer(); };
+        GlobalSnmp->OnStepEnded = [this] { OnStepEnded(); };
     }
     WatchSockets();
     EnableWatches(true);
@@ -55,11 +57,27 @@ void _SnmpEventProcessor::OnSocketReadable() {
     // a continuation that waits in an event loop of its own would come back
     // here at once, over and over. One message-processing pass per row is
     // the common case and costs nothing; a second attempt holds the watches.
-    if (FInStep && ++FNestedReads > 1 && !FWatchesHeld) {
-        FWatchesHeld = true;
-        EnableWatches(false);
+    if (FInStep && ++FNestedReads > 1) HoldWatches();
+    // A step the pump did not start (a request's final wait, outside any
+    // pump step, whose continuation opened a box): nothing can read the
+    // socket before it ends, so the watches wait for that.
+    if (!FInStep && GlobalSnmp && GlobalSnmp->InEventStep()) {
+        HoldWatches();
+        return;
     }
     Step();
+}
+
+void _SnmpEventProcessor::HoldWatches() {
+    if (FWatchesHeld) return;
+    FWatchesHeld = true;
+    EnableWatches(false);
+}
+
+void _SnmpEventProcessor::OnStepEnded() {
+    if (FInStep || !FWatchesHeld) return; // the pump's own step lets them go in Step
+    FWatchesHeld = false;
+    EnableWatches(true);
 }
 
 void _SnmpEventProcessor::Step() {

@@ -24,12 +24,18 @@ public:
     bool Started() const { return FStarted; }
     bool InStep() const { return FInStep; }
     TTimer* Timer() const { return FTimer.get(); }
+    // The socket watches are off until the running step ends.
+    bool WatchesHeld() const { return FWatchesHeld; }
 
 private:
     // The pending-event step. It never nests: an attempt from inside a
     // continuation (one that processes messages) returns at once.
     void Step();
     void OnSocketReadable();
+    void HoldWatches();
+    // A step ended; one the pump did not run (a request's final wait) lets
+    // the held watches go here.
+    void OnStepEnded();
     // Watches exactly the asynchronous sockets the session has open now.
     void WatchSockets();
     void EnableWatches(bool enable);

@@ -4,6 +4,7 @@
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPValue.h"
 #include "kvsnmp/KvSNMPVarDef.h"
+#include "kvsnmp/KvSyntaxRules.h"
 #include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 
@@ -148,7 +149,7 @@ double ParseDateTimeText(const std::string& text) {
     return value;
 }
 
-enum class PartLength { Fixed, ToEnd, None, Unknown };
+using PartLength = KvPartLength;
 
 // Minimum octets a text needs and the length of a part, by syntax.
 struct SyntaxShape {
@@ -158,48 +159,9 @@ struct SyntaxShape {
 };
 
 SyntaxShape ShapeOf(uint32_t syntax) {
-    switch (syntax) {
-    case boolean:
-    case integer:
-    case ipaddress:
-    case nsapaddr:
-    case counter:
-    case guage:
-    case uinteger:
-    case timeticks:
-        return {PartLength::Fixed, 4, 4};
-    case bitstr:
-    case octetstr:
-    case opaque:
-    case bitlist:
-    case objectid:
-    case displaystr:
-        return {PartLength::ToEnd, 0, 0};
-    case null:
-        return {PartLength::None, 0, 0};
-    case counter64:
-    case double_:
-    case bcdatetime:
-        return {PartLength::Fixed, 8, 8};
-    case macaddress:
-        return {PartLength::Fixed, 6, 6};
-    case datetime:
-        return {PartLength::Fixed, 11, 11};
-    case ipv6address:
-        return {PartLength::Fixed, 16, 16};
-    case inetaddress:
-        return {PartLength::Fixed, 4, 4}; // 16 for values longer than 15 octets
-    case bool8:
-    case int8:
-    case uint8:
-        return {PartLength::Fixed, 1, 1};
-    case bool16:
-    case int16:
-    case uint16:
-        return {PartLength::Fixed, 2, 2};
-    default:
-        return {PartLength::Unknown, 0, 0};
-    }
+    const KvSyntaxRule* rule = KvFindSyntaxRule(syntax);
+    if (!rule) return {PartLength::Unknown, 0, 0};
+    return {rule->Part, rule->PartOctets, rule->Part == PartLength::Fixed ? rule->PartOctets : size_t(0)};
 }
 
 SyntaxShape KnownShape(uint32_t syntax) {

@@ -5,6 +5,7 @@
 #include "kvsnmp/KvOptionList.h"
 #include "kvsnmp/KvSNMPAddress.h"
 #include "kvsnmp/KvSNMPValue.h"
+#include "kvsnmp/KvSyntaxRules.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 
@@ -117,6 +118,11 @@ void KvSNMPRequest::FinishOutstanding() {
     Outstanding = 0;
 }
 
+void KvFinalWait(KvSNMPRequest& request) {
+    request.FinishOutstanding();
+    request.Active = false;
+}
+
 void KvSNMPRequest::LoadDefaults() {
     Device = DefaultSNMPSettings.Device;
     Scope = DefaultSNMPSettings.Scope;
@@ -143,34 +149,24 @@ std::string KvSNMPRequest::ExpandExpression(const std::string& expression, bool 
         const std::string value = ToValue(v);
         if (value == "(NULL)") RaiseKvError(kvNullInExpression);
         std::string put;
-        switch (v.Syntax) {
-        case boolean:
-        case bool8:
-        case bool16:
+        const KvSyntaxRule* rule = KvFindSyntaxRule(v.Syntax);
+        switch (rule ? rule->Expression : KvExpressionRule::Text) {
+        case KvExpressionRule::Truth:
             put = value == "true" ? "1" : "0";
             break;
-        case integer:
-        case counter:
-        case guage:
-        case counter64:
-        case uinteger:
-        case double_:
-        case int8:
-        case uint8:
-        case int16:
-        case uint16:
+        case KvExpressionRule::Number:
             put = value;
             break;
-        case timeticks:
+        case KvExpressionRule::Ticks:
             put = std::to_string(KvTextToTicks(value));
             break;
-        case bcdatetime: {
+        case KvExpressionRule::Date: {
             double d = 0;
             if (!KvParseDateTimeText(value, d)) RaiseKvError(kvBadSyntaxInExpression);
             put = FloatToStr(d);
             break;
         }
-        default:
+        case KvExpressionRule::Text:
             if (!quoteTexts) RaiseKvError(kvBadSyntaxInExpression);
             put = "\"" + value + "\"";
             break;
@@ -215,36 +211,35 @@ void KvSNMPRequest::ApplyFormula(int index, bool read) {
         if (!(t >= lo && t <= hi)) RaiseKvError(kvBadSyntax);
     };
     std::string text;
-    switch (v.Syntax) {
-    case boolean:
+    const KvSyntaxRule* rule = KvFindSyntaxRule(v.Syntax);
+    switch (rule ? rule->Formula : KvFormulaRule::None) {
+    case KvFormulaRule::Truth:
         text = x != 0 ? "true" : "false";
         break;
-    case integer:
+    case KvFormulaRule::Int32:
         inRange(-2147483648.0, 2147483647.0);
         text = std::to_string(static_cast<int64_t>(t));
         break;
-    case counter:
-    case guage:
-    case uinteger:
+    case KvFormulaRule::UInt32:
         inRange(0, 4294967295.0);
         text = std::to_string(static_cast<uint64_t>(t));
         break;
-    case timeticks:
+    case KvFormulaRule::Ticks:
         inRange(0, 4294967295.0);
         text = KvTicksToText(static_cast<uint32_t>(t));
         break;
-    case counter64:
+    case KvFormulaRule::UInt64:
         inRange(0, 18446744073709549568.0);
         text = std::to_string(static_cast<uint64_t>(t));
         break;
-    case double_:
+    case KvFormulaRule::Real:
         text = FloatToStr(x);
         break;
-    case bcdatetime:
+    case KvFormulaRule::Date:
         inRange(-693593.0, 2958465.0); // the years 1 to 9999
         text = FormatDateTime("yyyy/mm/dd hh:nn:ss", x);
         break;
-    default:
+    case KvFormulaRule::None:
         RaiseKvError(kvBadSyntaxInExpression);
     }
     v.Value = ToName(v, text);

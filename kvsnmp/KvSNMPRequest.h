@@ -92,17 +92,15 @@ public:
     enum class StepResult { NoRow, Row, ShortAnswer };
     StepResult StoreStep(const KvPdu& answer);
     int64_t GetErrorSerial() const { return ErrorSerial; }
-    // Lets the pump deliver the answers still outstanding, at most 6000 ms;
-    // what is left then is dropped unseen. For a window that waits until its
-    // request is idle before it is destroyed; it runs the event loop, so it
-    // is never called from a destructor (the destructor only drops what is
-    // outstanding).
-    void FinishOutstanding();
 
     // True for the item types walked column by column.
     bool IsTableList() const { return VarList.ItemType == MVT_FMV || VarList.ItemType == MVT_UMV; }
 
 private:
+    friend void KvFinalWait(KvSNMPRequest& request);
+    // See KvFinalWait.
+    void FinishOutstanding();
+
     // Where one column of a table walk stands.
     struct ColumnState {
         bool Ended = false; // left its column, repeated or went back: ended for the rest of the walk
@@ -138,6 +136,14 @@ private:
     bool FBlockingWalk = false;
     KvLifetime FLifetime;
 };
+
+// The last wait of a window before it destroys its request: lets the
+// answers still outstanding in, at most 6000 ms, drops what is left unseen
+// and ends the request (Active false, nothing outstanding). It runs the event
+// loop, so it is never called from a destructor (a destructor only drops
+// what is outstanding); inside a pump step it only drops, since no answer can
+// come in there.
+void KvFinalWait(KvSNMPRequest& request);
 
 // Numeric comparison of dotted OIDs: -1, 0 or 1.
 int KvCompareOids(const std::string& a, const std::string& b);

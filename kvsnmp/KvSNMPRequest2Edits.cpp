@@ -244,25 +244,40 @@ std::vector<int> KvSNMPRequest2Edits::ColumnVariables() const {
     return columns;
 }
 
+const std::vector<int>& KvSNMPRequest2Edits::ColumnOrder() {
+    // An order that no longer fits the list (a list replaced since) is taken afresh.
+    const int count = Request.VarList.GetCount();
+    bool fits = !FColumnOrder.empty();
+    for (int index : FColumnOrder)
+        fits = fits && index < count;
+    if (!fits) FColumnOrder = ColumnVariables();
+    return FColumnOrder;
+}
+
 void KvSNMPRequest2Edits::BuildColumns() {
     TListView* view = ListView.Get();
     if (!view) return;
     const std::vector<int> columns = ColumnVariables();
-    if (size_t(view->Columns()->Count()) >= columns.size()) return;
+    if (size_t(view->Columns()->Count()) >= columns.size()) {
+        ColumnOrder();
+        return;
+    }
+    FColumnOrder = columns;
     const int hidden = Request.VarList.CountHiddenColumns();
     view->Columns()->Clear();
-    for (size_t pos = 0; pos < columns.size(); ++pos) {
-        TListColumn* column = view->Columns()->Add();
-        column->SetCaption(Request.VarList.GetVar(columns[pos])->Label);
-        column->SetWidth(int(pos) < hidden ? 0 : -2);
-    }
+    for (size_t pos = 0; pos < columns.size(); ++pos)
+        view->Columns()->Add()->SetCaption(Request.VarList.GetVar(columns[pos])->Label);
+    // Widths once every column is there: a column fitted while it was the
+    // last one would take all the room left.
+    for (size_t pos = 0; pos < columns.size(); ++pos)
+        view->Columns()->Items(int(pos))->SetWidth(int(pos) < hidden ? 0 : -2);
 }
 
 void KvSNMPRequest2Edits::AddListRow() {
     TListView* view = ListView.Get();
     if (!view) return;
     TListItem* item = view->Items()->Add();
-    const std::vector<int> columns = ColumnVariables();
+    const std::vector<int> columns = ColumnOrder();
     // The row's cells go to the view at once, not once per added cell.
     TStrings* cells = item->SubItems();
     struct Update {
@@ -287,7 +302,7 @@ void KvSNMPRequest2Edits::SelectedRowToValues() {
     TListView* view = ListView.Get();
     TListItem* item = view ? view->Selected() : nullptr;
     if (!item) return;
-    const std::vector<int> columns = ColumnVariables();
+    const std::vector<int> columns = ColumnOrder();
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
         const std::string& cell = pos == 0 ? item->Caption() : item->SubItems()->Strings(int(pos) - 1);

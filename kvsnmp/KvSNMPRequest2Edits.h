@@ -83,9 +83,13 @@ protected:
     void AddBinding(std::unique_ptr<KvControlBinding> binding);
     // Variable indexes in column order: hidden columns first, then visible ones.
     std::vector<int> ColumnVariables() const;
+    // The column order of the view's columns, fixed when they were built:
+    // marks set later for one write must not move cells to other variables.
+    const std::vector<int>& ColumnOrder();
 
 private:
     // Value texts as they were before PrepareSet emptied them; a port list
     // typed into an edit takes its width from there when the text is empty.
     std::vector<std::string> FPreparedFrom;
+    std::vector<int> FColumnOrder;
 };

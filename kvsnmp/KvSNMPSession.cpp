@@ -719,8 +719,12 @@ void KvSnmp::ProcessEvents() {
     if (FInStep) return;
     struct StepGuard {
         bool& Flag;
-        ~StepGuard() { Flag = false; }
-    } guard{FInStep};
+        const std::function<void()>& Ended;
+        ~StepGuard() {
+            Flag = false;
+            if (Ended) Ended();
+        }
+    } guard{FInStep, OnStepEnded};
     FInStep = true;
     // One look at all asynchronous sockets, one datagram from each readable
     // one: a socket with more waiting stays readable and brings the next

@@ -137,6 +137,9 @@ public:
     // completions. A call from inside a completion returns at once.
     void ProcessEvents();
     bool InEventStep() const { return FInStep; }
+    // Runs when a step ends, however it was started (the pump, or a
+    // request's final wait); must not throw.
+    std::function<void()> OnStepEnded;
 
     // Waits (without delivering) until an asynchronous socket is readable or
     // the library's next time-out is due, at most maxMs.

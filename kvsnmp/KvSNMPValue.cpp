@@ -3,6 +3,7 @@
 #include "kvsnmp/KvDateTime.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPVarDef.h"
+#include "kvsnmp/KvSyntaxRules.h"
 #include "platform/NumberText.h"
 #include "platform/SysUtils.h"
 
@@ -137,11 +138,6 @@ std::string DateAndTimeOctets(const std::string& text) {
     return std::string(reinterpret_cast<const char*>(b), sizeof b);
 }
 
-bool IsHexSyntax(uint32_t s) {
-    return s == bitstr || s == octetstr || s == opaque || s == bitlist || s == macaddress ||
-           s == ipv6address || s == inetaddress;
-}
-
 bool IsNumericType(uint8_t t) {
     return t == vbInteger || t == vbCounter32 || t == vbGauge32 || t == vbTimeTicks || t == vbCounter64;
 }
@@ -223,468 +219,478 @@ uint32_t KvTextToTicks(const std::string& text) {
     return static_cast<uint32_t>(total);
 }
 
-std::string KvBindingToText(uint32_t syntax, const KvVb& vb) {
-    const bool noValue = vb.HasNoValue();
-    if (noValue && !IsHexSyntax(syntax)) {
-        switch (syntax) {
-        case boolean:
-        case integer:
-        case null:
-        case objectid:
-        case ipaddress:
-        case counter:
-        case guage:
-        case timeticks:
-        case nsapaddr:
-        case counter64:
-        case uinteger:
-        case double_:
-        case datetime:
-        case bcdatetime:
-            return "(NULL)";
-        case displaystr:
-            return "";
-        default:
-            RaiseKvError(kvBadSyntax);
-        }
+namespace {
+
+// The sub-identifiers of one key: what the key encodes to, or what is left
+// of an instance suffix while a key is read from its front.
+struct KeyIds {
+    std::vector<uint32_t> ids;
+    void Octets(const std::string& o, bool counted) {
+        if (counted) ids.push_back(static_cast<uint32_t>(o.size()));
+        for (unsigned char c : o)
+            ids.push_back(c);
     }
-    const uint64_t n = vb.Number;
-    const bool numeric = IsNumericType(vb.Type);
+};
+
+struct KeyReader {
+    const std::vector<uint32_t>& s;
+    size_t L;
+    bool last;
+    bool implied;
+    int index;
+    int keyCount;
+    size_t used = 0;
+
+    void Need(size_t n) const {
+        if (n > L) RaiseKvError(kvBadKeyCount);
+    }
+    std::string OctetsOf(size_t from, size_t to) const {
+        std::string o;
+        for (size_t k = from; k < to; ++k)
+            o += static_cast<char>(s[k] & 0xFF);
+        return o;
+    }
+    // A length-prefixed part: the prefix may not claim more than is left.
+    size_t Counted() {
+        Need(1);
+        const size_t n = s[0];
+        if (n > L - 1) RaiseKvError(kvBadKeyCount);
+        used = n + 1;
+        return n;
+    }
+    // One sub-identifier.
+    uint32_t One() {
+        Need(1);
+        used = 1;
+        return s[0];
+    }
+};
+
+// Everything one syntax does, side by side: the value text of a received
+// binding, the binding sent for a value text, and the key in an instance
+// suffix in both directions. The "(NULL)" and no-value cases come first,
+// from the syntax's rule (KvSyntaxRules).
+struct SyntaxCodec {
+    std::string (*ToText)(uint32_t syntax, const KvVb& vb);
+    void (*ToBinding)(uint32_t syntax, const std::string& text, KvVb& out);
+    void (*ToIndex)(uint32_t syntax, const std::string& value, bool noCount, KeyIds& key);
+    std::string (*FromIndex)(uint32_t syntax, KeyReader& key);
+};
+
+bool Numeric(const KvVb& vb) {
+    return IsNumericType(vb.Type);
+}
+
+// boolean: "true" or "false"; any non-zero number reads as true.
+const SyntaxCodec Truth = {
+    [](uint32_t, const KvVb& vb) -> std::string { return Numeric(vb) && vb.Number != 0 ? "true" : "false"; },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        out.Type = vbInteger;
+        out.Number = text == "true" ? 1 : 0;
+    },
+    [](uint32_t, const std::string& value, bool, KeyIds& key) { key.ids.push_back(value == "true" ? 1 : 0); },
+    [](uint32_t, KeyReader& key) -> std::string { return key.One() ? "true" : "false"; },
+};
+
+// integer: signed 32 bits (a Counter64 answer shows whole).
+const SyntaxCodec Int32 = {
+    [](uint32_t, const KvVb& vb) -> std::string {
+        if (!Numeric(vb)) return "(NULL)";
+        return vb.Type == vbCounter64 ? std::to_string(vb.Number)
+                                      : std::to_string(static_cast<int32_t>(vb.Number & 0xFFFFFFFFu));
+    },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        int64_t v = 0;
+        if (!ParseInteger(text, -2147483648.0L, 2147483647.0L, v)) RaiseKvError(kvBadSyntax);
+        out.Type = vbInteger;
+        out.Number = static_cast<uint64_t>(v);
+    },
+    [](uint32_t, const std::string& value, bool, KeyIds& key) {
+        // Sub-identifiers of 2^31 and more read back negative; both forms
+        // name the same sub-identifier.
+        int64_t v = 0;
+        if (!ParseInteger(value, -2147483648.0L, 4294967295.0L, v)) RaiseKvError(kvBadSyntax);
+        key.ids.push_back(static_cast<uint32_t>(v));
+    },
+    [](uint32_t, KeyReader& key) { return std::to_string(static_cast<int32_t>(key.One())); },
+};
+
+// counter, gauge, unsigned: unsigned 32 bits, sent as a Gauge32.
+const SyntaxCodec UInt32 = {
+    [](uint32_t, const KvVb& vb) -> std::string {
+        if (!Numeric(vb)) return "(NULL)";
+        return vb.Type == vbCounter64 ? std::to_string(vb.Number) : std::to_string(vb.Number & 0xFFFFFFFFu);
+    },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        out.Type = vbGauge32;
+        out.Number = ParseU32(text);
+    },
+    [](uint32_t, const std::string& value, bool, KeyIds& key) { key.ids.push_back(ParseU32(value)); },
+    [](uint32_t, KeyReader& key) { return std::to_string(key.One()); },
+};
+
+// timeticks: hundredths of a second as "n days, h:mm:ss.hh".
+const SyntaxCodec Ticks = {
+    [](uint32_t, const KvVb& vb) -> std::string {
+        if (!Numeric(vb)) return "(NULL)";
+        return KvTicksToText(static_cast<uint32_t>(vb.Number & 0xFFFFFFFFu));
+    },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        out.Type = vbTimeTicks;
+        out.Number = KvTextToTicks(text);
+    },
+    [](uint32_t, const std::string& value, bool, KeyIds& key) { key.ids.push_back(KvTextToTicks(value)); },
+    [](uint32_t, KeyReader& key) { return KvTicksToText(key.One()); },
+};
+
+// counter64: unsigned 64 bits; a key is two sub-identifiers, high half first.
+const SyntaxCodec UInt64 = {
+    [](uint32_t, const KvVb& vb) -> std::string {
+        if (!Numeric(vb)) return "(NULL)";
+        const uint64_t n = vb.Number;
+        return std::to_string(vb.Type == vbCounter64 ? n : (vb.Type == vbInteger ? n : n & 0xFFFFFFFFu));
+    },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        out.Type = vbCounter64;
+        if (!ParseUnsigned64(text, out.Number)) RaiseKvError(kvBadSyntax);
+    },
+    [](uint32_t, const std::string& value, bool, KeyIds& key) {
+        uint64_t v = 0;
+        if (!ParseUnsigned64(value, v)) RaiseKvError(kvBadSyntax);
+        key.ids.push_back(static_cast<uint32_t>(v >> 32));
+        key.ids.push_back(static_cast<uint32_t>(v & 0xFFFFFFFFu));
+    },
+    [](uint32_t, KeyReader& key) -> std::string {
+        key.Need(2);
+        key.used = 2;
+        return std::to_string((static_cast<uint64_t>(key.s[0]) << 32) | key.s[1]);
+    },
+};
+
+// bitstr, octetstr, opaque, bitlist: hex text; a key is counted unless it is
+// the last and implied (or, read back, the last at all).
+const SyntaxCodec HexOctets = {
+    [](uint32_t, const KvVb& vb) { return KvOctetsToHex(vb.Octets); },
+    [](uint32_t syntax, const std::string& text, KvVb& out) {
+        out.Type = syntax == opaque ? vbOpaque : vbOctetString;
+        out.Octets = KvHexToOctets(text);
+    },
+    [](uint32_t, const std::string& value, bool noCount, KeyIds& key) { key.Octets(KvHexToOctets(value), !noCount); },
+    [](uint32_t syntax, KeyReader& key) -> std::string {
+        // The PTP foreign-master table (Port, Port Identity, Port Number)
+        // writes its 8-octet clock identity without a length, followed by the
+        // port number: a second key with nine sub-identifiers left is that.
+        if (syntax == octetstr && key.index == 1 && !key.last && !key.implied && key.L == 9) {
+            key.used = 8;
+            return KvOctetsToHex(key.OctetsOf(0, 8));
+        }
+        if (key.last || key.implied) {
+            key.Need(1);
+            key.used = key.L;
+            return KvOctetsToHex(key.OctetsOf(1, key.L));
+        }
+        const size_t n = key.Counted();
+        return KvOctetsToHex(key.OctetsOf(1, n + 1));
+    },
+};
+
+// null: no value and no sub-identifier.
+const SyntaxCodec Null = {
+    [](uint32_t, const KvVb&) -> std::string { return "(NULL)"; },
+    [](uint32_t, const std::string&, KvVb& out) { out.Type = vbNull; },
+    [](uint32_t, const std::string&, bool, KeyIds&) {},
+    [](uint32_t, KeyReader&) -> std::string { return "(NULL)"; },
+};
+
+// objectid: dotted sub-identifiers, at least two to send.
+const SyntaxCodec Oid = {
+    [](uint32_t, const KvVb& vb) -> std::string { return vb.Type == vbObjectId ? vb.ObjectId : "(NULL)"; },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        std::vector<uint32_t> ids;
+        if (!ParseOidText(text, ids) || ids.size() < 2) RaiseKvError(kvBadSyntax);
+        out.Type = vbObjectId;
+        out.ObjectId = JoinIds(ids);
+    },
+    [](uint32_t, const std::string& value, bool noCount, KeyIds& key) {
+        std::vector<uint32_t> sub;
+        if (!ParseOidText(value, sub)) RaiseKvError(kvBadSyntax);
+        if (!noCount) key.ids.push_back(static_cast<uint32_t>(sub.size()));
+        key.ids.insert(key.ids.end(), sub.begin(), sub.end());
+    },
+    [](uint32_t, KeyReader& key) -> std::string {
+        if (key.last && key.implied) {
+            key.used = key.L;
+            return JoinIds(key.s);
+        }
+        const size_t n = key.Counted();
+        return JoinIds(key.s, 1, n + 1);
+    },
+};
+
+// ipaddress, nsapaddr: dotted four octets.
+const SyntaxCodec IPv4 = {
+    [](uint32_t, const KvVb& vb) -> std::string {
+        return vb.Octets.size() >= 4 ? DottedIPv4(vb.Octets) : "(NULL)";
+    },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        out.Type = vbIpAddress;
+        if (!ParseIPv4(text, out.Octets)) RaiseKvError(kvBadSyntax);
+    },
+    [](uint32_t, const std::string& value, bool, KeyIds& key) {
+        std::string o;
+        if (!ParseIPv4(value, o)) RaiseKvError(kvBadSyntax);
+        key.Octets(o, false);
+    },
+    [](uint32_t, KeyReader& key) {
+        key.Need(4);
+        key.used = 4;
+        return DottedIPv4(key.OctetsOf(0, 4));
+    },
+};
+
+// double and bcdatetime: an IEEE double in eight little-endian octets (a
+// number, or a day number shown as a date); a key is its bits, low half first.
+const SyntaxCodec Real = {
+    [](uint32_t syntax, const KvVb& vb) -> std::string {
+        if (vb.Octets.empty()) return "(NULL)";
+        const double d = DoubleFromLE(vb.Octets);
+        return syntax == double_ ? FloatToStr(d) : DateValueText(d);
+    },
+    [](uint32_t syntax, const std::string& text, KvVb& out) {
+        double d = 0;
+        if (!(syntax == double_ ? ParseDouble(text, d) : KvParseDateTimeText(text, d))) RaiseKvError(kvBadSyntax);
+        out.Type = vbOctetString;
+        out.Octets = DoubleToLE(d);
+    },
+    [](uint32_t syntax, const std::string& value, bool, KeyIds& key) {
+        double d = 0;
+        if (!(syntax == double_ ? ParseDouble(value, d) : KvParseDateTimeText(value, d)))
+            RaiseKvError(kvBadSyntax);
+        const uint64_t bits = DoubleBits(d);
+        key.ids.push_back(static_cast<uint32_t>(bits & 0xFFFFFFFFu));
+        key.ids.push_back(static_cast<uint32_t>(bits >> 32));
+    },
+    [](uint32_t syntax, KeyReader& key) {
+        key.Need(2);
+        key.used = 2;
+        const double d = DoubleOfBits((static_cast<uint64_t>(key.s[1]) << 32) | key.s[0]);
+        return syntax == double_ ? FloatToStr(d) : DateValueText(d);
+    },
+};
+
+// macaddress and ipv6address: hex text of a fixed number of octets (6, 16)
+// in a key; an IPv6 key that is last and implied takes the rest.
+template <size_t Octets>
+const SyntaxCodec FixedHex = {
+    [](uint32_t, const KvVb& vb) { return KvOctetsToHex(vb.Octets); },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        out.Type = vbOctetString;
+        out.Octets = KvHexToOctets(text);
+    },
+    [](uint32_t, const std::string& value, bool, KeyIds& key) {
+        const std::string o = KvHexToOctets(value);
+        if (o.size() >= Octets) key.Octets(o.substr(0, Octets), false);
+    },
+    [](uint32_t syntax, KeyReader& key) {
+        if (syntax == ipv6address && key.last && key.implied) {
+            key.used = key.L;
+            return KvOctetsToHex(key.OctetsOf(0, key.L));
+        }
+        key.Need(Octets);
+        key.used = Octets;
+        return KvOctetsToHex(key.OctetsOf(0, Octets));
+    },
+};
+
+// datetime: the eleven octets of a DateAndTime.
+const SyntaxCodec DateAndTime = {
+    [](uint32_t, const KvVb& vb) -> std::string {
+        return vb.Octets.empty() ? "(NULL)" : DateAndTimeText(vb.Octets);
+    },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        out.Type = vbOctetString;
+        out.Octets = DateAndTimeOctets(text);
+    },
+    [](uint32_t, const std::string& value, bool, KeyIds& key) { key.Octets(DateAndTimeOctets(value), false); },
+    [](uint32_t, KeyReader& key) {
+        key.Need(11);
+        key.used = 11;
+        return DateAndTimeText(key.OctetsOf(0, 11));
+    },
+};
+
+// displaystr: the text itself, up to a NUL.
+const SyntaxCodec Display = {
+    [](uint32_t, const KvVb& vb) {
+        const size_t z = vb.Octets.find('\0');
+        return z == std::string::npos ? vb.Octets : vb.Octets.substr(0, z);
+    },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        out.Type = vbOctetString;
+        out.Octets = text;
+    },
+    [](uint32_t, const std::string& value, bool noCount, KeyIds& key) { key.Octets(value, !noCount); },
+    [](uint32_t, KeyReader& key) {
+        if (key.last && key.implied) {
+            key.used = key.L;
+            return key.OctetsOf(0, key.L);
+        }
+        const size_t n = key.Counted();
+        return key.OctetsOf(1, n + 1);
+    },
+};
+
+// inetaddress: "" for no address, dotted for four octets, hex for any other
+// length.
+const SyntaxCodec Inet = {
+    [](uint32_t, const KvVb& vb) {
+        if (vb.Octets.size() > 15) return KvOctetsToHex(vb.Octets);
+        if (vb.Octets.size() == 4) return DottedIPv4(vb.Octets);
+        return KvOctetsToHex(vb.Octets);
+    },
+    [](uint32_t, const std::string& text, KvVb& out) {
+        out.Type = vbOctetString;
+        const std::string t = Trim(text);
+        if (t.empty()) return;
+        if (ParseIPv4(t, out.Octets)) return;
+        if (!IsHexPairs(t)) RaiseKvError(kvBadSyntax);
+        out.Octets = KvHexToOctets(t);
+    },
+    [](uint32_t, const std::string& value, bool noCount, KeyIds& key) {
+        if (value.size() <= 15) {
+            std::string o;
+            if (!ParseIPv4(value, o)) RaiseKvError(kvBadSyntax);
+            key.Octets(o, true);
+        } else {
+            // Zone-index forms are read as plain hex, like every other long text.
+            key.Octets(KvHexToOctets(value), !noCount);
+        }
+    },
+    [](uint32_t, KeyReader& key) {
+        const size_t L = key.L;
+        if (key.last || key.implied) {
+            key.used = L;
+            if (L <= 5) {
+                key.Need(4);
+                return DottedIPv4(key.OctetsOf(L - 4, L));
+            }
+            // 6..17 sub-identifiers: a length and the octets; longer
+            // (zone-index) forms are read the same way.
+            return KvOctetsToHex(key.OctetsOf(1, L));
+        }
+        if (L >= 17) {
+            key.used = 17;
+            return KvOctetsToHex(key.OctetsOf(1, 17));
+        }
+        if ((L >= 5 && L <= 15) || (key.keyCount == 6 && L == 16)) {
+            // A length and four octets. Sixteen sub-identifiers would be a
+            // bare IPv6 address, but in the six-key tables (TCP connections,
+            // CIDR routes, PIM group mappings) an IPv4 key followed by the
+            // other keys can add up to sixteen as well; there it is IPv4.
+            key.used = 5;
+            return DottedIPv4(key.OctetsOf(1, 5));
+        }
+        key.Need(4);
+        key.used = 4;
+        return DottedIPv4(key.OctetsOf(0, 4));
+    },
+};
+
+// The codec of a syntax with a binding of its own; null for the rest (the
+// parts of an OCTET STRING and unknown codes).
+const SyntaxCodec* CodecOf(uint32_t syntax) {
     switch (syntax) {
     case boolean:
-        return numeric && n != 0 ? "true" : "false";
+        return &Truth;
     case integer:
-        if (!numeric) return "(NULL)";
-        return vb.Type == vbCounter64 ? std::to_string(n)
-                                      : std::to_string(static_cast<int32_t>(n & 0xFFFFFFFFu));
+        return &Int32;
     case counter:
     case guage:
     case uinteger:
-        if (!numeric) return "(NULL)";
-        return vb.Type == vbCounter64 ? std::to_string(n) : std::to_string(n & 0xFFFFFFFFu);
-    case counter64:
-        if (!numeric) return "(NULL)";
-        return std::to_string(vb.Type == vbCounter64 ? n : (vb.Type == vbInteger ? n : n & 0xFFFFFFFFu));
+        return &UInt32;
     case timeticks:
-        if (!numeric) return "(NULL)";
-        return KvTicksToText(static_cast<uint32_t>(n & 0xFFFFFFFFu));
+        return &Ticks;
+    case counter64:
+        return &UInt64;
     case bitstr:
     case octetstr:
     case opaque:
     case bitlist:
-    case macaddress:
-    case ipv6address:
-        return KvOctetsToHex(vb.Octets);
+        return &HexOctets;
     case null:
-        return "(NULL)";
+        return &Null;
     case objectid:
-        return vb.Type == vbObjectId ? vb.ObjectId : "(NULL)";
+        return &Oid;
     case ipaddress:
     case nsapaddr:
-        return vb.Octets.size() >= 4 ? DottedIPv4(vb.Octets) : "(NULL)";
+        return &IPv4;
     case double_:
-        return vb.Octets.empty() ? "(NULL)" : FloatToStr(DoubleFromLE(vb.Octets));
-    case datetime:
-        return vb.Octets.empty() ? "(NULL)" : DateAndTimeText(vb.Octets);
     case bcdatetime:
-        return vb.Octets.empty() ? "(NULL)" : DateValueText(DoubleFromLE(vb.Octets));
-    case displaystr: {
-        size_t z = vb.Octets.find('\0');
-        return z == std::string::npos ? vb.Octets : vb.Octets.substr(0, z);
-    }
+        return &Real;
+    case macaddress:
+        return &FixedHex<6>;
+    case ipv6address:
+        return &FixedHex<16>;
+    case datetime:
+        return &DateAndTime;
+    case displaystr:
+        return &Display;
     case inetaddress:
-        if (vb.Octets.size() > 15) return KvOctetsToHex(vb.Octets);
-        if (vb.Octets.size() == 4) return DottedIPv4(vb.Octets);
-        return KvOctetsToHex(vb.Octets);
+        return &Inet;
     default:
-        RaiseKvError(kvBadSyntax);
+        return nullptr;
     }
+}
+
+const SyntaxCodec& KnownCodec(uint32_t syntax) {
+    const SyntaxCodec* codec = CodecOf(syntax);
+    if (!codec) RaiseKvError(kvBadSyntax);
+    return *codec;
+}
+
+} // namespace
+
+std::string KvBindingToText(uint32_t syntax, const KvVb& vb) {
+    const KvSyntaxRule* rule = KvFindSyntaxRule(syntax);
+    if (!rule || !rule->BindingRule) RaiseKvError(kvBadSyntax);
+    if (vb.HasNoValue()) {
+        switch (rule->NoValue) {
+        case KvNoValueRule::Null:
+            return "(NULL)";
+        case KvNoValueRule::Empty:
+            return "";
+        case KvNoValueRule::Refuse:
+            RaiseKvError(kvBadSyntax);
+        case KvNoValueRule::Decode:
+            break;
+        }
+    }
+    return KnownCodec(syntax).ToText(syntax, vb);
 }
 
 void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {
     KvVb out;
     out.Oid = vb.Oid;
-    if (text == "(NULL)") {
-        switch (syntax) {
-        case boolean:
-        case integer:
-        case bitstr:
-        case octetstr:
-        case null:
-        case objectid:
-        case ipaddress:
-        case counter:
-        case guage:
-        case timeticks:
-        case opaque:
-        case nsapaddr:
-        case counter64:
-        case uinteger:
-        case double_:
-        case macaddress:
-        case datetime:
-        case bcdatetime:
-        case displaystr:
-        case ipv6address:
-        case bitlist:
-        case inetaddress:
-            out.Type = vbNull;
-            vb = std::move(out);
-            return;
-        default:
-            RaiseKvError(kvBadSyntax);
-        }
-    }
-    switch (syntax) {
-    case boolean:
-        out.Type = vbInteger;
-        out.Number = text == "true" ? 1 : 0;
-        break;
-    case integer: {
-        int64_t v = 0;
-        if (!ParseInteger(text, -2147483648.0L, 2147483647.0L, v)) RaiseKvError(kvBadSyntax);
-        out.Type = vbInteger;
-        out.Number = static_cast<uint64_t>(v);
-        break;
-    }
-    case bitstr:
-    case octetstr:
-    case bitlist:
-    case macaddress:
-    case ipv6address:
-        out.Type = vbOctetString;
-        out.Octets = KvHexToOctets(text);
-        break;
-    case opaque:
-        out.Type = vbOpaque;
-        out.Octets = KvHexToOctets(text);
-        break;
-    case null:
+    const SyntaxCodec& codec = KnownCodec(syntax);
+    if (text == "(NULL)")
         out.Type = vbNull;
-        break;
-    case objectid: {
-        std::vector<uint32_t> ids;
-        if (!ParseOidText(text, ids) || ids.size() < 2) RaiseKvError(kvBadSyntax);
-        out.Type = vbObjectId;
-        out.ObjectId = JoinIds(ids);
-        break;
-    }
-    case ipaddress:
-    case nsapaddr:
-        out.Type = vbIpAddress;
-        if (!ParseIPv4(text, out.Octets)) RaiseKvError(kvBadSyntax);
-        break;
-    case counter:
-    case guage:
-    case uinteger:
-        out.Type = vbGauge32;
-        out.Number = ParseU32(text);
-        break;
-    case timeticks:
-        out.Type = vbTimeTicks;
-        out.Number = KvTextToTicks(text);
-        break;
-    case counter64:
-        out.Type = vbCounter64;
-        if (!ParseUnsigned64(text, out.Number)) RaiseKvError(kvBadSyntax);
-        break;
-    case double_: {
-        double d = 0;
-        if (!ParseDouble(text, d)) RaiseKvError(kvBadSyntax);
-        out.Type = vbOctetString;
-        out.Octets = DoubleToLE(d);
-        break;
-    }
-    case datetime:
-        out.Type = vbOctetString;
-        out.Octets = DateAndTimeOctets(text);
-        break;
-    case bcdatetime: {
-        double d = 0;
-        if (!KvParseDateTimeText(text, d)) RaiseKvError(kvBadSyntax);
-        out.Type = vbOctetString;
-        out.Octets = DoubleToLE(d);
-        break;
-    }
-    case displaystr:
-        out.Type = vbOctetString;
-        out.Octets = text;
-        break;
-    case inetaddress: {
-        // The forms reading gives: "" for no address, dotted for four
-        // octets, hex digits for any other length.
-        out.Type = vbOctetString;
-        const std::string t = Trim(text);
-        if (t.empty()) break;
-        if (ParseIPv4(t, out.Octets)) break;
-        if (!IsHexPairs(t)) RaiseKvError(kvBadSyntax);
-        out.Octets = KvHexToOctets(t);
-        break;
-    }
-    default:
-        RaiseKvError(kvBadSyntax);
-    }
+    else
+        codec.ToBinding(syntax, text, out);
     vb = std::move(out);
 }
 
 std::string KvKeyToIndex(uint32_t syntax, const std::string& value, bool last, bool implied) {
-    const bool noCount = last && implied;
-    std::vector<uint32_t> ids;
-    auto octets = [&](const std::string& o, bool counted) {
-        if (counted) ids.push_back(static_cast<uint32_t>(o.size()));
-        for (unsigned char c : o)
-            ids.push_back(c);
-    };
-    switch (syntax) {
-    case boolean:
-        ids.push_back(value == "true" ? 1 : 0);
-        break;
-    case integer: {
-        // Sub-identifiers of 2^31 and more read back negative; both forms
-        // name the same sub-identifier.
-        int64_t v = 0;
-        if (!ParseInteger(value, -2147483648.0L, 4294967295.0L, v)) RaiseKvError(kvBadSyntax);
-        ids.push_back(static_cast<uint32_t>(v));
-        break;
-    }
-    case counter:
-    case guage:
-    case uinteger:
-        ids.push_back(ParseU32(value));
-        break;
-    case bitstr:
-    case octetstr:
-    case opaque:
-    case bitlist:
-        octets(KvHexToOctets(value), !noCount);
-        break;
-    case null:
-        break;
-    case objectid: {
-        std::vector<uint32_t> sub;
-        if (!ParseOidText(value, sub)) RaiseKvError(kvBadSyntax);
-        if (!noCount) ids.push_back(static_cast<uint32_t>(sub.size()));
-        ids.insert(ids.end(), sub.begin(), sub.end());
-        break;
-    }
-    case ipaddress:
-    case nsapaddr: {
-        std::string o;
-        if (!ParseIPv4(value, o)) RaiseKvError(kvBadSyntax);
-        octets(o, false);
-        break;
-    }
-    case timeticks:
-        ids.push_back(KvTextToTicks(value));
-        break;
-    case counter64: {
-        uint64_t v = 0;
-        if (!ParseUnsigned64(value, v)) RaiseKvError(kvBadSyntax);
-        ids.push_back(static_cast<uint32_t>(v >> 32));
-        ids.push_back(static_cast<uint32_t>(v & 0xFFFFFFFFu));
-        break;
-    }
-    case double_:
-    case bcdatetime: {
-        double d = 0;
-        if (!(syntax == double_ ? ParseDouble(value, d) : KvParseDateTimeText(value, d)))
-            RaiseKvError(kvBadSyntax);
-        uint64_t bits = DoubleBits(d);
-        ids.push_back(static_cast<uint32_t>(bits & 0xFFFFFFFFu));
-        ids.push_back(static_cast<uint32_t>(bits >> 32));
-        break;
-    }
-    case macaddress: {
-        std::string o = KvHexToOctets(value);
-        if (o.size() >= 6) octets(o.substr(0, 6), false);
-        break;
-    }
-    case datetime:
-        octets(DateAndTimeOctets(value), false);
-        break;
-    case displaystr:
-        octets(value, !noCount);
-        break;
-    case ipv6address: {
-        std::string o = KvHexToOctets(value);
-        if (o.size() >= 16) octets(o.substr(0, 16), false);
-        break;
-    }
-    case inetaddress:
-        if (value.size() <= 15) {
-            std::string o;
-            if (!ParseIPv4(value, o)) RaiseKvError(kvBadSyntax);
-            octets(o, true);
-        } else {
-            // Zone-index forms are read as plain hex, like every other long text.
-            octets(KvHexToOctets(value), !noCount);
-        }
-        break;
-    default:
-        RaiseKvError(kvBadSyntax);
-    }
-    return JoinIds(ids);
+    KeyIds key;
+    KnownCodec(syntax).ToIndex(syntax, value, last && implied, key);
+    return JoinIds(key.ids);
 }
 
 std::string KvKeyFromIndex(uint32_t syntax, const std::string& suffix, bool last, bool implied, int index,
                            int keyCount, std::string& value) {
     std::vector<uint32_t> s;
     if (!suffix.empty() && !ParseOidText(suffix, s)) RaiseKvError(kvBadKeyCount);
-    const size_t L = s.size();
-    size_t used = 0;
-    auto need = [&](size_t n) {
-        if (n > L) RaiseKvError(kvBadKeyCount);
-    };
-    auto octetsOf = [&](size_t from, size_t to) {
-        std::string o;
-        for (size_t k = from; k < to; ++k)
-            o += static_cast<char>(s[k] & 0xFF);
-        return o;
-    };
-    // A length-prefixed part: the prefix may not claim more than is left.
-    auto counted = [&](size_t& n) {
-        need(1);
-        n = s[0];
-        if (n > L - 1) RaiseKvError(kvBadKeyCount);
-        used = n + 1;
-    };
-    switch (syntax) {
-    case boolean:
-        need(1);
-        value = s[0] ? "true" : "false";
-        used = 1;
-        break;
-    case integer:
-        need(1);
-        value = std::to_string(static_cast<int32_t>(s[0]));
-        used = 1;
-        break;
-    case counter:
-    case guage:
-    case uinteger:
-        need(1);
-        value = std::to_string(s[0]);
-        used = 1;
-        break;
-    case octetstr:
-        // The PTP foreign-master table (Port, Port Identity, Port Number)
-        // writes its 8-octet clock identity without a length, followed by the
-        // port number: a second key with nine sub-identifiers left is that.
-        if (index == 1 && !last && !implied && L == 9) {
-            value = KvOctetsToHex(octetsOf(0, 8));
-            used = 8;
-            break;
-        }
-        [[fallthrough]];
-    case bitstr:
-    case opaque:
-    case bitlist:
-        if (last || implied) {
-            need(1);
-            value = KvOctetsToHex(octetsOf(1, L));
-            used = L;
-        } else {
-            size_t n = 0;
-            counted(n);
-            value = KvOctetsToHex(octetsOf(1, n + 1));
-        }
-        break;
-    case null:
-        value = "(NULL)";
-        break;
-    case objectid:
-        if (last && implied) {
-            value = JoinIds(s);
-            used = L;
-        } else {
-            size_t n = 0;
-            counted(n);
-            value = JoinIds(s, 1, n + 1);
-        }
-        break;
-    case ipaddress:
-    case nsapaddr:
-        need(4);
-        value = DottedIPv4(octetsOf(0, 4));
-        used = 4;
-        break;
-    case timeticks:
-        need(1);
-        value = KvTicksToText(s[0]);
-        used = 1;
-        break;
-    case counter64:
-        need(2);
-        value = std::to_string((static_cast<uint64_t>(s[0]) << 32) | s[1]);
-        used = 2;
-        break;
-    case double_:
-    case bcdatetime: {
-        need(2);
-        double d = DoubleOfBits((static_cast<uint64_t>(s[1]) << 32) | s[0]);
-        value = syntax == double_ ? FloatToStr(d) : DateValueText(d);
-        used = 2;
-        break;
-    }
-    case macaddress:
-        need(6);
-        value = KvOctetsToHex(octetsOf(0, 6));
-        used = 6;
-        break;
-    case datetime:
-        need(11);
-        value = DateAndTimeText(octetsOf(0, 11));
-        used = 11;
-        break;
-    case displaystr:
-        if (last && implied) {
-            value = octetsOf(0, L);
-            used = L;
-        } else {
-            size_t n = 0;
-            counted(n);
-            value = octetsOf(1, n + 1);
-        }
-        break;
-    case ipv6address:
-        if (last && implied) {
-            value = KvOctetsToHex(octetsOf(0, L));
-            used = L;
-        } else {
-            need(16);
-            value = KvOctetsToHex(octetsOf(0, 16));
-            used = 16;
-        }
-        break;
-    case inetaddress:
-        if (last || implied) {
-            if (L <= 5) {
-                need(4);
-                value = DottedIPv4(octetsOf(L - 4, L));
-            } else {
-                // 6..17 sub-identifiers: a length and the octets; longer
-                // (zone-index) forms are read the same way.
-                value = KvOctetsToHex(octetsOf(1, L));
-            }
-            used = L;
-        } else if (L >= 17) {
-            value = KvOctetsToHex(octetsOf(1, 17));
-            used = 17;
-        } else if ((L >= 5 && L <= 15) || (keyCount == 6 && L == 16)) {
-            // A length and four octets. Sixteen sub-identifiers would be a
-            // bare IPv6 address, but in the six-key tables (TCP connections,
-            // CIDR routes, PIM group mappings) an IPv4 key followed by the
-            // other keys can add up to sixteen as well; there it is IPv4.
-            value = DottedIPv4(octetsOf(1, 5));
-            used = 5;
-        } else {
-            need(4);
-            value = DottedIPv4(octetsOf(0, 4));
-            used = 4;
-        }
-        break;
-    default:
-        RaiseKvError(kvBadSyntax);
-    }
-    return JoinIds(s, used);
+    const SyntaxCodec& codec = KnownCodec(syntax);
+    KeyReader key{s, s.size(), last, implied, index, keyCount};
+    value = codec.FromIndex(syntax, key);
+    return JoinIds(s, key.used);
 }

@@ -9,7 +9,7 @@
 # after the first activation to $VQR_SCREENSHOT (default build/run-main.png)
 # and closes; message boxes go to standard error. The run fails when no PNG
 # was written. VQR_RUN_SKIP_BUILD=1 skips installing and building (the build
-# in build/ is used as it is).
+# in $VQR_RUN_BUILD_DIR, default build/, is used as it is).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -19,7 +19,8 @@ if [[ ${VQR_RUN_SKIP_BUILD:-0} != 1 ]]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build -j "$(nproc)" --target vqr7480
 fi
-program="$root/build/app/vqr7480"
+builddir=${VQR_RUN_BUILD_DIR:-$root/build}
+program="$builddir/app/vqr7480"
 [[ -x $program ]] || { echo "run.sh: $program not built" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vqr-run.XXXXXX")
@@ -74,7 +75,7 @@ export VQR_REGISTRY="$work/registry.ini"
 
 args=("/I127.0.0.1" "/Rpublic" "/Wprivate")
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
-  shot=${VQR_SCREENSHOT:-$root/build/run-main.png}
+  shot=${VQR_SCREENSHOT:-$builddir/run-main.png}
   rm -f "$shot"
   # The boot counter and anything else the program writes stay in $work/cwd.
   (cd "$work/cwd" && QT_QPA_PLATFORM=offscreen VQR_SCREENSHOT="$shot" timeout 120 "$program" "${args[@]}")

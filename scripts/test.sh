@@ -4,9 +4,10 @@
 #
 # Locally: a plain build and a sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer), each running every test.
-# In CI (CI=true) the tests are built and run once, under the sanitizers; the
-# plain build (the one the program is run from) still builds everything else,
-# so code that does not build optimised stops the run too.
+# In CI (CI=true) everything is built once, under the sanitizers: the tests run
+# there and the program is run from that build against the simulated switch,
+# so a leak or undefined behaviour on the program's own start-up fails the run
+# too. There is no plain build in CI (it doubled the build time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -39,22 +40,30 @@ run_tests() {
 
 stage "dependencies" bash scripts/install-deps.sh
 
-plain_tests=ON
-$ci && plain_tests=OFF
-stage "plain configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVQR_BUILD_TESTS=$plain_tests "${launcher[@]}"
-stage "plain build" cmake --build build -j "$jobs"
-$ci || stage "plain tests" run_tests build
-# The program itself against the simulated switch, unattended.
-stage "program run" env -u DISPLAY -u WAYLAND_DISPLAY VQR_RUN_SKIP_BUILD=1 bash scripts/run.sh
+if ! $ci; then
+  stage "plain configure" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVQR_BUILD_TESTS=ON "${launcher[@]}"
+  stage "plain build" cmake --build build -j "$jobs"
+  stage "plain tests" run_tests build
+  # The program itself against the simulated switch, unattended.
+  stage "program run" env -u DISPLAY -u WAYLAND_DISPLAY VQR_RUN_SKIP_BUILD=1 bash scripts/run.sh
+fi
 
+# In CI, line tables only: sanitizer reports keep their files and lines, and
+# the units compile about a third faster than with full debug information.
+debug_info=()
+$ci && debug_info=(-DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
 stage "sanitizer configure" cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVQR_SANITIZE=ON \
-  -DVQR_BUILD_TESTS=ON "${launcher[@]}"
+  -DVQR_BUILD_TESTS=ON "${debug_info[@]}" "${launcher[@]}"
 stage "sanitizer build" cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 stage "sanitizer tests" run_tests build-asan
+if $ci; then
+  stage "program run" env -u DISPLAY -u WAYLAND_DISPLAY VQR_RUN_SKIP_BUILD=1 \
+    VQR_RUN_BUILD_DIR="$root/build-asan" bash scripts/run.sh
+fi
 
 stage "fuzz targets" env FUZZ_JOBS="$jobs" bash scripts/fuzz.sh
 

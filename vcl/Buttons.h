@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_BUTTONS_H
+#define VQR_VCL_BUTTONS_H
 // Push buttons that show a bitmap beside (or instead of) their caption.
 #include "vcl/StdCtrls.h"
 
@@ -16,3 +17,5 @@ private:
     void GlyphChanged();
     TBitmap FGlyph;
 };
+
+#endif // VQR_VCL_BUTTONS_H

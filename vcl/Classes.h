@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_CLASSES_H
+#define VQR_VCL_CLASSES_H
 // Base classes in the VCL manner: TObject, TComponent with ownership, and
 // string lists.
 #include "platform/SysUtils.h"
@@ -233,3 +234,5 @@ private:
     void CheckIndex(int index, bool allowEnd = false) const;
     std::vector<void*> FItems;
 };
+
+#endif // VQR_VCL_CLASSES_H

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
 #include <algorithm>
@@ -433,6 +434,8 @@ TListView::TListView(TComponent* AOwner)
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FTable->viewport()->installEventFilter(Bridge());
+    FTable->viewport()->setMouseTracking(true);
+    static_cast<TControlBridge*>(Bridge())->ExtraFilter = [this](QEvent* e) { return ViewportFilter(e); };
     SetBounds(0, 0, 250, 150);
     RebuildColumns();
     FFlushTimer = new TTimer(nullptr);
@@ -491,6 +494,33 @@ void TListView::SelectionChanged(const std::vector<int>& deselected, const std::
 
 void TListView::ItemChanged(TListItem* item, TItemChange change) {
     if (OnChange && CanDispatch()) vclqt::Guarded([&] { OnChange(this, item, change); });
+}
+
+bool TListView::ViewportFilter(QEvent* event) {
+    if (event->type() != QEvent::MouseMove || !OnMouseMove) return false;
+    auto* me = static_cast<QMouseEvent*>(event);
+    // Moves reach the filter from the viewport and from the frame: the point
+    // is taken from the screen position, the same for both.
+    const QPoint p = FTable->mapFromGlobal(me->globalPosition().toPoint());
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers mods = me->modifiers();
+    if (mods & Qt::ShiftModifier) shift |= ssShift;
+    if (mods & Qt::AltModifier) shift |= ssAlt;
+    if (mods & Qt::ControlModifier) shift |= ssCtrl;
+    const Qt::MouseButtons buttons = me->buttons();
+    if (buttons & Qt::LeftButton) shift |= ssLeft;
+    if (buttons & Qt::RightButton) shift |= ssRight;
+    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+    vclqt::Guarded([&] { OnMouseMove(this, shift, p.x(), p.y()); });
+    return false;
+}
+
+TListItem* TListView::GetItemAt(int X, int Y) const {
+    const QPoint p = FTable->viewport()->mapFrom(FTable, QPoint(X, Y));
+    if (!FTable->viewport()->rect().contains(p)) return nullptr;
+    const QModelIndex index = FTable->indexAt(p);
+    if (!index.isValid() || index.row() >= FItems.FAttached) return nullptr;
+    return FItems.Item(index.row());
 }
 
 void TListView::RebuildColumns() {

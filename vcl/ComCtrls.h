@@ -1,10 +1,12 @@
-#pragma once
+#ifndef VQR_VCL_COMCTRLS_H
+#define VQR_VCL_COMCTRLS_H
 // Status bars and report-style list views.
 #include "vcl/Controls.h"
 
 #include <memory>
 #include <vector>
 
+class QEvent;
 class QTableView;
 class TListViewModel;
 class TStatusBar;
@@ -201,11 +203,16 @@ public:
     void SetItemIndex(int index);
     TListItem* ItemFocused() const;
     void Clear() { FItems.Clear(); }
+    // The item whose row holds the point (the list view's own coordinates,
+    // header included), or null.
+    TListItem* GetItemAt(int X, int Y) const;
 
     // Per item whose selection changed: the deselected ones first, then the
     // selected one; user clicks run OnClick after these.
     TLVSelectItemEvent OnSelectItem;
     TLVChangeEvent OnChange;
+    // The mouse moved over the rows, buttons held or not; X and Y as for GetItemAt.
+    TMouseMoveEvent OnMouseMove;
 
 private:
     friend class TListItem;
@@ -217,6 +224,7 @@ private:
     void ApplyColumnWidth(TListColumn* column, int requested);
     void SelectionChanged(const std::vector<int>& deselected, const std::vector<int>& selected);
     void ItemChanged(TListItem* item, TItemChange change);
+    bool ViewportFilter(QEvent* event);
     // A table view over a model that reads the items' own texts: appending
     // rows costs the same at any length (a tree view lays out every row it
     // holds on each insertion) and no cell is copied.
@@ -366,3 +374,5 @@ private:
     int FStep = 10;
     bool FSmooth = false;
 };
+
+#endif // VQR_VCL_COMCTRLS_H

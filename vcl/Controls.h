@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_CONTROLS_H
+#define VQR_VCL_CONTROLS_H
 // Visual control bases. Every control keeps its property values itself and
 // forwards them to its Qt widget, so the order of assignments never matters.
 // Geometry is absolute, in pixels, relative to the parent's client area.
@@ -32,6 +33,18 @@ constexpr TModalResult mrNoToAll = 9;
 constexpr TModalResult mrYesToAll = 10;
 
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+
+// Keys and mouse buttons held during a mouse event.
+enum TShiftStateFlag : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+};
+using TShiftState = unsigned;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 struct TRect {
     int Left = 0;
@@ -208,3 +221,5 @@ private:
 
 // The form a control sits on (the innermost one), or null.
 TForm* GetParentForm(const TControl* control);
+
+#endif // VQR_VCL_CONTROLS_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_DIALOGS_H
+#define VQR_VCL_DIALOGS_H
 // Message dialogs. Every box goes through vcl::ShowBox (vcl/TestHooks.h).
 #include "vcl/Controls.h"
 
@@ -51,3 +52,5 @@ void ShowMessage(const std::string& msg);
 int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx = 0);
 // The Windows message box: MB_xxx flags in, IDxxx out.
 int MessageBox(TWinControl* parent, const std::string& text, const std::string& caption, unsigned flags);
+
+#endif // VQR_VCL_DIALOGS_H

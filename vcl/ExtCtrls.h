@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_EXTCTRLS_H
+#define VQR_VCL_EXTCTRLS_H
 // Panels, shapes, radio groups and timers.
 #include "vcl/StdCtrls.h"
 
@@ -164,3 +165,5 @@ private:
     int FHeight = 16;
     std::vector<QImage> FImages;
 };
+
+#endif // VQR_VCL_EXTCTRLS_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_FORMS_H
+#define VQR_VCL_FORMS_H
 // Forms, the application object and the screen object.
 #include "vcl/Controls.h"
 
@@ -292,3 +293,5 @@ private:
     bool FAutoScroll = true;
     bool FUpdating = false;
 };
+
+#endif // VQR_VCL_FORMS_H

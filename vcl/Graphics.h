@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_GRAPHICS_H
+#define VQR_VCL_GRAPHICS_H
 // Colours as the VCL keeps them: 0x00BBGGRR. Plain header without Qt so that
 // colour maps can be static data.
 #include <cstdint>
@@ -155,3 +156,5 @@ public:
 private:
     std::unique_ptr<QImage> FImage;
 };
+
+#endif // VQR_VCL_GRAPHICS_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_MENUS_H
+#define VQR_VCL_MENUS_H
 // Main menus: a tree of menu items under a form's menu bar.
 #include "vcl/Classes.h"
 
@@ -81,3 +82,5 @@ private:
     TMenuItem* FItems;
     QMenuBar* FBar = nullptr; // cleared when Qt deletes the bar with its form
 };
+
+#endif // VQR_VCL_MENUS_H

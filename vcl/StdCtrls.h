@@ -1,4 +1,7 @@
-#pragma once
+// Include guards rather than #pragma once: GCC can take a header reached
+// through a precompiled header and again by its own path as two files.
+#ifndef VQR_VCL_STDCTRLS_H
+#define VQR_VCL_STDCTRLS_H
 // Standard controls: labels, edits, memos, buttons, check boxes, combo boxes
 // and group boxes.
 #include "vcl/Controls.h"
@@ -253,3 +256,5 @@ private:
     std::string FCaption;
     bool FChecked = false;
 };
+
+#endif // VQR_VCL_STDCTRLS_H

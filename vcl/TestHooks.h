@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_TESTHOOKS_H
+#define VQR_VCL_TESTHOOKS_H
 // Seams of the toolkit layer for tests: every message box passes through one
 // replaceable function, modal windows can be driven by a script, timers can
 // be fired at once, and the event loop can be pumped until a condition holds.
@@ -69,3 +70,5 @@ bool TimersManual();
 bool WaitUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
 
 } // namespace vcl
+
+#endif // VQR_VCL_TESTHOOKS_H

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_VCLQT_H
+#define VQR_VCL_VCLQT_H
 // Internal to vcl/: the display edge between 8-bit texts and Qt, and the
 // bookkeeping that ties widgets to controls.
 #include "vcl/Controls.h"
@@ -63,3 +64,5 @@ public:
 private:
     TControl* FControl;
 };
+
+#endif // VQR_VCL_VCLQT_H

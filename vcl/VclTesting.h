@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_VCLTESTING_H
+#define VQR_VCL_VCLTESTING_H
 // GoogleTest helpers over the toolkit's test seams. Header-only, for test
 // executables. Including it also installs strict defaults for the whole
 // test program: a message box nobody expected fails the test (and is
@@ -245,3 +246,5 @@ inline ::testing::Environment* const StrictDefaultsInstalled =
     ::testing::AddGlobalTestEnvironment(new StrictDefaults);
 
 } // namespace vcl::testing
+
+#endif // VQR_VCL_VCLTESTING_H

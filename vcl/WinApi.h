@@ -1,4 +1,5 @@
-#pragma once
+#ifndef VQR_VCL_WINAPI_H
+#define VQR_VCL_WINAPI_H
 // The few Windows constants the program speaks in: message-box flags and
 // answers, and window-message numbers for posted messages.
 #include <cstdint>
@@ -46,3 +47,5 @@ struct TMessage {
     intptr_t LParam = 0;
     intptr_t Result = 0;
 };
+
+#endif // VQR_VCL_WINAPI_H

@@ -114,6 +114,36 @@ TEST_F(PumpTest, StepsNeverNest) {
     EXPECT_EQ(second.Calls, 1);
 }
 
+// The final wait runs a step of its own, outside the pump; a continuation
+// that waits in a loop of its own (a box) there must not bring the readable
+// socket's watch back at every pass. The watches wait for the step's end.
+TEST_F(PumpTest, FinalWaitHoldsTheWatchesWhileItsContinuationWaits) {
+    Read first, second;
+    bool heldInside = false;
+    int secondDuringFirst = -1;
+    first.Hook = [&] {
+        ASSERT_TRUE(second.Send(Agent.port()));
+        WaitReadable();
+        for (int i = 0; i < 3; ++i)
+            Application->ProcessMessages();
+        heldInside = SnmpEventProcessor->WatchesHeld();
+        secondDuringFirst = second.Calls;
+    };
+    ASSERT_TRUE(first.Send(Agent.port()));
+    // The answer comes through the wait's own step, not through the pump.
+    auto previous = KvProcessMessagesHook;
+    KvProcessMessagesHook = nullptr;
+    KvFinalWait(*first.Request);
+    KvProcessMessagesHook = previous;
+    EXPECT_EQ(first.Calls, 1);
+    EXPECT_FALSE(first.InStep) << "delivered by the final wait, not by the pump";
+    EXPECT_TRUE(heldInside);
+    EXPECT_EQ(secondDuringFirst, 0);
+    EXPECT_FALSE(SnmpEventProcessor->WatchesHeld());
+    ASSERT_TRUE(vcl::WaitUntil([&] { return second.Calls > 0; }));
+    EXPECT_EQ(second.Code, 0);
+}
+
 TEST_F(PumpTest, SessionOpenedInsideAStepIsWatchedAfterIt) {
     TestAgent other;
     other.set("1.3.6.1.4.1.99.3.0", Value::OctetString("other"));

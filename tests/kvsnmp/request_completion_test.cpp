@@ -72,7 +72,7 @@ TEST_F(RequestCompletion, ThrowingContinuationDuringTheFinalWaitGoesToTheHandler
     bool ok = false;
     r->GetAsync(ok, c.Done(), true);
     ASSERT_TRUE(ok);
-    r->FinishOutstanding(); // waits for the answer; the continuation throws inside that wait
+    KvFinalWait(*r); // waits for the answer; the continuation throws inside that wait
     r.reset();
     KvHandleExceptionHook = previous;
     ASSERT_EQ(c.Seen.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(RequestCompletion, ThrowingContinuationDuringTheFinalWaitGoesToTheHandler
     auto s = NameRequest(Agent.port());
     s->GetAsync(ok, d.Done(), true);
     ASSERT_TRUE(ok);
-    s->FinishOutstanding();
+    KvFinalWait(*s);
     s.reset();
     KvHandleExceptionHook = previousHook;
     KvProcessMessagesHook = previousMessages;

@@ -716,7 +716,7 @@ TEST_F(RequestTest, FinalWaitLetsTheAnswerInDeletionDropsIt) {
         r->GetAsync(ok, c.Done(), true);
         ASSERT_TRUE(ok);
         auto start = std::chrono::steady_clock::now();
-        if (wait) r->FinishOutstanding();
+        if (wait) KvFinalWait(*r);
         r.reset();
         if (wait) {
             EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
@@ -747,7 +747,7 @@ TEST_F(RequestTest, AnswerAfterTheFinalWaitIsDropped) {
         bool ok = false;
         r->GetAsync(ok, c.Done(), true);
         ASSERT_TRUE(ok);
-        r->FinishOutstanding();
+        KvFinalWait(*r);
         r.reset();
         KvProcessMessagesHook = previous;
     }

@@ -1,0 +1,399 @@
+#include "forms/FeatureFrame.h"
+
+#include "gui/AccessMarkGuard.h"
+#include "gui/MainUnitState.h"
+#include "gui/stackingPortUitFormUnit.h"
+#include "kvsnmp/KvOptionList.h"
+#include "kvsnmp/KvSNMPSession.h"
+#include "platform/Clock.h"
+#include "platform/SysUtils.h"
+#include "vcl/Dialogs.h"
+#include "vcl/Graphics.h"
+
+#include <algorithm>
+#include <limits>
+
+int64_t HexPrefixToInt(const std::string& text) {
+    int64_t value = 0;
+    for (char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            break;
+        if (value > (std::numeric_limits<int64_t>::max() - digit) / 16)
+            return std::numeric_limits<int64_t>::max();
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+std::string RowEditorCaption(const std::string& title, bool add) {
+    return title + ": " + AgentIpText + (add ? " (Add)" : " (Edit)");
+}
+
+void SelectStatusValue(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* combo, int value) {
+    const KvSNMPVar* var = request->Request.VarList.GetVar(statusIndex);
+    const std::string wanted = std::to_string(value);
+    int item = -1;
+    if (var->Options) {
+        const std::string name = var->Options->ValueToName(wanted);
+        if (var->Options->IndexOfValue(wanted) >= 0) item = combo->Items()->IndexOf(name);
+    }
+    if (item < 0) throw Exception("No row status " + wanted + " for " + var->Label);
+    combo->SetItemIndex(item);
+}
+
+// ---------------------------------------------------------------------------
+
+TFeatureFrame::TFeatureFrame(TForm* window) : FWindow(window), FAlive(window->AliveToken()) {}
+
+TFeatureFrame::~TFeatureFrame() {
+    FLifetime.End();
+    for (KvSNMPRequest2Controls* request : FRequests)
+        delete request;
+    FRequests.clear();
+    for (TStackingPortUitForm* page : FPortPages)
+        delete page;
+    FPortPages.clear();
+}
+
+void TFeatureFrame::SetStatusBar(TStatusBar* bar) {
+    FStatusBar = bar;
+}
+
+void TFeatureFrame::ShowStatus(const std::string& text) {
+    TStatusBar* bar = FStatusBar.Get();
+    if (!bar) return;
+    if (bar->Panels()->Count() > 0 && !bar->SimplePanel())
+        bar->Panels()->Items(0)->SetText(text);
+    else
+        bar->SetSimpleText(text);
+}
+
+void TFeatureFrame::ReportTo(KvSNMPRequest2Controls* request) {
+    TStatusBar* bar = FStatusBar.Get();
+    if (bar && bar->Panels()->Count() > 0 && !bar->SimplePanel())
+        request->SetStatusPanel(bar->Panels()->Items(0));
+    else
+        request->SetStatusOutput(bar);
+}
+
+// ---------------------------------------------------------------------------
+// Requests
+
+void TFeatureFrame::Adopt(KvSNMPRequest2Controls* request) {
+    if (std::find(FRequests.begin(), FRequests.end(), request) == FRequests.end())
+        FRequests.push_back(request);
+}
+
+void TFeatureFrame::DeleteRequest(KvSNMPRequest2Controls* request) {
+    auto at = std::find(FRequests.begin(), FRequests.end(), request);
+    if (at == FRequests.end()) return;
+    request->Request.Active = false;
+    if (!WaitIdle(request, ExchangeBoundMs(request))) return;
+    at = std::find(FRequests.begin(), FRequests.end(), request);
+    if (at == FRequests.end()) return;
+    FRequests.erase(at);
+    std::erase(FStopped, request);
+    delete request;
+}
+
+// ---------------------------------------------------------------------------
+// Read gate
+
+KvRequestEndEvent TFeatureFrame::ReadResultHandler() {
+    return FLifetime.Bind<KvSNMPRequest2Controls*, const KvSNMPError*>(
+        [this](KvSNMPRequest2Controls* sender, const KvSNMPError* E) {
+            ReadFinished = true;
+            if (E && E->Code != 0) sender->ReportGetError(E);
+        });
+}
+
+KvRequestEndEvent TFeatureFrame::WriteResultHandler() {
+    return FLifetime.Bind<KvSNMPRequest2Controls*, const KvSNMPError*>(
+        [this](KvSNMPRequest2Controls* sender, const KvSNMPError* E) {
+            ReadFinished = true;
+            if (E) sender->ReportSetResult(E);
+        });
+}
+
+void TFeatureFrame::UseReadFlag(KvSNMPRequest2Controls* request) {
+    request->OnGetResult = ReadResultHandler();
+}
+
+bool TFeatureFrame::IsBusy(const KvSNMPRequest2Controls* request) {
+    return request->Busy || request->Request.Outstanding > 0 || request->Request.Walking();
+}
+
+uint64_t TFeatureFrame::ExchangeBoundMs(const KvSNMPRequest2Controls* request) {
+    const uint64_t timeout = uint64_t(std::max(0, request->Request.Timeout)) * 10;
+    const uint64_t tries = uint64_t(std::max(0, request->Request.Retries)) + 1;
+    return timeout * tries + 1000;
+}
+
+bool TFeatureFrame::WaitIdle(KvSNMPRequest2Controls* request, uint64_t boundMs) {
+    // Everything below may run after the window (and this frame with it) is gone.
+    const std::weak_ptr<void> alive = FAlive;
+    const std::weak_ptr<void> frame = FLifetime.Token();
+    const uint64_t start = GetTickCount();
+    while (!alive.expired() && !frame.expired() && IsBusy(request)) {
+        if (GetTickCount() - start >= boundMs) break;
+        Application->ProcessMessages();
+        if (alive.expired() || frame.expired() || !IsBusy(request)) break;
+        if (GlobalSnmp) GlobalSnmp->WaitForEvents(20);
+    }
+    return !alive.expired() && !frame.expired();
+}
+
+bool TFeatureFrame::Admit(KvSNMPRequest2Controls* request, const std::string& refusal) {
+    return Admit(request, refusal, refusal);
+}
+
+bool TFeatureFrame::Admit(KvSNMPRequest2Controls* request, const std::string& flagRefusal,
+                          const std::string& busyRefusal) {
+    if (FClosing || !request) return false;
+    if (std::find(FStopped.begin(), FStopped.end(), request) != FStopped.end()) {
+        // A stopped walk ends at its next answer: wait for it rather than
+        // refuse, so the next read does not meet it.
+        if (!WaitIdle(request, ExchangeBoundMs(request))) return false;
+        std::erase(FStopped, request);
+    }
+    SettleFlag();
+    if (!ReadFinished) {
+        if (!flagRefusal.empty()) ShowMessage(flagRefusal);
+        return false;
+    }
+    if (IsBusy(request)) {
+        if (!busyRefusal.empty()) ShowMessage(busyRefusal);
+        return false;
+    }
+    return true;
+}
+
+void TFeatureFrame::SettleFlag() {
+    // The flag follows the reads: once nothing of the window's requests is
+    // out, the read has ended, also on the paths that call no end event.
+    if (ReadFinished) return;
+    for (KvSNMPRequest2Controls* request : FRequests)
+        if (IsBusy(request)) return;
+    ReadFinished = true;
+}
+
+void TFeatureFrame::Stop(KvSNMPRequest2Controls* request) {
+    if (!request) return;
+    request->Request.Active = false;
+    if (IsBusy(request) && std::find(FStopped.begin(), FStopped.end(), request) == FStopped.end())
+        FStopped.push_back(request);
+}
+
+bool TFeatureFrame::StartRead(KvSNMPRequest2Controls* request) {
+    const std::weak_ptr<void> frame = FLifetime.Token();
+    ReadFinished = false;
+    request->Request.Active = true;
+    bool started = false;
+    try {
+        started = request->Get();
+    } catch (...) {
+        if (!frame.expired()) ReadFinished = true;
+        throw;
+    }
+    if (frame.expired()) return started;
+    if (!IsBusy(request)) ReadFinished = true;
+    return started;
+}
+
+// ---------------------------------------------------------------------------
+// Handler guard
+
+bool TFeatureFrame::Guard(const std::function<void()>& body, KvSNMPRequest2Controls* statusVia) {
+    if (FClosing || !Alive()) return false;
+    const std::weak_ptr<void> frame = FLifetime.Token();
+    try {
+        body();
+        return !frame.expired();
+    } catch (const Exception& e) {
+        if (frame.expired()) return false;
+        ReadFinished = true;
+        if (statusVia && std::find(FRequests.begin(), FRequests.end(), statusVia) != FRequests.end())
+            statusVia->ShowStatus(e.Message);
+        else
+            ShowStatus(e.Message);
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Writes
+
+void TFeatureFrame::BeginWrite(KvSNMPRequest2Controls* request) {
+    ReadFinished = false;
+    request->Request.Active = true;
+}
+
+void TFeatureFrame::WriteColumns(KvSNMPRequest2Edits* request, const std::vector<int>& leaveOut, bool read,
+                                 uint32_t mark) {
+    WriteSequence(request, {leaveOut}, read, mark);
+}
+
+void TFeatureFrame::WriteSequence(KvSNMPRequest2Edits* request,
+                                  const std::vector<std::vector<int>>& leaveOutPerSet, bool read,
+                                  uint32_t mark) {
+    const std::weak_ptr<void> frame = FLifetime.Token();
+    BeginWrite(request);
+    for (const std::vector<int>& leaveOut : leaveOutPerSet) {
+        TAccessMarkGuard marks(*request);
+        for (int index : leaveOut) {
+            KvSNMPVar* var = request->Request.VarList.GetVar(index);
+            if (mark == invalid)
+                marks.Mark(index);
+            else
+                var->Access = mark;
+        }
+        request->Set(false, true, std::string());
+        if (frame.expired()) return;
+    }
+    if (read) StartRead(request);
+}
+
+void TFeatureFrame::CreateRow(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* statusCombo,
+                              const TRowStatusValues& values, const std::vector<int>& leaveOut, bool read) {
+    SelectStatusValue(request, statusIndex, statusCombo, values.Create);
+    WriteColumns(request, leaveOut, read);
+}
+
+void TFeatureFrame::DeleteRow(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* statusCombo,
+                              const TRowStatusValues& values, bool read, uint32_t mark) {
+    SelectStatusValue(request, statusIndex, statusCombo, values.Destroy);
+    const KvSNMPVarList& list = request->Request.VarList;
+    std::vector<int> leaveOut;
+    for (int i = list.KeyCount; i < list.GetCount(); ++i)
+        if (i != statusIndex) leaveOut.push_back(i);
+    WriteColumns(request, leaveOut, read, mark);
+}
+
+void TFeatureFrame::EditRowByColumns(KvSNMPRequest2Edits* request, const std::vector<int>& columns,
+                                     bool read) {
+    const KvSNMPVarList& list = request->Request.VarList;
+    std::vector<std::vector<int>> steps;
+    for (int column : columns) {
+        std::vector<int> leaveOut;
+        for (int i = list.KeyCount; i < list.GetCount(); ++i)
+            if (i != column && list.IsSettable(i)) leaveOut.push_back(i);
+        steps.push_back(std::move(leaveOut));
+    }
+    WriteSequence(request, steps, read);
+}
+
+bool TFeatureFrame::SetThenReread(KvSNMPRequest2Controls* request, bool prepare, const std::string& columns) {
+    const std::weak_ptr<void> frame = FLifetime.Token();
+    BeginWrite(request);
+    bool sent = false;
+    try {
+        sent = request->Set(false, prepare, columns);
+    } catch (...) {
+        if (!frame.expired()) ReadFinished = true;
+        throw;
+    }
+    if (frame.expired()) return false;
+    if (!sent) {
+        if (!IsBusy(request)) ReadFinished = true;
+        return false;
+    }
+    if (!WaitIdle(request, ExchangeBoundMs(request)) || FClosing) return false;
+    StartRead(request);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Key lock, port pages, sample counter
+
+void TFeatureFrame::LockKeys(bool rowSelected, std::initializer_list<TEdit*> keys) {
+    for (TEdit* key : keys) {
+        key->SetReadOnly(rowSelected);
+        key->SetColor(rowSelected ? clBtnFace : clWindow);
+    }
+}
+
+TStackingPortUitForm* TFeatureFrame::AddPortPage(const std::string& caption, TPageControl* pages,
+                                                 KvSNMPRequest2Edits* request, int varIndex) {
+    auto* selector = Create<TStackingPortUitForm>(FWindow);
+    FPortPages.push_back(selector);
+    AddStackingPortSheet(caption, selector, pages);
+    if (request) request->BindCheckBoxes(varIndex, AllPortIndexList(), selector->PortBoxes());
+    return selector;
+}
+
+void TFeatureFrame::UncheckPortPages() {
+    for (TStackingPortUitForm* page : FPortPages)
+        page->UncheckAllPorts();
+}
+
+void TFeatureFrame::ReleasePortPages() {
+    std::vector<TStackingPortUitForm*> pages;
+    pages.swap(FPortPages);
+    for (TStackingPortUitForm* page : pages) {
+        if (page->PortBoxList) {
+            page->PortBoxList->Clear();
+            delete page->PortBoxList;
+            page->PortBoxList = nullptr;
+        }
+        if (page->TabSheetList) {
+            page->TabSheetList->Clear();
+            delete page->TabSheetList;
+            page->TabSheetList = nullptr;
+        }
+        delete page;
+    }
+}
+
+void TFeatureFrame::BindSampleCounter(TListView* view, TStaticText* counter) {
+    FCountedView = view;
+    FCounter = counter;
+    TLVChangeEvent previous = view->OnChange;
+    view->OnChange = FLifetime.Bind<TObject*, TListItem*, TItemChange>(
+        [this, previous](TObject* sender, TListItem* item, TItemChange change) {
+            if (previous) previous(sender, item, change);
+            UpdateSampleCounter();
+        },
+        previous);
+    UpdateSampleCounter();
+}
+
+void TFeatureFrame::UpdateSampleCounter() {
+    TListView* view = FCountedView.Get();
+    TStaticText* counter = FCounter.Get();
+    if (view && counter) counter->SetCaption(std::to_string(view->Items()->Count()));
+}
+
+// ---------------------------------------------------------------------------
+// Close
+
+bool TFeatureFrame::CloseQuery() {
+    if (!RefuseCloseWhileReading || FClosing) return true;
+    SettleFlag();
+    if (ReadFinished) return true;
+    ShowMessage(CloseRefusal);
+    return false;
+}
+
+void TFeatureFrame::Close(TListView* view) {
+    if (FClosing) return;
+    FClosing = true;
+    if (view) view->SetSelected(nullptr);
+    // Every request stopped first, so that all of them wind down together.
+    for (KvSNMPRequest2Controls* request : FRequests)
+        request->Request.Active = false;
+    while (!FRequests.empty()) {
+        KvSNMPRequest2Controls* request = FRequests.front();
+        if (!WaitIdle(request, ExchangeBoundMs(request))) return;
+        FRequests.erase(FRequests.begin());
+        std::erase(FStopped, request);
+        delete request;
+    }
+    ReleasePortPages();
+}

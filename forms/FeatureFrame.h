@@ -1,0 +1,180 @@
+#pragma once
+// The lifecycle every feature window shares, held by the window as a member:
+// its requests (stopped, waited for within a bound and deleted at close), the
+// read gate with the read-finished flag, the write sequences of a table row,
+// the port pages, the sample counter and the guard around each handler.
+// Windows derive TForm or TBasicForm and call these from their own handlers.
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "kvsnmp/KvSNMPVarDef.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TStackingPortUitForm;
+
+// The value of the leading hexadecimal digits of text (either case), up to
+// the first other character; 0 without a digit. Stops growing at INT64_MAX.
+int64_t HexPrefixToInt(const std::string& text);
+
+// Caption of a row-editor dialog: "<title>: <agent> (Add)" or " (Edit)".
+std::string RowEditorCaption(const std::string& title, bool add);
+
+// The RowStatus values a table writes.
+struct TRowStatusValues {
+    int Create;
+    int Destroy;
+    int Active;
+};
+inline constexpr TRowStatusValues kCreateAndGoDestroy{4, 6, 1};
+inline constexpr TRowStatusValues kValidInvalid{3, 2, 3};
+inline constexpr TRowStatusValues kPermanentInvalid{3, 2, 3};
+
+// Selects the item of the status combo whose option has that value, in
+// whichever list (full or short) the variable's options are; raises an
+// Exception when the list has no such value.
+void SelectStatusValue(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* combo, int value);
+
+class TFeatureFrame {
+public:
+    explicit TFeatureFrame(TForm* window);
+    // Deletes the requests still held without waiting (their answers are
+    // dropped) and the port pages.
+    ~TFeatureFrame();
+    TFeatureFrame(const TFeatureFrame&) = delete;
+    TFeatureFrame& operator=(const TFeatureFrame&) = delete;
+
+    // ---- status line: panel 0 of the bar, or the bar's own text when it has no panels
+    void SetStatusBar(TStatusBar* bar);
+    void ShowStatus(const std::string& text);
+    // Points the request's status output at the same line.
+    void ReportTo(KvSNMPRequest2Controls* request);
+
+    // ---- requests, owned here until Close
+    template <class R = KvSNMPRequest2Edits>
+    R* AddRequest(const KvSNMPVarDef* table, uint8_t itemType, int keyCount) {
+        auto* request = new R(FWindow);
+        Adopt(request);
+        KvSNMPVarList list(table, itemType, keyCount);
+        request->Request.VarList = list;
+        return request;
+    }
+    void Adopt(KvSNMPRequest2Controls* request);
+    // Deletes one request now (stopped and waited for first).
+    void DeleteRequest(KvSNMPRequest2Controls* request);
+
+    // ---- read gate
+    // The read-finished flag of windows that keep one (1 after construction
+    // is the frame's default for windows that do not).
+    bool ReadFinished = true;
+    // Installs ReadResultHandler as the request's end-of-read event. The
+    // flag is also set once none of the window's requests has an exchange
+    // out, so a read that ends without the event never leaves it clear.
+    void UseReadFlag(KvSNMPRequest2Controls* request);
+    // The end-of-read and end-of-write handlers the flag windows install:
+    // set the flag; failures go to the default report.
+    KvRequestEndEvent ReadResultHandler();
+    KvRequestEndEvent WriteResultHandler();
+    // True when an action may start: the flag set and no exchange of the
+    // request out. Otherwise shows the refusal (nothing when it is empty)
+    // and returns false. After Stop it first waits, within the bound, for
+    // the stopped walk to end.
+    bool Admit(KvSNMPRequest2Controls* request, const std::string& refusal);
+    bool Admit(KvSNMPRequest2Controls* request, const std::string& flagRefusal,
+               const std::string& busyRefusal);
+    // Ends the running walk at its next answer.
+    void Stop(KvSNMPRequest2Controls* request);
+    // Clears the flag, makes the request active and reads; the flag is set
+    // again at once when no exchange went out (a synchronous read, a read
+    // refused before sending). Raises what Get raises, with the flag set.
+    bool StartRead(KvSNMPRequest2Controls* request);
+    static bool IsBusy(const KvSNMPRequest2Controls* request);
+    // Time-out x (retries + 1) plus a margin.
+    static uint64_t ExchangeBoundMs(const KvSNMPRequest2Controls* request);
+    // Processes messages until the request is idle, the bound passes or the
+    // window closes; false when the window is gone or closing.
+    bool WaitIdle(KvSNMPRequest2Controls* request, uint64_t boundMs);
+
+    // ---- handler guard
+    // Runs a handler's body unless the window is closing. An Exception sets
+    // the flag and its message goes to the status line, raw or (statusVia)
+    // through that request's status template. False when the body did not
+    // run to its end.
+    bool Guard(const std::function<void()>& body, KvSNMPRequest2Controls* statusVia = nullptr);
+    bool Closing() const { return FClosing; }
+
+    // ---- write sequences (raise; run them inside Guard). Each one clears
+    // the flag, makes the request active, writes with the marks put back
+    // however it ends, and reads again when read is true.
+    // One Set with the given columns left out (access mark: invalid, or
+    // readonly for the windows that use it).
+    void WriteColumns(KvSNMPRequest2Edits* request, const std::vector<int>& leaveOut, bool read = true,
+                      uint32_t mark = invalid);
+    // One Set per entry, each leaving out its own columns, then one read.
+    void WriteSequence(KvSNMPRequest2Edits* request, const std::vector<std::vector<int>>& leaveOutPerSet,
+                       bool read = true, uint32_t mark = invalid);
+    // Create: the status combo to the create value, then WriteColumns.
+    void CreateRow(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* statusCombo,
+                   const TRowStatusValues& values, const std::vector<int>& leaveOut, bool read = true);
+    // Delete: the status combo to the destroy value; every non-key column
+    // other than the status column left out, so the status travels alone.
+    void DeleteRow(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* statusCombo,
+                   const TRowStatusValues& values, bool read = true, uint32_t mark = invalid);
+    // Edit of the selected row column by column: one Set per listed column
+    // with every other settable non-key column left out.
+    void EditRowByColumns(KvSNMPRequest2Edits* request, const std::vector<int>& columns, bool read = true);
+    // Set, a bounded wait for its result, then one read; nothing more when
+    // nothing was sent or the window closes meanwhile.
+    bool SetThenReread(KvSNMPRequest2Controls* request, bool prepare = true,
+                       const std::string& columns = std::string());
+
+    // ---- key lock: with a row selected the key edits are read-only
+    void LockKeys(bool rowSelected, std::initializer_list<TEdit*> keys);
+
+    // ---- port pages: one selector per port-list column on its own tab,
+    // bound to that column with the 768 port indexes
+    TStackingPortUitForm* AddPortPage(const std::string& caption, TPageControl* pages,
+                                      KvSNMPRequest2Edits* request, int varIndex);
+    const std::vector<TStackingPortUitForm*>& PortPages() const { return FPortPages; }
+    void UncheckPortPages();
+    void ReleasePortPages();
+
+    // ---- sample counter: follows the list view's row count
+    void BindSampleCounter(TListView* view, TStaticText* counter);
+    void UpdateSampleCounter();
+
+    // ---- close
+    // Windows that refuse to close while their flag is clear.
+    bool RefuseCloseWhileReading = false;
+    std::string CloseRefusal = "Get data not complete";
+    // The FormCloseQuery step: false (after the refusal) while reading.
+    bool CloseQuery();
+    // The FormClose step: clicks ignored from here on; list selection
+    // cleared; every request stopped, waited for within its bound, deleted;
+    // port pages released.
+    void Close(TListView* view = nullptr);
+
+    TForm* Window() const { return FWindow; }
+
+private:
+    void BeginWrite(KvSNMPRequest2Controls* request);
+    void SettleFlag();
+    bool Alive() const { return !FAlive.expired(); }
+
+    TForm* FWindow;
+    std::weak_ptr<void> FAlive;
+    TComponentRef<TStatusBar> FStatusBar;
+    std::vector<KvSNMPRequest2Controls*> FRequests;
+    std::vector<KvSNMPRequest2Controls*> FStopped;
+    std::vector<TStackingPortUitForm*> FPortPages;
+    TComponentRef<TListView> FCountedView;
+    TComponentRef<TStaticText> FCounter;
+    bool FClosing = false;
+    KvLifetime FLifetime;
+};
