@@ -112,6 +112,41 @@ void ApplyEditorSteps(TConfigForm* window, TSNMPEditorPanel* panel, const std::v
     }
 }
 
+// The steps of a table panel (or a table page), in row order.
+void ApplyTableSteps(TConfigForm* window, TSNMPListViewPanel* panel, const std::vector<TAdjustment>& steps,
+                     float scale, bool windowSteps) {
+    const auto hide = [panel](TBitBtn* button) {
+        if (!button) return;
+        button->SetVisible(false);
+        panel->BtnPanel->ArrangeButtons();
+    };
+    for (const TAdjustment& a : steps) {
+        switch (a.Kind) {
+        case TAdjustKind::EditorRowsWidth:
+        case TAdjustKind::EditWidth: panel->Editor->SetEditWidth(WidthOf(a, panel->Editor, scale), 2); break;
+        case TAdjustKind::Format:
+            if (a.Validator)
+                panel->SetVarFormatValidator(a.Rows[0], a.Format, a.Validator);
+            else
+                panel->SetVarFormat(a.Rows[0], a.Format);
+            break;
+        case TAdjustKind::NumberPicker: panel->Editor->SetNumberPicker(a.Rows[0], a.Number, a.Count); break;
+        case TAdjustKind::Tag:
+            for (int r : a.Rows)
+                SetRowTag(panel->Editor, r, a.Number);
+            break;
+        case TAdjustKind::StopShown: panel->ShowStopButton(); break;
+        case TAdjustKind::EditHidden: hide(panel->BtnPanel->EditBtn); break;
+        case TAdjustKind::AddHidden: hide(panel->BtnPanel->AddBtn); break;
+        case TAdjustKind::DeleteHidden: hide(panel->BtnPanel->DeleteBtn); break;
+        case TAdjustKind::DoubleClickInert: panel->TableView->ListView->OnDblClick = nullptr; break;
+        default:
+            if (windowSteps && !a.BeforePages) ApplyWindowStep(window, a, scale);
+            break;
+        }
+    }
+}
+
 void ShowAndWait(TConfigForm* window) {
     if (ShowHook) ShowHook(window);
     window->ShowModal();
@@ -142,18 +177,33 @@ void RunPaged(TMainForm* form, const TCommandRow& row, const std::vector<TAdjust
         const std::vector<TAdjustment> pageSteps = ParseAdjustments(page.Adjustments);
         KvSNMPRequest2Edits* request =
             NewRequest(requests, window.get(), page.Defs, page.ItemType, page.Keys, steps);
-        if (page.ListPage) throw Exception("Table pages are not available yet.");
-        TSNMPEditorPanel* panel = window->AddEditorPage(page.Caption, request);
-        MaskSecretRows(panel->Editor);
-        ApplyEditorSteps(window.get(), panel, pageSteps, form->ScaleFactor, false);
+        if (page.ListPage) {
+            TSNMPListViewPanel* panel = window->AddListViewPage(page.Caption, request, page.AddRow, page.AddValue,
+                                                                page.DeleteRow, page.DeleteValue);
+            MaskSecretRows(panel->Editor);
+            ApplyTableSteps(window.get(), panel, pageSteps, form->ScaleFactor, false);
+        } else {
+            TSNMPEditorPanel* panel = window->AddEditorPage(page.Caption, request);
+            MaskSecretRows(panel->Editor);
+            ApplyEditorSteps(window.get(), panel, pageSteps, form->ScaleFactor, false);
+        }
     }
     for (const TAdjustment& a : steps)
         if (!a.BeforePages) ApplyWindowStep(window.get(), a, form->ScaleFactor);
     ShowAndWait(window.get());
 }
 
-void RunTable(TMainForm*, const TCommandRow&, const std::vector<TAdjustment>&) {
-    throw Exception("Table windows are not available yet.");
+void RunTable(TMainForm* form, const TCommandRow& row, const std::vector<TAdjustment>& steps) {
+    TRequestList requests;
+    std::unique_ptr<TConfigForm> window(new TConfigForm(Application));
+    KvSNMPRequest2Edits* request = NewRequest(requests, window.get(), row.Defs, row.ItemType, row.Keys, steps);
+    TSNMPListViewPanel* panel =
+        window->SetListViewPanel(request, row.AddRow, row.AddValue, row.DeleteRow, row.DeleteValue);
+    MaskSecretRows(panel->Editor);
+    ApplyTableSteps(window.get(), panel, steps, form->ScaleFactor, true);
+    form->CaptionText = CommandCaption(row, form->AgentAddress);
+    window->SetCaption(form->CaptionText);
+    ShowAndWait(window.get());
 }
 
 } // namespace

@@ -14,28 +14,24 @@ class EveryItem : public MenuFixture {};
 
 TEST_F(EveryItem, GenericWindowsOpenReadAndClose) {
     const auto generic = [](const TCommandRow* row) {
-        if (!row) return false;
-        if (row->Family == TCommandFamily::Settings) return true;
-        if (row->Family != TCommandFamily::Paged) return false;
-        for (int i = 0; i < row->PageCount; ++i)
-            if (row->Pages[i].ListPage) return false;
-        return true;
+        return row && (row->Family == TCommandFamily::Settings || row->Family == TCommandFamily::Table ||
+                       row->Family == TCommandFamily::Paged);
     };
     size_t gets = 0;
     const auto clicked = ClickEveryItem(Form->MainMenu1, generic, [&](TForm* f) {
         auto* w = static_cast<TConfigForm*>(f);
         EXPECT_TRUE(ReadDone(w, gets + 1, Agent)) << f->Caption();
-        gets = Agent.log(vqrtest::PduType::Get).size();
+        gets = Agent.log().size();
         f->SetModalResult(mrOk);
     });
     int windows = 0;
     for (const ClickedItem& c : clicked) {
-        if (!c.Row->Defs && c.Row->Family == TCommandFamily::Settings) continue; // no single table
+        if (!c.Row->Defs && c.Row->Family != TCommandFamily::Paged) continue; // no single table
         EXPECT_EQ(c.WindowsShown, 1) << c.Name;
         EXPECT_TRUE(c.Boxes.empty()) << c.Name << ": " << (c.Boxes.empty() ? "" : c.Boxes[0]);
         windows += c.WindowsShown;
     }
-    EXPECT_GT(windows, 145);
+    EXPECT_GT(windows, 500);
     EXPECT_EQ(ConfigFormsAlive(), 0);
 }
 

@@ -37,10 +37,11 @@ protected:
     TMenuItem* Item(const char* name) const { return Form->MainMenu1->FindItemByName(name); }
     // Chooses the item as a user does: through its native action.
     static void Choose(TMenuItem* item) { item->Action()->trigger(); }
-    // Waits in a modal script until the window's first read has ended.
-    static bool ReadDone(TConfigForm* w, size_t gets, const vqrtest::TestAgent& agent) {
+    // Waits in a modal script until the agent has seen pdus requests and the
+    // window's read has ended.
+    static bool ReadDone(TConfigForm* w, size_t pdus, const vqrtest::TestAgent& agent) {
         return bindtest::PumpUntil([&] {
-            return agent.log(vqrtest::PduType::Get).size() >= gets && w->CurrentRequest &&
+            return agent.log().size() >= pdus && w->CurrentRequest &&
                    !w->CurrentRequest->Busy;
         });
     }

@@ -201,6 +201,41 @@ TEST_F(MenuRecipes, FormatWordRebindsTheRowsEdit) {
     });
 }
 
+const KvSNMPVarDef TestTable[] = {
+    {"1.3.6.1.4.1.99.42.1.1", "Index", integer, notaccess},
+    {"1.3.6.1.4.1.99.42.1.2", "Name", displaystr, readwrite},
+    {},
+};
+
+TEST_F(MenuRecipes, TableWordsShowTheirEffect) {
+    Agent.set("1.3.6.1.4.1.99.42.1.2.1", Value::OctetString("uplink"));
+    const struct {
+        const char* words;
+        bool stop, edit, dblClick;
+    } cases[] = {
+        {"", false, true, true},
+        {"Stop button shown", true, true, true},
+        {"Edit hidden", false, false, true},
+        {"Edit hidden; double-click inert", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        const TCommandRow row{"TestTable1Click", TCommandFamily::Table, "Test Table: ", TestTable, MVT_FMV, 1, -1,
+                              nullptr, -1, nullptr, c.words, nullptr, 0, nullptr};
+        Run(row, [&](TConfigForm* w) {
+            TSNMPListViewPanel* panel = nullptr;
+            for (TComponent* x : AllComponents(w))
+                if (auto* p = dynamic_cast<TSNMPListViewPanel*>(x)) panel = p;
+            ASSERT_NE(panel, nullptr);
+            TCtrlBtnPanel* b = panel->BtnPanel;
+            EXPECT_EQ(b->StopBtn->Visible(), c.stop);
+            if (c.stop) EXPECT_LT(b->StopBtn->Top(), b->CloseBtn->Top()) << "Stop above Close";
+            EXPECT_EQ(b->EditBtn->Visible(), c.edit);
+            EXPECT_EQ(bool(panel->TableView->ListView->OnDblClick), c.dblClick);
+        });
+    }
+}
+
 TEST_F(MenuRecipes, V2cWhileOpenAppliesToThatWindowOnly) {
     Run(SettingsRow("SNMPv2c while open"), [](TConfigForm*) {});
     Run(SettingsRow(""), [](TConfigForm*) {});
