@@ -229,7 +229,9 @@ TEST_F(MenuRecipes, TableWordsShowTheirEffect) {
             ASSERT_NE(panel, nullptr);
             TCtrlBtnPanel* b = panel->BtnPanel;
             EXPECT_EQ(b->StopBtn->Visible(), c.stop);
-            if (c.stop) EXPECT_LT(b->StopBtn->Top(), b->CloseBtn->Top()) << "Stop above Close";
+            if (c.stop) {
+                EXPECT_LT(b->StopBtn->Top(), b->CloseBtn->Top()) << "Stop above Close";
+            }
             EXPECT_EQ(b->EditBtn->Visible(), c.edit);
             EXPECT_EQ(bool(panel->TableView->ListView->OnDblClick), c.dblClick);
         });
