@@ -1,6 +1,6 @@
 // Program entry: builds the definition modules, the event pump and the main
 // window, runs the message loop, and takes everything down in reverse.
-#include "app/MainMenuTree.h"
+#include "menu/MainMenuTree.h"
 #include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPVarList.h"
 #include "main/MainUnit.h"

@@ -67,6 +67,11 @@ QWidget* TMenuItem::Container() {
     if (!FSubMenu) {
         FSubMenu = vclqt::NewWidget<QMenu>();
         FAction->setMenu(FSubMenu);
+        // An item with sub-items runs its OnClick each time its drop-down is
+        // about to open, as the VCL does.
+        QObject::connect(FSubMenu, &QMenu::aboutToShow, FSubMenu, [this] {
+            if (!Destroying()) vclqt::Guarded([this] { Click(); });
+        });
     }
     return FSubMenu;
 }

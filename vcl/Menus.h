@@ -37,12 +37,14 @@ public:
     TMenuItem* Parent() const { return FParent; }
     int MenuIndex() const { return FParent ? FParent->IndexOf(this) : -1; }
 
-    // Runs OnClick as choosing the item would (nothing when it is disabled).
+    // Runs OnClick as choosing the item would (nothing when it is disabled);
+    // for an item with sub-items, also each time its drop-down opens.
     virtual void Click();
     TNotifyEvent OnClick;
 
     // The native action; for tests and for the display edge only.
     QAction* Action() const { return FAction; }
+    QMenu* SubMenu() const { return FSubMenu; }
 
 private:
     friend class TMainMenu;

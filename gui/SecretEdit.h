@@ -1,0 +1,18 @@
+#pragma once
+// Secrets (passwords, keys, communities) are shown masked: in the generic
+// window's editor rows and in its list columns, and in feature windows that
+// use the same pieces.
+#include <string>
+
+class TEdit;
+class TEditsPanel;
+class TListView;
+
+// True for a variable label that names a secret.
+bool IsSecretLabel(const std::string& label);
+// Masks the edit's text as typed and shown.
+void MaskSecretEdit(TEdit* edit);
+// Masks the value edits of every secret row of an editor.
+void MaskSecretRows(TEditsPanel* editor);
+// The text a list cell of a secret column shows in place of its value.
+std::string MaskedCellText(const std::string& value);

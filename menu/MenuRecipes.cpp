@@ -1,0 +1,258 @@
+#include "menu/MenuRecipes.h"
+
+#include "gui/GUIConfigForm.h"
+#include "gui/GUIGenerator.h"
+#include "gui/SecretEdit.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "kvsnmp/KvSNMPSession.h"
+#include "kvsnmp/KvSNMPVarList.h"
+#include "main/MainUnit.h"
+#include "menu/MenuAdjustments.h"
+#include "vcl/Forms.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+TConfigFormShowHook ShowHook = nullptr;
+
+bool Has(const std::vector<TAdjustment>& steps, TAdjustKind kind) {
+    return std::any_of(steps.begin(), steps.end(), [kind](const TAdjustment& a) { return a.Kind == kind; });
+}
+
+// SNMPv2c while open: an SNMPv1 session's default version is raised before
+// any request copies it, and put back however the command ends.
+class TVersionSwitch {
+public:
+    explicit TVersionSwitch(bool on) : FOn(on), FSaved(DefaultSNMPSettings.Security.Version) {
+        if (FOn && FSaved == 0) DefaultSNMPSettings.Security.Version = 1;
+    }
+    ~TVersionSwitch() {
+        if (FOn) DefaultSNMPSettings.Security.Version = FSaved;
+    }
+    TVersionSwitch(const TVersionSwitch&) = delete;
+    TVersionSwitch& operator=(const TVersionSwitch&) = delete;
+
+private:
+    bool FOn;
+    uint8_t FSaved;
+};
+
+// The requests a generic window's command owns; they go after the window,
+// whose close handler has stopped them.
+using TRequestList = std::vector<std::unique_ptr<KvSNMPRequest2Edits>>;
+
+KvSNMPRequest2Edits* NewRequest(TRequestList& requests, TConfigForm* window, const KvSNMPVarDef* defs,
+                                int itemType, int keys, const std::vector<TAdjustment>& steps) {
+    if (!defs) throw Exception("No definition table for this window.");
+    requests.push_back(std::make_unique<KvSNMPRequest2Edits>(window));
+    KvSNMPRequest2Edits* request = requests.back().get();
+    {
+        KvSNMPVarList list(defs, static_cast<uint8_t>(itemType), keys);
+        request->Request.VarList = list;
+    }
+    for (const TAdjustment& a : steps)
+        if (a.Kind == TAdjustKind::TimeOut) request->Request.Timeout = a.Number;
+    return request;
+}
+
+void ApplyWindowStep(TConfigForm* window, const TAdjustment& a, float scale) {
+    switch (a.Kind) {
+    case TAdjustKind::HeightScaled: window->SetHeight(ScaledPixels(a.Number, scale)); break;
+    case TAdjustKind::FixedHeight: window->SetHeight(a.Number); break;
+    case TAdjustKind::HeightPlus:
+        window->SetHeight(window->Height() + (a.Number < 0 ? -ScaledPixels(-a.Number, scale)
+                                                           : ScaledPixels(a.Number, scale)));
+        break;
+    case TAdjustKind::FixedWidth: window->SetWidth(a.Number); break;
+    case TAdjustKind::WidthPlus: window->SetWidth(window->Width() + ScaledPixels(a.Number, scale)); break;
+    default: break;
+    }
+}
+
+int WidthOf(const TAdjustment& a, TEditsPanel* editor, float scale) {
+    switch (a.Base) {
+    case TWidthBase::Pixels: return a.Number;
+    case TWidthBase::Scaled: return ScaledPixels(a.Number, scale);
+    case TWidthBase::Row0PlusScaled:
+        return (editor->Rows.empty() || !editor->Rows[0].ValueCtrl ? 0 : editor->Rows[0].ValueCtrl->Width()) +
+               ScaledPixels(a.Number, scale);
+    }
+    return a.Number;
+}
+
+void SetRowTag(TEditsPanel* editor, int row, int tag) {
+    if (row < 0 || row >= static_cast<int>(editor->Rows.size()) || !editor->Rows[size_t(row)].ValueCtrl)
+        throw Exception("No editor row " + std::to_string(row) + " to mark.");
+    editor->Rows[size_t(row)].ValueCtrl->Tag = tag;
+}
+
+// The steps of a settings panel, in row order.
+void ApplyEditorSteps(TConfigForm* window, TSNMPEditorPanel* panel, const std::vector<TAdjustment>& steps,
+                      float scale, bool pagesDone) {
+    for (const TAdjustment& a : steps) {
+        switch (a.Kind) {
+        case TAdjustKind::EditWidth: panel->SetEditWidth(WidthOf(a, panel->Editor, scale)); break;
+        case TAdjustKind::Format:
+            if (a.Validator)
+                panel->SetVarFormatValidator(a.Rows[0], a.Format, a.Validator);
+            else
+                panel->SetVarFormat(a.Rows[0], a.Format);
+            break;
+        case TAdjustKind::Tag:
+            for (int r : a.Rows)
+                SetRowTag(panel->Editor, r, a.Number);
+            break;
+        default:
+            if (pagesDone && !a.BeforePages) ApplyWindowStep(window, a, scale);
+            break;
+        }
+    }
+}
+
+// The steps of a table panel (or a table page), in row order.
+void ApplyTableSteps(TConfigForm* window, TSNMPListViewPanel* panel, const std::vector<TAdjustment>& steps,
+                     float scale, bool windowSteps) {
+    const auto hide = [panel](TBitBtn* button) {
+        if (!button) return;
+        button->SetVisible(false);
+        panel->BtnPanel->ArrangeButtons();
+    };
+    for (const TAdjustment& a : steps) {
+        switch (a.Kind) {
+        case TAdjustKind::EditorRowsWidth:
+        case TAdjustKind::EditWidth: panel->Editor->SetEditWidth(WidthOf(a, panel->Editor, scale), 2); break;
+        case TAdjustKind::Format:
+            if (a.Validator)
+                panel->SetVarFormatValidator(a.Rows[0], a.Format, a.Validator);
+            else
+                panel->SetVarFormat(a.Rows[0], a.Format);
+            break;
+        case TAdjustKind::NumberPicker: panel->Editor->SetNumberPicker(a.Rows[0], a.Number, a.Count); break;
+        case TAdjustKind::Tag:
+            for (int r : a.Rows)
+                SetRowTag(panel->Editor, r, a.Number);
+            break;
+        case TAdjustKind::StopShown: panel->ShowStopButton(); break;
+        case TAdjustKind::EditHidden: hide(panel->BtnPanel->EditBtn); break;
+        case TAdjustKind::AddHidden: hide(panel->BtnPanel->AddBtn); break;
+        case TAdjustKind::DeleteHidden: hide(panel->BtnPanel->DeleteBtn); break;
+        case TAdjustKind::DoubleClickInert: panel->TableView->ListView->OnDblClick = nullptr; break;
+        default:
+            if (windowSteps && !a.BeforePages) ApplyWindowStep(window, a, scale);
+            break;
+        }
+    }
+}
+
+void ShowAndWait(TConfigForm* window) {
+    if (ShowHook) ShowHook(window);
+    window->ShowModal();
+}
+
+void RunSettings(TMainForm* form, const TCommandRow& row, const std::vector<TAdjustment>& steps) {
+    TRequestList requests;
+    std::unique_ptr<TConfigForm> window(new TConfigForm(Application));
+    KvSNMPRequest2Edits* request = NewRequest(requests, window.get(), row.Defs, SVT_SV, 0, steps);
+    TSNMPEditorPanel* panel = window->SetEditorPanel(request);
+    MaskSecretRows(panel->Editor);
+    ApplyEditorSteps(window.get(), panel, steps, form->ScaleFactor, true);
+    form->CaptionText = CommandCaption(row, form->AgentAddress);
+    window->SetCaption(form->CaptionText);
+    ShowAndWait(window.get());
+}
+
+void RunPaged(TMainForm* form, const TCommandRow& row, const std::vector<TAdjustment>& steps) {
+    TRequestList requests;
+    std::unique_ptr<TConfigForm> window(new TConfigForm(Application));
+    form->CaptionText = CommandCaption(row, form->AgentAddress);
+    window->SetCaption(form->CaptionText);
+    for (const TAdjustment& a : steps)
+        if (a.BeforePages) ApplyWindowStep(window.get(), a, form->ScaleFactor);
+    window->SetPagedMode();
+    for (int i = 0; i < row.PageCount; ++i) {
+        const TMenuPage& page = row.Pages[i];
+        const std::vector<TAdjustment> pageSteps = ParseAdjustments(page.Adjustments);
+        KvSNMPRequest2Edits* request =
+            NewRequest(requests, window.get(), page.Defs, page.ItemType, page.Keys, steps);
+        if (page.ListPage) {
+            TSNMPListViewPanel* panel = window->AddListViewPage(page.Caption, request, page.AddRow, page.AddValue,
+                                                                page.DeleteRow, page.DeleteValue);
+            MaskSecretRows(panel->Editor);
+            ApplyTableSteps(window.get(), panel, pageSteps, form->ScaleFactor, false);
+        } else {
+            TSNMPEditorPanel* panel = window->AddEditorPage(page.Caption, request);
+            MaskSecretRows(panel->Editor);
+            ApplyEditorSteps(window.get(), panel, pageSteps, form->ScaleFactor, false);
+        }
+    }
+    for (const TAdjustment& a : steps)
+        if (!a.BeforePages) ApplyWindowStep(window.get(), a, form->ScaleFactor);
+    ShowAndWait(window.get());
+}
+
+void RunTable(TMainForm* form, const TCommandRow& row, const std::vector<TAdjustment>& steps) {
+    TRequestList requests;
+    std::unique_ptr<TConfigForm> window(new TConfigForm(Application));
+    KvSNMPRequest2Edits* request = NewRequest(requests, window.get(), row.Defs, row.ItemType, row.Keys, steps);
+    TSNMPListViewPanel* panel =
+        window->SetListViewPanel(request, row.AddRow, row.AddValue, row.DeleteRow, row.DeleteValue);
+    MaskSecretRows(panel->Editor);
+    ApplyTableSteps(window.get(), panel, steps, form->ScaleFactor, true);
+    form->CaptionText = CommandCaption(row, form->AgentAddress);
+    window->SetCaption(form->CaptionText);
+    ShowAndWait(window.get());
+}
+
+} // namespace
+
+void SetConfigFormShowHook(TConfigFormShowHook hook) {
+    ShowHook = hook;
+}
+
+std::string CommandCaption(const TCommandRow& row, const std::string& agentAddress) {
+    const std::string title = row.Title ? row.Title : "";
+    for (const TAdjustment& a : ParseAdjustments(row.Adjustments))
+        if (a.Kind == TAdjustKind::CaptionColon) return title + a.Format + agentAddress;
+    return title + agentAddress;
+}
+
+void RunCommandRow(TMainForm* form, const TCommandRow& row) {
+    const std::vector<TAdjustment> steps = ParseAdjustments(row.Adjustments);
+    switch (row.Family) {
+    case TCommandFamily::Settings:
+    case TCommandFamily::Table:
+    case TCommandFamily::Paged: {
+        const TVersionSwitch v2c(Has(steps, TAdjustKind::V2cWhileOpen));
+        if (Has(steps, TAdjustKind::V2cFromNowOn) && DefaultSNMPSettings.Security.Version == 0)
+            DefaultSNMPSettings.Security.Version = 1;
+        if (row.Family == TCommandFamily::Settings)
+            RunSettings(form, row, steps);
+        else if (row.Family == TCommandFamily::Table)
+            RunTable(form, row, steps);
+        else
+            RunPaged(form, row, steps);
+        break;
+    }
+    case TCommandFamily::Feature:
+        if (row.Open) {
+            int extra = 0;
+            for (const TAdjustment& a : steps)
+                if (a.Kind == TAdjustKind::ListSelector) extra = a.Number;
+            row.Open(form, Has(steps, TAdjustKind::NoCaption) || !row.Title ? std::string()
+                                                                             : CommandCaption(row, form->AgentAddress),
+                     Has(steps, TAdjustKind::MainWindowOwner), extra);
+        }
+        break;
+    case TCommandFamily::Sibling:
+        if (row.Target) form->LaunchMibModule(row.Target);
+        break;
+    case TCommandFamily::Ddm:
+        if (row.Ddm) row.Ddm(form->AgentAddress, form->ScaleFactor);
+        break;
+    case TCommandFamily::Special:
+    case TCommandFamily::Empty: break;
+    }
+}

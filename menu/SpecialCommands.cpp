@@ -1,0 +1,89 @@
+#include "menu/SpecialCommands.h"
+
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "kvsnmp/KvSNMPVarList.h"
+#include "main/MainUnit.h"
+#include "mibdefs/Oid_dot1x.h"
+#include "platform/Help.h"
+#include "vcl/Dialogs.h"
+
+#if __has_include("gui/WaitingFormUnit.h")
+#include "gui/WaitingFormUnit.h"
+#define VQR_HAVE_WAITING_FORM 1
+#endif
+
+#include <memory>
+
+const char* const HelpFileName = "QB_VERSION_10_21032011.hlp";
+
+namespace {
+
+void Information3(TMainForm* form, TObject* sender) {
+    form->Information3Click(sender);
+}
+
+// The scrolling layout of more than four front-panel views.
+void UseScrollingLayout(TMainForm* form) {
+    form->ScrollBox1->SetAutoScroll(true);
+    form->SetTop(20);
+    form->SetHeight(500);
+    form->SetWidth(form->Width() + 20);
+    form->ScrollBox1->SetHeight(430);
+    form->ScrollBox1->SetWidth(form->ScrollBox1->Width() + 20);
+}
+
+} // namespace
+
+const std::vector<TSpecialCommandEntry>& SpecialCommandEntries() {
+    static const std::vector<TSpecialCommandEntry> entries{
+        {"RefreshPanel1Click", RefreshPanel1Click},
+        {"Help2Click", Help2Click},
+        {"SecurityManagement1Click", SecurityManagement1Click},
+        {"Information3Click", Information3},
+    };
+    return entries;
+}
+
+void RefreshPanel1Click(TMainForm* form, TObject*) {
+    if (MessageDlg("Refresh panel may take a long time. Are you sure?", mtConfirmation, mbOKCancel) != mrOk)
+        return;
+    form->InitialPanelBuild = false;
+#ifdef VQR_HAVE_WAITING_FORM
+    {
+        struct TClearPointer {
+            ~TClearPointer() { WaitingForm = nullptr; }
+        } clear;
+        std::unique_ptr<TWaitingForm> waiting(new TWaitingForm(form));
+        WaitingForm = waiting.get();
+        waiting->ShowModal();
+    }
+#endif
+    if (form->PanelForms && form->PanelForms->Count() > 4) UseScrollingLayout(form);
+}
+
+void Help2Click(TMainForm*, TObject*) {
+    const std::string path = ExecutableDirectory() + HelpFileName;
+    // WinHelp named a missing file itself; the desktop opener does not.
+    if (OpenHelpContents(path) == THelpResult::Missing) ShowMessage("Cannot find the help file " + path + ".");
+}
+
+void SecurityManagement1Click(TMainForm* form, TObject*) {
+    auto request = std::make_unique<KvSNMPRequest2Edits>(form);
+    {
+        KvSNMPVarList list(Ieee8021xControlSettingsVarDefs, SVT_SV, 0);
+        request->Request.VarList = list;
+    }
+    request->Mode = 0;
+    request->BindStaticText(0, form->ST_8021xStatus);
+    TMenuItem* auth = form->MainMenu1->FindItemByName("Auth1");
+    try {
+        request->Get();
+        const std::string& state = form->ST_8021xStatus->Caption();
+        if (auth && state == "disabled")
+            auth->SetEnabled(false);
+        else if (auth && state == "enabled")
+            auth->SetEnabled(true);
+    } catch (const std::exception& e) {
+        form->StatusBar->Panels()->Items(0)->SetText(e.what());
+    }
+}

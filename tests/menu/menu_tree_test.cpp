@@ -1,0 +1,192 @@
+// The menu tree as loaded: its shape, the names the main window uses, and
+// how every OnClick name binds.
+#include "menu/CommandRows.h"
+#include "menu/MainMenuTree.h"
+#include "menu/MenuAdjustments.h"
+#include "menu/MenuBinding.h"
+#include "tests/main/main_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+
+using namespace maintest;
+
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+bool HiddenInResource(int row) {
+    for (int i = row; i >= 0; i = MainMenuTreeRows[i].Parent)
+        if (!MainMenuTreeRows[i].Visible) return true;
+    return false;
+}
+
+bool HasChildren(int row) {
+    for (int i = 0; i < MainMenuTreeRowCount; ++i)
+        if (MainMenuTreeRows[i].Parent == row) return true;
+    return false;
+}
+
+TEST(MenuTree, TopLevelCaptionsAsStored) {
+    std::vector<std::string> tops;
+    for (int i = 0; i < MainMenuTreeRowCount; ++i)
+        if (MainMenuTreeRows[i].Parent < 0) tops.push_back(MainMenuTreeRows[i].Caption);
+    EXPECT_EQ(tops, (std::vector<std::string>{"System", "Management", "Layer 2 ", "Layer 3", "QoS ", "ACL",
+                                              "Security ", "Network Application", "OAM", "Monitoring", "Help",
+                                              "Refresh"}));
+}
+
+TEST(MenuTree, BindingsAndHandlers) {
+    int bindings = 0;
+    std::set<std::string> bound;
+    std::set<std::string> names;
+    int leavesWithoutClick = 0;
+    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
+        const TMenuTreeRow& r = MainMenuTreeRows[i];
+        ASSERT_GE(r.Parent, -1);
+        ASSERT_LT(r.Parent, i) << "parents come before their items";
+        EXPECT_TRUE(names.insert(Lower(r.Name)).second) << "duplicate name " << r.Name;
+        if (r.OnClick) {
+            ++bindings;
+            bound.insert(Lower(r.OnClick));
+            EXPECT_TRUE(MenuHandlerExists(r.OnClick)) << r.OnClick;
+            EXPECT_NE(std::string(r.Caption), "-");
+        } else if (!HasChildren(i) && std::string(r.Caption) != "-") {
+            ++leavesWithoutClick;
+            EXPECT_TRUE(HiddenInResource(i)) << "a leaf without a handler is hidden: " << r.Caption;
+        }
+    }
+    EXPECT_EQ(bindings, 678);
+    EXPECT_EQ(bound.size(), 677u);
+    EXPECT_EQ(leavesWithoutClick, 44);
+    // The handlers no item names are exactly the unbound ones.
+    int unbound = 0;
+    for (int i = 0; i < CommandRowCount; ++i)
+        if (!bound.count(Lower(CommandRows[i].Handler))) ++unbound;
+    EXPECT_EQ(unbound, 22);
+    EXPECT_EQ(MenuHandlerNames().size(), 699u);
+}
+
+TEST(MenuTree, ItemsAreNamedAfterTheirHandler) {
+    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
+        const TMenuTreeRow& r = MainMenuTreeRows[i];
+        if (!r.OnClick || HasChildren(i)) continue;
+        const std::string expected = std::string(r.OnClick).substr(0, std::string(r.OnClick).size() - 5);
+        if (std::string(r.Name) == "RefreshPanel2") continue;
+        EXPECT_EQ(Lower(r.Name), Lower(expected));
+    }
+}
+
+TEST(MenuTree, OnClickNamesBindWithoutRegardToCase) {
+    EXPECT_TRUE(MenuHandlerExists("RemoteTAble1Click"));
+    EXPECT_TRUE(MenuHandlerExists("remotetable1click"));
+    EXPECT_EQ(FindCommandRow("RemoteTAble1Click"), FindCommandRow("RemoteTable1Click"));
+    EXPECT_FALSE(MenuHandlerExists("NoSuchHandler1Click"));
+}
+
+TEST(CommandRows, EveryRowIsComplete) {
+    for (int i = 0; i < CommandRowCount; ++i) {
+        const TCommandRow& r = CommandRows[i];
+        SCOPED_TRACE(r.Handler);
+        // Words only feature windows read are theirs; the generic ones must
+        // all be known, but for the few whose own request class or character
+        // set is still to come.
+        static const std::set<std::string> pending{"AccountingControlMOde1Click", "PageElementTable1Click",
+                                                   "OAMTable1Click", "PeerTable1Click"};
+        for (const TAdjustment& a : ParseAdjustments(r.Adjustments)) {
+            if (r.Family != TCommandFamily::Feature && !pending.count(r.Handler)) {
+                EXPECT_NE(a.Kind, TAdjustKind::Unknown) << a.Words;
+            }
+        }
+        switch (r.Family) {
+        case TCommandFamily::Sibling: EXPECT_EQ(std::string(r.Target).rfind("/T", 0), 0u); break;
+        case TCommandFamily::Feature:
+        case TCommandFamily::Ddm: EXPECT_TRUE(r.Target && *r.Target); break;
+        case TCommandFamily::Paged:
+            EXPECT_GT(r.PageCount, 0);
+            for (int p = 0; p < r.PageCount; ++p)
+                EXPECT_NE(r.Pages[p].Defs, nullptr) << r.Pages[p].Caption;
+            break;
+        default: break;
+        }
+    }
+}
+
+TEST(CommandRows, FamilyCounts) {
+    int counts[8] = {};
+    int withoutTable = 0;
+    for (int i = 0; i < CommandRowCount; ++i) {
+        ++counts[int(CommandRows[i].Family)];
+        const bool generic =
+            CommandRows[i].Family == TCommandFamily::Settings || CommandRows[i].Family == TCommandFamily::Table;
+        if (generic && !CommandRows[i].Defs) ++withoutTable;
+    }
+    EXPECT_EQ(counts[int(TCommandFamily::Settings)], 151);
+    EXPECT_EQ(counts[int(TCommandFamily::Table)], 383);
+    EXPECT_EQ(counts[int(TCommandFamily::Paged)], 12);
+    EXPECT_EQ(counts[int(TCommandFamily::Feature)], 124);
+    EXPECT_EQ(counts[int(TCommandFamily::Sibling)], 15);
+    EXPECT_EQ(counts[int(TCommandFamily::Ddm)], 4);
+    // Tables given in a form no definition module holds as one table
+    // (columns twice, another order, two tables interleaved).
+    EXPECT_LE(withoutTable, 6);
+}
+
+TEST(Adjustments, WordsParseToTheirSteps) {
+    const auto steps = ParseAdjustments("height 450 x scale; width + 100 x scale; edit width row 0 + 82 x scale; "
+                                        "format row 3 \"Port\": \"%i{n0x65535l5}\"; Tag 100 on rows 2-4; "
+                                        "format row 0 \"Mask\": \"%s{Z}\" with validator `IsNetmaskEdit`; "
+                                        "fixed width 600 (before the pages); height - 50 x scale");
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps[0].Kind, TAdjustKind::HeightScaled);
+    EXPECT_EQ(steps[0].Number, 450);
+    EXPECT_EQ(steps[1].Kind, TAdjustKind::WidthPlus);
+    EXPECT_EQ(steps[2].Kind, TAdjustKind::EditWidth);
+    EXPECT_EQ(steps[2].Base, TWidthBase::Row0PlusScaled);
+    EXPECT_EQ(steps[3].Format, "%i{n0x65535l5}");
+    EXPECT_EQ(steps[3].Rows, std::vector<int>{3});
+    EXPECT_EQ(steps[4].Rows, (std::vector<int>{2, 3, 4}));
+    EXPECT_NE(steps[5].Validator, nullptr);
+    EXPECT_TRUE(steps[6].BeforePages);
+    EXPECT_EQ(steps[7].Number, -50);
+    EXPECT_EQ(ScaledPixels(450, 1.25f), 562);
+    EXPECT_EQ(ScaledPixels(142, 1.25f), 177);
+}
+
+// Loaded into the main window: the names its start-up uses resolve.
+class LoadedMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        H.Registry();
+        SetMainMenuLoader(LoadMainMenuTree);
+        Form.reset(MakeMainForm<TBareMainForm>({"/I127.0.0.1"}));
+    }
+    Host H;
+    MainFormPtr<TBareMainForm> Form;
+};
+
+TEST_F(LoadedMenu, NamesTheMainWindowUsesResolve) {
+    for (const char* name : {"VACM1", "Unitinformation1", "UnitTable1", "Auth1", "SecurityManagement1",
+                             "ARPManagement1", "RefreshPanel2", "RefreshPanel1", "POE1", "CFMManagement1",
+                             "N8023OAM1", "IGMPProxy1", "SMTP1", "DHCPServer1", "MaxConcurrentRequests1",
+                             "MaxConcurrentRequests2", "PortCableDiagnostics1", "OSPFv32", "BGP41"}) {
+        EXPECT_NE(Form->MainMenu1->FindItemByName(name), nullptr) << name;
+        EXPECT_NE(Form->FindComponent(name), nullptr) << name;
+    }
+    EXPECT_EQ(Form->MainMenu1->FindItemByName("VACM1")->Caption(), "SNMPv3");
+    EXPECT_EQ(Form->MainMenu1->FindItemByName("SecurityManagement1")->Caption(), "Security ");
+    EXPECT_EQ(Form->MainMenu1->FindItemByName("ARPManagement1")->Caption(), "ARP");
+    EXPECT_EQ(Form->MainMenu1->FindItemByName("ARPManagement1")->Parent()->Caption(), "Management");
+    EXPECT_FALSE(Form->MainMenu1->FindItemByName("CFMManagement1")->Visible()) << "CFM ends hidden";
+    EXPECT_TRUE(Form->MainMenu1->FindItemByName("POE1")->Visible());
+    EXPECT_EQ(Form->MainMenu1->Items()->Count(), 12);
+}
+
+} // namespace
