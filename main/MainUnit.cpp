@@ -487,14 +487,18 @@ void TMainForm::FormActivate(TObject*) {
         } forget;
         waiting->ShowModal();
     }
-    if (PanelCount > 4) {
-        ScrollBox1->SetAutoScroll(true);
-        SetTop(20);
-        SetHeight(500);
-        SetWidth(Width() + 20);
-        ScrollBox1->SetHeight(430);
-        ScrollBox1->SetWidth(ScrollBox1->Width() + 20);
-    }
+    if (PanelCount > 4) UseScrollingLayout();
+}
+
+void TMainForm::UseScrollingLayout() {
+    ScrollBox1->SetAutoScroll(true);
+    if (ScrollingLayoutOn) return;
+    ScrollingLayoutOn = true;
+    SetTop(20);
+    SetHeight(500);
+    SetWidth(Width() + 20);
+    ScrollBox1->SetHeight(430);
+    ScrollBox1->SetWidth(ScrollBox1->Width() + 20);
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction& Action) {

@@ -81,6 +81,10 @@ public:
     void ClosePanelForms() override;
     bool IsInitialPanelBuild() const override { return InitialPanelBuild; }
     void FormActivate(TObject* Sender);
+    // The scrolling layout of more than four views: the window is widened for
+    // the scroll bar the first time only.
+    void UseScrollingLayout();
+    bool ScrollingLayoutOn = false;
     void FormClose(TObject* Sender, TCloseAction& Action);
     // Closes and rebuilds every view from the event loop, once the handler
     // that asks for it has returned; asked for while views are being read,

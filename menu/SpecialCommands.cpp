@@ -7,10 +7,7 @@
 #include "platform/Help.h"
 #include "vcl/Dialogs.h"
 
-#if __has_include("gui/WaitingFormUnit.h")
 #include "gui/WaitingFormUnit.h"
-#define VQR_HAVE_WAITING_FORM 1
-#endif
 
 #include <memory>
 
@@ -20,16 +17,6 @@ namespace {
 
 void Information3(TMainForm* form, TObject* sender) {
     form->Information3Click(sender);
-}
-
-// The scrolling layout of more than four front-panel views.
-void UseScrollingLayout(TMainForm* form) {
-    form->ScrollBox1->SetAutoScroll(true);
-    form->SetTop(20);
-    form->SetHeight(500);
-    form->SetWidth(form->Width() + 20);
-    form->ScrollBox1->SetHeight(430);
-    form->ScrollBox1->SetWidth(form->ScrollBox1->Width() + 20);
 }
 
 } // namespace
@@ -48,17 +35,15 @@ void RefreshPanel1Click(TMainForm* form, TObject*) {
     if (MessageDlg("Refresh panel may take a long time. Are you sure?", mtConfirmation, mbOKCancel) != mrOk)
         return;
     form->InitialPanelBuild = false;
-#ifdef VQR_HAVE_WAITING_FORM
     {
         struct TClearPointer {
             ~TClearPointer() { WaitingForm = nullptr; }
         } clear;
-        std::unique_ptr<TWaitingForm> waiting(new TWaitingForm(form));
+        std::unique_ptr<TWaitingForm> waiting(Create<TWaitingForm>(form));
         WaitingForm = waiting.get();
         waiting->ShowModal();
     }
-#endif
-    if (form->PanelForms && form->PanelForms->Count() > 4) UseScrollingLayout(form);
+    if (form->PanelCount > 4) form->UseScrollingLayout();
 }
 
 void Help2Click(TMainForm*, TObject*) {
