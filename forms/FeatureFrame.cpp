@@ -69,9 +69,9 @@ TFeatureFrame::~TFeatureFrame() {
     for (KvSNMPRequest2Controls* request : FRequests)
         delete request;
     FRequests.clear();
-    for (TStackingPortUitForm* page : FPortPages)
-        delete page;
-    FPortPages.clear();
+    // A window destroyed without its close step (by its owner, or a test):
+    // a plain delete runs no OnDestroy, so the selectors' lists go first.
+    ReleasePortPages();
     ReleaseDialogs();
 }
 

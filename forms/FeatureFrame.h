@@ -45,7 +45,7 @@ class TFeatureFrame {
 public:
     explicit TFeatureFrame(TForm* window);
     // Deletes the requests still held without waiting (their answers are
-    // dropped) and the port pages.
+    // dropped) and releases the port pages as Close does.
     ~TFeatureFrame();
     TFeatureFrame(const TFeatureFrame&) = delete;
     TFeatureFrame& operator=(const TFeatureFrame&) = delete;

@@ -350,6 +350,33 @@ TEST_F(FrameTest, PortPageIsBoundToItsColumnAndReleasedAtClose) {
     EXPECT_TRUE(W->Frame.PortPages().empty());
 }
 
+// A window destroyed without its close step: the selector's two lists are
+// freed with it all the same.
+TEST_F(FrameTest, PortPageListsAreFreedWhenTheWindowGoesWithoutClose) {
+    class TWatchedList : public TList {
+    public:
+        explicit TWatchedList(bool& freed) : FFreed(freed) {}
+        ~TWatchedList() override { FFreed = true; }
+
+    private:
+        bool& FFreed;
+    };
+    W->Build(FullDefs, true);
+    bool boxesFreed = false;
+    bool sheetsFreed = false;
+    auto* boxes = new TWatchedList(boxesFreed);
+    for (int i = 0; i < W->Ports->PortBoxList->Count(); ++i)
+        boxes->Add(W->Ports->PortBoxList->Items(i));
+    delete W->Ports->PortBoxList;
+    W->Ports->PortBoxList = boxes;
+    auto* sheets = new TWatchedList(sheetsFreed);
+    delete W->Ports->TabSheetList;
+    W->Ports->TabSheetList = sheets;
+    Window.reset();
+    EXPECT_TRUE(boxesFreed);
+    EXPECT_TRUE(sheetsFreed);
+}
+
 TEST_F(FrameTest, DialogsAreFreedAtCloseWithTheirGlobal) {
     static TForm* Editor = nullptr;
     Editor = Create<TForm>(W);
