@@ -74,6 +74,43 @@ TEST(MenuTree, BindingsAndHandlers) {
     EXPECT_EQ(MenuHandlerNames().size(), 699u);
 }
 
+// A submenu with its own handler is one item: "Security " at the top, Ping
+// under Monitoring; no branch shows one caption twice, but for the hidden
+// second "State Table" under MBA.
+TEST(MenuTree, SubmenusWithAHandlerAreOneItem) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* handler;
+        const char* firstChild;
+    } cases[] = {
+        {"SecurityManagement1", "Security ", "SecurityManagement1Click", "Auth1"},
+        {"PingTest1", "Ping", "PingTest1Click", "MaxConcurrentRequests1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int row = -1;
+        for (int i = 0; i < MainMenuTreeRowCount; ++i)
+            if (std::string(MainMenuTreeRows[i].Name) == c.name) row = i;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(std::string(MainMenuTreeRows[row].Caption), c.caption);
+        EXPECT_EQ(std::string(MainMenuTreeRows[row].OnClick), c.handler);
+        ASSERT_TRUE(HasChildren(row));
+        int first = row + 1;
+        while (MainMenuTreeRows[first].Parent != row) ++first;
+        EXPECT_EQ(std::string(MainMenuTreeRows[first].Name), c.firstChild);
+    }
+    std::set<std::pair<int, std::string>> seen;
+    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
+        const TMenuTreeRow& r = MainMenuTreeRows[i];
+        if (std::string(r.Caption) == "-") continue;
+        if (!seen.insert({r.Parent, r.Caption}).second) {
+            EXPECT_EQ(std::string(r.Name), "StateTable1") << r.Caption << " twice";
+            EXPECT_FALSE(r.Visible);
+        }
+    }
+}
+
 TEST(MenuTree, ItemsAreNamedAfterTheirHandler) {
     for (int i = 0; i < MainMenuTreeRowCount; ++i) {
         const TMenuTreeRow& r = MainMenuTreeRows[i];
