@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -224,6 +226,21 @@ TEST_F(LoadedMenu, NamesTheMainWindowUsesResolve) {
     EXPECT_FALSE(Form->MainMenu1->FindItemByName("CFMManagement1")->Visible()) << "CFM ends hidden";
     EXPECT_TRUE(Form->MainMenu1->FindItemByName("POE1")->Visible());
     EXPECT_EQ(Form->MainMenu1->Items()->Count(), 12);
+}
+
+// Separators draw a line and no "-" beside it; their caption stays "-".
+TEST_F(LoadedMenu, SeparatorsShowNoText) {
+    int separators = 0;
+    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
+        if (std::string(MainMenuTreeRows[i].Caption) != "-") continue;
+        TMenuItem* item = Form->MainMenu1->FindItemByName(MainMenuTreeRows[i].Name);
+        ASSERT_NE(item, nullptr) << MainMenuTreeRows[i].Name;
+        EXPECT_EQ(item->Caption(), "-");
+        EXPECT_TRUE(item->Action()->isSeparator());
+        EXPECT_TRUE(item->Action()->text().isEmpty()) << MainMenuTreeRows[i].Name;
+        ++separators;
+    }
+    EXPECT_GT(separators, 0);
 }
 
 } // namespace
