@@ -449,6 +449,8 @@ void TMainForm::InstallPanel(TFrontPanelForm* view, const std::string& unitNumbe
     } else {
         view->SetTop(0);
         SetClientWidth(W + 3);
+        // The width is back to the views' own: a scrolling layout widens it again.
+        ScrollingLayoutOn = false;
     }
     LastPanel = view;
     SetClientHeight(H + view->Top() + StatusBar->Height() + PanelForms->Count() + 3);

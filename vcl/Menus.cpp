@@ -31,8 +31,10 @@ void TMenuItem::SetCaption(const std::string& caption) {
 }
 
 void TMenuItem::ApplyCaption() {
-    FAction->setSeparator(FCaption == "-");
-    FAction->setText(vclqt::ToQ(FCaption));
+    // A separator shows a line only: styles draw a separator's text beside it.
+    const bool separator = FCaption == "-";
+    FAction->setSeparator(separator);
+    FAction->setText(separator ? QString() : vclqt::ToQ(FCaption));
 }
 
 void TMenuItem::SetVisible(bool visible) {

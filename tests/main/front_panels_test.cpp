@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <sstream>
+
 namespace {
 
 using namespace maintest;
@@ -32,9 +34,11 @@ const std::string LedMode = "1.3.6.1.4.1.171.12.24.1.11.1.5";
 
 std::string SimulatorData() {
     std::string text = vqrtest::readFile(vqrtest::SimulatedSwitch::dataFile());
-    const std::string marker = ":writecache|value=";
-    for (size_t at; (at = text.find(marker)) != std::string::npos;)
-        text.replace(at, marker.size(), "|");
+    // The simulator's writable-value notation, as plain snmprec values.
+    for (const auto& [marker, plain] : {std::pair<std::string, std::string>{":writecache|value=", "|"},
+                                        std::pair<std::string, std::string>{":writecache|hexvalue=", "x|"}})
+        for (size_t at; (at = text.find(marker)) != std::string::npos;)
+            text.replace(at, marker.size(), plain);
     return text;
 }
 
@@ -66,7 +70,15 @@ protected:
     void SetUp() override {
         InitStackingOptionLists();
         InitPoeOptionLists();
-        Agent.loadSnmprec(SimulatorData());
+        // Line by line: values the test agent cannot hold (and the main
+        // window does not read) are left out.
+        std::istringstream lines(SimulatorData());
+        for (std::string line; std::getline(lines, line);) {
+            try {
+                Agent.loadSnmprec(line + "\n");
+            } catch (const std::exception&) {
+            }
+        }
         Agent.start();
         HostSetup.Registry();
         HostSetup.Cfg("127.0.0.1", V1Cfg(Agent.port()));

@@ -354,6 +354,8 @@ TEST_F(MenuRecipes, RefreshAnsweredWithCancelDoesNothing) {
 
 TEST_F(MenuRecipes, SecurityMenuRunsItsHandlerEachTimeItOpens) {
     Agent.set("1.0.8802.1.1.1.1.1.1.0", Value::Integer(2));
+    // No front panels: showing the window must not start the unit read.
+    Form->ActivatedOnce = true;
     Form->Show();
     Application->ProcessMessages();
     TMenuItem* security = Item("SecurityManagement1");
@@ -368,10 +370,17 @@ TEST_F(MenuRecipes, SecurityMenuRunsItsHandlerEachTimeItOpens) {
     EXPECT_EQ(Agent.log(PduType::Get).size(), 1u);
     EXPECT_FALSE(auth->Enabled()) << "802.1X disabled";
     {
-        QImage image = Form->Widget()->grab().toImage();
-        QPainter painter(&image);
+        // On a canvas that holds the whole drop-down, which reaches below
+        // the window.
+        const QImage window = Form->Widget()->grab().toImage();
+        const QPixmap menu = security->SubMenu()->grab();
         const QPoint at = Form->Widget()->mapFromGlobal(security->SubMenu()->pos());
-        painter.drawPixmap(at, security->SubMenu()->grab());
+        const QRect all = window.rect().united(QRect(at, menu.size()));
+        QImage image(all.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawImage(-all.topLeft(), window);
+        painter.drawPixmap(at - all.topLeft(), menu);
         painter.end();
         SavePng(image, "menu_security_open");
     }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -72,6 +74,43 @@ TEST(MenuTree, BindingsAndHandlers) {
         if (!bound.count(Lower(CommandRows[i].Handler))) ++unbound;
     EXPECT_EQ(unbound, 22);
     EXPECT_EQ(MenuHandlerNames().size(), 699u);
+}
+
+// A submenu with its own handler is one item: "Security " at the top, Ping
+// under Monitoring; no branch shows one caption twice, but for the hidden
+// second "State Table" under MBA.
+TEST(MenuTree, SubmenusWithAHandlerAreOneItem) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* handler;
+        const char* firstChild;
+    } cases[] = {
+        {"SecurityManagement1", "Security ", "SecurityManagement1Click", "Auth1"},
+        {"PingTest1", "Ping", "PingTest1Click", "MaxConcurrentRequests1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int row = -1;
+        for (int i = 0; i < MainMenuTreeRowCount; ++i)
+            if (std::string(MainMenuTreeRows[i].Name) == c.name) row = i;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(std::string(MainMenuTreeRows[row].Caption), c.caption);
+        EXPECT_EQ(std::string(MainMenuTreeRows[row].OnClick), c.handler);
+        ASSERT_TRUE(HasChildren(row));
+        int first = row + 1;
+        while (MainMenuTreeRows[first].Parent != row) ++first;
+        EXPECT_EQ(std::string(MainMenuTreeRows[first].Name), c.firstChild);
+    }
+    std::set<std::pair<int, std::string>> seen;
+    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
+        const TMenuTreeRow& r = MainMenuTreeRows[i];
+        if (std::string(r.Caption) == "-") continue;
+        if (!seen.insert({r.Parent, r.Caption}).second) {
+            EXPECT_EQ(std::string(r.Name), "StateTable1") << r.Caption << " twice";
+            EXPECT_FALSE(r.Visible);
+        }
+    }
 }
 
 TEST(MenuTree, ItemsAreNamedAfterTheirHandler) {
@@ -187,6 +226,21 @@ TEST_F(LoadedMenu, NamesTheMainWindowUsesResolve) {
     EXPECT_FALSE(Form->MainMenu1->FindItemByName("CFMManagement1")->Visible()) << "CFM ends hidden";
     EXPECT_TRUE(Form->MainMenu1->FindItemByName("POE1")->Visible());
     EXPECT_EQ(Form->MainMenu1->Items()->Count(), 12);
+}
+
+// Separators draw a line and no "-" beside it; their caption stays "-".
+TEST_F(LoadedMenu, SeparatorsShowNoText) {
+    int separators = 0;
+    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
+        if (std::string(MainMenuTreeRows[i].Caption) != "-") continue;
+        TMenuItem* item = Form->MainMenu1->FindItemByName(MainMenuTreeRows[i].Name);
+        ASSERT_NE(item, nullptr) << MainMenuTreeRows[i].Name;
+        EXPECT_EQ(item->Caption(), "-");
+        EXPECT_TRUE(item->Action()->isSeparator());
+        EXPECT_TRUE(item->Action()->text().isEmpty()) << MainMenuTreeRows[i].Name;
+        ++separators;
+    }
+    EXPECT_GT(separators, 0);
 }
 
 } // namespace
