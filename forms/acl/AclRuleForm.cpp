@@ -412,6 +412,7 @@ void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
         ShowMessage(NotComplete);
         return;
     }
+    if (!SettleStoppedWalk()) return;
     Request->Request.Active = true;
     if (!ValidateInput()) return;
     for (int row = 0; row < ListView1->Items()->Count(); ++row) {
@@ -439,6 +440,7 @@ void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
         return;
     }
     if (!ValidateInput()) return;
+    if (!SettleStoppedWalk()) return;
     Request->Request.Active = true;
     // The row status stays the row's own: the selection put it in the combo.
     Write(false);
@@ -471,6 +473,9 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
     }
     try {
         StopButtonClick(StopButton);
+        // A stopped walk ends at its next answer: let it, or it would go on
+        // as this read once the request is active again.
+        if (!SettleStoppedWalk()) return;
         Request->Request.Active = true;
         ClearEditor();
         RunRules();
@@ -488,6 +493,10 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
 void TAclRuleForm::AddCheckButtonClick(TObject* /*Sender*/) { CheckEnabledBoxes(FieldCheckBoxes); }
 
 void TAclRuleForm::CleanCheButtonClick(TObject* /*Sender*/) { UncheckBoxes(FieldCheckBoxes); }
+
+bool TAclRuleForm::SettleStoppedWalk() {
+    return Frame.WaitIdle(Request, TFeatureFrame::ExchangeBoundMs(Request));
+}
 
 void TAclRuleForm::StopButtonClick(TObject* /*Sender*/) {
     Frame.Stop(Request);

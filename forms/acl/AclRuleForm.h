@@ -130,6 +130,8 @@ protected:
     TLabel* AddLabel(TWinControl* parent, const std::string& caption, int left, int top);
 
 private:
+    // Waits (bounded) for a stopped walk's last answer; false when the window went meanwhile.
+    bool SettleStoppedWalk();
     bool Egress() const { return Place.PortChkBox != nullptr; }
     // Checked: this place only; unchecked: the others open again.
     void ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff);

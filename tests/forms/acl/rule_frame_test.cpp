@@ -254,6 +254,23 @@ TEST_F(RuleFrame, NothingStartsWhileTheFirstReadRuns) {
     Settle();
 }
 
+TEST_F(RuleFrame, RefreshAfterStopStartsAFreshWalk) {
+    OpenAndRead();
+    // Slow answers keep the walk out when Stop comes.
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext).times(2));
+    F->GetButtonClick(F->GetButton);
+    F->StopButtonClick(F->StopButton);
+    F->GetButtonClick(F->GetButton);
+    Settle();
+    ASSERT_EQ(F->ListView1->Items()->Count(), 2);
+    EXPECT_EQ(F->ListView1->Items()->Item(0)->SubItems()->Strings(0), "1");
+    EXPECT_EQ(F->ListView1->Items()->Item(1)->SubItems()->Strings(0), "2");
+    size_t starts = 0;
+    for (const auto& pdu : Agent.log(PduType::GetNext))
+        if (formatOid(pdu.varbinds.at(0).oid) == Entry + ".3") ++starts;
+    EXPECT_EQ(starts, 2u) << "the stopped walk and a fresh one, not the stopped one resumed";
+}
+
 TEST_F(RuleFrame, Refusals) {
     OpenAndRead();
     struct Case {
