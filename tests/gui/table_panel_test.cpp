@@ -227,6 +227,8 @@ TEST_F(TableWindow, ShapeWithoutStatusRowsOrWritableColumns) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message, "TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:create");
     }
+    // The window names its requests when it goes, so it goes first.
+    other.reset();
 }
 
 TEST_F(TableWindow, TablePanelIsAtMost450Wide) {

@@ -192,6 +192,44 @@ TEST_F(Leds, BlinkAlternatesForItsPassesAndThenHolds) {
     EXPECT_EQ(Req->BlinkCounter, 1);
 }
 
+// Passes skip an LED that already shows its colour; whatever else happened
+// to the shape in between, a read must still leave it showing the right one.
+TEST_F(Leds, SkippedRepaintsNeverLeaveAStaleColour) {
+    enum class Before { Nothing, Hide, Brush, Pen };
+    struct Step {
+        Before before;
+        const char* hex;
+        TColor expected;
+    };
+    TShape* led = Bind(0, &SpareUplink);
+    const Step steps[] = {
+        {Before::Nothing, "03", clLime},  {Before::Nothing, "01", Orange},  {Before::Nothing, "03", clLime},
+        {Before::Nothing, "03", clLime},  {Before::Hide, "03", clLime},     {Before::Brush, "03", clLime},
+        {Before::Pen, "03", clLime},      {Before::Nothing, "00", clBlack}, {Before::Nothing, "03", clLime},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.hex);
+        if (s.before == Before::Hide) led->Hide();
+        if (s.before == Before::Brush) led->Brush()->SetColor(clRed);
+        if (s.before == Before::Pen) led->Pen()->SetColor(clRed);
+        Read(s.hex);
+        EXPECT_EQ(led->Brush()->Color(), s.expected);
+        EXPECT_EQ(led->Pen()->Color(), s.expected);
+        EXPECT_TRUE(led->Visible());
+    }
+    // A blinking LED that goes steady on the colour it blinked with ends lit,
+    // whichever phase the blink was in.
+    TShape* mgmt = Bind(1, &SpareUplink);
+    for (int phase = 0; phase < 2; ++phase) {
+        Read("0383");
+        for (int i = 0; i < phase; ++i) ASSERT_TRUE(vcl::FireTimer(Req->BlinkTimer.Get()));
+        Read("0303");
+        EXPECT_EQ(mgmt->Brush()->Color(), clLime) << phase;
+        ASSERT_TRUE(vcl::FireTimer(Req->BlinkTimer.Get()));
+        EXPECT_EQ(mgmt->Brush()->Color(), clLime) << phase;
+    }
+}
+
 TEST_F(Leds, WithoutBlinkingLedsTheCounterStays) {
     Bind(0, &Power);
     Read("01");
@@ -280,7 +318,7 @@ TEST_F(Polling, ReadPaintsTheLeds) {
 
 TEST_F(Polling, SilentAgentTurnsLedsDarkAndReportsInTheStatusLine) {
     TShape* power = Bind(0, &Power);
-    TShape* mgmt = Bind(1, &Mgmt);
+    TShape* mgmt = Bind(1, &SpareUplink);
     ASSERT_TRUE(Req->StartPolling(300));
     ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
     ASSERT_EQ(power->Brush()->Color(), clLime);
