@@ -168,6 +168,7 @@ protected:
 
     TestAgent Agent;
     std::unique_ptr<KvSNMPRequest2Edits> Req; // outlives the window, as the menu's do
+    std::unique_ptr<KvSNMPRequest2Edits> Second; // a second page's, likewise
     kvtest::FormPtr Form;
     TSNMPListViewPanel* Panel = nullptr;
 };
@@ -218,11 +219,13 @@ TEST_F(TableWindow, ShapeWithoutStatusRowsOrWritableColumns) {
     EXPECT_THROW(Config()->SetEditorPanel(Req.get()), Exception);
 
     // A status text that is not one of the row's options fails the set-up.
+    // The request outlives its window, whose end still reaches it.
+    std::unique_ptr<KvSNMPRequest2Edits> req;
     kvtest::FormPtr other{Create<TConfigForm>(Application)};
-    KvSNMPRequest2Edits req(other.get());
-    req.Request.VarList = KvSNMPVarList(FilterDefs, MVT_FMV, 2);
+    req = std::make_unique<KvSNMPRequest2Edits>(other.get());
+    req->Request.VarList = KvSNMPVarList(FilterDefs, MVT_FMV, 2);
     try {
-        static_cast<TConfigForm*>(other.get())->SetListViewPanel(&req, Status, "create", -1, nullptr);
+        static_cast<TConfigForm*>(other.get())->SetListViewPanel(req.get(), Status, "create", -1, nullptr);
         ADD_FAILURE() << "no exception";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message, "TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:create");
@@ -611,7 +614,8 @@ TEST_F(TableWindow, NumberPickerSetsTheBitsTheNextSetCarries) {
 
 TEST_F(TableWindow, PagedWindowAddsATablePage) {
     Config()->SetPagedMode();
-    KvSNMPRequest2Edits second(Form.get());
+    Second = std::make_unique<KvSNMPRequest2Edits>(Form.get());
+    KvSNMPRequest2Edits& second = *Second;
     second.Request.VarList = KvSNMPVarList(FilterDefs, MVT_FMV, 2);
     EXPECT_THROW(Config()->SetListViewPanel(Req.get(), -1, nullptr, -1, nullptr), Exception);
     Panel = Config()->AddListViewPage("Filters", Req.get(), Status, "createAndGo", Status, "destroy");
