@@ -294,35 +294,44 @@ TEST_F(TableWindow, EditWritesTheTickedColumnOfTheSelectedRowAndReadsAgain) {
     });
 }
 
-TEST_F(TableWindow, AFailingEditDialogStillGivesTheEditorBackAndReadsAgain) {
+TEST_F(TableWindow, AFailingRowDialogStillGivesTheEditorBackAndReadsAgain) {
     OpenTable();
+    // A list shorter than the editor's rows fails while the dialog is built.
+    const KvSNMPVarDef shorter[] = {
+        {" ", "Unit", integer, notaccess},
+        {" ", "Port", integer, notaccess},
+        {"1.3.6.1.4.1.99.40.1.3", "Name", displaystr, readwrite},
+        {nullptr, nullptr, 0, 0},
+    };
     Run([&] {
-        SelectRow(1);
-        const int forms = Screen->FormCount();
-        // A list shorter than the editor's rows fails while the dialog is built.
-        const KvSNMPVarDef shorter[] = {
-            {" ", "Unit", integer, notaccess},
-            {" ", "Port", integer, notaccess},
-            {"1.3.6.1.4.1.99.40.1.3", "Name", displaystr, readwrite},
-            {nullptr, nullptr, 0, 0},
-        };
-        KvSNMPVarList full = Req->Request.VarList;
-        Req->Request.VarList = KvSNMPVarList(shorter, MVT_FMV, 2);
-        bool thrown = false;
-        try {
-            Panel->EditClick(nullptr);
-        } catch (const std::exception&) {
-            thrown = true;
+        for (const bool add : {true, false}) {
+            SCOPED_TRACE(add ? "Add" : "Edit");
+            Agent.clearLog();
+            SelectRow(1);
+            const int forms = Screen->FormCount();
+            const KvSNMPVarList full = Req->Request.VarList;
+            Req->Request.VarList = KvSNMPVarList(shorter, MVT_FMV, 2);
+            bool thrown = false;
+            try {
+                if (add)
+                    Panel->AddClick(nullptr);
+                else
+                    Panel->EditClick(nullptr);
+            } catch (const std::exception&) {
+                thrown = true;
+            }
+            EXPECT_TRUE(thrown);
+            EXPECT_EQ(Screen->FormCount(), forms) << "the dialog is gone";
+            EXPECT_EQ(Editor()->Parent(), Panel->ClientPanel);
+            EXPECT_FALSE(Editor()->Visible());
+            EXPECT_EQ(Req->Constraint->OwnerWindow.Get(), Form.get());
+            ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
+            EXPECT_EQ(WalksStarted(), 1u) << "read again";
+            EXPECT_TRUE(Sets().empty());
+            Req->Request.VarList = full;
+            Buttons()->RefreshBtn->Click();
+            ASSERT_TRUE(PumpUntil([&] { return !Req->Busy && View()->Items()->Count() == 3; }));
         }
-        EXPECT_TRUE(thrown);
-        EXPECT_EQ(Screen->FormCount(), forms) << "the dialog is gone";
-        EXPECT_EQ(Editor()->Parent(), Panel->ClientPanel);
-        EXPECT_FALSE(Editor()->Visible());
-        EXPECT_EQ(Req->Constraint->OwnerWindow.Get(), Form.get());
-        ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
-        EXPECT_EQ(WalksStarted(), 1u) << "read again";
-        EXPECT_TRUE(Sets().empty());
-        Req->Request.VarList = full;
     });
 }
 
