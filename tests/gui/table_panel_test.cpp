@@ -168,6 +168,7 @@ protected:
 
     TestAgent Agent;
     std::unique_ptr<KvSNMPRequest2Edits> Req; // outlives the window, as the menu's do
+    std::unique_ptr<KvSNMPRequest2Edits> Second; // a second page's, likewise
     kvtest::FormPtr Form;
     TSNMPListViewPanel* Panel = nullptr;
 };
@@ -218,11 +219,13 @@ TEST_F(TableWindow, ShapeWithoutStatusRowsOrWritableColumns) {
     EXPECT_THROW(Config()->SetEditorPanel(Req.get()), Exception);
 
     // A status text that is not one of the row's options fails the set-up.
+    // The request outlives its window, whose end still reaches it.
+    std::unique_ptr<KvSNMPRequest2Edits> req;
     kvtest::FormPtr other{Create<TConfigForm>(Application)};
-    KvSNMPRequest2Edits req(other.get());
-    req.Request.VarList = KvSNMPVarList(FilterDefs, MVT_FMV, 2);
+    req = std::make_unique<KvSNMPRequest2Edits>(other.get());
+    req->Request.VarList = KvSNMPVarList(FilterDefs, MVT_FMV, 2);
     try {
-        static_cast<TConfigForm*>(other.get())->SetListViewPanel(&req, Status, "create", -1, nullptr);
+        static_cast<TConfigForm*>(other.get())->SetListViewPanel(req.get(), Status, "create", -1, nullptr);
         ADD_FAILURE() << "no exception";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message, "TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:create");
@@ -290,6 +293,47 @@ TEST_F(TableWindow, EditWritesTheTickedColumnOfTheSelectedRowAndReadsAgain) {
         EXPECT_EQ(Editor()->Parent(), Panel->ClientPanel);
         EXPECT_FALSE(Editor()->Visible());
         EXPECT_FALSE(Buttons()->EditBtn->Enabled());
+    });
+}
+
+TEST_F(TableWindow, AFailingRowDialogStillGivesTheEditorBackAndReadsAgain) {
+    OpenTable();
+    // A list shorter than the editor's rows fails while the dialog is built.
+    const KvSNMPVarDef shorter[] = {
+        {" ", "Unit", integer, notaccess},
+        {" ", "Port", integer, notaccess},
+        {"1.3.6.1.4.1.99.40.1.3", "Name", displaystr, readwrite},
+        {nullptr, nullptr, 0, 0},
+    };
+    Run([&] {
+        for (const bool add : {true, false}) {
+            SCOPED_TRACE(add ? "Add" : "Edit");
+            Agent.clearLog();
+            SelectRow(1);
+            const int forms = Screen->FormCount();
+            const KvSNMPVarList full = Req->Request.VarList;
+            Req->Request.VarList = KvSNMPVarList(shorter, MVT_FMV, 2);
+            bool thrown = false;
+            try {
+                if (add)
+                    Panel->AddClick(nullptr);
+                else
+                    Panel->EditClick(nullptr);
+            } catch (const std::exception&) {
+                thrown = true;
+            }
+            EXPECT_TRUE(thrown);
+            EXPECT_EQ(Screen->FormCount(), forms) << "the dialog is gone";
+            EXPECT_EQ(Editor()->Parent(), Panel->ClientPanel);
+            EXPECT_FALSE(Editor()->Visible());
+            EXPECT_EQ(Req->Constraint->OwnerWindow.Get(), Form.get());
+            ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
+            EXPECT_EQ(WalksStarted(), 1u) << "read again";
+            EXPECT_TRUE(Sets().empty());
+            Req->Request.VarList = full;
+            Buttons()->RefreshBtn->Click();
+            ASSERT_TRUE(PumpUntil([&] { return !Req->Busy && View()->Items()->Count() == 3; }));
+        }
     });
 }
 
@@ -613,7 +657,8 @@ TEST_F(TableWindow, NumberPickerSetsTheBitsTheNextSetCarries) {
 
 TEST_F(TableWindow, PagedWindowAddsATablePage) {
     Config()->SetPagedMode();
-    KvSNMPRequest2Edits second(Form.get());
+    Second = std::make_unique<KvSNMPRequest2Edits>(Form.get());
+    KvSNMPRequest2Edits& second = *Second;
     second.Request.VarList = KvSNMPVarList(FilterDefs, MVT_FMV, 2);
     EXPECT_THROW(Config()->SetListViewPanel(Req.get(), -1, nullptr, -1, nullptr), Exception);
     Panel = Config()->AddListViewPage("Filters", Req.get(), Status, "createAndGo", Status, "destroy");
