@@ -318,7 +318,7 @@ TEST_F(Polling, ReadPaintsTheLeds) {
 
 TEST_F(Polling, SilentAgentTurnsLedsDarkAndReportsInTheStatusLine) {
     TShape* power = Bind(0, &Power);
-    TShape* mgmt = Bind(1, &SpareUplink);
+    TShape* mgmt = Bind(1, &Mgmt);
     ASSERT_TRUE(Req->StartPolling(300));
     ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
     ASSERT_EQ(power->Brush()->Color(), clLime);
