@@ -30,7 +30,7 @@ for pid, proto, name in ((1, 4, "ip-tcp"), (2, 2, "ip-icmp")):
         2: (INT, 2), 3: (INT, 4), 4: (IPADDR, "255.255.255.0"), 5: (IPADDR, "255.255.0.0"), 6: (INT, 2),
         7: (INT, proto), 8: (INT, 1 if tcp else 4), 9: (INT, 2), 10: (INT, 4 if tcp else 1), 11: (INT, 1),
         12: (HEX, "ffff" if tcp else ""), 13: (HEX, "fff0" if tcp else ""), 14: (INT, 2), 15: (INT, 0),
-        16: (INT, 2), 17: (INT, 4294967295), 18: (HEX, ""), 19: (INT, 1), 20: (INT, 2),
+        16: (INT, 2), 17: (INT, -1), 18: (HEX, ""), 19: (INT, 1), 20: (INT, 2),
         21: (HEX, "000000000000"), 22: (INT, 254), 23: (STR, name), 24: (HEX, "")})
     acl_row(EGRESS_PROFILE + ".2.1", pid, {
         2: (INT, 1), 3: (STR, "e" + name), 4: (INT, 2), 5: (HEX, ""), 6: (INT, 3),
