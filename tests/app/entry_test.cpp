@@ -56,8 +56,8 @@ TEST(ProgramEntry, RunsAgainstTheSimulatedSwitchAndSavesItsWindow) {
     EXPECT_EQ(r.err.find("[box]"), std::string::npos) << r.err;
     QImage shot(QString::fromStdString(run.Shot));
     ASSERT_FALSE(shot.isNull()) << r.err;
-    EXPECT_EQ(shot.width(), 794);  // 800 less the single frame
-    EXPECT_EQ(shot.height(), 177); // menu bar and the designed client area
+    EXPECT_EQ(shot.width(), 768);     // a 765-pixel front panel and its border
+    EXPECT_GT(shot.height(), 3 * 84); // the simulated stack's three views under the menu bar
     EXPECT_TRUE(std::filesystem::exists(run.Dir.file("cwd/KvSNMP_PP_BootCounter")));
     EXPECT_FALSE(std::filesystem::exists("KvSNMP_PP_BootCounter"));
 }

@@ -290,7 +290,20 @@ void TestAgent::loadSnmprec(const std::string& text) {
         try {
             if (b == std::string::npos) throw std::invalid_argument("expected oid|type|value");
             Oid name = parseOid(line.substr(0, a));
-            Value v = snmprecValue(line.substr(a + 1, b - a - 1), line.substr(b + 1));
+            std::string tag = line.substr(a + 1, b - a - 1);
+            std::string value = line.substr(b + 1);
+            // snmpsim's writable records: "<tag>:writecache|value=..." or "|hexvalue=...".
+            const std::string writable = ":writecache";
+            if (tag.size() > writable.size() && tag.ends_with(writable)) {
+                tag.resize(tag.size() - writable.size());
+                if (value.starts_with("hexvalue=")) {
+                    value.erase(0, 9);
+                    if (!tag.ends_with("x")) tag += "x";
+                } else if (value.starts_with("value=")) {
+                    value.erase(0, 6);
+                }
+            }
+            Value v = snmprecValue(tag, value);
             checkSendable(name, v);
             parsed[name] = std::move(v);
         } catch (const std::invalid_argument& e) {
