@@ -144,7 +144,8 @@ TEST_F(SimSwitch, EveryRecordOfTheDataFileIsReachedByAWalk) {
     size_t records = 0;
     while (std::getline(data, line))
         if (!line.empty() && line[0] != '#') ++records;
-    ProcessResult r = runNetSnmp("snmpwalk", target(), {"1.3.6.1"}, 2);
+    // From the root: the LLDP and 802.3ad rows lie outside 1.3.6.1.
+    ProcessResult r = runNetSnmp("snmpwalk", target(), {"1"}, 2);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::map<std::string, std::string> all = parse(r.out);
     std::erase_if(all,
