@@ -75,6 +75,9 @@ public:
     TListView* ListView1;
     TStatusBar* StatusBar1;
     TPanel* pnlEditor; // where a window puts its groups
+    TLabel* lblSamples;
+    TLabel* lblMaskID; // the key labels, for a window to caption and place
+    TLabel* lblAccessID;
     TPanel* StackingPortPanel;
     TEdit* MaskIDEdit;
     TEdit* AccessEdit;
