@@ -242,6 +242,7 @@ void TAclRuleForm::ClearEditor() {
     RowComboBox->SetText("createAndGo");
     VLANBaseChkBox->SetChecked(false);
     if (PortSelector) PortSelector->UncheckAllPorts();
+    ResetOwnFields();
     Frame.UpdateSampleCounter();
 }
 
@@ -288,6 +289,13 @@ void TAclRuleForm::EnablePriorityComboBoxChange(TObject* /*Sender*/) {
 void TAclRuleForm::EnableReplaceDSCPComboBoxChange(TObject* /*Sender*/) {
     if (!Action.EnableReplaceDSCPComboBox) return;
     const std::string state = Action.EnableReplaceDSCPComboBox->Text();
+    if (!DscpTosExclusive) {
+        if (state == "disabled")
+            DisableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
+        else if (state == "enabled")
+            EnableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
+        return;
+    }
     if (state == "disabled") {
         DisableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
         EnableControls({Action.cbxRepTosState, Action.RepTosStateComboBox});
@@ -300,6 +308,13 @@ void TAclRuleForm::EnableReplaceDSCPComboBoxChange(TObject* /*Sender*/) {
 void TAclRuleForm::RepTosStateComboBoxChange(TObject* /*Sender*/) {
     if (!Action.RepTosStateComboBox) return;
     const std::string state = Action.RepTosStateComboBox->Text();
+    if (!DscpTosExclusive) {
+        if (state == "disabled")
+            DisableControls({Action.TosValueEdit, Action.cbxRepTosValue});
+        else
+            EnableControls({Action.TosValueEdit, Action.cbxRepTosValue});
+        return;
+    }
     if (state == "disabled") {
         DisableControls({Action.TosValueEdit, Action.cbxRepTosValue});
         EnableControls({Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox});
@@ -419,13 +434,13 @@ void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
         TListItem* item = ListView1->Items()->Item(row);
         if (item->Caption() == MaskIDEdit->Text() && item->SubItems()->Count() > 0 &&
             item->SubItems()->Strings(0) == AccessEdit->Text()) {
-            ShowMessage("Has already a record with the same Profile ID and Access ID. Please change eithor of them.");
+            ShowMessage(DuplicateRefusal);
             SetActiveControl(MaskIDEdit);
             return;
         }
     }
     if (Action.cbxPermit && !Action.cbxPermit->Checked()) {
-        ShowMessage("'Permit' option must be checked.");
+        ShowMessage(PermitRefusal);
         if (Action.PermitComboBox->Enabled()) SetActiveControl(Action.PermitComboBox);
         return;
     }
@@ -435,6 +450,14 @@ void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
+    if (EditByRowStatus && RowComboBox->Text() == "createAndGo") {
+        AddButtonClick(AddButton);
+        return;
+    }
+    if (EditByRowStatus && RowComboBox->Text() == "destroy") {
+        if (ValidateInput()) DeleteButtonClick(DeleteButton);
+        return;
+    }
     if (!DataComplete) {
         ShowMessage(NotComplete);
         return;

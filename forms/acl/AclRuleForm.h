@@ -124,6 +124,22 @@ protected:
     virtual bool ValidateFields() = 0;
     // The window's own rules, run with the shared ones.
     virtual void RunOwnRules() {}
+    // The window's own fields put back to their first state, at the end of ClearEditor.
+    virtual void ResetOwnFields() {}
+    // The whole check chain before Add and Edit; windows whose checks run in
+    // another order or say other texts replace it.
+    virtual bool ValidateInput();
+    // Add's refusals: a rule with the keys already listed, Permit unticked.
+    std::string DuplicateRefusal =
+        "Has already a record with the same Profile ID and Access ID. Please change eithor of them.";
+    std::string PermitRefusal = "'Permit' option must be checked.";
+    // Replace DSCP and replace ToS shut each other in their handlers; off,
+    // each handler opens and shuts only its own value field ("disabled" shuts
+    // it, any other state opens the ToS one) and only the check excludes them.
+    bool DscpTosExclusive = true;
+    // Edit follows the selected row's own status: a row that reads
+    // "createAndGo" is added, one that reads "destroy" deleted.
+    bool EditByRowStatus = false;
     void BindPortList(int varIndex);
     void BindPlain(int varIndex, TControl* control);
     void RunRules();
@@ -136,7 +152,6 @@ private:
     // Checked: this place only; unchecked: the others open again.
     void ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff);
     void SelectPlace(TListItem* item, int varIndex, int high, TCheckBox* box, TEdit* edit);
-    bool ValidateInput();
     void AddMode();
     void Write(bool add);
     void ShowStatusText(const std::string& text);
