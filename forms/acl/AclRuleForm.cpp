@@ -292,7 +292,7 @@ void TAclRuleForm::ClearEditor() {
     RowComboBox->SetText("createAndGo");
     VLANBaseChkBox->SetChecked(false);
     if (PortSelector) PortSelector->UncheckAllPorts();
-    ClearOwnFields();
+    ResetOwnFields();
     Frame.UpdateSampleCounter();
 }
 
@@ -339,6 +339,13 @@ void TAclRuleForm::EnablePriorityComboBoxChange(TObject* /*Sender*/) {
 void TAclRuleForm::EnableReplaceDSCPComboBoxChange(TObject* /*Sender*/) {
     if (!Action.EnableReplaceDSCPComboBox) return;
     const std::string state = Action.EnableReplaceDSCPComboBox->Text();
+    if (!DscpTosExclusive) {
+        if (state == "disabled")
+            DisableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
+        else if (state == "enabled")
+            EnableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
+        return;
+    }
     if (state == "disabled") {
         DisableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
         EnableControls({Action.cbxRepTosState, Action.RepTosStateComboBox});
@@ -351,6 +358,13 @@ void TAclRuleForm::EnableReplaceDSCPComboBoxChange(TObject* /*Sender*/) {
 void TAclRuleForm::RepTosStateComboBoxChange(TObject* /*Sender*/) {
     if (!Action.RepTosStateComboBox) return;
     const std::string state = Action.RepTosStateComboBox->Text();
+    if (!DscpTosExclusive) {
+        if (state == "disabled")
+            DisableControls({Action.TosValueEdit, Action.cbxRepTosValue});
+        else
+            EnableControls({Action.TosValueEdit, Action.cbxRepTosValue});
+        return;
+    }
     if (state == "disabled") {
         DisableControls({Action.TosValueEdit, Action.cbxRepTosValue});
         EnableControls({Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox});
@@ -533,6 +547,14 @@ void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
+    if (EditByRowStatus && RowComboBox->Text() == "createAndGo") {
+        AddButtonClick(AddButton);
+        return;
+    }
+    if (EditByRowStatus && RowComboBox->Text() == "destroy") {
+        if (ValidateInput()) DeleteButtonClick(DeleteButton);
+        return;
+    }
     if (!DataComplete) {
         ShowMessage(NotComplete);
         return;

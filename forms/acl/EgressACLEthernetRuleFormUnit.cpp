@@ -136,7 +136,7 @@ void TEgrssEthernetProfileRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
 
 void TEgrssEthernetProfileRuleForm::RunOwnRules() { RuleVLANcbxClick(RuleVLANcbx); }
 
-void TEgrssEthernetProfileRuleForm::ClearOwnFields() { RuleVLANcbx->SetChecked(false); }
+void TEgrssEthernetProfileRuleForm::ResetOwnFields() { RuleVLANcbx->SetChecked(false); }
 
 void TEgrssEthernetProfileRuleForm::CheckOwnBoxes(bool checked) { RuleVLANcbx->SetChecked(checked); }
 

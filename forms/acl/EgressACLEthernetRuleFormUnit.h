@@ -48,7 +48,7 @@ protected:
     void BindFields() override;
     bool ValidateFields() override;
     void RunOwnRules() override;
-    void ClearOwnFields() override;
+    void ResetOwnFields() override;
     void CheckOwnBoxes(bool checked) override;
 };
 

@@ -221,7 +221,7 @@ void TEgressIPv4RuleForm::RunOwnRules() {
     cbxDestIPClick(cbxDestIP);
 }
 
-void TEgressIPv4RuleForm::ClearOwnFields() {
+void TEgressIPv4RuleForm::ResetOwnFields() {
     RuleVLANcbx->SetChecked(false);
     EnableControls({cbxProtocol, cbxType, TypeEdit, CodeEdit, cbxCode, cbxPortGroup, cbxUser, PortChkBox,
                     VLANBaseChkBox, cbxTimeRange});

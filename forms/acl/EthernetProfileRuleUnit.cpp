@@ -159,7 +159,7 @@ void TEthernetProfileRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
 
 void TEthernetProfileRuleForm::RunOwnRules() { RuleVLANcbxClick(RuleVLANcbx); }
 
-void TEthernetProfileRuleForm::ClearOwnFields() {
+void TEthernetProfileRuleForm::ResetOwnFields() {
     RuleVLANcbx->SetChecked(false);
     RuleOwnerComboBox->SetText("acl");
 }

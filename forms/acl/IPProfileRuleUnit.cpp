@@ -233,7 +233,7 @@ void TIPProfileRuleForm::RunOwnRules() {
     cbxDestIPClick(cbxDestIP);
 }
 
-void TIPProfileRuleForm::ClearOwnFields() {
+void TIPProfileRuleForm::ResetOwnFields() {
     // The " VLAN" switch keeps its state.
     RuleOwnerComboBox->SetText("acl");
     EnableControls({cbxProtocol, cbxType, TypeEdit, CodeEdit, cbxCode});
