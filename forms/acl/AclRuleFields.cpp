@@ -30,8 +30,8 @@ bool CheckAddressFields(TBasicForm* form, const TIPv4AddressFields& f, const std
     };
     if (!form->CheckRequiredIfChecked(f.cbxSourceIP, f.SourceIPEdit, emptyMessage)) return false;
     if (f.cbxSourceIP->Checked() && !IsIPv4Edit(f.SourceIPEdit)) return refuse(f.SourceIPEdit);
-    for (const auto& [box, edit] : {std::pair{f.cbxSourceIPMask, f.SourceIPMaskEdit},
-                                    std::pair{f.cbxDestIPMask, f.DestIPMaskEdit}}) {
+    for (const auto& [box, edit] :
+         {std::pair{f.cbxSourceIPMask, f.SourceIPMaskEdit}, std::pair{f.cbxDestIPMask, f.DestIPMaskEdit}}) {
         if (!form->CheckRequiredIfChecked(box, edit, emptyMessage)) return false;
         if (box->Checked() && !IsNetmaskEdit(edit)) return refuse(edit);
     }

@@ -13,7 +13,9 @@ namespace {
 
 const char* const EmptyField = "Some check field is empty.";
 
-int Row(int i) { return 18 + 26 * i; }
+int Row(int i) {
+    return 18 + 26 * i;
+}
 
 } // namespace
 
@@ -76,8 +78,10 @@ TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(TComponent* AOwner)
     Action.PriorityEdit = MakeFieldEdit(grpPermit, "PriorityEdit", pl, Row(2), pw, 1);
     Action.cbxEnableReplaceDSCP =
         MakeFieldBox(grpPermit, "cbxEnableReplaceDSCP", "Enable Replace DSCP", 10, Row(3), 170, 1);
-    Action.EnableReplaceDSCPComboBox = MakeFieldCombo(grpPermit, "EnableReplaceDSCPComboBox", pl, Row(3), pw, 1);
-    Action.cbxEnableDSCPValue = MakeFieldBox(grpPermit, "cbxEnableDSCPValue", "DSCP Value (0-63)", 10, Row(4), 170, 1);
+    Action.EnableReplaceDSCPComboBox =
+        MakeFieldCombo(grpPermit, "EnableReplaceDSCPComboBox", pl, Row(3), pw, 1);
+    Action.cbxEnableDSCPValue =
+        MakeFieldBox(grpPermit, "cbxEnableDSCPValue", "DSCP Value (0-63)", 10, Row(4), 170, 1);
     Action.DSCPEdit = MakeFieldEdit(grpPermit, "DSCPEdit", pl, Row(4), pw, 1);
 
     grpOther = MakeGroup("grpOther", "Other", 336, Row(5) + 12, 340, Row(4) + 4);
@@ -134,11 +138,17 @@ void TEgrssEthernetProfileRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
     SetEnabledAll(RuleVLANcbx->Checked(), {cbxVID, cbxVLANMask, RuleVIDEdit, VLANMaskEdit});
 }
 
-void TEgrssEthernetProfileRuleForm::RunOwnRules() { RuleVLANcbxClick(RuleVLANcbx); }
+void TEgrssEthernetProfileRuleForm::RunOwnRules() {
+    RuleVLANcbxClick(RuleVLANcbx);
+}
 
-void TEgrssEthernetProfileRuleForm::ResetOwnFields() { RuleVLANcbx->SetChecked(false); }
+void TEgrssEthernetProfileRuleForm::ResetOwnFields() {
+    RuleVLANcbx->SetChecked(false);
+}
 
-void TEgrssEthernetProfileRuleForm::CheckOwnBoxes(bool checked) { RuleVLANcbx->SetChecked(checked); }
+void TEgrssEthernetProfileRuleForm::CheckOwnBoxes(bool checked) {
+    RuleVLANcbx->SetChecked(checked);
+}
 
 bool TEgrssEthernetProfileRuleForm::ValidateFields() {
     if (RuleVLANcbx->Checked() &&
@@ -158,9 +168,9 @@ bool TEgrssEthernetProfileRuleForm::ValidateFields() {
                        EmptyField))
         return false;
     const std::pair<TCheckBox*, TEdit*> macs[] = {{cbxSource, SourceMACEdit},
-                                                 {cbxDestination, DestMACEdit},
-                                                 {cbxMaskSource, MaskSourceEdit},
-                                                 {cbxMaskDestination, MaskDestinationEdit}};
+                                                  {cbxDestination, DestMACEdit},
+                                                  {cbxMaskSource, MaskSourceEdit},
+                                                  {cbxMaskDestination, MaskDestinationEdit}};
     for (const auto& [box, edit] : macs)
         if (box->Checked() && !IsMacEdit(edit)) {
             if (edit->Enabled()) SetActiveControl(edit);

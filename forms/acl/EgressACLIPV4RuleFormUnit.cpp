@@ -10,7 +10,9 @@ namespace {
 
 const char* const EmptyField = "Some check field is empty.";
 
-int Row(int i) { return 18 + 26 * i; }
+int Row(int i) {
+    return 18 + 26 * i;
+}
 
 } // namespace
 
@@ -109,8 +111,10 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
     Action.PriorityEdit = MakeFieldEdit(grpPermit, "PriorityEdit", pl, Row(2), pw, 1);
     Action.cbxEnableReplaceDSCP =
         MakeFieldBox(grpPermit, "cbxEnableReplaceDSCP", "Enable Replace DSCP", 10, Row(3), 170, 1);
-    Action.EnableReplaceDSCPComboBox = MakeFieldCombo(grpPermit, "EnableReplaceDSCPComboBox", pl, Row(3), pw, 1);
-    Action.cbxEnableDSCPValue = MakeFieldBox(grpPermit, "cbxEnableDSCPValue", "DSCP Value (0-63)", 10, Row(4), 170, 1);
+    Action.EnableReplaceDSCPComboBox =
+        MakeFieldCombo(grpPermit, "EnableReplaceDSCPComboBox", pl, Row(3), pw, 1);
+    Action.cbxEnableDSCPValue =
+        MakeFieldBox(grpPermit, "cbxEnableDSCPValue", "DSCP Value (0-63)", 10, Row(4), 170, 1);
     EnabledDSCPEdit = MakeFieldEdit(grpPermit, "EnabledDSCPEdit", pl, Row(4), pw, 1);
     Action.DSCPEdit = EnabledDSCPEdit;
 
@@ -232,14 +236,17 @@ void TEgressIPv4RuleForm::ResetOwnFields() {
     cbxDestIPClick(cbxDestIP);
 }
 
-void TEgressIPv4RuleForm::CheckOwnBoxes(bool checked) { RuleVLANcbx->SetChecked(checked); }
+void TEgressIPv4RuleForm::CheckOwnBoxes(bool checked) {
+    RuleVLANcbx->SetChecked(checked);
+}
 
 bool TEgressIPv4RuleForm::ValidateFields() {
     if (RuleVLANcbx->Checked() &&
         !RequireTicked(this, {{cbxVID, RuleVIDEdit}, {cbxVLANMask, VLANMaskEdit}}, EmptyField))
         return false;
     if (!CheckAddressFields(
-            this, {cbxSourceIP, SourceIPEdit, cbxSourceIPMask, SourceIPMaskEdit, cbxDestIPMask, DestIPMaskEdit},
+            this,
+            {cbxSourceIP, SourceIPEdit, cbxSourceIPMask, SourceIPMaskEdit, cbxDestIPMask, DestIPMaskEdit},
             EmptyField))
         return false;
     return RequireTicked(this,

@@ -12,7 +12,9 @@ namespace {
 
 const char* const EmptyField = "Some check field is empty.";
 
-int Row(int i) { return 18 + 26 * i; }
+int Row(int i) {
+    return 18 + 26 * i;
+}
 
 } // namespace
 
@@ -77,11 +79,15 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(TComponent* AOwner)
     Action.EnablePriorityComboBox = MakeFieldCombo(grpPermit, "EnablePriorityComboBox", pl, Row(1), pw, 1);
     Action.cbxPriority = MakeFieldBox(grpPermit, "cbxPriority", "Priority (0-7)", 10, Row(2), bw, 1);
     Action.PriorityEdit = MakeFieldEdit(grpPermit, "PriorityEdit", pl, Row(2), pw, 1);
-    Action.cbxReplacePriority = MakeFieldBox(grpPermit, "cbxReplacePriority", "Replace Priority", 10, Row(3), bw, 1);
+    Action.cbxReplacePriority =
+        MakeFieldBox(grpPermit, "cbxReplacePriority", "Replace Priority", 10, Row(3), bw, 1);
     Action.ReplacePriorityComboBox = MakeFieldCombo(grpPermit, "ReplacePriorityComboBox", pl, Row(3), pw, 1);
-    Action.cbxEnableReplaceDSCP = MakeFieldBox(grpPermit, "cbxEnableReplaceDSCP", "Replace DSCP", 10, Row(4), bw, 1);
-    Action.EnableReplaceDSCPComboBox = MakeFieldCombo(grpPermit, "EnableReplaceDSCPComboBox", pl, Row(4), pw, 1);
-    Action.cbxEnableDSCPValue = MakeFieldBox(grpPermit, "cbxEnableDSCPValue", "DSCP Value (0-63)", 10, Row(5), bw, 1);
+    Action.cbxEnableReplaceDSCP =
+        MakeFieldBox(grpPermit, "cbxEnableReplaceDSCP", "Replace DSCP", 10, Row(4), bw, 1);
+    Action.EnableReplaceDSCPComboBox =
+        MakeFieldCombo(grpPermit, "EnableReplaceDSCPComboBox", pl, Row(4), pw, 1);
+    Action.cbxEnableDSCPValue =
+        MakeFieldBox(grpPermit, "cbxEnableDSCPValue", "DSCP Value (0-63)", 10, Row(5), bw, 1);
     Action.DSCPEdit = MakeFieldEdit(grpPermit, "DSCPEdit", pl, Row(5), pw, 1);
     Action.cbxRepTosState = MakeFieldBox(grpPermit, "cbxRepTosState", "Replace ToS State", 10, Row(6), bw, 1);
     Action.RepTosStateComboBox = MakeFieldCombo(grpPermit, "RepTosStateComboBox", pl, Row(6), pw, 1);
@@ -89,7 +95,8 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(TComponent* AOwner)
     Action.TosValueEdit = MakeFieldEdit(grpPermit, "TosValueEdit", 300, Row(7), 50, 1);
     cbxRxRate = MakeFieldBox(grpPermit, "cbxRxRate", "RX Rate (0-15625)", 10, Row(7), 130, 1);
     RxRateEdit = MakeFieldEdit(grpPermit, "RxRateEdit", 140, Row(7), 50, 1);
-    Action.cbxMirrorGroup = MakeFieldBox(grpPermit, "cbxMirrorGroup", "Mirror Group ID (1-4)", 10, Row(8), bw);
+    Action.cbxMirrorGroup =
+        MakeFieldBox(grpPermit, "cbxMirrorGroup", "Mirror Group ID (1-4)", 10, Row(8), bw);
     Action.MirrorGroupEdit = MakeFieldEdit(grpPermit, "MirrorGroupEdit", pl, Row(8), pw);
 
     grpOther = MakeGroup("grpOther", "Other", 356, Row(10) + 12, 364, Row(2) + 4);
@@ -153,18 +160,22 @@ void TEthernetProfileRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
     // Plain enabling: a ticked field that is shut stays ticked but is not written.
     const bool on = RuleVLANcbx->Checked();
     for (TControl* c : std::initializer_list<TControl*>{cbxVID, cbxVlanName, cbxVLANMask, RuleVIDEdit,
-                                                         RuleVLANNameEdit, VLANMaskEdit})
+                                                        RuleVLANNameEdit, VLANMaskEdit})
         c->SetEnabled(on);
 }
 
-void TEthernetProfileRuleForm::RunOwnRules() { RuleVLANcbxClick(RuleVLANcbx); }
+void TEthernetProfileRuleForm::RunOwnRules() {
+    RuleVLANcbxClick(RuleVLANcbx);
+}
 
 void TEthernetProfileRuleForm::ResetOwnFields() {
     RuleVLANcbx->SetChecked(false);
     RuleOwnerComboBox->SetText("acl");
 }
 
-void TEthernetProfileRuleForm::CheckOwnBoxes(bool checked) { RuleVLANcbx->SetChecked(checked); }
+void TEthernetProfileRuleForm::CheckOwnBoxes(bool checked) {
+    RuleVLANcbx->SetChecked(checked);
+}
 
 bool TEthernetProfileRuleForm::ValidateFields() {
     if (RuleVLANcbx->Checked()) {
@@ -189,9 +200,9 @@ bool TEthernetProfileRuleForm::ValidateFields() {
     for (const auto& [box, edit] : required)
         if (!CheckRequiredIfChecked(box, edit, EmptyField)) return false;
     const std::pair<TCheckBox*, TEdit*> macs[] = {{cbxSource, SourceMACEdit},
-                                                 {cbxDestination, DestMACEdit},
-                                                 {cbxMaskSource, MaskSourceEdit},
-                                                 {cbxMaskDestination, MaskDestinationEdit}};
+                                                  {cbxDestination, DestMACEdit},
+                                                  {cbxMaskSource, MaskSourceEdit},
+                                                  {cbxMaskDestination, MaskDestinationEdit}};
     for (const auto& [box, edit] : macs)
         if (box->Checked() && !IsMacEdit(edit)) {
             if (edit->Enabled()) SetActiveControl(edit);

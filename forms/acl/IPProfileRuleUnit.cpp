@@ -13,14 +13,18 @@ namespace {
 
 const char* const EmptyField = "Some check field is empty.";
 
-int Row(int i) { return 18 + 26 * i; }
+int Row(int i) {
+    return 18 + 26 * i;
+}
 
 } // namespace
 
-TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner) : TAclRuleForm(AOwner, IPProfileRuleVarDefs, 872, 714) {
+TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
+    : TAclRuleForm(AOwner, IPProfileRuleVarDefs, 872, 714) {
     SetCaption("IP Rule");
     PortColumns = 14;
-    DuplicateRefusal = "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.";
+    DuplicateRefusal =
+        "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.";
     PermitRefusal = "Permit option must be checked.";
     ReplaceBothRefusal = "Only Can Set Replace DSCP or Replace Tos Each Time.";
     AddWaitsForRead = false;
@@ -92,21 +96,27 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner) : TAclRuleForm(AOwner
     const int pl = 186, pw = 140;
     Action.cbxPermit = MakeFieldBox(grpPermit, "cbxPermit", "Permit", 10, Row(0), 170);
     Action.PermitComboBox = MakeFieldCombo(grpPermit, "PermitComboBox", pl, Row(0), pw);
-    Action.cbxEnableReplaceDSCP = MakeFieldBox(grpPermit, "cbxEnableReplaceDSCP", "Replace DSCP", 10, Row(1), 170, 1);
-    Action.EnableReplaceDSCPComboBox = MakeFieldCombo(grpPermit, "EnableReplaceDSCPComboBox", pl, Row(1), pw, 1);
-    Action.cbxEnableDSCPValue = MakeFieldBox(grpPermit, "cbxDSCPValue", "DSCP Value (0-63)", 10, Row(2), 170, 1);
+    Action.cbxEnableReplaceDSCP =
+        MakeFieldBox(grpPermit, "cbxEnableReplaceDSCP", "Replace DSCP", 10, Row(1), 170, 1);
+    Action.EnableReplaceDSCPComboBox =
+        MakeFieldCombo(grpPermit, "EnableReplaceDSCPComboBox", pl, Row(1), pw, 1);
+    Action.cbxEnableDSCPValue =
+        MakeFieldBox(grpPermit, "cbxDSCPValue", "DSCP Value (0-63)", 10, Row(2), 170, 1);
     Action.DSCPEdit = MakeFieldEdit(grpPermit, "DSCPValueEdit", pl, Row(2), pw, 1);
     cbxEnablePriority = MakeFieldBox(grpPermit, "cbxEnablePriority", "Enable Priority", 10, Row(3), 170, 1);
     Action.EnablePriorityComboBox = MakeFieldCombo(grpPermit, "EnablePriorityComboBox", pl, Row(3), pw, 1);
     Action.cbxPriority = MakeFieldBox(grpPermit, "cbxPriority", "Priority (0-7)", 10, Row(4), 170, 1);
     Action.PriorityEdit = MakeFieldEdit(grpPermit, "PriorityEdit", pl, Row(4), pw, 1);
-    Action.cbxReplacePriority = MakeFieldBox(grpPermit, "cbxReplacePriority", "Replace Priority", 10, Row(5), 170, 1);
+    Action.cbxReplacePriority =
+        MakeFieldBox(grpPermit, "cbxReplacePriority", "Replace Priority", 10, Row(5), 170, 1);
     Action.ReplacePriorityComboBox = MakeFieldCombo(grpPermit, "ReplacePriorityComboBox", pl, Row(5), pw, 1);
-    Action.cbxRepTosState = MakeFieldBox(grpPermit, "cbxRepTosState", "Replace ToS State", 10, Row(6), 170, 1);
+    Action.cbxRepTosState =
+        MakeFieldBox(grpPermit, "cbxRepTosState", "Replace ToS State", 10, Row(6), 170, 1);
     Action.RepTosStateComboBox = MakeFieldCombo(grpPermit, "RepTosStateComboBox", pl, Row(6), pw, 1);
     Action.cbxRepTosValue = MakeFieldBox(grpPermit, "cbxRepTosValue", "ToS Value (0-7)", 10, Row(7), 170, 1);
     Action.TosValueEdit = MakeFieldEdit(grpPermit, "TosValueEdit", pl, Row(7), pw, 1);
-    Action.cbxMirrorGroup = MakeFieldBox(grpPermit, "cbxMirrorGroup", "Mirror Group ID (1-4)", 10, Row(8), 170);
+    Action.cbxMirrorGroup =
+        MakeFieldBox(grpPermit, "cbxMirrorGroup", "Mirror Group ID (1-4)", 10, Row(8), 170);
     Action.MirrorGroupEdit = MakeFieldEdit(grpPermit, "MirrorGroupEdit", pl, Row(8), pw);
     cbxRxRate = MakeFieldBox(grpPermit, "cbxRxRate", "RX Rate (0-15625)", 10, Row(9), 170, 1);
     RxRateEdit = MakeFieldEdit(grpPermit, "RxRateEdit", pl, Row(9), pw, 1);
@@ -124,7 +134,8 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner) : TAclRuleForm(AOwner
     DestPortEdit = MakeFieldEdit(grpL4, "DestPortEdit", rl + lw + 10, Row(1) - 10, 50, 2);
     cbxSourcePortMask = MakeFieldBox(grpL4, "cbxSourcePortMask", "Source Port Mask", ll, Row(2) - 10, 110, 2);
     SourcePortMaskEdit = MakeFieldEdit(grpL4, "SourcePortMaskEdit", ll + lw + 10, Row(2) - 10, 40, 2);
-    cbxDestPortMask = MakeFieldBox(grpL4, "cbxDestPortMask", "Destination Port Mask", rl - 10, Row(2) - 10, 125, 2);
+    cbxDestPortMask =
+        MakeFieldBox(grpL4, "cbxDestPortMask", "Destination Port Mask", rl - 10, Row(2) - 10, 125, 2);
     DestPortMaskEdit = MakeFieldEdit(grpL4, "DestPortMaskEdit", rl + lw + 10, Row(2) - 10, 50, 2);
     cbxFBs = MakeFieldBox(grpL4, "cbxFBs", "Flag Bits", ll, Row(3) - 10, lw, 2);
     FlagEdit = MakeFieldEdit(grpL4, "FlagEdit", ll + lw, Row(3) - 10, 50, 2);
@@ -253,11 +264,13 @@ void TIPProfileRuleForm::CheckOwnBoxes(bool checked) {
 
 bool TIPProfileRuleForm::ValidateFields() {
     if (RuleVLANcbx->Checked() &&
-        !RequireTicked(this, {{cbxVlanName, RuleVLANNameEdit}, {cbxVID, RuleVIDEdit}, {cbxVLANMask, VLANMaskEdit}},
+        !RequireTicked(this,
+                       {{cbxVlanName, RuleVLANNameEdit}, {cbxVID, RuleVIDEdit}, {cbxVLANMask, VLANMaskEdit}},
                        EmptyField))
         return false;
     if (!CheckAddressFields(
-            this, {cbxSourceIP, SourceIPEdit, cbxSourceIPMask, SourceIPMaskEdit, cbxDestIPMask, DestIPMaskEdit},
+            this,
+            {cbxSourceIP, SourceIPEdit, cbxSourceIPMask, SourceIPMaskEdit, cbxDestIPMask, DestIPMaskEdit},
             EmptyField))
         return false;
     return RequireTicked(this,
