@@ -11,9 +11,11 @@
 #include "mibdefs/Oid_egressacl.h"
 #include "platform/CommandLine.h"
 #include "tests/forms/acl/acl_fixture.h"
+#include "tests/support/SimulatedSwitch.h"
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 using namespace acltest;
 using bindtest::PumpUntil;
@@ -532,9 +534,9 @@ TEST_F(RuleWindows, ACellWithoutANumberLeavesItsPlaceUnticked) {
 
 TEST_F(RuleWindows, IngressSelectionTicksVlanBasedOnlyForAVid) {
     Fill(EthernetProfileRuleVarDefs, 15,
-         {{"1.1", {{19, Value::Null()}}},
-          {"1.2", {{19, Value::Integer(10)}}},
-          {"1.3", {{19, Value::Integer(4095)}}}});
+         {{"1.1", {{19, Value::Null()}, {14, Ports({0})}}},
+          {"1.2", {{19, Value::Integer(10)}, {14, Ports({0, 1})}}},
+          {"1.3", {{19, Value::Integer(4095)}, {14, Ports({0})}}}});
     auto* w = Open<TEthernetProfileRuleForm>();
     Read();
     const std::pair<int, bool> rows[] = {{1, true}, {0, false}, {1, true}, {2, false}};
@@ -544,6 +546,10 @@ TEST_F(RuleWindows, IngressSelectionTicksVlanBasedOnlyForAVid) {
         EXPECT_EQ(w->VLANBaseChkBox->Checked(), vlanBased);
         EXPECT_EQ(w->PortSelector->Enabled(), !vlanBased);
         EXPECT_FALSE(F->AddButton->Enabled());
+        // A port rule shows its own ports, also right after a VLAN-based one.
+        const auto boxes = w->PortSelector->PortBoxes();
+        EXPECT_TRUE(boxes[0]->Checked());
+        EXPECT_EQ(boxes[1]->Checked(), vlanBased);
     }
 }
 
@@ -580,5 +586,101 @@ TEST_F(RuleWindows, ARefusedAddIsShownUnderTheProgramsName) {
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_EQ(boxes.Seen[0].Caption, "VQRManager");
 }
+
+} // namespace
+
+// ---- on the simulated switch: every rule window reads its three rules,
+// shows them (a PNG under the build's test output) and closes cleanly. These
+// rows join the one open-every-window table once it is in.
+
+namespace {
+
+struct RuleWindowOnSwitch {
+    const char* name;
+    std::function<TAclRuleForm*()> make;
+    const char* caption;
+    int placeColumn; // the selected row's place cell
+    const char* placeText;
+};
+
+class OpenRuleWindows : public testing::TestWithParam<RuleWindowOnSwitch> {
+protected:
+    static void SetUpTestSuite() {
+        Switch = new vqrtest::SimulatedSwitch;
+        Switch->start();
+    }
+    static void TearDownTestSuite() {
+        delete Switch;
+        Switch = nullptr;
+    }
+    void SetUp() override {
+        Application->Initialize();
+        Screen->SetPixelsPerInch(96);
+        AgentIpText = "127.0.0.1";
+        kvtest::UseV1Defaults(500);
+        DefaultSNMPSettings.Device.Port = Switch->port();
+        // Units 1 and 2 of a stack, so the port selector shows their ports.
+        Units.reset(Create<TForm>(Application));
+        auto* view = new TListView(Units.get());
+        view->SetViewStyle(vsReport);
+        for (const auto& [unit, mode, model] :
+             {std::tuple{"1", "master", "VQR-7480-28TC"}, std::tuple{"2", "backup", "VQR-7480-52P"}}) {
+            TListItem* item = view->Items()->Add();
+            item->SetCaption(unit);
+            for (const char* cell : {"00-01-02-03-04-05", "1", "28", "", mode, "2.60", model, "exist"})
+                item->SubItems()->Add(cell);
+        }
+        StackModeText = "enabled";
+        StackUnitListView = view;
+        StackUnitCount = 2;
+    }
+    void TearDown() override {
+        StackModeText.clear();
+        StackUnitListView = nullptr;
+        StackUnitCount = 0;
+        Units.reset();
+        Screen->SetPixelsPerInch(0);
+    }
+    static vqrtest::SimulatedSwitch* Switch;
+    kvtest::FormPtr Units;
+};
+vqrtest::SimulatedSwitch* OpenRuleWindows::Switch = nullptr;
+
+TEST_P(OpenRuleWindows, ReadsShowsAndClosesCleanly) {
+    const RuleWindowOnSwitch& w = GetParam();
+    kvtest::FormPtr form{w.make()};
+    auto* f = static_cast<TAclRuleForm*>(form.get());
+    ASSERT_TRUE(PumpUntil([&] { return f->DataComplete == 1 && !TFeatureFrame::IsBusy(f->Request); }));
+    const std::string status = f->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_EQ(status.rfind("Get: Ok!", 0), 0u) << status;
+    ASSERT_EQ(f->ListView1->Items()->Count(), 3);
+    EXPECT_EQ(f->StaticText1->Caption(), "3");
+    EXPECT_EQ(Cell(f->ListView1, 2, w.placeColumn), w.placeText);
+    f->SetCaption(std::string(w.caption) + "127.0.0.1");
+
+    vcl::testing::ModalDriver modal;
+    modal.Then([&](TForm* shown) {
+        vcl::testing::ClickListItem(f->ListView1, 2);
+        EXPECT_TRUE(f->VLANBaseChkBox->Checked());
+        SavePng(shown, std::string("acl_rule_") + w.name);
+        vcl::testing::ClickListItem(f->ListView1, 0);
+        SavePng(shown, std::string("acl_rule_") + w.name + "_first");
+        f->CloseButton->Click();
+    });
+    form->ShowModal();
+    EXPECT_EQ(f->Request, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OpenRuleWindows,
+    testing::Values(RuleWindowOnSwitch{"Ethernet", Maker<TEthernetProfileRuleForm>(),
+                                       "ACL Ethernet Rule Table: ", 19, "10"},
+                    RuleWindowOnSwitch{"IPv4", Maker<TIPProfileRuleForm>(), "ACL IPv4 Rule Table: ", 26,
+                                       "20"},
+                    RuleWindowOnSwitch{"EgressEthernet", Maker<TEgrssEthernetProfileRuleForm>(),
+                                       "Egress ACL Ethernet Rule Table: ", 11, "30"},
+                    RuleWindowOnSwitch{"EgressIPv4", Maker<TEgressIPv4RuleForm>(),
+                                       "Egress ACL IPv4 Rule Table: ", 21, "40"}),
+    [](const testing::TestParamInfo<RuleWindowOnSwitch>& info) { return std::string(info.param.name); });
 
 } // namespace
