@@ -432,6 +432,9 @@ void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff
         DisableControl(edit);
     else
         edit->SetEnabled(false);
+    // Another place still ticked keeps the rule's place: the others stay shut.
+    for (const auto& [other, otherEdit] : places)
+        if (other != box && other->Checked()) return;
     for (const auto& [other, otherEdit] : places)
         if (other != box) EnableControls({other, otherEdit});
 }

@@ -510,6 +510,9 @@ TEST_F(RuleWindows, ACellWithoutANumberLeavesItsPlaceUnticked) {
     EXPECT_EQ(Cell(F->ListView1, 0, 22), "(NULL)");
     vcl::testing::ClickListItem(F->ListView1, 1);
     EXPECT_TRUE(w->PortChkBox->Checked());
+    // The row's place alone stays open once the closing place rules have run.
+    EXPECT_FALSE(w->cbxPortGroup->Enabled());
+    EXPECT_FALSE(w->VLANBaseChkBox->Enabled());
     vcl::testing::ClickListItem(F->ListView1, 0);
     EXPECT_FALSE(w->VLANBaseChkBox->Checked());
     EXPECT_FALSE(w->PortChkBox->Checked());
