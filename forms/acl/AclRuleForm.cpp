@@ -36,7 +36,9 @@ std::string ProgramFileName() {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool Ticked(TCheckBox* box) { return box && box->Checked(); }
+bool Ticked(TCheckBox* box) {
+    return box && box->Checked();
+}
 
 } // namespace
 
@@ -158,6 +160,48 @@ TLabel* TAclRuleForm::AddLabel(TWinControl* parent, const std::string& caption, 
     return l;
 }
 
+TGroupBox* TAclRuleForm::MakeGroup(const char* name, const std::string& caption, int left, int top, int width,
+                                   int height) {
+    auto* g = new TGroupBox(this);
+    g->SetName(name);
+    g->SetParent(pnlEditor);
+    g->SetCaption(caption);
+    g->SetBounds(left, top, width, height);
+    return g;
+}
+
+TCheckBox* TAclRuleForm::MakeFieldBox(TWinControl* parent, const char* name, const std::string& caption,
+                                      int left, int top, int width, int tag) {
+    auto* b = new TCheckBox(this);
+    b->SetName(name);
+    b->SetParent(parent);
+    b->SetCaption(caption);
+    b->SetBounds(left, top + 2, width, 17);
+    b->Tag = tag;
+    return b;
+}
+
+TEdit* TAclRuleForm::MakeFieldEdit(TWinControl* parent, const char* name, int left, int top, int width,
+                                   int tag) {
+    auto* e = new TEdit(this);
+    e->SetName(name);
+    e->SetParent(parent);
+    e->SetBounds(left, top, width, 21);
+    e->Tag = tag;
+    return e;
+}
+
+TComboBox* TAclRuleForm::MakeFieldCombo(TWinControl* parent, const char* name, int left, int top, int width,
+                                        int tag) {
+    auto* c = new TComboBox(this);
+    c->SetName(name);
+    c->SetParent(parent);
+    c->SetStyle(csDropDownList);
+    c->SetBounds(left, top, width, 21);
+    c->Tag = tag;
+    return c;
+}
+
 void TAclRuleForm::BindPortList(int varIndex) {
     PortListIndex = varIndex;
     if (PortSelector) Request->BindCheckBoxes(varIndex, AllPortIndexList(), PortSelector->PortBoxes());
@@ -179,9 +223,10 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
     if (Egress()) {
         Place.PortChkBox->OnClick = [this](TObject* s) { PortChkBoxClick(s); };
         Place.cbxPortGroup->OnClick = [this](TObject* s) { cbxPortGroupClick(s); };
+        if (Place.cbxTimeRange) Place.cbxTimeRange->OnClick = [this](TObject* s) { cbxTimeRangeClick(s); };
         StackingPortPanel->SetVisible(false);
     } else {
-        CreatePortSelector(StackingPortPanel, 12);
+        CreatePortSelector(StackingPortPanel, PortColumns);
     }
     try {
         Request->BindListView(ListView1, true);
@@ -192,6 +237,7 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
         FieldCount = Request->Request.VarList.GetCount();
         ClearEditor();
         RunRules();
+        if (Egress()) RunPlaceRules();
         AddMode();
         Request->Request.Active = true;
         Request->OnGetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { GetDone(s, e); };
@@ -210,7 +256,9 @@ void TAclRuleForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) {
     Action = caFree;
 }
 
-void TAclRuleForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) { DataComplete = 1; }
+void TAclRuleForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) {
+    DataComplete = 1;
+}
 
 void TAclRuleForm::SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E) {
     DataComplete = 1;
@@ -220,7 +268,9 @@ void TAclRuleForm::SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E)
         Sender->ShowStatus(E->Message);
 }
 
-void TAclRuleForm::ShowStatusText(const std::string& text) { Frame.ShowStatus(text); }
+void TAclRuleForm::ShowStatusText(const std::string& text) {
+    Frame.ShowStatus(text);
+}
 
 void TAclRuleForm::AddMode() {
     EditButton->SetEnabled(false);
@@ -242,7 +292,7 @@ void TAclRuleForm::ClearEditor() {
     RowComboBox->SetText("createAndGo");
     VLANBaseChkBox->SetChecked(false);
     if (PortSelector) PortSelector->UncheckAllPorts();
-    ResetOwnFields();
+    ClearOwnFields();
     Frame.UpdateSampleCounter();
 }
 
@@ -278,8 +328,8 @@ void TAclRuleForm::PermitComboBoxChange(TObject* /*Sender*/) {
 
 void TAclRuleForm::EnablePriorityComboBoxChange(TObject* /*Sender*/) {
     if (!Action.EnablePriorityComboBox) return;
-    std::initializer_list<TControl*> fields = {Action.cbxPriority, Action.PriorityEdit, Action.cbxReplacePriority,
-                                               Action.ReplacePriorityComboBox};
+    std::initializer_list<TControl*> fields = {Action.cbxPriority, Action.PriorityEdit,
+                                               Action.cbxReplacePriority, Action.ReplacePriorityComboBox};
     if (Action.EnablePriorityComboBox->Text() == "enabled")
         EnableControls(fields);
     else
@@ -346,15 +396,32 @@ void TAclRuleForm::VLANBaseChkBoxClick(TObject* /*Sender*/) {
     }
 }
 
-void TAclRuleForm::PortChkBoxClick(TObject* /*Sender*/) { ExclusivePlace(Place.PortChkBox, Place.PortEdit, false); }
+void TAclRuleForm::PortChkBoxClick(TObject* /*Sender*/) {
+    ExclusivePlace(Place.PortChkBox, Place.PortEdit, false);
+}
 
 void TAclRuleForm::cbxPortGroupClick(TObject* /*Sender*/) {
     ExclusivePlace(Place.cbxPortGroup, Place.PortGroupEdit, false);
 }
 
+void TAclRuleForm::cbxTimeRangeClick(TObject* /*Sender*/) {
+    if (!Place.cbxTimeRange || !Place.TimeRangeEdit) return;
+    const bool on = Place.cbxTimeRange->Checked();
+    Place.TimeRangeEdit->SetEnabled(on);
+    Place.TimeRangeEdit->SetColor(on ? clWindow : clMenu);
+}
+
+void TAclRuleForm::RunPlaceRules() {
+    VLANBaseChkBoxClick(VLANBaseChkBox);
+    cbxPortGroupClick(Place.cbxPortGroup);
+    PortChkBoxClick(Place.PortChkBox);
+    cbxTimeRangeClick(Place.cbxTimeRange);
+}
+
 void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff) {
-    const std::pair<TCheckBox*, TEdit*> places[] = {
-        {VLANBaseChkBox, VLANBasedVIDEdit}, {Place.PortChkBox, Place.PortEdit}, {Place.cbxPortGroup, Place.PortGroupEdit}};
+    const std::pair<TCheckBox*, TEdit*> places[] = {{VLANBaseChkBox, VLANBasedVIDEdit},
+                                                    {Place.PortChkBox, Place.PortEdit},
+                                                    {Place.cbxPortGroup, Place.PortGroupEdit}};
     if (box->Checked()) {
         EnableControls({box, edit});
         for (const auto& [other, otherEdit] : places)
@@ -380,21 +447,34 @@ void TAclRuleForm::MarkSkippedFields() {
     } else if (VlanBasedIndex >= 0) {
         list.GetVar(VlanBasedIndex)->Access |= invalid;
     }
+    if (!Egress() || !OnePlaceOnly) return;
+    // The first place ticked is the rule's; the other two stay out.
+    const std::pair<TCheckBox*, int> places[] = {{VLANBaseChkBox, VlanBasedIndex},
+                                                 {Place.PortChkBox, PortIndex},
+                                                 {Place.cbxPortGroup, PortGroupIndex}};
+    TCheckBox* chosen = nullptr;
+    for (const auto& [box, index] : places)
+        if (!chosen && box->Checked() && box->Enabled()) chosen = box;
+    for (const auto& [box, index] : places)
+        if (box != chosen && index >= 0) list.GetVar(index)->Access |= invalid;
 }
 
-void TAclRuleForm::ClearSkipFlags() { TBasicForm::ClearSkipFlags(&Request->Request); }
+void TAclRuleForm::ClearSkipFlags() {
+    TBasicForm::ClearSkipFlags(&Request->Request);
+}
 
 bool TAclRuleForm::ValidateInput() {
-    if (!CheckRequired(MaskIDEdit, "Mask ID must be set.")) return false;
+    if (!CheckRequired(MaskIDEdit, KeyRefusal)) return false;
     if (!CheckRequired(AccessEdit, "Access ID must be set.")) return false;
     if (!ValidateFields()) return false;
     if (Action.cbxEnableReplaceDSCP && Ticked(Action.cbxEnableReplaceDSCP) && Ticked(Action.cbxRepTosState)) {
-        ShowMessage("Can not set 'Replace DSCP' or 'Replace Tos' at same time.");
+        ShowMessage(ReplaceBothRefusal);
         return false;
     }
     if (Egress()) {
         // One place at most, or none: the rule then applies everywhere.
-        return CheckRequiredIfChecked(Place.cbxPortGroup, Place.PortGroupEdit, "Some check field is empty.") &&
+        return CheckRequiredIfChecked(Place.cbxPortGroup, Place.PortGroupEdit,
+                                      "Some check field is empty.") &&
                CheckRequiredIfChecked(Place.PortChkBox, Place.PortEdit, "Some check field is empty.") &&
                CheckRequiredIfChecked(VLANBaseChkBox, VLANBasedVIDEdit, "Some check field is empty.");
     }
@@ -418,26 +498,43 @@ void TAclRuleForm::Write(bool add) {
     }
     DataComplete = 0;
     Request->Get();
-    if (add) ClearEditor();
+    if (add || ResetAfterEdit) {
+        AddMode();
+        ClearEditor();
+        if (ResetAfterEdit) RunRules();
+    }
+}
+
+bool TAclRuleForm::IsListed(const std::string& profile, const std::string& access) const {
+    // As numbers: an access ID typed as "007" is the listed 7.
+    auto same = [](const std::string& a, const std::string& b) {
+        int64_t x = 0, y = 0;
+        if (ParseAclInteger(a, x) == TAclNumber::Valid && ParseAclInteger(b, y) == TAclNumber::Valid)
+            return x == y;
+        return a == b;
+    };
+    for (int row = 0; row < ListView1->Items()->Count(); ++row) {
+        TListItem* item = ListView1->Items()->Item(row);
+        if (item->SubItems()->Count() > 0 && same(item->Caption(), profile) &&
+            same(item->SubItems()->Strings(0), access))
+            return true;
+    }
+    return false;
 }
 
 void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (!DataComplete) {
+    if (AddWaitsForRead && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
     if (!SettleStoppedWalk()) return;
     Request->Request.Active = true;
     if (!ValidateInput()) return;
-    for (int row = 0; row < ListView1->Items()->Count(); ++row) {
-        TListItem* item = ListView1->Items()->Item(row);
-        if (item->Caption() == MaskIDEdit->Text() && item->SubItems()->Count() > 0 &&
-            item->SubItems()->Strings(0) == AccessEdit->Text()) {
-            ShowMessage(DuplicateRefusal);
-            SetActiveControl(MaskIDEdit);
-            return;
-        }
+    if (IsListed(MaskIDEdit->Text(), AccessEdit->Text())) {
+        ShowMessage(DuplicateRefusal);
+        SetActiveControl(MaskIDEdit);
+        return;
     }
     if (Action.cbxPermit && !Action.cbxPermit->Checked()) {
         ShowMessage(PermitRefusal);
@@ -470,7 +567,14 @@ void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
 }
 
 void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
-    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    if (Frame.Closing()) return;
+    // A running walk is stopped and let end first; after Stop the request is
+    // made active again, or the blocking write would send nothing.
+    if (TFeatureFrame::IsBusy(Request)) {
+        StopButtonClick(StopButton);
+        if (!SettleStoppedWalk()) return;
+    }
+    Request->Request.Active = true;
     {
         TAccessMarkGuard marks(*Request); // the mode and the marks come back however the write ends
         Request->Mode = 0;
@@ -502,6 +606,7 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
         Request->Request.Active = true;
         ClearEditor();
         RunRules();
+        if (Egress()) RunPlaceRules();
         AddMode();
         DataComplete = 0;
         if (!Request->Get()) DataComplete = 1;
@@ -513,9 +618,15 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
     }
 }
 
-void TAclRuleForm::AddCheckButtonClick(TObject* /*Sender*/) { CheckEnabledBoxes(FieldCheckBoxes); }
+void TAclRuleForm::AddCheckButtonClick(TObject* /*Sender*/) {
+    CheckEnabledBoxes(FieldCheckBoxes);
+    CheckOwnBoxes(true);
+}
 
-void TAclRuleForm::CleanCheButtonClick(TObject* /*Sender*/) { UncheckBoxes(FieldCheckBoxes); }
+void TAclRuleForm::CleanCheButtonClick(TObject* /*Sender*/) {
+    UncheckBoxes(FieldCheckBoxes);
+    CheckOwnBoxes(false);
+}
 
 bool TAclRuleForm::SettleStoppedWalk() {
     return Frame.WaitIdle(Request, TFeatureFrame::ExchangeBoundMs(Request));
@@ -537,6 +648,7 @@ void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
         AddMode();
         ClearEditor();
         RunRules();
+        if (Egress()) RunPlaceRules();
         return;
     }
     MaskIDEdit->SetText(item->Caption());
@@ -551,6 +663,7 @@ void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
     if (Egress()) {
         SelectPlace(item, PortIndex, 768, Place.PortChkBox, Place.PortEdit);
         SelectPlace(item, PortGroupIndex, 64, Place.cbxPortGroup, Place.PortGroupEdit);
+        RunPlaceRules();
     }
 }
 

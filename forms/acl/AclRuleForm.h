@@ -12,6 +12,7 @@
 #include <string>
 
 class TButton;
+class TGroupBox;
 class TListItem;
 class TListView;
 class TPanel;
@@ -50,6 +51,9 @@ struct TAclEgressPlace {
     TEdit* PortEdit = nullptr;
     TCheckBox* cbxPortGroup = nullptr;
     TEdit* PortGroupEdit = nullptr;
+    // The time range a rule may name; its edit carries Tag 1, so "deny" shuts it.
+    TCheckBox* cbxTimeRange = nullptr;
+    TEdit* TimeRangeEdit = nullptr;
 };
 
 class TAclRuleForm : public TBasicForm {
@@ -90,6 +94,17 @@ public:
     int PortIndex = -1;      // egress: the single port
     int PortGroupIndex = -1; // egress: the port group
 
+    // What differs between the rule windows, set by each in its constructor.
+    int PortColumns = 12; // port boxes per unit page of the ingress selector
+    std::string KeyRefusal = "Mask ID must be set.";
+    std::string DuplicateRefusal =
+        "Has already a record with the same Profile ID and Access ID. Please change eithor of them.";
+    std::string PermitRefusal = "'Permit' option must be checked.";
+    std::string ReplaceBothRefusal = "Can not set 'Replace DSCP' or 'Replace Tos' at same time.";
+    bool AddWaitsForRead = true; // Add refuses while a read runs
+    bool ResetAfterEdit = false; // Edit returns to add mode with a cleared editor
+    bool OnePlaceOnly = false;   // egress: the SET carries at most one of the three places
+
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void GetButtonClick(TObject* Sender);
@@ -108,6 +123,7 @@ public:
     void VLANBaseChkBoxClick(TObject* Sender);
     void PortChkBoxClick(TObject* Sender);
     void cbxPortGroupClick(TObject* Sender);
+    void cbxTimeRangeClick(TObject* Sender);
 
     void GetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
     void SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
@@ -124,15 +140,13 @@ protected:
     virtual bool ValidateFields() = 0;
     // The window's own rules, run with the shared ones.
     virtual void RunOwnRules() {}
-    // The window's own fields put back to their first state, at the end of ClearEditor.
-    virtual void ResetOwnFields() {}
+    // The window's own resets, at the end of ClearEditor.
+    virtual void ClearOwnFields() {}
+    // The boxes Check All and Clear Checks set besides the field boxes.
+    virtual void CheckOwnBoxes(bool /*checked*/) {}
     // The whole check chain before Add and Edit; windows whose checks run in
     // another order or say other texts replace it.
     virtual bool ValidateInput();
-    // Add's refusals: a rule with the keys already listed, Permit unticked.
-    std::string DuplicateRefusal =
-        "Has already a record with the same Profile ID and Access ID. Please change eithor of them.";
-    std::string PermitRefusal = "'Permit' option must be checked.";
     // Replace DSCP and replace ToS shut each other in their handlers; off,
     // each handler opens and shuts only its own value field ("disabled" shuts
     // it, any other state opens the ToS one) and only the check excludes them.
@@ -144,6 +158,14 @@ protected:
     void BindPlain(int varIndex, TControl* control);
     void RunRules();
     TLabel* AddLabel(TWinControl* parent, const std::string& caption, int left, int top);
+    // Field controls of the editor groups, named and placed.
+    TGroupBox* MakeGroup(const char* name, const std::string& caption, int left, int top, int width,
+                         int height);
+    TCheckBox* MakeFieldBox(TWinControl* parent, const char* name, const std::string& caption, int left,
+                            int top, int width, int tag = 0);
+    TEdit* MakeFieldEdit(TWinControl* parent, const char* name, int left, int top, int width, int tag = 0);
+    TComboBox* MakeFieldCombo(TWinControl* parent, const char* name, int left, int top, int width,
+                              int tag = 0);
 
 private:
     // Waits (bounded) for a stopped walk's last answer; false when the window went meanwhile.
@@ -152,6 +174,9 @@ private:
     // Checked: this place only; unchecked: the others open again.
     void ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff);
     void SelectPlace(TListItem* item, int varIndex, int high, TCheckBox* box, TEdit* edit);
+    // Egress: the place and time-range rules in the order that settles the boxes.
+    void RunPlaceRules();
+    bool IsListed(const std::string& profile, const std::string& access) const;
     void AddMode();
     void Write(bool add);
     void ShowStatusText(const std::string& text);
