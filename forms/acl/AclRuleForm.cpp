@@ -116,9 +116,9 @@ TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int wi
         e->SetBounds(left, top, w, 21);
         return e;
     };
-    AddLabel(pnlEditor, "Profile ID", 8, 8);
+    MaskIDLabel = AddLabel(pnlEditor, "Profile ID", 8, 8);
     MaskIDEdit = edit("MaskIDEdit", 90, 8, 50);
-    AddLabel(pnlEditor, "Access ID", 160, 8);
+    AccessLabel = AddLabel(pnlEditor, "Access ID", 160, 8);
     AccessEdit = edit("AccessEdit", 230, 8, 50);
     VLANBaseChkBox = new TCheckBox(this);
     VLANBaseChkBox->SetName("VLANBaseChkBox");
@@ -232,10 +232,11 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
         Request->BindListView(ListView1, true);
         BindFields();
         Frame.SetStatusBar(StatusBar1);
-        Frame.ReportTo(Request);
+        if (ReportRequestStatus) Frame.ReportTo(Request);
         Frame.BindSampleCounter(ListView1, StaticText1);
         FieldCount = Request->Request.VarList.GetCount();
         ClearEditor();
+        FirstEditorState();
         RunRules();
         if (Egress()) RunPlaceRules();
         AddMode();
@@ -475,7 +476,7 @@ void TAclRuleForm::Write(bool add) {
         Request->Set(false, true, "");
     } catch (const std::exception& e) {
         // The guard has put the marks back.
-        AddMode();
+        if (!KeepButtonsAfterFailedWrite) AddMode();
         ClearEditor();
         RunRules();
         DataComplete = 1;
@@ -510,7 +511,8 @@ bool TAclRuleForm::IsListed(const std::string& profile, const std::string& acces
 
 void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (AddWaitsForRead && !DataComplete) {
+    if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
+    if (UsesReadFlag && AddWaitsForRead && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
@@ -533,7 +535,8 @@ void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (!DataComplete) {
+    if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
+    if (UsesReadFlag && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
@@ -546,6 +549,8 @@ void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
+    // A rule is named by both IDs; a cleared editor names none.
+    if (MaskIDEdit->Text().empty() || AccessEdit->Text().empty()) return;
     // A running walk is stopped and let end first; after Stop the request is
     // made active again, or the blocking write would send nothing.
     if (TFeatureFrame::IsBusy(Request)) {
@@ -563,7 +568,10 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
         try {
             Request->Set(false, true, "");
         } catch (const std::exception& e) {
-            Request->ShowStatus(e.what());
+            if (Request->HasStatusOutput())
+                Request->ShowStatus(e.what());
+            else
+                ShowStatusText(e.what()); // not lost where the request shows nothing
         }
     }
     GetButtonClick(GetButton);
@@ -572,7 +580,7 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (!DataComplete) {
+    if (UsesReadFlag && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }

@@ -76,7 +76,9 @@ public:
     TStatusBar* StatusBar1;
     TPanel* pnlEditor; // where a window puts its groups
     TPanel* StackingPortPanel;
+    TLabel* MaskIDLabel;
     TEdit* MaskIDEdit;
+    TLabel* AccessLabel;
     TEdit* AccessEdit;
     TComboBox* RowComboBox;
     TCheckBox* VLANBaseChkBox;
@@ -104,6 +106,12 @@ public:
     bool AddWaitsForRead = true; // Add refuses while a read runs
     bool ResetAfterEdit = false; // Edit returns to add mode with a cleared editor
     bool OnePlaceOnly = false;   // egress: the SET carries at most one of the three places
+    // Windows that keep no read-finished flag never refuse with "Get data not
+    // complete.": Add and Edit do nothing while a walk fills the list, and
+    // Refresh starts a new walk.
+    bool UsesReadFlag = true;
+    bool ReportRequestStatus = true;          // the request's status lines go to panel 0
+    bool KeepButtonsAfterFailedWrite = false; // a failed write leaves Edit and Delete as they were
 
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -140,6 +148,8 @@ protected:
     virtual bool ValidateFields() = 0;
     // The window's own rules, run with the shared ones.
     virtual void RunOwnRules() {}
+    // The editor of a freshly opened window, set after its first clear.
+    virtual void FirstEditorState() {}
     // The window's own resets, at the end of ClearEditor.
     virtual void ClearOwnFields() {}
     // The boxes Check All and Clear Checks set besides the field boxes.
