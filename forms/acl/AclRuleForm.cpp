@@ -232,10 +232,11 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
         Request->BindListView(ListView1, true);
         BindFields();
         Frame.SetStatusBar(StatusBar1);
-        Frame.ReportTo(Request);
+        if (ReportRequestStatus) Frame.ReportTo(Request);
         Frame.BindSampleCounter(ListView1, StaticText1);
         FieldCount = Request->Request.VarList.GetCount();
         ClearEditor();
+        FirstEditorState();
         RunRules();
         if (Egress()) RunPlaceRules();
         AddMode();
@@ -492,7 +493,7 @@ void TAclRuleForm::Write(bool add) {
         Request->Set(false, true, "");
     } catch (const std::exception& e) {
         // The guard has put the marks back.
-        AddMode();
+        if (!KeepButtonsAfterFailedWrite) AddMode();
         ClearEditor();
         RunRules();
         DataComplete = 1;
@@ -527,7 +528,8 @@ bool TAclRuleForm::IsListed(const std::string& profile, const std::string& acces
 
 void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (AddWaitsForRead && !DataComplete) {
+    if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
+    if (UsesReadFlag && AddWaitsForRead && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
@@ -558,7 +560,8 @@ void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
         if (ValidateInput()) DeleteButtonClick(DeleteButton);
         return;
     }
-    if (!DataComplete) {
+    if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
+    if (UsesReadFlag && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
@@ -571,6 +574,8 @@ void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
+    // A rule is named by both IDs; a cleared editor names none.
+    if (MaskIDEdit->Text().empty() || AccessEdit->Text().empty()) return;
     // A running walk is stopped and let end first; after Stop the request is
     // made active again, or the blocking write would send nothing.
     if (TFeatureFrame::IsBusy(Request)) {
@@ -588,7 +593,10 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
         try {
             Request->Set(false, true, "");
         } catch (const std::exception& e) {
-            Request->ShowStatus(e.what());
+            if (Request->HasStatusOutput())
+                Request->ShowStatus(e.what());
+            else
+                ShowStatusText(e.what()); // not lost where the request shows nothing
         }
     }
     GetButtonClick(GetButton);
@@ -597,7 +605,7 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (!DataComplete) {
+    if (UsesReadFlag && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }

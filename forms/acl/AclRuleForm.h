@@ -104,6 +104,12 @@ public:
     bool AddWaitsForRead = true; // Add refuses while a read runs
     bool ResetAfterEdit = false; // Edit returns to add mode with a cleared editor
     bool OnePlaceOnly = false;   // egress: the SET carries at most one of the three places
+    // Windows that keep no read-finished flag never refuse with "Get data not
+    // complete.": Add and Edit do nothing while a walk fills the list, and
+    // Refresh starts a new walk.
+    bool UsesReadFlag = true;
+    bool ReportRequestStatus = true;          // the request's status lines go to panel 0
+    bool KeepButtonsAfterFailedWrite = false; // a failed write leaves Edit and Delete as they were
 
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -156,6 +162,8 @@ protected:
     // Edit follows the selected row's own status: a row that reads
     // "createAndGo" is added, one that reads "destroy" deleted.
     bool EditByRowStatus = false;
+    // The editor of a freshly opened window, set after its first clear.
+    virtual void FirstEditorState() {}
     // The boxes Check All and Clear Checks set besides the field boxes.
     virtual void CheckOwnBoxes(bool /*checked*/) {}
     void BindPortList(int varIndex);
