@@ -11,11 +11,9 @@
 #include "mibdefs/Oid_egressacl.h"
 #include "platform/CommandLine.h"
 #include "tests/forms/acl/acl_fixture.h"
-#include "tests/support/SimulatedSwitch.h"
 
 #include <functional>
 #include <map>
-#include <tuple>
 
 using namespace acltest;
 using bindtest::PumpUntil;
@@ -496,6 +494,14 @@ TEST_F(RuleWindows, EgressPlaceBoxesExcludeEachOther) {
     EXPECT_FALSE(w->TimeRangeEdit->Enabled());
     w->cbxTimeRange->SetChecked(true);
     EXPECT_TRUE(w->TimeRangeEdit->Enabled());
+    // The user value opens with a protocol ID.
+    w->cbxProtocol->SetChecked(true);
+    Choose(w, "ProtocolComboBox", "protocolId");
+    w->cbxProtocolID->SetChecked(false);
+    EXPECT_FALSE(w->cbxUser->Enabled());
+    w->cbxProtocolID->SetChecked(true);
+    EXPECT_TRUE(w->cbxUser->Enabled());
+    EXPECT_TRUE(w->UserEdit->Enabled());
 }
 
 // ---- selection: a cell with no number is out of range, and the handler goes on
@@ -589,101 +595,5 @@ TEST_F(RuleWindows, ARefusedAddIsShownUnderTheProgramsName) {
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_EQ(boxes.Seen[0].Caption, "VQRManager");
 }
-
-} // namespace
-
-// ---- on the simulated switch: every rule window reads its three rules,
-// shows them (a PNG under the build's test output) and closes cleanly. These
-// rows join the one open-every-window table once it is in.
-
-namespace {
-
-struct RuleWindowOnSwitch {
-    const char* name;
-    std::function<TAclRuleForm*()> make;
-    const char* caption;
-    int placeColumn; // the selected row's place cell
-    const char* placeText;
-};
-
-class OpenRuleWindows : public testing::TestWithParam<RuleWindowOnSwitch> {
-protected:
-    static void SetUpTestSuite() {
-        Switch = new vqrtest::SimulatedSwitch;
-        Switch->start();
-    }
-    static void TearDownTestSuite() {
-        delete Switch;
-        Switch = nullptr;
-    }
-    void SetUp() override {
-        Application->Initialize();
-        Screen->SetPixelsPerInch(96);
-        AgentIpText = "127.0.0.1";
-        kvtest::UseV1Defaults(500);
-        DefaultSNMPSettings.Device.Port = Switch->port();
-        // Units 1 and 2 of a stack, so the port selector shows their ports.
-        Units.reset(Create<TForm>(Application));
-        auto* view = new TListView(Units.get());
-        view->SetViewStyle(vsReport);
-        for (const auto& [unit, mode, model] :
-             {std::tuple{"1", "master", "VQR-7480-28TC"}, std::tuple{"2", "backup", "VQR-7480-52P"}}) {
-            TListItem* item = view->Items()->Add();
-            item->SetCaption(unit);
-            for (const char* cell : {"00-01-02-03-04-05", "1", "28", "", mode, "2.60", model, "exist"})
-                item->SubItems()->Add(cell);
-        }
-        StackModeText = "enabled";
-        StackUnitListView = view;
-        StackUnitCount = 2;
-    }
-    void TearDown() override {
-        StackModeText.clear();
-        StackUnitListView = nullptr;
-        StackUnitCount = 0;
-        Units.reset();
-        Screen->SetPixelsPerInch(0);
-    }
-    static vqrtest::SimulatedSwitch* Switch;
-    kvtest::FormPtr Units;
-};
-vqrtest::SimulatedSwitch* OpenRuleWindows::Switch = nullptr;
-
-TEST_P(OpenRuleWindows, ReadsShowsAndClosesCleanly) {
-    const RuleWindowOnSwitch& w = GetParam();
-    kvtest::FormPtr form{w.make()};
-    auto* f = static_cast<TAclRuleForm*>(form.get());
-    ASSERT_TRUE(PumpUntil([&] { return f->DataComplete == 1 && !TFeatureFrame::IsBusy(f->Request); }));
-    const std::string status = f->StatusBar1->Panels()->Items(0)->Text();
-    EXPECT_EQ(status.rfind("Get: Ok!", 0), 0u) << status;
-    ASSERT_EQ(f->ListView1->Items()->Count(), 3);
-    EXPECT_EQ(f->StaticText1->Caption(), "3");
-    EXPECT_EQ(Cell(f->ListView1, 2, w.placeColumn), w.placeText);
-    f->SetCaption(std::string(w.caption) + "127.0.0.1");
-
-    vcl::testing::ModalDriver modal;
-    modal.Then([&](TForm* shown) {
-        vcl::testing::ClickListItem(f->ListView1, 2);
-        EXPECT_TRUE(f->VLANBaseChkBox->Checked());
-        SavePng(shown, std::string("acl_rule_") + w.name);
-        vcl::testing::ClickListItem(f->ListView1, 0);
-        SavePng(shown, std::string("acl_rule_") + w.name + "_first");
-        f->CloseButton->Click();
-    });
-    form->ShowModal();
-    EXPECT_EQ(f->Request, nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Windows, OpenRuleWindows,
-    testing::Values(RuleWindowOnSwitch{"Ethernet", Maker<TEthernetProfileRuleForm>(),
-                                       "ACL Ethernet Rule Table: ", 19, "10"},
-                    RuleWindowOnSwitch{"IPv4", Maker<TIPProfileRuleForm>(), "ACL IPv4 Rule Table: ", 26,
-                                       "20"},
-                    RuleWindowOnSwitch{"EgressEthernet", Maker<TEgrssEthernetProfileRuleForm>(),
-                                       "Egress ACL Ethernet Rule Table: ", 11, "30"},
-                    RuleWindowOnSwitch{"EgressIPv4", Maker<TEgressIPv4RuleForm>(),
-                                       "Egress ACL IPv4 Rule Table: ", 21, "40"}),
-    [](const testing::TestParamInfo<RuleWindowOnSwitch>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,11 +11,15 @@
 //   Dialog(List(...), "name_dialog", OpenDialogStep),                     // a dialog of that window
 // and a field set after it for more checks (designed size, a cell of row 0).
 #include "forms/FeatureFrame.h"
+#include "forms/acl/EgressACLEthernetRuleFormUnit.h"
+#include "forms/acl/EgressACLIPV4RuleFormUnit.h"
 #include "forms/acl/EgressEthernetProfileFormUnit.h"
 #include "forms/acl/EgressIPv6ProfileFormUnit.h"
 #include "forms/acl/EgresssACLIPv4ProfileFormUnit.h"
 #include "forms/acl/EthernetProfileFormUnit.h"
+#include "forms/acl/EthernetProfileRuleUnit.h"
 #include "forms/acl/IPProfileFormUnit.h"
+#include "forms/acl/IPProfileRuleUnit.h"
 #include "forms/acl/IPv6ProfileFormUnit.h"
 #include "forms/acl/PktContentProfileFormUnit.h"
 #include "forms/l2/AggregatorPortTableFormUnit.h"
@@ -134,6 +138,15 @@ WindowRow AclProfile(const char* name, const char* handler, TFeatureOpener open,
     row.CloseButton = "CloseButton";
     row.ReadBeforeShown = true;
     row.Released = [](TForm* w) { return static_cast<TAclProfileForm*>(w)->Request == nullptr; };
+    return row;
+}
+
+// The ACL rule windows: three rules each; the picture shows the VLAN-based
+// one, and their Close button lets the request go.
+WindowRow AclRule(const char* name, const char* handler, TFeatureOpener open) {
+    WindowRow row = FirstCell(Clicking(List(name, handler, open, "ListView1", "StaticText1", 3), 2), 0, "1");
+    row.CloseButton = "CloseButton";
+    row.Released = [](TForm* w) { return static_cast<TAclRuleForm*>(w)->Request == nullptr; };
     return row;
 }
 
@@ -342,6 +355,11 @@ const std::vector<WindowRow> Windows = {
     AclProfile("acl_ipv6_profile", "IPv6MaskInformation1Click", Opens<TIPv6ProfileForm, &IPv6ProfileForm>, "Static", 706, 521, "v6-udp", 9),
     AclProfile("acl_egress_ipv6_profile", "IPv6Profile1Click", Opens<TEgressIPv6ProfileForm, &EgressIPv6ProfileForm>, "Static", 696, 495, "ev6-udp", 2),
     AclProfile("acl_packet_content_profile", "PayloadMaskInformation1Click", Opens<TPktContentProfileForm, &PktContentProfileForm>, "Static", 730, 520, "pc-one", 16),
+    // ACL rules
+    AclRule("acl_ethernet_rule", "RuleOfEthernetInformation1Click", Opens<TEthernetProfileRuleForm, &EthernetProfileRuleForm>),
+    AclRule("acl_ip_rule", "IPRule1Click", Opens<TIPProfileRuleForm, &IPProfileRuleForm>),
+    AclRule("acl_egress_ethernet_rule", "EthernetRule1Click", Opens<TEgrssEthernetProfileRuleForm, &EgrssEthernetProfileRuleForm>),
+    AclRule("acl_egress_ipv4_rule", "IPv4Rule1Click", Opens<TEgressIPv4RuleForm, &EgressIPv4RuleForm>),
 };
 // clang-format on
 
