@@ -239,6 +239,31 @@ TEST_F(RuleWindows, EgressIPv4AddPutsRowStatusFirstAndThePort) {
     EXPECT_TRUE(ReadAgainAfterSet(EgressIp));
 }
 
+TEST_F(RuleWindows, EthernetEditWithNoBoxTickedWritesTheRowsStatusAndPorts) {
+    Fill(EthernetProfileRuleVarDefs, 15,
+         {{"1.1", {{19, Value::Integer(0)}, {14, Ports({0, 66})}}}, {"1.2", {{19, Value::Integer(10)}}}});
+    Open<TEthernetProfileRuleForm>();
+    Read();
+    vcl::testing::ClickListItem(F->ListView1, 0);
+    F->EditButtonClick(F->EditButton);
+    ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                             At(14, "1.1", Ports({0, 66})),
+                             At(15, "1.1", Value::Integer(1)),
+                         }));
+    // A VLAN-based rule writes its VID in place of the ports.
+    Agent.clearLog();
+    vcl::testing::ClickListItem(F->ListView1, 1);
+    F->EditButtonClick(F->EditButton);
+    ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                             At(15, "1.2", Value::Integer(1)),
+                             At(20, "1.2", Value::Integer(10)),
+                         }));
+}
+
 // ---- Delete: one blocking SET of the row status, then the walk
 
 struct DeleteCase {
@@ -497,8 +522,10 @@ TEST_F(RuleWindows, EgressPlaceBoxesExcludeEachOther) {
     // The user value opens with a protocol ID.
     w->cbxProtocol->SetChecked(true);
     Choose(w, "ProtocolComboBox", "protocolId");
+    w->cbxProtocolID->SetChecked(true);
     w->cbxProtocolID->SetChecked(false);
     EXPECT_FALSE(w->cbxUser->Enabled());
+    EXPECT_FALSE(w->UserEdit->Enabled());
     w->cbxProtocolID->SetChecked(true);
     EXPECT_TRUE(w->cbxUser->Enabled());
     EXPECT_TRUE(w->UserEdit->Enabled());
