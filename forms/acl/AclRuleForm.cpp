@@ -435,7 +435,7 @@ void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff
         edit->SetEnabled(false);
     // Another place still ticked keeps the rule's place: the others stay shut.
     for (const auto& [other, otherEdit] : places)
-        if (other != box && other->Checked()) return;
+        if (other && other != box && other->Checked()) return;
     for (const auto& [other, otherEdit] : places)
         if (other != box) EnableControls({other, otherEdit});
 }
