@@ -265,6 +265,27 @@ TEST_F(CpuFilterRules, EthernetDeleteSendsTheStatusAloneAndBlocksThenWalks) {
     EXPECT_EQ(Agent.log(PduType::Set).size(), 1u);
 }
 
+TEST_F(CpuFilterRules, EthernetEditWritesTheRowsOwnStatusAndUntickedVlanFieldsStayOut) {
+    auto f = Open<TCPUFilterEthernetRuleForm>();
+    vcl::testing::ClickListItem(f->ListView1, 1);
+    f->cbxDestination->SetChecked(true);
+    f->DestMACEdit->SetText("0000000000AA");
+    // Ticked but shut with the VLAN box: neither checked nor written.
+    f->cbxVID->SetChecked(true);
+    f->RuleVIDEdit->SetText("");
+    f->EditButtonClick(f->EditButton);
+    ASSERT_TRUE(Agent.waitForPdus(2, std::chrono::seconds(5)));
+    Settle(f.get());
+    const auto all = Agent.log();
+    EXPECT_EQ(all[0].varbinds, (std::vector<VarBind>{
+                                   vb(Oid(EthEntry, 5, 2, 5), Value::Hex("0000000000AA")),
+                                   vb(Oid(EthEntry, 9, 2, 5), Value::Integer(1)),
+                                   vb(Oid(EthEntry, 10, 2, 5), Value::Hex(PortHex({1, 65}))),
+                               }));
+    EXPECT_EQ(all[1].type, PduType::GetNext);
+    EXPECT_FALSE(f->EditButton->Enabled());
+}
+
 TEST_F(CpuFilterRules, EthernetWalkGuards) {
     auto f = Open<TCPUFilterEthernetRuleForm>();
     // Slow answers keep the walk out.
@@ -592,8 +613,28 @@ protected:
         AgentIpText = "127.0.0.1";
         kvtest::UseV1Defaults(500);
         DefaultSNMPSettings.Device.Port = Switch->port();
+        // Units 1 and 2 present, so the selector shows their ports.
+        Units.reset(Create<TForm>(Application));
+        auto* view = new TListView(Units.get());
+        view->SetViewStyle(vsReport);
+        for (const char* unit : {"1", "2"}) {
+            TListItem* item = view->Items()->Add();
+            item->SetCaption(unit);
+            for (const char* cell : {"", "1", "28", "", "master", "", "VQR-7480-28TC", "exist"})
+                item->SubItems()->Add(cell);
+        }
+        StackModeText = "enabled";
+        StackUnitListView = view;
+        StackUnitCount = 2;
     }
-    void TearDown() override { Screen->SetPixelsPerInch(0); }
+    void TearDown() override {
+        StackModeText.clear();
+        StackUnitListView = nullptr;
+        StackUnitCount = 0;
+        Units.reset();
+        Screen->SetPixelsPerInch(0);
+    }
+    std::unique_ptr<TForm> Units;
     static vqrtest::SimulatedSwitch* Switch;
 };
 vqrtest::SimulatedSwitch* CpuFilterOnTheSimulatedSwitch::Switch = nullptr;
