@@ -61,11 +61,11 @@ TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int wi
     StaticText1->SetAlignment(taCenter);
     StaticText1->SetBorderStyle(sbsSunken);
     StaticText1->SetBounds(10, 12, 75, 19);
-    auto* samples = new TLabel(this);
-    samples->SetParent(Panel1);
-    samples->SetCaption("Samples");
-    samples->SetLeft(26);
-    samples->SetTop(36);
+    lblSamples = new TLabel(this);
+    lblSamples->SetParent(Panel1);
+    lblSamples->SetCaption("Samples");
+    lblSamples->SetLeft(26);
+    lblSamples->SetTop(36);
     GetButton = MakeButton(this, Panel1, "GetButton", "Refresh", 64);
     EditButton = MakeButton(this, Panel1, "EditButton", "Edit", 96);
     AddButton = MakeButton(this, Panel1, "AddButton", "Add", 128);
@@ -116,9 +116,9 @@ TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int wi
         e->SetBounds(left, top, w, 21);
         return e;
     };
-    MaskIDLabel = AddLabel(pnlEditor, "Profile ID", 8, 8);
+    lblMaskID = AddLabel(pnlEditor, "Profile ID", 8, 8);
     MaskIDEdit = edit("MaskIDEdit", 90, 8, 50);
-    AccessLabel = AddLabel(pnlEditor, "Access ID", 160, 8);
+    lblAccessID = AddLabel(pnlEditor, "Access ID", 160, 8);
     AccessEdit = edit("AccessEdit", 230, 8, 50);
     VLANBaseChkBox = new TCheckBox(this);
     VLANBaseChkBox->SetName("VLANBaseChkBox");
@@ -293,7 +293,7 @@ void TAclRuleForm::ClearEditor() {
     RowComboBox->SetText("createAndGo");
     VLANBaseChkBox->SetChecked(false);
     if (PortSelector) PortSelector->UncheckAllPorts();
-    ClearOwnFields();
+    ResetOwnFields();
     Frame.UpdateSampleCounter();
 }
 
@@ -340,6 +340,13 @@ void TAclRuleForm::EnablePriorityComboBoxChange(TObject* /*Sender*/) {
 void TAclRuleForm::EnableReplaceDSCPComboBoxChange(TObject* /*Sender*/) {
     if (!Action.EnableReplaceDSCPComboBox) return;
     const std::string state = Action.EnableReplaceDSCPComboBox->Text();
+    if (!DscpTosExclusive) {
+        if (state == "disabled")
+            DisableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
+        else if (state == "enabled")
+            EnableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
+        return;
+    }
     if (state == "disabled") {
         DisableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
         EnableControls({Action.cbxRepTosState, Action.RepTosStateComboBox});
@@ -352,6 +359,13 @@ void TAclRuleForm::EnableReplaceDSCPComboBoxChange(TObject* /*Sender*/) {
 void TAclRuleForm::RepTosStateComboBoxChange(TObject* /*Sender*/) {
     if (!Action.RepTosStateComboBox) return;
     const std::string state = Action.RepTosStateComboBox->Text();
+    if (!DscpTosExclusive) {
+        if (state == "disabled")
+            DisableControls({Action.TosValueEdit, Action.cbxRepTosValue});
+        else
+            EnableControls({Action.TosValueEdit, Action.cbxRepTosValue});
+        return;
+    }
     if (state == "disabled") {
         DisableControls({Action.TosValueEdit, Action.cbxRepTosValue});
         EnableControls({Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox});
@@ -535,6 +549,14 @@ void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
+    if (EditByRowStatus && RowComboBox->Text() == "createAndGo") {
+        AddButtonClick(AddButton);
+        return;
+    }
+    if (EditByRowStatus && RowComboBox->Text() == "destroy") {
+        if (ValidateInput()) DeleteButtonClick(DeleteButton);
+        return;
+    }
     if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
     if (UsesReadFlag && !DataComplete) {
         ShowMessage(NotComplete);

@@ -75,10 +75,11 @@ public:
     TListView* ListView1;
     TStatusBar* StatusBar1;
     TPanel* pnlEditor; // where a window puts its groups
+    TLabel* lblSamples;
+    TLabel* lblMaskID; // the key labels, for a window to caption and place
+    TLabel* lblAccessID;
     TPanel* StackingPortPanel;
-    TLabel* MaskIDLabel;
     TEdit* MaskIDEdit;
-    TLabel* AccessLabel;
     TEdit* AccessEdit;
     TComboBox* RowComboBox;
     TCheckBox* VLANBaseChkBox;
@@ -99,9 +100,6 @@ public:
     // What differs between the rule windows, set by each in its constructor.
     int PortColumns = 12; // port boxes per unit page of the ingress selector
     std::string KeyRefusal = "Mask ID must be set.";
-    std::string DuplicateRefusal =
-        "Has already a record with the same Profile ID and Access ID. Please change eithor of them.";
-    std::string PermitRefusal = "'Permit' option must be checked.";
     std::string ReplaceBothRefusal = "Can not set 'Replace DSCP' or 'Replace Tos' at same time.";
     bool AddWaitsForRead = true; // Add refuses while a read runs
     bool ResetAfterEdit = false; // Edit returns to add mode with a cleared editor
@@ -150,8 +148,22 @@ protected:
     virtual void RunOwnRules() {}
     // The editor of a freshly opened window, set after its first clear.
     virtual void FirstEditorState() {}
-    // The window's own resets, at the end of ClearEditor.
-    virtual void ClearOwnFields() {}
+    // The window's own fields put back to their first state, at the end of ClearEditor.
+    virtual void ResetOwnFields() {}
+    // The whole check chain before Add and Edit; windows whose checks run in
+    // another order or say other texts replace it.
+    virtual bool ValidateInput();
+    // Add's refusals: a rule with the keys already listed, Permit unticked.
+    std::string DuplicateRefusal =
+        "Has already a record with the same Profile ID and Access ID. Please change eithor of them.";
+    std::string PermitRefusal = "'Permit' option must be checked.";
+    // Replace DSCP and replace ToS shut each other in their handlers; off,
+    // each handler opens and shuts only its own value field ("disabled" shuts
+    // it, any other state opens the ToS one) and only the check excludes them.
+    bool DscpTosExclusive = true;
+    // Edit follows the selected row's own status: a row that reads
+    // "createAndGo" is added, one that reads "destroy" deleted.
+    bool EditByRowStatus = false;
     // The boxes Check All and Clear Checks set besides the field boxes.
     virtual void CheckOwnBoxes(bool /*checked*/) {}
     void BindPortList(int varIndex);
@@ -177,7 +189,6 @@ private:
     // Egress: the place and time-range rules in the order that settles the boxes.
     void RunPlaceRules();
     bool IsListed(const std::string& profile, const std::string& access) const;
-    bool ValidateInput();
     void AddMode();
     void Write(bool add);
     void ShowStatusText(const std::string& text);

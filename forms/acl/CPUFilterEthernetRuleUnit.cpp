@@ -40,8 +40,8 @@ void TCPUFilterEthernetRuleForm::BindFields() {
     BindField(10, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
 }
 
-void TCPUFilterEthernetRuleForm::ClearOwnFields() {
-    TCPUFilterRuleForm::ClearOwnFields();
+void TCPUFilterEthernetRuleForm::ResetOwnFields() {
+    TCPUFilterRuleForm::ResetOwnFields();
     RuleVLANcbx->SetChecked(false);
     RuleVLANcbxClick(RuleVLANcbx);
 }

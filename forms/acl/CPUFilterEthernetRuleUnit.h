@@ -28,7 +28,7 @@ protected:
     void BindFields() override;
     bool ValidateFields() override;
     void RunOwnRules() override { RuleVLANcbxClick(RuleVLANcbx); }
-    void ClearOwnFields() override;
+    void ResetOwnFields() override;
     // "Check All" ticks the VLAN box last, so the VLAN fields it opens stay unticked.
     void CheckOwnBoxes(bool checked) override { RuleVLANcbx->SetChecked(checked); }
 };

@@ -75,10 +75,10 @@ void TCPUFilterIPRuleForm::FirstEditorState() {
     ProtocolComboBoxChange(ProtocolComboBox);
 }
 
-void TCPUFilterIPRuleForm::ClearOwnFields() {
+void TCPUFilterIPRuleForm::ResetOwnFields() {
     // The protocol combo is back on "none"; the protocol fields keep whether
     // they can be used until a rule or a protocol is chosen.
-    TCPUFilterRuleForm::ClearOwnFields();
+    TCPUFilterRuleForm::ResetOwnFields();
     RuleVLANcbx->SetChecked(false);
     RuleVLANcbxClick(RuleVLANcbx);
 }

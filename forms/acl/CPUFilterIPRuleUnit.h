@@ -44,7 +44,7 @@ protected:
     bool ValidateFields() override;
     void RunOwnRules() override { RuleVLANcbxClick(RuleVLANcbx); }
     void FirstEditorState() override;
-    void ClearOwnFields() override;
+    void ResetOwnFields() override;
     // "Check All" opens the VLAN fields first, so they are ticked with the others.
     void CheckOwnBoxes(bool checked) override;
 };

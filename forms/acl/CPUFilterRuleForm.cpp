@@ -30,14 +30,14 @@ TCPUFilterRuleForm::TCPUFilterRuleForm(TComponent* AOwner, const KvSNMPVarDef* t
     grpRule = MakeGroup("grpRule", "Rule", 8, 4, 210, 100);
     ProfileIDEdit = MaskIDEdit;
     ProfileIDEdit->SetName("ProfileIDEdit");
-    MaskIDLabel->SetParent(grpRule);
-    MaskIDLabel->SetCaption("Profile ID (1-5)");
-    MaskIDLabel->SetBounds(10, 21, MaskIDLabel->Width(), MaskIDLabel->Height());
+    lblMaskID->SetParent(grpRule);
+    lblMaskID->SetCaption("Profile ID (1-5)");
+    lblMaskID->SetBounds(10, 21, lblMaskID->Width(), lblMaskID->Height());
     ProfileIDEdit->SetParent(grpRule);
     ProfileIDEdit->SetBounds(115, 18, 50, 21);
-    AccessLabel->SetParent(grpRule);
-    AccessLabel->SetCaption("Access ID (0-100)");
-    AccessLabel->SetBounds(10, 47, AccessLabel->Width(), AccessLabel->Height());
+    lblAccessID->SetParent(grpRule);
+    lblAccessID->SetCaption("Access ID (0-100)");
+    lblAccessID->SetBounds(10, 47, lblAccessID->Width(), lblAccessID->Height());
     AccessEdit->SetParent(grpRule);
     AccessEdit->SetBounds(115, 44, 50, 21);
     AddLabel(grpRule, "0 = auto_assign", 10, 70);
@@ -114,7 +114,7 @@ void TCPUFilterRuleForm::BindRowStatus(int varIndex) {
     RowStatusIndex = varIndex;
 }
 
-void TCPUFilterRuleForm::ClearOwnFields() {
+void TCPUFilterRuleForm::ResetOwnFields() {
     RowComboBox->SetItemIndex(0);
 }
 

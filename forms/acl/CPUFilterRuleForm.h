@@ -36,7 +36,7 @@ protected:
     // A freshly opened window offers "permit" and "createAndGo"; a cleared
     // editor shows the first items, "deny" and "active".
     void FirstEditorState() override;
-    void ClearOwnFields() override;
+    void ResetOwnFields() override;
     // Profile and access ID edits, bound with their invisible boxes.
     void BindKeys(const std::string& profileFormat);
     // An edit with its field box; its format is checked again before a write.
