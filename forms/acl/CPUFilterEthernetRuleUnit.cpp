@@ -1,5 +1,6 @@
 #include "forms/acl/CPUFilterEthernetRuleUnit.h"
 
+#include "forms/acl/AclRuleFields.h"
 #include "gui/GUIValidators.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_acl.h"
@@ -67,7 +68,5 @@ bool TCPUFilterEthernetRuleForm::ValidateFields() {
 
 void TCPUFilterEthernetRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
     // Only whether they can be used changes: texts and ticks stay.
-    const bool on = RuleVLANcbx->Checked();
-    for (TControl* c : std::initializer_list<TControl*>{cbxVID, cbxVlanName, RuleVIDEdit, RuleVLANNameEdit})
-        c->SetEnabled(on);
+    SetEnabledAll(RuleVLANcbx->Checked(), {cbxVID, cbxVlanName, RuleVIDEdit, RuleVLANNameEdit});
 }

@@ -1,6 +1,6 @@
 #include "forms/acl/CPUFilterIPRuleUnit.h"
 
-#include "forms/acl/AclRules.h"
+#include "forms/acl/AclRuleFields.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/ComCtrls.h"
@@ -107,24 +107,15 @@ void TCPUFilterIPRuleForm::CheckOwnBoxes(bool checked) {
 }
 
 void TCPUFilterIPRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
-    const bool on = RuleVLANcbx->Checked();
-    for (TControl* c : std::initializer_list<TControl*>{cbxVID, cbxVlanName, RuleVIDEdit, RuleVLANNameEdit})
-        c->SetEnabled(on);
+    SetEnabledAll(RuleVLANcbx->Checked(), {cbxVID, cbxVlanName, RuleVIDEdit, RuleVLANNameEdit});
 }
 
 void TCPUFilterIPRuleForm::ProtocolComboBoxChange(TObject* /*Sender*/) {
-    static constexpr TAclProtocolRow Off{"", false, false, false, false, false};
-    const TAclProtocolRow* found = ProtocolRowOf(IPv4ProtocolRows, ProtocolComboBox->ItemIndex());
-    const TAclProtocolRow& p = found ? *found : Off;
-    auto apply = [this](bool on, std::initializer_list<TControl*> fields) {
-        if (on)
-            EnableControls(fields);
-        else
-            DisableControls(fields);
-    };
-    apply(p.Icmp || p.Igmp, {cbxType, TypeEdit});
-    apply(p.Icmp, {cbxCode, CodeEdit});
-    apply(p.Tcp || p.Udp, {cbxSourcePort, SourcePortEdit, cbxDestPort, DestPortEdit});
-    apply(p.Tcp, {cbxFBs, FlagEdit});
-    apply(p.ProtocolId, {cbxProtocolID, ProtocolIDEdit, cbxUserMask, UserMaskEdit});
+    ApplyIPv4ProtocolRule(this, ProtocolComboBox->ItemIndex(),
+                          {.Type = {cbxType, TypeEdit},
+                           .Code = {cbxCode, CodeEdit},
+                           .Ports = {cbxSourcePort, SourcePortEdit, cbxDestPort, DestPortEdit},
+                           .Flags = {cbxFBs, FlagEdit},
+                           .PortMasks = {},
+                           .ProtocolId = {cbxProtocolID, ProtocolIDEdit, cbxUserMask, UserMaskEdit}});
 }
