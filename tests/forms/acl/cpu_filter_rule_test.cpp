@@ -394,6 +394,15 @@ TEST_F(CpuFilterRules, IPv4RowProtocolDecidesTheFields) {
         EXPECT_FALSE(f->RuleVLANcbx->Checked());
         EXPECT_FALSE(f->cbxVID->Checked());
     }
+    // Refresh shows "none" but leaves the fields of the last protocol open,
+    // unticked and empty, until a rule or a protocol is chosen.
+    f->GetButtonClick(f->GetButton);
+    EXPECT_EQ(f->ProtocolComboBox->Text(), "none");
+    EXPECT_TRUE(f->cbxType->Enabled());
+    EXPECT_FALSE(f->cbxType->Checked());
+    EXPECT_EQ(f->TypeEdit->Text(), "");
+    Choose(f.get(), "ProtocolComboBox", "none");
+    EXPECT_FALSE(f->cbxType->Enabled());
 }
 
 TEST_F(CpuFilterRules, EthernetCheckAllLeavesTheVlanFieldsItOpens) {
