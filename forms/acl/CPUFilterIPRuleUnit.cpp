@@ -18,11 +18,11 @@ TCPUFilterIPRuleForm::TCPUFilterIPRuleForm(TComponent* AOwner)
                       const char* editName, int column, int line, int editWidth) {
         const bool underVlan = column == 0 && (line == 1 || line == 2);
         const int left = column == 0 ? 10 : 300;
-        const int top = 20 + 26 * line;
+        const int top = 18 + 26 * line;
         const int boxWidth = column == 0 ? 150 : 110;
-        box = MakeFieldBox(grpOption, boxName, caption, underVlan ? left + 18 : left, top - 2,
+        box = MakeFieldBox(grpOption, boxName, caption, underVlan ? left + 18 : left, top,
                            underVlan ? boxWidth - 18 : boxWidth);
-        edit = MakeFieldEdit(grpOption, editName, left + boxWidth + 5, top - 2, editWidth);
+        edit = MakeFieldEdit(grpOption, editName, left + boxWidth + 5, top, editWidth);
     };
     RuleVLANcbx = MakeFieldBox(grpOption, "RuleVLANcbx", "VLAN", 10, 18, 150);
     row(cbxVID, RuleVIDEdit, "cbxVID", "VLAN ID", "RuleVIDEdit", 0, 1, 60);
