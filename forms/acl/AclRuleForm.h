@@ -146,8 +146,6 @@ protected:
     virtual bool ValidateFields() = 0;
     // The window's own rules, run with the shared ones.
     virtual void RunOwnRules() {}
-    // The editor of a freshly opened window, set after its first clear.
-    virtual void FirstEditorState() {}
     // The window's own fields put back to their first state, at the end of ClearEditor.
     virtual void ResetOwnFields() {}
     // The whole check chain before Add and Edit; windows whose checks run in
@@ -164,6 +162,8 @@ protected:
     // Edit follows the selected row's own status: a row that reads
     // "createAndGo" is added, one that reads "destroy" deleted.
     bool EditByRowStatus = false;
+    // The editor of a freshly opened window, set after its first clear.
+    virtual void FirstEditorState() {}
     // The boxes Check All and Clear Checks set besides the field boxes.
     virtual void CheckOwnBoxes(bool /*checked*/) {}
     void BindPortList(int varIndex);

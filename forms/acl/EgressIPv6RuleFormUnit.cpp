@@ -75,8 +75,8 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
     Place.PortChkBox = Box(this, other, "PortChkBox", "Port", 230, 18, 60);
     Place.PortEdit = Edit(this, other, "PortEdit", 295, 18, 50);
     Place.PortEdit->SetEnabled(false);
-    cbxTimeRange = Box(this, other, "cbxTimeRange", "Time Range", lb, 44, 130, 1);
-    TimeRangeEdit = Edit(this, other, "TimeRangeEdit", 150, 44, 195, 1);
+    Place.cbxTimeRange = Box(this, other, "cbxTimeRange", "Time Range", lb, 44, 130, 1);
+    Place.TimeRangeEdit = Edit(this, other, "TimeRangeEdit", 150, 44, 195, 1);
     PortIndex = Port;
     PortGroupIndex = PortGroup;
 
@@ -86,7 +86,6 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
     Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
     Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
     RuleProtoCombox->OnChange = [this](TObject* s) { RuleProtoComboxChange(s); };
-    cbxTimeRange->OnClick = [this](TObject* s) { cbxTimeRangeClick(s); };
 }
 
 void TEgressIPv6RuleForm::BindFields() {
@@ -115,19 +114,16 @@ void TEgressIPv6RuleForm::BindFields() {
     BindEditField(Request, Priority, "%i{n0x7l1}", Action.PriorityEdit, Action.cbxPriority);
     BindComboField(Request, EnableReplaceDscp, Action.EnableReplaceDSCPComboBox, Action.cbxEnableReplaceDSCP);
     BindEditField(Request, Dscp, "%i{n0x63l2}", Action.DSCPEdit, Action.cbxEnableDSCPValue);
-    BindEditField(Request, TimeRange, "%s{l32}", TimeRangeEdit, cbxTimeRange);
+    BindEditField(Request, TimeRange, "%s{l32}", Place.TimeRangeEdit, Place.cbxTimeRange);
 }
 
 void TEgressIPv6RuleForm::ResetOwnFields() {
     RuleProtoCombox->SetItemIndex(0);
-    for (TEdit* edit : {Place.PortEdit, Place.PortGroupEdit, VLANBasedVIDEdit, TimeRangeEdit})
+    for (TEdit* edit : {Place.PortEdit, Place.PortGroupEdit, VLANBasedVIDEdit, Place.TimeRangeEdit})
         edit->SetText("");
 }
 
-void TEgressIPv6RuleForm::RunOwnRules() {
-    RuleProtoComboxChange(RuleProtoCombox);
-    cbxTimeRangeClick(cbxTimeRange);
-}
+void TEgressIPv6RuleForm::RunOwnRules() { RuleProtoComboxChange(RuleProtoCombox); }
 
 void TEgressIPv6RuleForm::RuleProtoComboxChange(TObject* /*Sender*/) {
     // No item shown counts as "none": the reset leaves no protocol to match ports of.
@@ -142,11 +138,6 @@ void TEgressIPv6RuleForm::RuleProtoComboxChange(TObject* /*Sender*/) {
         edit->SetEnabled(ports);
         edit->SetColor(ports ? clWindow : clBtnFace);
     }
-}
-
-void TEgressIPv6RuleForm::cbxTimeRangeClick(TObject* /*Sender*/) {
-    TimeRangeEdit->SetEnabled(cbxTimeRange->Checked());
-    TimeRangeEdit->SetColor(cbxTimeRange->Checked() ? clWindow : clMenu);
 }
 
 bool TEgressIPv6RuleForm::ValidateInput() {
@@ -179,7 +170,7 @@ bool TEgressIPv6RuleForm::ValidateInput() {
     const char* const placeEmpty = "Some check field is empty";
     if (!filled(VLANBaseChkBox, VLANBasedVIDEdit, placeEmpty) ||
         !filled(Place.cbxPortGroup, Place.PortGroupEdit, placeEmpty) ||
-        !filled(Place.PortChkBox, Place.PortEdit, placeEmpty) || !filled(cbxTimeRange, TimeRangeEdit, placeEmpty))
+        !filled(Place.PortChkBox, Place.PortEdit, placeEmpty) || !filled(Place.cbxTimeRange, Place.TimeRangeEdit, placeEmpty))
         return false;
     return filled(RuleProtoChx, RuleProtoCombox, CheckedEmpty) && filled(SrcPortChx, SrcPortEdit, CheckedEmpty) &&
            filled(DesPortChx, DesPortEdit, CheckedEmpty);

@@ -33,12 +33,9 @@ public:
     TCheckBox* DesPorMasktChx;
     TEdit* DesPortMaskEdit;
     TCheckBox* cbxEnablePriority;
-    TCheckBox* cbxTimeRange;
-    TEdit* TimeRangeEdit;
 
     // "none" shuts the two TCP/UDP port fields; any protocol opens them empty.
     void RuleProtoComboxChange(TObject* Sender);
-    void cbxTimeRangeClick(TObject* Sender);
 
 protected:
     void BindFields() override;
