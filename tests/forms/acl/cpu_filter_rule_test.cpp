@@ -10,7 +10,6 @@
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "tests/forms/acl/acl_fixture.h"
-#include "tests/support/SimulatedSwitch.h"
 
 #include <functional>
 
@@ -603,68 +602,5 @@ TEST_F(CpuFilterRules, StatusLinesGoToPanelZero) {
     EXPECT_TRUE(Agent.log(PduType::Set).empty());
     EXPECT_FALSE(Panel0(f.get()).empty());
 }
-
-// Each window against the simulated switch: its two rules read, shown (a PNG
-// under the build's test output) and closed with the request gone.
-class CpuFilterOnTheSimulatedSwitch : public testing::TestWithParam<Member> {
-protected:
-    static void SetUpTestSuite() {
-        Switch = new vqrtest::SimulatedSwitch;
-        Switch->start();
-    }
-    static void TearDownTestSuite() {
-        delete Switch;
-        Switch = nullptr;
-    }
-    void SetUp() override {
-        Application->Initialize();
-        Screen->SetPixelsPerInch(96);
-        AgentIpText = "127.0.0.1";
-        kvtest::UseV1Defaults(500);
-        DefaultSNMPSettings.Device.Port = Switch->port();
-        // Units 1 and 2 present, so the selector shows their ports.
-        Units.reset(Create<TForm>(Application));
-        auto* view = new TListView(Units.get());
-        view->SetViewStyle(vsReport);
-        for (const char* unit : {"1", "2"}) {
-            TListItem* item = view->Items()->Add();
-            item->SetCaption(unit);
-            for (const char* cell : {"", "1", "28", "", "master", "", "VQR-7480-28TC", "exist"})
-                item->SubItems()->Add(cell);
-        }
-        StackModeText = "enabled";
-        StackUnitListView = view;
-        StackUnitCount = 2;
-    }
-    void TearDown() override {
-        StackModeText.clear();
-        StackUnitListView = nullptr;
-        StackUnitCount = 0;
-        Units.reset();
-        Screen->SetPixelsPerInch(0);
-    }
-    std::unique_ptr<TForm> Units;
-    static vqrtest::SimulatedSwitch* Switch;
-};
-vqrtest::SimulatedSwitch* CpuFilterOnTheSimulatedSwitch::Switch = nullptr;
-
-TEST_P(CpuFilterOnTheSimulatedSwitch, ReadsShowsAndCloses) {
-    const Member& m = GetParam();
-    std::unique_ptr<TCPUFilterRuleForm> f(m.Make());
-    ASSERT_TRUE(PumpUntil([&] { return !TFeatureFrame::IsBusy(f->Request); }));
-    ASSERT_EQ(f->ListView1->Items()->Count(), 2);
-    f->SetCaption(std::string("CPU ACL ") + m.Name + " Rule Table: 127.0.0.1");
-    ModalDriver modal;
-    modal.Then([&](TForm* shown) {
-        vcl::testing::ClickListItem(f->ListView1, 0);
-        SavePng(shown, std::string("acl_cpu_") + m.Name);
-        f->CloseButton->Click();
-    });
-    f->ShowModal();
-    EXPECT_EQ(f->Request, nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, CpuFilterOnTheSimulatedSwitch, testing::ValuesIn(Members),
-                         [](const testing::TestParamInfo<Member>& info) { return info.param.Name; });
 
 } // namespace

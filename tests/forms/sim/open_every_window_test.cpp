@@ -11,6 +11,10 @@
 //   Dialog(List(...), "name_dialog", OpenDialogStep),                     // a dialog of that window
 // and a field set after it for more checks (designed size, a cell of row 0).
 #include "forms/FeatureFrame.h"
+#include "forms/acl/CPUFilterEthernetRuleUnit.h"
+#include "forms/acl/CPUFilterIPRuleUnit.h"
+#include "forms/acl/CPUFilterIPV6RuleUnit.h"
+#include "forms/acl/CPUFilterPktCntRuleUnit.h"
 #include "forms/acl/EgressEthernetProfileFormUnit.h"
 #include "forms/acl/EgressIPv6ProfileFormUnit.h"
 #include "forms/acl/EgresssACLIPv4ProfileFormUnit.h"
@@ -89,6 +93,7 @@ struct WindowRow {
     int Column = -1;
     const char* Cell = nullptr;
     bool ReadBeforeShown = false;
+    bool Unreported = false; // the window's request writes no status line
     bool (*Released)(TForm* window) = nullptr;
 };
 
@@ -122,6 +127,16 @@ WindowRow Sized(WindowRow row, int width, int height) {
 WindowRow FirstCell(WindowRow row, int column, const char* cell) {
     row.Column = column;
     row.Cell = cell;
+    return row;
+}
+
+// The CPU filter rule windows: closed with their Close button, which lets
+// the request go; the IPv4 one's request reports nothing.
+WindowRow AclCpuRule(const char* name, const char* handler, TFeatureOpener open, bool unreported = false) {
+    WindowRow row = List(name, handler, open, "ListView1", "StaticText1", 2);
+    row.CloseButton = "CloseButton";
+    row.Unreported = unreported;
+    row.Released = [](TForm* w) { return static_cast<TAclRuleForm*>(w)->Request == nullptr; };
     return row;
 }
 
@@ -228,7 +243,7 @@ TEST_P(OpenEveryWindow, ReadsShowsAndClosesCleanly) {
         }
         EXPECT_TRUE(PumpUntil([&] {
             return (!frame || frame->Idle()) && (!list || list->Items()->Count() == row.Rows) &&
-                   StatusText(f).find("Ok!") != std::string::npos;
+                   (row.Unreported || StatusText(f).find("Ok!") != std::string::npos);
         })) << StatusText(f)
             << " with " << (list ? list->Items()->Count() : 0) << " rows";
         EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
@@ -342,6 +357,11 @@ const std::vector<WindowRow> Windows = {
     AclProfile("acl_ipv6_profile", "IPv6MaskInformation1Click", Opens<TIPv6ProfileForm, &IPv6ProfileForm>, "Static", 706, 521, "v6-udp", 9),
     AclProfile("acl_egress_ipv6_profile", "IPv6Profile1Click", Opens<TEgressIPv6ProfileForm, &EgressIPv6ProfileForm>, "Static", 696, 495, "ev6-udp", 2),
     AclProfile("acl_packet_content_profile", "PayloadMaskInformation1Click", Opens<TPktContentProfileForm, &PktContentProfileForm>, "Static", 730, 520, "pc-one", 16),
+    // CPU filter rules
+    AclCpuRule("acl_cpu_ethernet_rule", "EthernetRuleCPUFilter1Click", Opens<TCPUFilterEthernetRuleForm, &CPUFilterEthernetRuleForm>),
+    AclCpuRule("acl_cpu_ipv4_rule", "IPRuleCPUFilter1Click", Opens<TCPUFilterIPRuleForm, &CPUFilterIPRuleForm>, true),
+    AclCpuRule("acl_cpu_ipv6_rule", "IPv6RuleCPUFilter1Click", Opens<TCPUFilterIPV6RuleForm, &CPUFilterIPV6RuleForm>),
+    AclCpuRule("acl_cpu_packet_content_rule", "PacketContentRuleCPUFilter1Click", Opens<TCPUFilterPktCntRuleForm, &CPUFilterPktCntRuleForm>),
 };
 // clang-format on
 
