@@ -13,6 +13,10 @@
 #include "forms/FeatureFrame.h"
 #include "forms/acl/EgressACLEthernetRuleFormUnit.h"
 #include "forms/acl/EgressACLIPV4RuleFormUnit.h"
+#include "forms/acl/CPUFilterEthernetRuleUnit.h"
+#include "forms/acl/CPUFilterIPRuleUnit.h"
+#include "forms/acl/CPUFilterIPV6RuleUnit.h"
+#include "forms/acl/CPUFilterPktCntRuleUnit.h"
 #include "forms/acl/EgressEthernetProfileFormUnit.h"
 #include "forms/acl/EgressIPv6ProfileFormUnit.h"
 #include "forms/acl/EgresssACLIPv4ProfileFormUnit.h"
@@ -93,6 +97,7 @@ struct WindowRow {
     int Column = -1;
     const char* Cell = nullptr;
     bool ReadBeforeShown = false;
+    bool Unreported = false; // the window's request writes no status line
     bool (*Released)(TForm* window) = nullptr;
 };
 
@@ -126,6 +131,16 @@ WindowRow Sized(WindowRow row, int width, int height) {
 WindowRow FirstCell(WindowRow row, int column, const char* cell) {
     row.Column = column;
     row.Cell = cell;
+    return row;
+}
+
+// The CPU filter rule windows: closed with their Close button, which lets
+// the request go; the IPv4 one's request reports nothing.
+WindowRow AclCpuRule(const char* name, const char* handler, TFeatureOpener open, bool unreported = false) {
+    WindowRow row = List(name, handler, open, "ListView1", "StaticText1", 2);
+    row.CloseButton = "CloseButton";
+    row.Unreported = unreported;
+    row.Released = [](TForm* w) { return static_cast<TAclRuleForm*>(w)->Request == nullptr; };
     return row;
 }
 
@@ -241,7 +256,7 @@ TEST_P(OpenEveryWindow, ReadsShowsAndClosesCleanly) {
         }
         EXPECT_TRUE(PumpUntil([&] {
             return (!frame || frame->Idle()) && (!list || list->Items()->Count() == row.Rows) &&
-                   StatusText(f).find("Ok!") != std::string::npos;
+                   (row.Unreported || StatusText(f).find("Ok!") != std::string::npos);
         })) << StatusText(f)
             << " with " << (list ? list->Items()->Count() : 0) << " rows";
         EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
@@ -360,6 +375,11 @@ const std::vector<WindowRow> Windows = {
     AclRule("acl_ip_rule", "IPRule1Click", Opens<TIPProfileRuleForm, &IPProfileRuleForm>),
     AclRule("acl_egress_ethernet_rule", "EthernetRule1Click", Opens<TEgrssEthernetProfileRuleForm, &EgrssEthernetProfileRuleForm>),
     AclRule("acl_egress_ipv4_rule", "IPv4Rule1Click", Opens<TEgressIPv4RuleForm, &EgressIPv4RuleForm>),
+    // CPU filter rules
+    AclCpuRule("acl_cpu_ethernet_rule", "EthernetRuleCPUFilter1Click", Opens<TCPUFilterEthernetRuleForm, &CPUFilterEthernetRuleForm>),
+    AclCpuRule("acl_cpu_ipv4_rule", "IPRuleCPUFilter1Click", Opens<TCPUFilterIPRuleForm, &CPUFilterIPRuleForm>, true),
+    AclCpuRule("acl_cpu_ipv6_rule", "IPv6RuleCPUFilter1Click", Opens<TCPUFilterIPV6RuleForm, &CPUFilterIPV6RuleForm>),
+    AclCpuRule("acl_cpu_packet_content_rule", "PacketContentRuleCPUFilter1Click", Opens<TCPUFilterPktCntRuleForm, &CPUFilterPktCntRuleForm>),
 };
 // clang-format on
 
