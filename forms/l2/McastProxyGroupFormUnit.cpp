@@ -26,13 +26,13 @@ TMcastProxyGroupForm::TMcastProxyGroupForm(TComponent* AOwner) : TBasicForm(AOwn
 
     ListView1 = ReportList(this, this, "ListView1", 8, 8, inner, 120);
     Label(this, this, "LabelDestination", "Destination Address", 8, 136);
-    edtDstAddr = Edit(this, this, "edtDstAddr", 8, 152, 220);
-    Label(this, this, "LabelSource", "Source Address", 238, 136);
-    edtSrcAddr = Edit(this, this, "edtSrcAddr", 238, 152, 220);
+    edtDstAddr = Edit(this, this, "edtDstAddr", 8, 152, 250);
+    Label(this, this, "LabelSource", "Source Address", 266, 136);
+    edtSrcAddr = Edit(this, this, "edtSrcAddr", 266, 152, 245);
     Label(this, this, "LabelVlan", "Downstream VLAN ID", 8, 180);
     edtVLANID = Edit(this, this, "edtVLANID", 8, 196, 110);
-    Label(this, this, "LabelState", "State", 128, 180);
-    ComboBox1 = Combo(this, this, "ComboBox1", 128, 196, 100);
+    Label(this, this, "LabelState", "State", 140, 180);
+    ComboBox1 = Combo(this, this, "ComboBox1", 140, 196, 100);
     StackingPortPanel = Place<TPanel>(this, this, "StackingPortPanel", 8, 226, inner, 402 - 226 - 52);
     StackingPortPanel->SetBevelOuter(bvNone);
 

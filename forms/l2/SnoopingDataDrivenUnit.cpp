@@ -42,6 +42,7 @@ TDataDrivenGroupForm::TDataDrivenGroupForm(TComponent* AOwner, const TDataDriven
     ListView1 = ReportList(this, this, "ListView1", 8, 8, inner, 130);
     Label(this, this, "LabelVlan", "VLAN ID", 8, 146);
     stVID = Place<TStaticText>(this, this, "stVID", 8, 164, 60, 17);
+    stVID->SetAutoSize(false);
     stVID->SetBorderStyle(sbsSunken);
     Label(this, this, "LabelGroup", "Group IP Address", 78, 146);
     edtIPAddress = Edit(this, this, "edtIPAddress", 78, 162, 230);

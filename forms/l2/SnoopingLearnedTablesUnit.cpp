@@ -83,6 +83,7 @@ TLearnedTableForm::TLearnedTableForm(TComponent* AOwner, const TLearnedTableKind
             c = e;
         } else {
             auto* t = Place<TStaticText>(this, this, f.Name, left, 164, width, 17);
+            t->SetAutoSize(false);
             t->SetBorderStyle(sbsSunken);
             c = t;
         }

@@ -41,6 +41,7 @@ TRouterPortsForm::TRouterPortsForm(TComponent* AOwner, const TRouterPortsKind& k
     ListView1 = ReportList(this, this, "ListView1", 8, 8, inner, 130);
     Label(this, this, "LabelVlan", "VLAN ID", 8, 148);
     stVlanID = Place<TStaticText>(this, this, "stVlanID", 60, 146, 60, 17);
+    stVlanID->SetAutoSize(false);
     stVlanID->SetBorderStyle(sbsSunken);
     PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 170, inner, Kind.Height - 170 - 52);
 

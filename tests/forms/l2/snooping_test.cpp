@@ -16,6 +16,9 @@
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "tests/forms/l2/l2_extra_fixture.h"
+#include "tests/support/SimulatedSwitch.h"
+
+#include <functional>
 
 using namespace l2extra;
 using vcl::testing::BoxRecorder;
@@ -666,5 +669,125 @@ TEST_F(MulticastForwarding, SetWritesStaticAndForbiddenOfTheSelectedVlanOnly) {
                                                         vb(Unregistered + ".3.10", Value::OctetString(Ports({3})))}));
     EXPECT_EQ(WalksAfterLastSet(Unregistered + ".1"), 1u);
 }
+
+// ---------------------------------------------------------------------------
+// Each window opened as its menu command opens it, on the simulated switch:
+// the first read ends with "Ok!", the counter shows the switch's rows, a row
+// click fills the window, and a picture is written. These rows move into the
+// table of every feature window once it is in.
+
+struct SimRow {
+    const char* Name;
+    std::function<TForm*()> Open;
+    std::function<void()> Forget;
+    const char* List;
+    const char* Counter;
+    int Rows;
+};
+
+template <class T>
+SimRow Sim(const char* name, T*& global, const std::string& title, const char* list, const char* counter, int rows,
+           int proxyType = 0) {
+    return {name,
+            [&global, title, proxyType] {
+                if (proxyType) McastProxyGroupType = proxyType;
+                global = Create<T>(Application);
+                global->SetCaption(title + ": " + AgentIpText);
+                return global;
+            },
+            [&global] {
+                global = nullptr;
+                McastProxyGroupType = 0;
+            },
+            list,
+            counter,
+            rows};
+}
+
+std::string StatusText(TForm* form) {
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (auto* bar = dynamic_cast<TStatusBar*>(form->Components(i)))
+            return bar->Panels()->Count() > 0 ? bar->Panels()->Items(0)->Text() : bar->SimpleText();
+    return std::string();
+}
+
+class SimSnoopingWindows : public testing::TestWithParam<SimRow> {
+protected:
+    static void SetUpTestSuite() {
+        Switch = new vqrtest::SimulatedSwitch;
+        Switch->start();
+    }
+    static void TearDownTestSuite() {
+        delete Switch;
+        Switch = nullptr;
+    }
+    static vqrtest::SimulatedSwitch* Switch;
+};
+vqrtest::SimulatedSwitch* SimSnoopingWindows::Switch = nullptr;
+
+TEST_P(SimSnoopingWindows, ReadsCountsAndClosesCleanly) {
+    const SimRow& row = GetParam();
+    formtest::StackState stack;
+    formtest::UseAgent(Switch->port(), 200);
+    TForm* form = row.Open();
+    auto* list = dynamic_cast<TListView*>(form->FindComponent(row.List));
+    ASSERT_NE(list, nullptr) << row.List;
+    vcl::testing::ModalDriver modal;
+    modal.Then([&](TForm* f) {
+        EXPECT_TRUE(formtest::PumpUntil([&] {
+            return list->Items()->Count() == row.Rows && StatusText(f).find("Ok!") != std::string::npos;
+        })) << StatusText(f)
+            << " with " << list->Items()->Count() << " rows";
+        EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
+        auto* counter = dynamic_cast<TStaticText*>(f->FindComponent(row.Counter));
+        ASSERT_NE(counter, nullptr) << row.Counter;
+        EXPECT_EQ(counter->Caption(), std::to_string(row.Rows));
+        if (list->Items()->Count() > 0) ClickListItem(list, 0);
+        formtest::SavePng(f, std::string("forms_sim_") + row.Name);
+        f->Close();
+    });
+    form->ShowModal();
+    EXPECT_EQ(modal.Shown(), 1);
+    form->Free();
+    row.Forget();
+    Application->ProcessMessages();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FeatureWindows, SimSnoopingWindows,
+    testing::Values(
+        Sim("igmp_static_group", IGMPSnoopingStaticGroupForm, "IGMP Snooping Static Group Table",
+            "LV_IGMPStaticGroupEntry", "StaticText1", 1),
+        Sim("mld_static_group", MLDSnoopingStaticGroupForm, "MLD Snooping Static Group Table",
+            "LV_MLDStaticGroupEntry", "StaticText1", 1),
+        Sim("igmp_multicast_vlan", IGMPMulticastVlanForm, "IGMP Snooping Multicast VLAN Table",
+            "LV_IGMPMulticastVlanEntry", "StaticText1", 1),
+        Sim("mld_multicast_vlan", mldMulticastVlanForm, "MLD Snooping Multicast VLAN Table",
+            "LV_IGMPMulticastVlanEntry", "StaticText1", 1),
+        Sim("igmp_router_ports", IGMPRouterPortsForm, "IGMP Snooping Router Ports Table", "ListView1",
+            "StaticText1", 2),
+        Sim("mld_router_ports", MLDRouterProtsForm, "MLD Snooping Router Ports Table", "ListView1", "StaticText1",
+            2),
+        Sim("igmp_group", IGMPSnoopingGroupForm, "IGMP Snooping Group Table", "ListView1", "StaticText1", 1),
+        Sim("mld_group", MLDSnoopingGroupForm, "MLD Snooping Group Table", "ListView1", "StaticText1", 1),
+        Sim("igmp_forwarding", IGMPSnoopingForwardingForm, "IGMP Snooping Forwarding Table", "ListView1",
+            "StaticText1", 1),
+        Sim("mld_forwarding", MLDSnoopingForwardingTableForm, "MLD Snooping Forwarding Table", "ListView1",
+            "StaticText1", 1),
+        Sim("igmp_data_driven", IGMPSnoopingDataDrivenLearingGroupForm,
+            "IGMP Snooping Data Driven Learning Group Table", "ListView1", "StaticText1", 1),
+        Sim("mld_data_driven", MLDSnoopingDataDrivenLearingGroupForm, "MLD Snooping Data Driven Learning Group Table",
+            "ListView1", "StaticText1", 1),
+        Sim("igmp_proxy_upstream", IGMPSnoopingProxyUpstreamInterfaceForm, "IGMP Proxy Upstream Interface Table",
+            "ListView1", "StaticText1", 1),
+        Sim("mld_proxy_upstream", MLDSnoopingProxyUpstreamInterfaceForm, "MLD Proxy Upstream Interface Table",
+            "ListView1", "StaticText1", 1),
+        Sim("igmp_proxy_group", McastProxyGroupForm, "IGMP Proxy Group Table", "ListView1", "StaticText1", 1, 1),
+        Sim("mld_proxy_group", McastProxyGroupForm, "MLD Proxy Group Table", "ListView1", "StaticText1", 1, 2),
+        Sim("multicast_forwarding", MulticastForwardingInformationForm, "Multicast Forwarding Information",
+            "LV_dot1qForwardUnregisteredEntry", "ST_Count", 3),
+        Sim("tp_group_destination", TpGroupDestinationForwardedForm, "Tp Group Destination Forwarded",
+            "LV_dot1qTpGroupEntry", "StaticText1", 2)),
+    [](const testing::TestParamInfo<SimRow>& info) { return std::string(info.param.Name); });
 
 } // namespace
