@@ -23,15 +23,16 @@ const std::vector<Kind::PortTab> GroupTabs{
     {3, "Include Member Ports"}, {4, "Exclude Member Ports"}, {5, "Router Ports"}};
 
 const Kind IgmpGroup{"IGMPSnoopingGroupForm", "IGMP Snooping Group Table", IGMPSnoopingGroupVarDefs, MVT_FMV,
-                     644, 373, GroupFields, GroupTabs};
+                     644, 373, 120, GroupFields, GroupTabs};
 const Kind MldGroup{"MLDSnoopingGroupForm", "MLD Snooping Group Table", MLDSnoopingGroupVarDefs, MVT_FMV,
-                    752, 446, GroupFields, GroupTabs};
+                    752, 446, 250, GroupFields, GroupTabs};
 const Kind IgmpForwarding{"IGMPSnoopingForwardingForm",
                           "IGMP Snooping Forwarding Table",
                           IGMPSnoopingForwardingVarDefs,
                           MVT_UMV,
                           639,
                           438,
+                          120,
                           {{0, "stVID", "VLAN ID", nullptr},
                            {1, "edtIPAddress", "Source Address", "%s{l32}"},
                            {2, "edtMAC", "Group  Address", "%s{l32}"}},
@@ -42,6 +43,7 @@ const Kind MldForwarding{"MLDSnoopingForwardingTableForm",
                          MVT_UMV,
                          621,
                          411,
+                         250,
                          {{0, "stVID", "VLAN ID", nullptr},
                           {1, "edtIPAddress", "Source  Address", "%s{l32}"},
                           {2, "edtMAC", "Group Address", "%s{l32}"}},
@@ -68,21 +70,27 @@ TLearnedTableForm::TLearnedTableForm(TComponent* AOwner, const TLearnedTableKind
     const int right = Kind.Width - 104;
     const int inner = right - 16;
 
-    ListView1 = ReportList(this, this, "ListView1", 8, 8, inner, 130);
+    ListView1 = ReportList(this, this, "ListView1", 8, 8, inner, 110);
     // Addresses may be 32 hexadecimal digits: their fields are the widest.
+    // Fields run left to right and wrap below when the row is full.
     int left = 8;
+    int top = 126;
     for (const Kind::Field& f : Kind.Fields) {
         const bool address = f.Var == 1 || f.Var == 2;
-        const int width = address ? 220 : 70;
-        Label(this, this, (std::string("Label_") + f.Name).c_str(), f.Label, left, 146);
+        const int width = address ? Kind.AddressWidth : 50;
+        if (left + width > 8 + inner) {
+            left = 8;
+            top += 44;
+        }
+        Label(this, this, (std::string("Label_") + f.Name).c_str(), f.Label, left, top);
         TControl* c;
         if (f.Format) {
-            TEdit* e = Edit(this, this, f.Name, left, 162, width);
+            TEdit* e = Edit(this, this, f.Name, left, top + 16, width);
             Usable(e, false, clBtnFace);
             e->SetReadOnly(true);
             c = e;
         } else {
-            auto* t = Place<TStaticText>(this, this, f.Name, left, 164, width, 17);
+            auto* t = Place<TStaticText>(this, this, f.Name, left, top + 18, width, 17);
             t->SetAutoSize(false);
             t->SetBorderStyle(sbsSunken);
             c = t;
@@ -90,7 +98,8 @@ TLearnedTableForm::TLearnedTableForm(TComponent* AOwner, const TLearnedTableKind
         Fields.push_back(c);
         left += width + 10;
     }
-    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 192, inner, Kind.Height - 192 - 52);
+    const int pagesTop = top + 46;
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, pagesTop, inner, Kind.Height - pagesTop - 52);
 
     Label(this, this, "LabelSamples", "Samples", right + 8, 8);
     StaticText1 = Counter(this, this, "StaticText1", right + 60, 8);

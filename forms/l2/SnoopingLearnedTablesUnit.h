@@ -28,6 +28,7 @@ struct TLearnedTableKind {
     const KvSNMPVarDef* Table;
     uint8_t ItemType;
     int Width, Height;
+    int AddressWidth; // dotted IPv4 or 32 hexadecimal digits
     std::vector<Field> Fields;
     std::vector<PortTab> PortTabs;
 };
