@@ -189,6 +189,21 @@ TEST_F(IgmpStaticGroup, SelectedRowKeysAreLockedAndSetWritesThatRow) {
     EXPECT_TRUE(w->btnAdd->Enabled());
 }
 
+// A row chosen with the keyboard locks the keys and moves the buttons as a
+// click does.
+TEST_F(IgmpStaticGroup, SelectionWithoutAClickAlsoLocksTheKeys) {
+    TIGMPSnoopingStaticGroupForm* w = OpenRead();
+    w->ListView1->SetSelected(w->ListView1->Items()->Item(0));
+    EXPECT_EQ(w->VlanIDEdit->Text(), "10");
+    EXPECT_TRUE(w->VlanIDEdit->ReadOnly());
+    EXPECT_TRUE(w->btnDelete->Enabled());
+    EXPECT_FALSE(w->btnAdd->Enabled());
+    w->ListView1->SetSelected(nullptr);
+    EXPECT_EQ(w->VlanIDEdit->Text(), "");
+    EXPECT_FALSE(w->VlanIDEdit->ReadOnly());
+    EXPECT_TRUE(w->btnAdd->Enabled());
+}
+
 TEST_F(IgmpStaticGroup, SetWithoutARowSendsNothing) {
     TIGMPSnoopingStaticGroupForm* w = OpenRead();
     Agent.clearLog();
@@ -253,6 +268,20 @@ TEST_F(MldStaticGroup, AddChecksTheHexAddressAndWritesSixteenSubIdentifiers) {
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(MldStatic + ".2.1." + V6Group, Value::OctetString(Ports({}))),
                                                         vb(MldStatic + ".100.1." + V6Group, Value::Integer(4))}));
+}
+
+TEST_F(MldStaticGroup, AddDemandsCreateAndGoInTheStatusBox) {
+    TMLDSnoopingStaticGroupForm* w = OpenRead();
+    w->VlanIDEdit->SetText("1");
+    w->RepalceIPEdit->SetText("FF05" + std::string(27, '0') + "A");
+    w->CBoxStatus->SetItemIndex(w->CBoxStatus->Items()->IndexOf("active"));
+    Agent.clearLog();
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Row Status must be createAndGo.");
+        w->btnAdd->Click();
+    }
+    EXPECT_TRUE(Agent.log().empty());
 }
 
 TEST_F(MldStaticGroup, RowShowsThirtyTwoDigitsAndDeleteSendsTheStatusAlone) {
@@ -668,6 +697,23 @@ TEST_F(MulticastForwarding, SetWritesStaticAndForbiddenOfTheSelectedVlanOnly) {
     EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Unregistered + ".2.10", Value::OctetString(Ports({1, 2}))),
                                                         vb(Unregistered + ".3.10", Value::OctetString(Ports({3})))}));
     EXPECT_EQ(WalksAfterLastSet(Unregistered + ".1"), 1u);
+}
+
+class TpGroupDestination : public WindowTest<TTpGroupDestinationForwardedForm> {};
+
+TEST_F(TpGroupDestination, PortListsShowAsHexInTheListAndAsBoxes) {
+    const std::string at = ".10.1.0.94.2.2.2";
+    Agent.set("1.3.6.1.2.1.17.7.1.2.3.1.2" + at, Value::OctetString(Ports({3})));
+    Agent.set("1.3.6.1.2.1.17.7.1.2.3.1.3" + at, Value::OctetString(Ports({})));
+    TTpGroupDestinationForwardedForm* w = Open("Tp Group Destination Forwarded");
+    ASSERT_TRUE(Idle(w->Request));
+    ASSERT_EQ(w->LV_dot1qTpGroupEntry->Items()->Count(), 1);
+    EXPECT_EQ(w->StaticText1->Caption(), "1");
+    TListItem* row = w->LV_dot1qTpGroupEntry->Items()->Item(0);
+    EXPECT_EQ(row->SubItems()->Strings(1), "20" + std::string(190, '0'));
+    ClickListItem(w->LV_dot1qTpGroupEntry, 0);
+    EXPECT_TRUE(w->EgressPorts->PortBoxes()[2]->Checked());
+    EXPECT_FALSE(w->EgressPorts->PortBoxes()[3]->Checked());
 }
 
 // ---------------------------------------------------------------------------
