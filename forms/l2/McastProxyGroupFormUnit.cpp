@@ -66,7 +66,9 @@ void TMcastProxyGroupForm::FormCreate(TObject*) {
         Frame.ReportTo(Request);
         ClearDetails();
         // A failed read only releases the flag.
-        Request->OnGetResult = [this](KvSNMPRequest2Controls*, const KvSNMPError*) { Frame.ReadFinished = true; };
+        Request->OnGetResult = [this](KvSNMPRequest2Controls*, const KvSNMPError*) {
+            Frame.ReadFinished = true;
+        };
         Frame.BindSampleCounter(ListView1, StaticText1);
         Frame.StartRead(Request);
     });

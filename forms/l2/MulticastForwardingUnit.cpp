@@ -36,7 +36,8 @@ TMulticastForwardingInformationForm::TMulticastForwardingInformationForm(TCompon
     using namespace l2layout;
     SetName("MulticastForwardingInformationForm");
     SetCaption("Multicast Forwarding Information");
-    LayOut(this, LV_dot1qForwardUnregisteredEntry, "LV_dot1qForwardUnregisteredEntry", PageControl1, StatusBar1);
+    LayOut(this, LV_dot1qForwardUnregisteredEntry, "LV_dot1qForwardUnregisteredEntry", PageControl1,
+           StatusBar1);
     const int right = FormWidth - 104;
     Label(this, this, "LabelSamples", "Samples", right + 8, 8);
     ST_Count = Counter(this, this, "ST_Count", right + 60, 8);

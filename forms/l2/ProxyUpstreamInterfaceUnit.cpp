@@ -59,8 +59,8 @@ TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(TComponent* AOwner, con
     edtIPAddress = Edit(this, this, "edtIPAddress", 308, 162, 230);
     StackingPortPanel = Place<TPanel>(this, this, "StackingPortPanel", 8, 192, inner, Kind.Height - 192 - 52);
     StackingPortPanel->SetBevelOuter(bvNone);
-    PageControl1 = Place<TPageControl>(this, StackingPortPanel, "PageControl1", 0, 0, inner,
-                                       Kind.Height - 192 - 52);
+    PageControl1 =
+        Place<TPageControl>(this, StackingPortPanel, "PageControl1", 0, 0, inner, Kind.Height - 192 - 52);
 
     Label(this, this, "LabelSamples", "Samples", right + 8, 8);
     StaticText1 = Counter(this, this, "StaticText1", right + 60, 8);

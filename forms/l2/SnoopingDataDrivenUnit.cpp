@@ -16,7 +16,8 @@ enum { VarVlan, VarGroup, VarRouterPorts, VarUpTime, VarExpiry, VarClear };
 const TDataDrivenKind IgmpKind{"IGMPSnoopingDataDrivenLearingGroupForm",
                                "IGMP Snooping Data Driven Learning Group Table",
                                IGMPSnoopingDataDrivenLearingGroupVarDefs, 650, 439};
-const TDataDrivenKind MldKind{"MLDSnoopingDataDrivenLearingGroupForm", "MLD Snooping Data Driven Learing Group",
+const TDataDrivenKind MldKind{"MLDSnoopingDataDrivenLearingGroupForm",
+                              "MLD Snooping Data Driven Learing Group",
                               MLDSnoopingDataDrivenLearingGroupVarDefs, 674, 451};
 
 } // namespace

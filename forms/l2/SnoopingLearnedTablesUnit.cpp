@@ -22,10 +22,24 @@ const std::vector<Kind::Field> GroupFields{{1, "stSourceIP", "Source IP Address"
 const std::vector<Kind::PortTab> GroupTabs{
     {3, "Include Member Ports"}, {4, "Exclude Member Ports"}, {5, "Router Ports"}};
 
-const Kind IgmpGroup{"IGMPSnoopingGroupForm", "IGMP Snooping Group Table", IGMPSnoopingGroupVarDefs, MVT_FMV,
-                     644, 373, 120, GroupFields, GroupTabs};
-const Kind MldGroup{"MLDSnoopingGroupForm", "MLD Snooping Group Table", MLDSnoopingGroupVarDefs, MVT_FMV,
-                    752, 446, 250, GroupFields, GroupTabs};
+const Kind IgmpGroup{"IGMPSnoopingGroupForm",
+                     "IGMP Snooping Group Table",
+                     IGMPSnoopingGroupVarDefs,
+                     MVT_FMV,
+                     644,
+                     373,
+                     120,
+                     GroupFields,
+                     GroupTabs};
+const Kind MldGroup{"MLDSnoopingGroupForm",
+                    "MLD Snooping Group Table",
+                    MLDSnoopingGroupVarDefs,
+                    MVT_FMV,
+                    752,
+                    446,
+                    250,
+                    GroupFields,
+                    GroupTabs};
 const Kind IgmpForwarding{"IGMPSnoopingForwardingForm",
                           "IGMP Snooping Forwarding Table",
                           IGMPSnoopingForwardingVarDefs,
@@ -99,7 +113,8 @@ TLearnedTableForm::TLearnedTableForm(TComponent* AOwner, const TLearnedTableKind
         left += width + 10;
     }
     const int pagesTop = top + 46;
-    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, pagesTop, inner, Kind.Height - pagesTop - 52);
+    PageControl1 =
+        Place<TPageControl>(this, this, "PageControl1", 8, pagesTop, inner, Kind.Height - pagesTop - 52);
 
     Label(this, this, "LabelSamples", "Samples", right + 8, 8);
     StaticText1 = Counter(this, this, "StaticText1", right + 60, 8);

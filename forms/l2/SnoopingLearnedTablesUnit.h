@@ -15,7 +15,7 @@ class TStackingPortUitForm;
 struct TLearnedTableKind {
     struct Field {
         int Var;
-        const char* Name;   // the control's name
+        const char* Name; // the control's name
         const char* Label;
         const char* Format; // null: a static text
     };

@@ -106,7 +106,8 @@ TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanK
     ProfileIDListEdit = Edit(this, this, "ProfileIDListEdit", 232, 270, 200);
     CBoxStatus = Combo(this, this, "CBoxStatus", 444, 270, 100);
     CBoxStatus->SetVisible(false);
-    for (TControl* c : std::initializer_list<TControl*>{CBoxState, RepalceIPEdit, CBoxType, ProfileIDListEdit})
+    for (TControl* c :
+         std::initializer_list<TControl*>{CBoxState, RepalceIPEdit, CBoxType, ProfileIDListEdit})
         Usable(c, false, clBtnFace);
     PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 300, inner, Kind.Height - 300 - 52);
 
@@ -206,7 +207,8 @@ void TMulticastVlanForm::ListSelectionChanged() {
         btnAdd->SetEnabled(false);
         Usable(VlanIDEdit, false);
         Frame.LockKeys(true, {VlanIDEdit});
-        for (TControl* c : std::initializer_list<TControl*>{CBoxState, CBoxType, RepalceIPEdit, ProfileIDListEdit})
+        for (TControl* c :
+             std::initializer_list<TControl*>{CBoxState, CBoxType, RepalceIPEdit, ProfileIDListEdit})
             Usable(c, true);
     } else {
         ResetEntryControls();

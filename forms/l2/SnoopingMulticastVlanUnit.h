@@ -20,7 +20,7 @@ struct TMulticastVlanKind {
     int Width, Height;
     const char* PortTabs[4]; // source, member, tagged member, untagged source
     const char* StateLabel;
-    bool CheckIPv4Address;   // the replacement address is a dotted IPv4 text
+    bool CheckIPv4Address; // the replacement address is a dotted IPv4 text
     bool CheckSourceConflict;
 };
 

@@ -15,10 +15,10 @@ enum { VarVlan, VarStatic, VarDynamic, VarForbidden };
 
 const char* const NotComplete = "Get data not complete";
 
-const TRouterPortsKind IgmpKind{"IGMPRouterPortsForm", "IGMP Router ports", IGMPRouterPortsVarDefs, MVT_FMV,
-                                655, 395};
-const TRouterPortsKind MldKind{"MLDRouterProtsForm", "MLD Route Ports VLAN Table", MLDRouterProtsVarDefs,
-                               MVT_UMV, 629, 462};
+const TRouterPortsKind IgmpKind{
+    "IGMPRouterPortsForm", "IGMP Router ports", IGMPRouterPortsVarDefs, MVT_FMV, 655, 395};
+const TRouterPortsKind MldKind{
+    "MLDRouterProtsForm", "MLD Route Ports VLAN Table", MLDRouterProtsVarDefs, MVT_UMV, 629, 462};
 
 } // namespace
 

@@ -127,7 +127,8 @@ void TSnoopingStaticGroupForm::FormCreate(TObject*) {
     });
     Frame.UpdateSampleCounter();
     ToAddMode();
-    if (Request) Frame.Guard([&] { SelectStatusValue(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy.Create); });
+    if (Request)
+        Frame.Guard([&] { SelectStatusValue(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy.Create); });
 }
 
 void TSnoopingStaticGroupForm::ToAddMode() {

@@ -63,7 +63,7 @@ TEST(SnoopingAddressChecks, DottedIPv4TextReadsAtMostFifteenCharacters) {
         {"256.1.1.1", false},
         {"1.2.3.4 ", false},
         {"0001.2.3.4", false},
-        {"11.2.3.4.5.6.7.8", false}, // the last part read is empty
+        {"11.2.3.4.5.6.7.8", false},  // the last part read is empty
         {"1.2.3.99999999999", false}, // beyond a 32-bit integer
     };
     for (const auto& c : cases)
@@ -75,12 +75,9 @@ TEST(SnoopingAddressChecks, HexIPv6TextIsThirtyTwoHexDigits) {
         std::string text;
         bool passes;
     } cases[] = {
-        {"FF05" + std::string(27, '0') + "A", true},
-        {"ff05" + std::string(27, '0') + "a", true},
-        {"FF05" + std::string(26, '0') + "A", false},
-        {"FF05" + std::string(28, '0') + "A", false},
-        {"FF05:" + std::string(26, '0') + "A", false},
-        {"", false},
+        {"FF05" + std::string(27, '0') + "A", true},   {"ff05" + std::string(27, '0') + "a", true},
+        {"FF05" + std::string(26, '0') + "A", false},  {"FF05" + std::string(28, '0') + "A", false},
+        {"FF05:" + std::string(26, '0') + "A", false}, {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HexIPv6TextPasses(c.text), c.passes) << c.text;
@@ -105,7 +102,9 @@ protected:
         Agent.set(IgmpStatic + ".100.10.239.9.9.9", Value::Integer(1));
         Agent.declareRowStatus(IgmpStatic, 100);
     }
-    TIGMPSnoopingStaticGroupForm* OpenRead() { return StaticGroupTest::OpenRead("IGMP Snooping Static Group Table"); }
+    TIGMPSnoopingStaticGroupForm* OpenRead() {
+        return StaticGroupTest::OpenRead("IGMP Snooping Static Group Table");
+    }
 };
 
 class MldStaticGroup : public StaticGroupTest<TMLDSnoopingStaticGroupForm> {
@@ -115,7 +114,9 @@ protected:
         Agent.set(MldStatic + ".100.1." + V6Group2, Value::Integer(1));
         Agent.declareRowStatus(MldStatic, 100);
     }
-    TMLDSnoopingStaticGroupForm* OpenRead() { return StaticGroupTest::OpenRead("MLD Snooping Static Group Table"); }
+    TMLDSnoopingStaticGroupForm* OpenRead() {
+        return StaticGroupTest::OpenRead("MLD Snooping Static Group Table");
+    }
 };
 
 TEST_F(IgmpStaticGroup, AddRefusalsShowTheirMessagesInOrderAndSendNothing) {
@@ -158,8 +159,9 @@ TEST_F(IgmpStaticGroup, AddWritesMemberPortsAndCreateAndGoThenReads) {
     ASSERT_EQ(Sets().size(), 1u);
     std::string ports(96, '\0');
     ports[0] = char(0xE0);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(IgmpStatic + ".2.1.239.1.1.1", Value::OctetString(ports)),
-                                                        vb(IgmpStatic + ".100.1.239.1.1.1", Value::Integer(4))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(IgmpStatic + ".2.1.239.1.1.1", Value::OctetString(ports)),
+                                    vb(IgmpStatic + ".100.1.239.1.1.1", Value::Integer(4))}));
     EXPECT_EQ(WalksAfterLastSet(IgmpStatic + ".2"), 1u);
     EXPECT_EQ(w->ListView1->Items()->Count(), 2);
     EXPECT_EQ(w->VlanIDEdit->Text(), "");
@@ -266,8 +268,9 @@ TEST_F(MldStaticGroup, AddChecksTheHexAddressAndWritesSixteenSubIdentifiers) {
     w->btnAdd->Click();
     ASSERT_TRUE(Idle(w->Request));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(MldStatic + ".2.1." + V6Group, Value::OctetString(Ports({}))),
-                                                        vb(MldStatic + ".100.1." + V6Group, Value::Integer(4))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(MldStatic + ".2.1." + V6Group, Value::OctetString(Ports({}))),
+                                    vb(MldStatic + ".100.1." + V6Group, Value::Integer(4))}));
 }
 
 TEST_F(MldStaticGroup, AddDemandsCreateAndGoInTheStatusBox) {
@@ -293,7 +296,8 @@ TEST_F(MldStaticGroup, RowShowsThirtyTwoDigitsAndDeleteSendsTheStatusAlone) {
     w->btnDelete->Click();
     ASSERT_TRUE(Idle(w->Request));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(MldStatic + ".100.1." + V6Group2, Value::Integer(6))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(MldStatic + ".100.1." + V6Group2, Value::Integer(6))}));
 }
 
 TEST_F(IgmpStaticGroup, CloseIsRefusedWhileTheFirstReadRuns) {
@@ -487,8 +491,9 @@ TEST_F(IgmpRouterPorts, SetWithNoStaticPortWritesZeroListsOfTheRow) {
     w->btnSet->Click();
     ASSERT_TRUE(Idle(w->Request));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(IgmpRouter + ".5.1", Value::OctetString(Ports({}))),
-                                                        vb(IgmpRouter + ".15.1", Value::OctetString(Ports({})))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(IgmpRouter + ".5.1", Value::OctetString(Ports({}))),
+                                    vb(IgmpRouter + ".15.1", Value::OctetString(Ports({})))}));
     EXPECT_EQ(WalksAfterLastSet(IgmpRouter + ".5"), 1u);
     EXPECT_EQ(w->stVlanID->Caption(), "");
 }
@@ -585,10 +590,11 @@ TEST_F(IgmpUpstreamWindow, SetWritesTheSelectedEntryThenReadsAtOnce) {
     w->btnSet->Click();
     ASSERT_TRUE(Idle(w->Request));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(IgmpUpstream + ".2.1", Value::Integer(1)),
-                                                        vb(IgmpUpstream + ".4.1", Value::OctetString(Ports({25}))),
-                                                        vb(IgmpUpstream + ".5.1", Value::Integer(12)),
-                                                        vb(IgmpUpstream + ".6.1", Value::IpAddress("10.90.90.90"))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(IgmpUpstream + ".2.1", Value::Integer(1)),
+                                    vb(IgmpUpstream + ".4.1", Value::OctetString(Ports({25}))),
+                                    vb(IgmpUpstream + ".5.1", Value::Integer(12)),
+                                    vb(IgmpUpstream + ".6.1", Value::IpAddress("10.90.90.90"))}));
     EXPECT_EQ(Agent.log()[0].type, PduType::Set);
     EXPECT_EQ(WalksAfterLastSet(IgmpUpstream + ".2"), 1u);
 }
@@ -625,13 +631,16 @@ struct ProxyGroupCase {
 
 const ProxyGroupCase ProxyGroupCases[] = {
     {1, "1.3.6.1.4.1.171.12.80.2.1.1.1", "239.5.5.5.0.0.0.0.1", "239.5.5.5"},
-    {2, "1.3.6.1.4.1.171.12.80.2.2.1.1", "255.14.0.0.0.0.0.0.0.0.0.0.0.0.1.1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.1",
+    {2, "1.3.6.1.4.1.171.12.80.2.2.1.1",
+     "255.14.0.0.0.0.0.0.0.0.0.0.0.0.1.1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.1",
      "FF0E0000000000000000000000000101"},
-    {7, "1.3.6.1.4.1.171.12.80.2.2.1.1", "255.14.0.0.0.0.0.0.0.0.0.0.0.0.1.1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.1",
+    {7, "1.3.6.1.4.1.171.12.80.2.2.1.1",
+     "255.14.0.0.0.0.0.0.0.0.0.0.0.0.1.1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.1",
      "FF0E0000000000000000000000000101"},
 };
 
-class ProxyGroup : public WindowTest<TMcastProxyGroupForm>, public testing::WithParamInterface<ProxyGroupCase> {
+class ProxyGroup : public WindowTest<TMcastProxyGroupForm>,
+                   public testing::WithParamInterface<ProxyGroupCase> {
 protected:
     void TearDown() override {
         WindowTest::TearDown();
@@ -694,8 +703,9 @@ TEST_F(MulticastForwarding, SetWritesStaticAndForbiddenOfTheSelectedVlanOnly) {
     w->SetBtn->Click();
     ASSERT_TRUE(Idle(w->Request));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Unregistered + ".2.10", Value::OctetString(Ports({1, 2}))),
-                                                        vb(Unregistered + ".3.10", Value::OctetString(Ports({3})))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(Unregistered + ".2.10", Value::OctetString(Ports({1, 2}))),
+                                    vb(Unregistered + ".3.10", Value::OctetString(Ports({3})))}));
     EXPECT_EQ(WalksAfterLastSet(Unregistered + ".1"), 1u);
 }
 
@@ -732,8 +742,8 @@ struct SimRow {
 };
 
 template <class T>
-SimRow Sim(const char* name, T*& global, const std::string& title, const char* list, const char* counter, int rows,
-           int proxyType = 0) {
+SimRow Sim(const char* name, T*& global, const std::string& title, const char* list, const char* counter,
+           int rows, int proxyType = 0) {
     return {name,
             [&global, title, proxyType] {
                 if (proxyType) McastProxyGroupType = proxyType;
@@ -812,8 +822,8 @@ INSTANTIATE_TEST_SUITE_P(
             "LV_IGMPMulticastVlanEntry", "StaticText1", 1),
         Sim("igmp_router_ports", IGMPRouterPortsForm, "IGMP Snooping Router Ports Table", "ListView1",
             "StaticText1", 2),
-        Sim("mld_router_ports", MLDRouterProtsForm, "MLD Snooping Router Ports Table", "ListView1", "StaticText1",
-            2),
+        Sim("mld_router_ports", MLDRouterProtsForm, "MLD Snooping Router Ports Table", "ListView1",
+            "StaticText1", 2),
         Sim("igmp_group", IGMPSnoopingGroupForm, "IGMP Snooping Group Table", "ListView1", "StaticText1", 1),
         Sim("mld_group", MLDSnoopingGroupForm, "MLD Snooping Group Table", "ListView1", "StaticText1", 1),
         Sim("igmp_forwarding", IGMPSnoopingForwardingForm, "IGMP Snooping Forwarding Table", "ListView1",
@@ -822,14 +832,16 @@ INSTANTIATE_TEST_SUITE_P(
             "StaticText1", 1),
         Sim("igmp_data_driven", IGMPSnoopingDataDrivenLearingGroupForm,
             "IGMP Snooping Data Driven Learning Group Table", "ListView1", "StaticText1", 1),
-        Sim("mld_data_driven", MLDSnoopingDataDrivenLearingGroupForm, "MLD Snooping Data Driven Learning Group Table",
-            "ListView1", "StaticText1", 1),
-        Sim("igmp_proxy_upstream", IGMPSnoopingProxyUpstreamInterfaceForm, "IGMP Proxy Upstream Interface Table",
-            "ListView1", "StaticText1", 1),
+        Sim("mld_data_driven", MLDSnoopingDataDrivenLearingGroupForm,
+            "MLD Snooping Data Driven Learning Group Table", "ListView1", "StaticText1", 1),
+        Sim("igmp_proxy_upstream", IGMPSnoopingProxyUpstreamInterfaceForm,
+            "IGMP Proxy Upstream Interface Table", "ListView1", "StaticText1", 1),
         Sim("mld_proxy_upstream", MLDSnoopingProxyUpstreamInterfaceForm, "MLD Proxy Upstream Interface Table",
             "ListView1", "StaticText1", 1),
-        Sim("igmp_proxy_group", McastProxyGroupForm, "IGMP Proxy Group Table", "ListView1", "StaticText1", 1, 1),
-        Sim("mld_proxy_group", McastProxyGroupForm, "MLD Proxy Group Table", "ListView1", "StaticText1", 1, 2),
+        Sim("igmp_proxy_group", McastProxyGroupForm, "IGMP Proxy Group Table", "ListView1", "StaticText1", 1,
+            1),
+        Sim("mld_proxy_group", McastProxyGroupForm, "MLD Proxy Group Table", "ListView1", "StaticText1", 1,
+            2),
         Sim("multicast_forwarding", MulticastForwardingInformationForm, "Multicast Forwarding Information",
             "LV_dot1qForwardUnregisteredEntry", "ST_Count", 3),
         Sim("tp_group_destination", TpGroupDestinationForwardedForm, "Tp Group Destination Forwarded",
