@@ -38,8 +38,10 @@
 #include "forms/l2/LLDPdot1ConfigProtocolUnit.h"
 #include "forms/l2/LLDPdot1ConfigProtocolVLANUnit.h"
 #include "forms/l2/LLDPdot1ConfigVLANNameUnit.h"
+#include "forms/l2/McastProxyGroupFormUnit.h"
 #include "forms/l2/MirrorgroupFormunit.h"
 #include "forms/l2/MulticastFilterInformationFormUnit.h"
+#include "forms/l2/MulticastForwardingUnit.h"
 #include "forms/l2/MultipAuthGuestVlanFormUnit.h"
 #include "forms/l2/NLBMulticastFDBFormUnit.h"
 #include "forms/l2/PBridgeConfigFormUnit.h"
@@ -47,8 +49,14 @@
 #include "forms/l2/PortTrunk.h"
 #include "forms/l2/PrivateVLANUnit.h"
 #include "forms/l2/ProtocolVLANUnit.h"
+#include "forms/l2/ProxyUpstreamInterfaceUnit.h"
 #include "forms/l2/RSPANFFormUnit.h"
 #include "forms/l2/SecondaryVLANUnit.h"
+#include "forms/l2/SnoopingDataDrivenUnit.h"
+#include "forms/l2/SnoopingLearnedTablesUnit.h"
+#include "forms/l2/SnoopingMulticastVlanUnit.h"
+#include "forms/l2/SnoopingRouterPortsUnit.h"
+#include "forms/l2/SnoopingStaticGroupUnit.h"
 #include "forms/l2/TrafficForwardUnit1.h"
 #include "forms/l2/UnicastFilterInformationFormUnit.h"
 #include "forms/l2/VLanCurrentTableFormUnit.h"
@@ -362,6 +370,25 @@ const std::vector<WindowRow> Windows = {
     Plain("dot1p_basic_information", "BasicConfigure2Click", Opens<TPBridgeConfigForm, &PBridgeConfigForm>),
     List("dot1p_port_capability", "PortCapbility1Click", Opens<TPortCapabilities8021dForm, &PortCapabilities8021dForm>, "LV_dot1dPortCapabilitiesEntry", "ST_Count", 3),
     List("garp_timers", "GVRP1Click", Opens<TGARPForm, &GARPForm>, "LV_dot1dPortGarpEntry", "ST_Count", 3),
+    // IGMP and MLD snooping and proxies, multicast forwarding
+    List("igmp_static_group", "StaticGroupTable1Click", Opens<TIGMPSnoopingStaticGroupForm, &IGMPSnoopingStaticGroupForm>, "LV_IGMPStaticGroupEntry", "StaticText1", 1),
+    List("mld_static_group", "StaticGroupTable2Click", Opens<TMLDSnoopingStaticGroupForm, &MLDSnoopingStaticGroupForm>, "LV_MLDStaticGroupEntry", "StaticText1", 1),
+    List("igmp_multicast_vlan", "IGMPMulticastVLANTable1Click", Opens<TIGMPMulticastVlanForm, &IGMPMulticastVlanForm>, "LV_IGMPMulticastVlanEntry", "StaticText1", 1),
+    List("mld_multicast_vlan", "MulticastVLANTable1Click", Opens<TmldMulticastVlanForm, &mldMulticastVlanForm>, "LV_IGMPMulticastVlanEntry", "StaticText1", 1),
+    List("igmp_router_ports", "RouterPorts2Click", Opens<TIGMPRouterPortsForm, &IGMPRouterPortsForm>, "ListView1", "StaticText1", 2),
+    List("mld_router_ports", "RouterPorts3Click", Opens<TMLDRouterProtsForm, &MLDRouterProtsForm>, "ListView1", "StaticText1", 2),
+    List("igmp_group", "GroupTable1Click", Opens<TIGMPSnoopingGroupForm, &IGMPSnoopingGroupForm>, "ListView1", "StaticText1", 1),
+    List("mld_group", "GroupTable2Click", Opens<TMLDSnoopingGroupForm, &MLDSnoopingGroupForm>, "ListView1", "StaticText1", 1),
+    List("igmp_forwarding", "ForwardingTable2Click", Opens<TIGMPSnoopingForwardingForm, &IGMPSnoopingForwardingForm>, "ListView1", "StaticText1", 1),
+    List("mld_forwarding", "ForwardingTable3Click", Opens<TMLDSnoopingForwardingTableForm, &MLDSnoopingForwardingTableForm>, "ListView1", "StaticText1", 1),
+    List("igmp_data_driven", "DataDrivenlearningGroupTable1Click", Opens<TIGMPSnoopingDataDrivenLearingGroupForm, &IGMPSnoopingDataDrivenLearingGroupForm>, "ListView1", "StaticText1", 1),
+    List("mld_data_driven", "DataDrivenLearningGroupTable2Click", Opens<TMLDSnoopingDataDrivenLearingGroupForm, &MLDSnoopingDataDrivenLearingGroupForm>, "ListView1", "StaticText1", 1),
+    List("igmp_proxy_upstream", "UpstreamInterfaceTable1Click", Opens<TIGMPSnoopingProxyUpstreamInterfaceForm, &IGMPSnoopingProxyUpstreamInterfaceForm>, "ListView1", "StaticText1", 1),
+    List("mld_proxy_upstream", "UpstreamInterfaceTable2Click", Opens<TMLDSnoopingProxyUpstreamInterfaceForm, &MLDSnoopingProxyUpstreamInterfaceForm>, "ListView1", "StaticText1", 1),
+    List("igmp_proxy_group", "GroupTable3Click", Opens<TMcastProxyGroupForm, &McastProxyGroupForm>, "ListView1", "StaticText1", 1),
+    List("mld_proxy_group", "GroupTable4Click", Opens<TMcastProxyGroupForm, &McastProxyGroupForm>, "ListView1", "StaticText1", 1),
+    List("multicast_forwarding", "MulticastForwardingInformation1Click", Opens<TMulticastForwardingInformationForm, &MulticastForwardingInformationForm>, "LV_dot1qForwardUnregisteredEntry", "ST_Count", 3),
+    List("tp_group_destination", "TpGroupDestinationForwarded1Click", Opens<TTpGroupDestinationForwardedForm, &TpGroupDestinationForwardedForm>, "LV_dot1qTpGroupEntry", "StaticText1", 2),
     // ACL profiles
     AclProfile("acl_ethernet_profile", "EthernetMask1Click", Opens<TEthernetProfileForm, &EthernetProfileForm>, "txtEntries", 735, 461, "eth-dst", 10),
     AclProfile("acl_egress_ethernet_profile", "EthernetProfile1Click", Opens<TEgressEthetnetProfileForm, &EgressEthetnetProfileForm>, "txtEntries", 740, 456, "eeth-dst", 2),
