@@ -1,5 +1,6 @@
 #include "gui/SecretEdit.h"
 
+#include "gui/AccessMarkGuard.h"
 #include "gui/GUIGenerator.h"
 #include "vcl/StdCtrls.h"
 
@@ -35,6 +36,18 @@ void MaskSecretRows(TEditsPanel* editor) {
     for (UISnmpVar& row : editor->Rows)
         if (row.Label && IsSecretLabel(row.Label->Caption()))
             MaskSecretEdit(dynamic_cast<TEdit*>(row.ValueCtrl));
+}
+
+bool SecretRetyped(const TEdit* edit) {
+    return edit && edit->Modified();
+}
+
+void LeaveOutUnlessRetyped(TAccessMarkGuard& marks, int index, const TEdit* edit) {
+    if (!SecretRetyped(edit)) marks.Mark(index);
+}
+
+void ForgetSecretRetype(TEdit* edit) {
+    if (edit) edit->SetModified(false);
 }
 
 std::string MaskedCellText(const std::string& value) {

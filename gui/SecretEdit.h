@@ -4,6 +4,7 @@
 // use the same pieces.
 #include <string>
 
+class TAccessMarkGuard;
 class TEdit;
 class TEditsPanel;
 class TListView;
@@ -14,5 +15,13 @@ bool IsSecretLabel(const std::string& label);
 void MaskSecretEdit(TEdit* edit);
 // Masks the value edits of every secret row of an editor.
 void MaskSecretRows(TEditsPanel* editor);
+// A secret edit is written only when the user retyped it since it was last
+// filled: what a read put there (or a mask) never goes back to the switch.
+bool SecretRetyped(const TEdit* edit);
+// Leaves the secret's variable out of the write guarded by marks unless the
+// user retyped it.
+void LeaveOutUnlessRetyped(TAccessMarkGuard& marks, int index, const TEdit* edit);
+// After a write the next one needs a fresh retype.
+void ForgetSecretRetype(TEdit* edit);
 // The text a list cell of a secret column shows in place of its value.
 std::string MaskedCellText(const std::string& value);

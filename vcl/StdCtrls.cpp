@@ -192,12 +192,14 @@ TEdit::TEdit(TComponent* AOwner)
         std::string t = vclqt::FromQ(s);
         if (t == FText) return;
         FText = t;
+        FModified = true;
         vclqt::Guarded([this] { Change(); });
     });
     static_cast<TControlBridge*>(Bridge())->ExtraFilter = [this](QEvent* e) { return KeyPressFilter(e); };
 }
 
 void TEdit::SetText(const std::string& text) {
+    FModified = false;
     if (text == FText) return;
     FText = text;
     {

@@ -88,6 +88,10 @@ public:
     std::string SelText() const;
     void SelectAll();
     void Clear() { SetText(""); }
+    // True once the user changed the text; text set from code clears it, as
+    // does SetModified(false).
+    bool Modified() const { return FModified; }
+    void SetModified(bool v) { FModified = v; }
 
     TNotifyEvent OnChange;
     // Key may be changed (another character typed instead) or set to 0
@@ -104,6 +108,7 @@ private:
     int FMaxLength = 0;
     bool FReadOnly = false;
     char FPasswordChar = 0;
+    bool FModified = false;
 };
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };

@@ -73,6 +73,26 @@ TEST_F(StdCtrlsTest, OnChangeMayRewriteTheTextWhileTheUserTypes) {
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "12", "12a", "12", "123"}));
 }
 
+TEST_F(StdCtrlsTest, EditModifiedFollowsTheUserNotTheCode) {
+    auto* edit = Add<TEdit>();
+    EXPECT_FALSE(edit->Modified());
+    edit->SetText("read");
+    EXPECT_FALSE(edit->Modified());
+    TypeText(edit, "x");
+    EXPECT_TRUE(edit->Modified());
+    // Filled again from code (a new read): the user's change is gone.
+    edit->SetText("read");
+    EXPECT_FALSE(edit->Modified());
+    TypeText(edit, "y");
+    edit->SetModified(false);
+    EXPECT_FALSE(edit->Modified());
+    // Text set from code that happens to equal the typed text still clears it.
+    PressKey(edit, Qt::Key_Backspace);
+    EXPECT_TRUE(edit->Modified());
+    edit->SetText(edit->Text());
+    EXPECT_FALSE(edit->Modified());
+}
+
 TEST_F(StdCtrlsTest, MaxLengthLimitsTypingOnly) {
     auto* edit = Add<TEdit>();
     edit->SetMaxLength(4);

@@ -1,0 +1,91 @@
+// A secret edit goes back to the switch only when the user retyped it: a
+// value a read filled in is left out of the write, against the test agent.
+#include "gui/AccessMarkGuard.h"
+#include "gui/SecretEdit.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "tests/kvsnmp/bind_pump.h"
+#include "tests/kvsnmp/test_fixture.h"
+#include "tests/support/TestAgent.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/VclTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace vqrtest;
+
+namespace {
+
+const std::string Server = "1.3.6.1.4.1.99.21";
+const KvSNMPVarDef ServerDefs[] = {
+    {"1.3.6.1.4.1.99.21.1", "Server Name", displaystr, readwrite},
+    {"1.3.6.1.4.1.99.21.2", "Password", displaystr, readwrite},
+    {nullptr, nullptr, 0, 0},
+};
+
+class SecretWrite : public testing::Test {
+protected:
+    void SetUp() override {
+        Application->SetTitle("VQR-7480-52P");
+        Agent.set(Server + ".1.0", Value::OctetString("mail"));
+        Agent.set(Server + ".2.0", Value::OctetString("stored"));
+        Agent.start();
+        kvtest::UseV1Defaults(100);
+        DefaultSNMPSettings.Device.Port = Agent.port();
+        Form.reset(Create<TForm>(Application));
+        Name = new TEdit(Form.get());
+        Name->SetParent(Form.get());
+        Secret = new TEdit(Form.get());
+        Secret->SetParent(Form.get());
+        MaskSecretEdit(Secret);
+        Req = std::make_unique<KvSNMPRequest2Edits>(Form.get());
+        Req->Request.VarList = KvSNMPVarList(ServerDefs, SVT_SV, 0);
+        Req->BindEdits(0, "%s", Name);
+        Req->BindEdits(1, "%s", Secret);
+        Req->Mode = 0;
+        ASSERT_TRUE(Req->Get());
+        ASSERT_EQ(Secret->Text(), "stored");
+        Agent.clearLog();
+    }
+    std::vector<VarBind> Write() {
+        {
+            TAccessMarkGuard marks(*Req);
+            LeaveOutUnlessRetyped(marks, 1, Secret);
+            Req->Set(false, true, "", nullptr);
+        }
+        const auto sets = Agent.log(PduType::Set);
+        Agent.clearLog();
+        return sets.empty() ? std::vector<VarBind>{} : sets.back().varbinds;
+    }
+
+    TestAgent Agent;
+    kvtest::FormPtr Form;
+    TEdit* Name = nullptr;
+    TEdit* Secret = nullptr;
+    std::unique_ptr<KvSNMPRequest2Edits> Req;
+};
+
+TEST_F(SecretWrite, ReadValueStaysOutRetypedValueGoesOnce) {
+    EXPECT_EQ(Write(), (std::vector<VarBind>{vb(Server + ".1.0", Value::OctetString("mail"))}));
+    EXPECT_EQ(Req->Request.VarList.GetVar(1)->Access, uint32_t(readwrite)) << "mark put back";
+
+    Secret->SelectAll();
+    vcl::testing::TypeText(Secret, "new");
+    EXPECT_TRUE(SecretRetyped(Secret));
+    EXPECT_EQ(Write(), (std::vector<VarBind>{vb(Server + ".1.0", Value::OctetString("mail")),
+                                             vb(Server + ".2.0", Value::OctetString("new"))}));
+
+    ForgetSecretRetype(Secret);
+    EXPECT_EQ(Write().size(), 1u) << "a second write needs a second retype";
+
+    // A read fills the edit again: what the user typed before is forgotten.
+    vcl::testing::TypeText(Secret, "x");
+    ASSERT_TRUE(Req->Get());
+    EXPECT_FALSE(SecretRetyped(Secret));
+    EXPECT_EQ(Write().size(), 1u);
+}
+
+} // namespace
