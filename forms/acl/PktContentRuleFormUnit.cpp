@@ -32,7 +32,7 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         const int top = 18 + i * 24;
-        AddLabel(option, "Chunk " + n + " Value", 8, top - 3);
+        AddLabel(option, "Chunk " + n + " Value", 8, top - 1);
         edtChunkValue[i] = Edit(this, option, "edtChunk" + n + "Value", 110, top, 90);
         edtChunkValue[i]->SetReadOnly(true);
         edtChunkValue[i]->SetColor(clBtnFace);
@@ -41,7 +41,7 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     }
 
     auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 154, 676, 140);
-    const int lb = 8, le = 150, rb = 430, re = 560;
+    const int lb = 8, le = 160, rb = 430, re = 560;
     Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
     Action.PermitComboBox = Combo(this, permit, "PermitComboBox", le, 18, 100);
     cbxEnablePriority = Box(this, permit, "cbxEnablePriority", "Enable Priority", lb, 42, 130, 1);
@@ -52,7 +52,7 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     Action.ReplacePriorityComboBox = Combo(this, permit, "ReplacePriorityComboBox", le, 90, 100, 1);
     cbxRxRate = Box(this, permit, "cbxRxRate", "RX Rate (0-15625)", rb, 114, 130, 1);
     RxRateEdit = Edit(this, permit, "RxRateEdit", re, 114, 60, 1);
-    Action.cbxMirrorGroup = Box(this, permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", lb, 114);
+    Action.cbxMirrorGroup = Box(this, permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", lb, 114, 150);
     Action.MirrorGroupEdit = Edit(this, permit, "MirrorGroupEdit", le, 114, 40);
     Action.cbxEnableReplaceDSCP = Box(this, permit, "cbxEnableReplaceDSCP", "Replace DSCP", rb, 18, 130, 1);
     Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 18, 100, 1);
