@@ -110,7 +110,18 @@ void TAclCounterForm::FormCreate(TObject* /*Sender*/) {
     Frame.UpdateSampleCounter();
 }
 
-void TAclCounterForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) { DataComplete = 1; }
+void TAclCounterForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) {
+    DataComplete = 1;
+    // Twenty-digit counters are read whole, not cut to an ellipsis.
+    TListColumns* columns = ListView1->Columns();
+    for (int i = 0; i < columns->Count(); ++i) {
+        TListColumn* column = columns->Items(i);
+        column->SetWidth(-2);
+        const int caption = column->Width();
+        column->SetWidth(-1);
+        if (column->Width() < caption) column->SetWidth(caption);
+    }
+}
 
 void TAclCounterForm::SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E) {
     DataComplete = 1;
