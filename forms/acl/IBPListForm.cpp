@@ -6,6 +6,8 @@
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "vcl/Graphics.h"
 
+#include <algorithm>
+
 TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape) : TForm(AOwner), FShape(std::move(shape)) {
     SetPosition(poScreenCenter);
     SetWidth(FShape.Width);
@@ -41,21 +43,31 @@ TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape) : TForm(AOwn
     Panel3->SetCaption("");
     Panel3->SetBevelOuter(bvNone);
     Panel3->SetAlign(alBottom);
-    int x = 8;
+    // Fields side by side, the next row when the line is full.
+    const int room = FShape.Width - (rules ? 122 : 96) - 16;
+    int x = 8, y = 6;
     for (const TIBPField& field : FShape.Fields) {
-        const int width = field.Format && std::string(field.Format) == "%s" ? 120 : 80;
-        PlaceLabel(this, Panel3, std::string("lbl") + field.Name, field.Caption, x, 6);
+        const int width = !field.Format ? 80 : std::string(field.Format) == "%s" ? 110 : 60;
+        const int step = std::max(width, 8 * int(std::string(field.Caption).size())) + 16;
+        if (x > 8 && x + step > room) {
+            x = 8;
+            y += 46;
+        }
+        PlaceLabel(this, Panel3, std::string("lbl") + field.Name, field.Caption, x, y);
         if (field.Format) {
-            auto* edit = PlaceControl<TEdit>(this, Panel3, field.Name, x, 24, width, 21);
+            auto* edit = PlaceControl<TEdit>(this, Panel3, field.Name, x, y + 18, width, 21);
             edit->SetReadOnly(true);
             Edits.push_back(edit);
         } else {
-            Combo = PlaceControl<TComboBox>(this, Panel3, field.Name, x, 24, width, 21);
+            Combo = PlaceControl<TComboBox>(this, Panel3, field.Name, x, y + 18, width, 21);
             Combo->SetStyle(csDropDownList);
             Combo->SetEnabled(false);
         }
-        x += std::max(width, 110) + 12;
+        x += step;
     }
+    Panel3->SetHeight(y + 50);
+    // The status line stays the lowest of the bottom-aligned rows.
+    StatusBar1->SetTop(FShape.Height);
     ListView1 = PlaceControl<TListView>(this, Panel2, "ListView1", 0, 0, 0, 0);
     ListView1->SetViewStyle(vsReport);
     ListView1->SetRowSelect(true);
