@@ -61,11 +61,11 @@ TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int wi
     StaticText1->SetAlignment(taCenter);
     StaticText1->SetBorderStyle(sbsSunken);
     StaticText1->SetBounds(10, 12, 75, 19);
-    auto* samples = new TLabel(this);
-    samples->SetParent(Panel1);
-    samples->SetCaption("Samples");
-    samples->SetLeft(26);
-    samples->SetTop(36);
+    lblSamples = new TLabel(this);
+    lblSamples->SetParent(Panel1);
+    lblSamples->SetCaption("Samples");
+    lblSamples->SetLeft(26);
+    lblSamples->SetTop(36);
     GetButton = MakeButton(this, Panel1, "GetButton", "Refresh", 64);
     EditButton = MakeButton(this, Panel1, "EditButton", "Edit", 96);
     AddButton = MakeButton(this, Panel1, "AddButton", "Add", 128);
@@ -116,9 +116,9 @@ TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int wi
         e->SetBounds(left, top, w, 21);
         return e;
     };
-    AddLabel(pnlEditor, "Profile ID", 8, 8);
+    lblMaskID = AddLabel(pnlEditor, "Profile ID", 8, 8);
     MaskIDEdit = edit("MaskIDEdit", 90, 8, 50);
-    AddLabel(pnlEditor, "Access ID", 160, 8);
+    lblAccessID = AddLabel(pnlEditor, "Access ID", 160, 8);
     AccessEdit = edit("AccessEdit", 230, 8, 50);
     VLANBaseChkBox = new TCheckBox(this);
     VLANBaseChkBox->SetName("VLANBaseChkBox");
@@ -232,10 +232,11 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
         Request->BindListView(ListView1, true);
         BindFields();
         Frame.SetStatusBar(StatusBar1);
-        Frame.ReportTo(Request);
+        if (ReportRequestStatus) Frame.ReportTo(Request);
         Frame.BindSampleCounter(ListView1, StaticText1);
         FieldCount = Request->Request.VarList.GetCount();
         ClearEditor();
+        FirstEditorState();
         RunRules();
         if (Egress()) RunPlaceRules();
         AddMode();
@@ -292,7 +293,7 @@ void TAclRuleForm::ClearEditor() {
     RowComboBox->SetText("createAndGo");
     VLANBaseChkBox->SetChecked(false);
     if (PortSelector) PortSelector->UncheckAllPorts();
-    ClearOwnFields();
+    ResetOwnFields();
     Frame.UpdateSampleCounter();
 }
 
@@ -489,7 +490,7 @@ void TAclRuleForm::Write(bool add) {
         Request->Set(false, true, "");
     } catch (const std::exception& e) {
         // The guard has put the marks back.
-        AddMode();
+        if (!KeepButtonsAfterFailedWrite) AddMode();
         ClearEditor();
         RunRules();
         DataComplete = 1;
@@ -524,7 +525,8 @@ bool TAclRuleForm::IsListed(const std::string& profile, const std::string& acces
 
 void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (AddWaitsForRead && !DataComplete) {
+    if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
+    if (UsesReadFlag && AddWaitsForRead && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
@@ -555,7 +557,8 @@ void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
         if (ValidateInput()) DeleteButtonClick(DeleteButton);
         return;
     }
-    if (!DataComplete) {
+    if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
+    if (UsesReadFlag && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
@@ -568,6 +571,8 @@ void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
+    // A rule is named by both IDs; a cleared editor names none.
+    if (MaskIDEdit->Text().empty() || AccessEdit->Text().empty()) return;
     // A running walk is stopped and let end first; after Stop the request is
     // made active again, or the blocking write would send nothing.
     if (TFeatureFrame::IsBusy(Request)) {
@@ -585,7 +590,10 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
         try {
             Request->Set(false, true, "");
         } catch (const std::exception& e) {
-            Request->ShowStatus(e.what());
+            if (Request->HasStatusOutput())
+                Request->ShowStatus(e.what());
+            else
+                ShowStatusText(e.what()); // not lost where the request shows nothing
         }
     }
     GetButtonClick(GetButton);
@@ -594,7 +602,7 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (!DataComplete) {
+    if (UsesReadFlag && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }

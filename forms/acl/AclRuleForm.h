@@ -75,6 +75,9 @@ public:
     TListView* ListView1;
     TStatusBar* StatusBar1;
     TPanel* pnlEditor; // where a window puts its groups
+    TLabel* lblSamples;
+    TLabel* lblMaskID; // the key labels, for a window to caption and place
+    TLabel* lblAccessID;
     TPanel* StackingPortPanel;
     TEdit* MaskIDEdit;
     TEdit* AccessEdit;
@@ -97,13 +100,16 @@ public:
     // What differs between the rule windows, set by each in its constructor.
     int PortColumns = 12; // port boxes per unit page of the ingress selector
     std::string KeyRefusal = "Mask ID must be set.";
-    std::string DuplicateRefusal =
-        "Has already a record with the same Profile ID and Access ID. Please change eithor of them.";
-    std::string PermitRefusal = "'Permit' option must be checked.";
     std::string ReplaceBothRefusal = "Can not set 'Replace DSCP' or 'Replace Tos' at same time.";
     bool AddWaitsForRead = true; // Add refuses while a read runs
     bool ResetAfterEdit = false; // Edit returns to add mode with a cleared editor
     bool OnePlaceOnly = false;   // egress: the SET carries at most one of the three places
+    // Windows that keep no read-finished flag never refuse with "Get data not
+    // complete.": Add and Edit do nothing while a walk fills the list, and
+    // Refresh starts a new walk.
+    bool UsesReadFlag = true;
+    bool ReportRequestStatus = true;          // the request's status lines go to panel 0
+    bool KeepButtonsAfterFailedWrite = false; // a failed write leaves Edit and Delete as they were
 
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -140,13 +146,15 @@ protected:
     virtual bool ValidateFields() = 0;
     // The window's own rules, run with the shared ones.
     virtual void RunOwnRules() {}
-    // The window's own resets, at the end of ClearEditor.
-    virtual void ClearOwnFields() {}
-    // The boxes Check All and Clear Checks set besides the field boxes.
-    virtual void CheckOwnBoxes(bool /*checked*/) {}
+    // The window's own fields put back to their first state, at the end of ClearEditor.
+    virtual void ResetOwnFields() {}
     // The whole check chain before Add and Edit; windows whose checks run in
     // another order or say other texts replace it.
     virtual bool ValidateInput();
+    // Add's refusals: a rule with the keys already listed, Permit unticked.
+    std::string DuplicateRefusal =
+        "Has already a record with the same Profile ID and Access ID. Please change eithor of them.";
+    std::string PermitRefusal = "'Permit' option must be checked.";
     // Replace DSCP and replace ToS shut each other in their handlers; off,
     // each handler opens and shuts only its own value field ("disabled" shuts
     // it, any other state opens the ToS one) and only the check excludes them.
@@ -154,6 +162,10 @@ protected:
     // Edit follows the selected row's own status: a row that reads
     // "createAndGo" is added, one that reads "destroy" deleted.
     bool EditByRowStatus = false;
+    // The editor of a freshly opened window, set after its first clear.
+    virtual void FirstEditorState() {}
+    // The boxes Check All and Clear Checks set besides the field boxes.
+    virtual void CheckOwnBoxes(bool /*checked*/) {}
     void BindPortList(int varIndex);
     void BindPlain(int varIndex, TControl* control);
     void RunRules();

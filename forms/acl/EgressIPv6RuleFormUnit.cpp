@@ -117,7 +117,7 @@ void TEgressIPv6RuleForm::BindFields() {
     BindEditField(Request, TimeRange, "%s{l32}", Place.TimeRangeEdit, Place.cbxTimeRange);
 }
 
-void TEgressIPv6RuleForm::ClearOwnFields() {
+void TEgressIPv6RuleForm::ResetOwnFields() {
     RuleProtoCombox->SetItemIndex(0);
     for (TEdit* edit : {Place.PortEdit, Place.PortGroupEdit, VLANBasedVIDEdit, Place.TimeRangeEdit})
         edit->SetText("");

@@ -42,5 +42,5 @@ protected:
     bool ValidateFields() override { return true; }
     bool ValidateInput() override;
     void RunOwnRules() override;
-    void ClearOwnFields() override;
+    void ResetOwnFields() override;
 };

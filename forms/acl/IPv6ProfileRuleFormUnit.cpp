@@ -135,7 +135,7 @@ void TIpv6RuleForm::BindFields() {
     BindEditField(Request, MirrorGroup, "%i{l1}", Action.MirrorGroupEdit, Action.cbxMirrorGroup);
 }
 
-void TIpv6RuleForm::ClearOwnFields() {
+void TIpv6RuleForm::ResetOwnFields() {
     RuleProtoCombox->SetItemIndex(0);
     RxRateEdit->SetText("");
 }

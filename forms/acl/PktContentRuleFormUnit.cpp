@@ -112,7 +112,7 @@ void TPktContentRuleForm::BindFields() {
     BindEditField(Request, MirrorGroup, "%i{l1}", Action.MirrorGroupEdit, Action.cbxMirrorGroup);
 }
 
-void TPktContentRuleForm::ClearOwnFields() {
+void TPktContentRuleForm::ResetOwnFields() {
     OwnerComboBox->SetText("acl");
     for (TEdit* edit : edtChunkValue) edit->SetText("");
 }

@@ -23,5 +23,5 @@ protected:
     void BindFields() override;
     bool ValidateFields() override { return true; }
     bool ValidateInput() override;
-    void ClearOwnFields() override;
+    void ResetOwnFields() override;
 };
