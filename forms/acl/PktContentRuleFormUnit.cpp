@@ -73,6 +73,12 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     DscpTosExclusive = false;
     HideRxRateRow();
     Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
+    // A row that is not VLAN-based leaves its VLAN cell in the edit the
+    // selection opened: the edit follows the box again.
+    ListView1->OnClick = [this, select = ListView1->OnClick](TObject* s) {
+        select(s);
+        if (!VLANBaseChkBox->Checked()) DisableControl(VLANBasedVIDEdit);
+    };
     Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
     Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
     Action.RepTosStateComboBox->OnChange = [this](TObject* s) { RepTosStateComboBoxChange(s); };
@@ -174,3 +180,5 @@ bool TPktContentRuleForm::ValidateInput() {
     if (VLANBaseChkBox->Checked()) return CheckRequired(VLANBasedVIDEdit, "Some check field is empty.");
     return CheckPortChosen();
 }
+
+void TPktContentRuleForm::RunOwnRules() { OwnerComboBox->SetEnabled(false); }

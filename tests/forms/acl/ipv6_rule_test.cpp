@@ -226,8 +226,11 @@ TEST_F(Ipv6Rule, CheckAllTurnsTheRuleVlanBasedAndSelectionFollowsTheRow) {
     vcl::testing::ClickListItem(F->ListView1, 1);
     EXPECT_TRUE(F->VLANBaseChkBox->Checked());
     EXPECT_EQ(F->VLANBasedVIDEdit->Text(), "100");
+    EXPECT_FALSE(F->RuleOwnerComboBox->Enabled());
     vcl::testing::ClickListItem(F->ListView1, 0);
     EXPECT_FALSE(F->VLANBaseChkBox->Checked());
+    EXPECT_FALSE(F->VLANBasedVIDEdit->Enabled());
+    EXPECT_EQ(F->VLANBasedVIDEdit->Text(), "");
 }
 
 class EgressIpv6Rule : public RuleWindowTest<TEgressIPv6RuleForm> {

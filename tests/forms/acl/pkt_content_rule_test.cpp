@@ -133,6 +133,7 @@ TEST_F(PktContentRule, CheckAllLeavesTheVlanAndMirrorBoxes) {
     EXPECT_EQ(F->edtChunkValue[0]->Text(), "12");
     EXPECT_TRUE(F->edtChunkValue[0]->ReadOnly());
     EXPECT_EQ(F->edtChunkOffset[0]->Text(), "0800ABCD");
+    EXPECT_FALSE(F->OwnerComboBox->Enabled());
     vcl::testing::ClickListItem(F->ListView1, 1);
     EXPECT_TRUE(F->VLANBaseChkBox->Checked());
 }
