@@ -83,7 +83,8 @@ void TAclCounterForm::AfterConstruction() {
 
 void TAclCounterForm::DisableKeys() {
     SetButton->SetEnabled(false);
-    for (TControl* c : std::initializer_list<TControl*>{ProfileIDLabel, AccessIDLabel, ProfileIDEdit, AccessIDEdit})
+    for (TControl* c :
+         std::initializer_list<TControl*>{ProfileIDLabel, AccessIDLabel, ProfileIDEdit, AccessIDEdit})
         c->SetEnabled(false);
 }
 
@@ -189,11 +190,14 @@ void TAclCounterForm::StopButtonClick(TObject* /*Sender*/) {
     DataComplete = 1;
 }
 
-void TAclCounterForm::CloseButtonClick(TObject* /*Sender*/) { Close(); }
+void TAclCounterForm::CloseButtonClick(TObject* /*Sender*/) {
+    Close();
+}
 
 void TAclCounterForm::ListView1Click(TObject* /*Sender*/) {
     SetButton->SetEnabled(ListView1->Selected() != nullptr);
-    for (TControl* c : std::initializer_list<TControl*>{ProfileIDLabel, AccessIDLabel, ProfileIDEdit, AccessIDEdit})
+    for (TControl* c :
+         std::initializer_list<TControl*>{ProfileIDLabel, AccessIDLabel, ProfileIDEdit, AccessIDEdit})
         c->SetEnabled(false);
 }
 

@@ -100,7 +100,9 @@ void TEgressACLPortGroupForm::FormCreate(TObject* /*Sender*/) {
         Frame.ReportTo(Request);
         // A failed read step only ends the walk; no set-result handler, so the
         // request reports its SETs itself.
-        Request->OnGetResult = [this](KvSNMPRequest2Controls*, const KvSNMPError*) { Frame.ReadFinished = true; };
+        Request->OnGetResult = [this](KvSNMPRequest2Controls*, const KvSNMPError*) {
+            Frame.ReadFinished = true;
+        };
         Frame.BindSampleCounter(ListView1, StaticText1);
         Frame.StartRead(Request);
     });
@@ -208,7 +210,9 @@ void TEgressACLPortGroupForm::btnDeleteClick(TObject* /*Sender*/) {
     ResetToAddMode();
 }
 
-void TEgressACLPortGroupForm::btnCloseClick(TObject* /*Sender*/) { Close(); }
+void TEgressACLPortGroupForm::btnCloseClick(TObject* /*Sender*/) {
+    Close();
+}
 
 void TEgressACLPortGroupForm::ListView1Click(TObject* /*Sender*/) {
     if (ListView1->Selected()) {
@@ -225,7 +229,9 @@ void TEgressACLPortGroupForm::ListView1Click(TObject* /*Sender*/) {
     AddButtons();
 }
 
-void TEgressACLPortGroupForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) { CanClose = Frame.CloseQuery(); }
+void TEgressACLPortGroupForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
+    CanClose = Frame.CloseQuery();
+}
 
 void TEgressACLPortGroupForm::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     Frame.Close(ListView1);

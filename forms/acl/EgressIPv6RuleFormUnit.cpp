@@ -12,9 +12,30 @@ using namespace aclfields;
 namespace {
 
 enum {
-    ProfileId, AccessId, RowStatus, Class, SrcAddr, SrcAddrMask, DstAddr, DstAddrMask, Protocol, IcmpType,
-    IcmpCode, SrcPort, SrcPortMask, DstPort, DstPortMask, VlanBased, Port, PortGroup, Permit, EnablePriority,
-    Priority, EnableReplaceDscp, Dscp, TimeRange
+    ProfileId,
+    AccessId,
+    RowStatus,
+    Class,
+    SrcAddr,
+    SrcAddrMask,
+    DstAddr,
+    DstAddrMask,
+    Protocol,
+    IcmpType,
+    IcmpCode,
+    SrcPort,
+    SrcPortMask,
+    DstPort,
+    DstPortMask,
+    VlanBased,
+    Port,
+    PortGroup,
+    Permit,
+    EnablePriority,
+    Priority,
+    EnableReplaceDscp,
+    Dscp,
+    TimeRange
 };
 
 const char* const CheckedEmpty = "Some checked field is empty";
@@ -34,7 +55,8 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
     edtRuleClass = Edit(this, option, "edtRuleClass", le, 18, 60);
     cbxRuleSrcIpv6addr = Box(this, option, "cbxRuleSrcIpv6addr", "Source IPv6 Address", lb, 42, 188);
     edtRuleSrcIpv6addr = Edit(this, option, "edtRuleSrcIpv6addr", le, 42, 240);
-    cbxRuleSrcIpv6addrMask = Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, 66, 188);
+    cbxRuleSrcIpv6addrMask =
+        Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, 66, 188);
     edtRuleSrcIpv6addrMask = Edit(this, option, "edtRuleSrcIpv6addrMask", le, 66, 240);
     cbxRuleDstIpv6addr = Box(this, option, "cbxRuleDstIpv6addr", "Destination IPv6 Address", lb, 90, 188);
     edtRuleDstIpv6addr = Edit(this, option, "edtRuleDstIpv6addr", le, 90, 240);
@@ -63,7 +85,8 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
     Action.EnablePriorityComboBox = Combo(this, permit, "EnablePriorityComboBox", le, 42, 100, 1);
     Action.cbxPriority = Box(this, permit, "cbxPriority", "Priority (0-7)", lb, 66, 188, 1);
     Action.PriorityEdit = Edit(this, permit, "PriorityEdit", le, 66, 40, 1);
-    Action.cbxEnableReplaceDSCP = Box(this, permit, "cbxEnableReplaceDSCP", "Enable Replace DSCP", rb, 18, 144, 1);
+    Action.cbxEnableReplaceDSCP =
+        Box(this, permit, "cbxEnableReplaceDSCP", "Enable Replace DSCP", rb, 18, 144, 1);
     Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 18, 76, 1);
     Action.cbxEnableDSCPValue = Box(this, permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 42, 144, 1);
     Action.DSCPEdit = Edit(this, permit, "EnabledDSCPEdit", re, 42, 40, 1);
@@ -123,7 +146,9 @@ void TEgressIPv6RuleForm::ResetOwnFields() {
         edit->SetText("");
 }
 
-void TEgressIPv6RuleForm::RunOwnRules() { RuleProtoComboxChange(RuleProtoCombox); }
+void TEgressIPv6RuleForm::RunOwnRules() {
+    RuleProtoComboxChange(RuleProtoCombox);
+}
 
 void TEgressIPv6RuleForm::RuleProtoComboxChange(TObject* /*Sender*/) {
     // No item shown counts as "none": the reset leaves no protocol to match ports of.
@@ -155,7 +180,8 @@ bool TEgressIPv6RuleForm::ValidateInput() {
     if (!address(cbxRuleSrcIpv6addrMask, edtRuleSrcIpv6addrMask) ||
         !address(cbxRuleDstIpv6addrMask, edtRuleDstIpv6addrMask))
         return false;
-    if (!filled(SrcPortMaskChx, SrcPortMaskEdit, CheckedEmpty) || !filled(DesPorMasktChx, DesPortMaskEdit, CheckedEmpty) ||
+    if (!filled(SrcPortMaskChx, SrcPortMaskEdit, CheckedEmpty) ||
+        !filled(DesPorMasktChx, DesPortMaskEdit, CheckedEmpty) ||
         !filled(cbxRuleClass, edtRuleClass, CheckedEmpty) || !filled(TypeChx, edtType, CheckedEmpty) ||
         !filled(CodeChx, edtCode, CheckedEmpty))
         return false;
@@ -170,8 +196,9 @@ bool TEgressIPv6RuleForm::ValidateInput() {
     const char* const placeEmpty = "Some check field is empty";
     if (!filled(VLANBaseChkBox, VLANBasedVIDEdit, placeEmpty) ||
         !filled(Place.cbxPortGroup, Place.PortGroupEdit, placeEmpty) ||
-        !filled(Place.PortChkBox, Place.PortEdit, placeEmpty) || !filled(Place.cbxTimeRange, Place.TimeRangeEdit, placeEmpty))
+        !filled(Place.PortChkBox, Place.PortEdit, placeEmpty) ||
+        !filled(Place.cbxTimeRange, Place.TimeRangeEdit, placeEmpty))
         return false;
-    return filled(RuleProtoChx, RuleProtoCombox, CheckedEmpty) && filled(SrcPortChx, SrcPortEdit, CheckedEmpty) &&
-           filled(DesPortChx, DesPortEdit, CheckedEmpty);
+    return filled(RuleProtoChx, RuleProtoCombox, CheckedEmpty) &&
+           filled(SrcPortChx, SrcPortEdit, CheckedEmpty) && filled(DesPortChx, DesPortEdit, CheckedEmpty);
 }

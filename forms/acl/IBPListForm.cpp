@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape) : TForm(AOwner), FShape(std::move(shape)) {
+TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape)
+    : TForm(AOwner), FShape(std::move(shape)) {
     SetPosition(poScreenCenter);
     SetWidth(FShape.Width);
     SetHeight(FShape.Height);
@@ -93,7 +94,8 @@ void TIBPListForm::FormCreate(TObject* /*Sender*/) {
     Frame.Guard([&] {
         Request = Frame.AddRequest(FShape.Table, MVT_UMV, FShape.KeyCount);
         Request->Mode = 0; // synchronous: the table is read before the window shows
-        if (FShape.PortIndex >= 0) PortSelector = Frame.AddPortPage("Ports", PageControl1, Request, FShape.PortIndex);
+        if (FShape.PortIndex >= 0)
+            PortSelector = Frame.AddPortPage("Ports", PageControl1, Request, FShape.PortIndex);
         Request->BindListView(ListView1, true);
         size_t edit = 0;
         for (size_t i = 0; i < FShape.Fields.size(); ++i) {
@@ -112,7 +114,8 @@ void TIBPListForm::FormCreate(TObject* /*Sender*/) {
 }
 
 void TIBPListForm::Reset() {
-    for (TEdit* edit : Edits) edit->SetText("");
+    for (TEdit* edit : Edits)
+        edit->SetText("");
     if (Combo) {
         Combo->SetItemIndex(-1);
         Combo->SetEnabled(false);
@@ -137,7 +140,9 @@ void TIBPListForm::ListView1Click(TObject* /*Sender*/) {
     if (Combo) Combo->SetEnabled(false);
 }
 
-void TIBPListForm::btnCloseClick(TObject* /*Sender*/) { Close(); }
+void TIBPListForm::btnCloseClick(TObject* /*Sender*/) {
+    Close();
+}
 
 void TIBPListForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) {
     Frame.Close(ListView1);

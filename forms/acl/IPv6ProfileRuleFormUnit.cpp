@@ -12,9 +12,34 @@ using namespace aclfields;
 namespace {
 
 enum {
-    ProfileId, AccessId, Class, FlowLabel, SrcAddr, DstAddr, EnablePriority, Priority, ReplacePriority, Permit,
-    Ports, RowStatus, OwnerColumn, EnableReplaceDscp, Dscp, EnableReplaceTos, TosValue, VlanBased, Protocol, SrcPort,
-    DstPort, SrcAddrMask, DstAddrMask, SrcPortMask, DstPortMask, IcmpType, IcmpCode, MirrorGroup
+    ProfileId,
+    AccessId,
+    Class,
+    FlowLabel,
+    SrcAddr,
+    DstAddr,
+    EnablePriority,
+    Priority,
+    ReplacePriority,
+    Permit,
+    Ports,
+    RowStatus,
+    OwnerColumn,
+    EnableReplaceDscp,
+    Dscp,
+    EnableReplaceTos,
+    TosValue,
+    VlanBased,
+    Protocol,
+    SrcPort,
+    DstPort,
+    SrcAddrMask,
+    DstAddrMask,
+    SrcPortMask,
+    DstPortMask,
+    IcmpType,
+    IcmpCode,
+    MirrorGroup
 };
 
 const char* const CheckedEmpty = "Some checked field is empty.";
@@ -36,7 +61,8 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclRuleForm(AOwner, Ipv6Rule
     edtRuleFlowlabel = Edit(this, option, "edtRuleFlowlabel", le, 42, 80);
     cbxRuleSrcIpv6addr = Box(this, option, "cbxRuleSrcIpv6addr", "Source IPv6 Address", lb, 66, 188);
     edtRuleSrcIpv6addr = Edit(this, option, "edtRuleSrcIpv6addr", le, 66, 240);
-    cbxRuleSrcIpv6addrMask = Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, 90, 188);
+    cbxRuleSrcIpv6addrMask =
+        Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, 90, 188);
     edtRuleSrcIpv6addrMask = Edit(this, option, "edtRuleSrcIpv6addrMask", le, 90, 240);
     cbxRuleDstIpv6addr = Box(this, option, "cbxRuleDstIpv6addr", "Destination IPv6 Address", lb, 114, 188);
     edtRuleDstIpv6addr = Edit(this, option, "edtRuleDstIpv6addr", le, 114, 240);
@@ -161,11 +187,13 @@ bool TIpv6RuleForm::ValidateInput() {
     if (!CheckRequired(AccessEdit, "Access ID must be set.")) return false;
     if (!address(cbxRuleSrcIpv6addrMask, edtRuleSrcIpv6addrMask, ipv6)) return false;
     if (!address(cbxRuleDstIpv6addrMask, edtRuleDstIpv6addrMask, ipv6)) return false;
-    if (!filled(SrcPortMaskChx, SrcPortMaskEdit, CheckedEmpty) || !filled(DesPorMasktChx, DesPortMaskEdit, CheckedEmpty) ||
+    if (!filled(SrcPortMaskChx, SrcPortMaskEdit, CheckedEmpty) ||
+        !filled(DesPorMasktChx, DesPortMaskEdit, CheckedEmpty) ||
         !filled(cbxRuleClass, edtRuleClass, CheckedEmpty) || !filled(TypeChx, edtType, CheckedEmpty) ||
         !filled(CodeChx, edtCode, CheckedEmpty))
         return false;
-    if (!address(cbxRuleFlowlabel, edtRuleFlowlabel, [](const std::string& t) { return CheckFlowLabelText(t); }))
+    if (!address(cbxRuleFlowlabel, edtRuleFlowlabel,
+                 [](const std::string& t) { return CheckFlowLabelText(t); }))
         return false;
     if (!address(cbxRuleSrcIpv6addr, edtRuleSrcIpv6addr, ipv6)) return false;
     if (!address(cbxRuleDstIpv6addr, edtRuleDstIpv6addr, ipv6)) return false;
@@ -193,4 +221,6 @@ bool TIpv6RuleForm::ValidateInput() {
            filled(Action.cbxMirrorGroup, Action.MirrorGroupEdit, "Some check field is empty!");
 }
 
-void TIpv6RuleForm::RunOwnRules() { RuleOwnerComboBox->SetEnabled(false); }
+void TIpv6RuleForm::RunOwnRules() {
+    RuleOwnerComboBox->SetEnabled(false);
+}

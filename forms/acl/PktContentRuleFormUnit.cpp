@@ -12,9 +12,29 @@ using namespace aclfields;
 namespace {
 
 enum {
-    ProfileId, AccessId, Chunk1Value, Chunk1, Chunk2Value, Chunk2, Chunk3Value, Chunk3, Chunk4Value, Chunk4,
-    EnablePriority, Priority, ReplacePriority, EnableReplaceDscp, Dscp, Permit, Ports, RowStatus, OwnerColumn,
-    EnableReplaceTos, TosValue, VlanBased, MirrorGroup
+    ProfileId,
+    AccessId,
+    Chunk1Value,
+    Chunk1,
+    Chunk2Value,
+    Chunk2,
+    Chunk3Value,
+    Chunk3,
+    Chunk4Value,
+    Chunk4,
+    EnablePriority,
+    Priority,
+    ReplacePriority,
+    EnableReplaceDscp,
+    Dscp,
+    Permit,
+    Ports,
+    RowStatus,
+    OwnerColumn,
+    EnableReplaceTos,
+    TosValue,
+    VlanBased,
+    MirrorGroup
 };
 
 const char* const CheckedEmpty = "Some checked field is empty.";
@@ -68,7 +88,8 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     OwnerComboBox = Combo(this, other, "OwnerComboBox", 60, 16, 110);
     OwnerComboBox->SetEnabled(false);
 
-    DuplicateRefusal = "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.";
+    DuplicateRefusal =
+        "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.";
     PermitRefusal = "Permit option must be checked.";
     DscpTosExclusive = false;
     HideRxRateRow();
@@ -99,7 +120,8 @@ void TPktContentRuleForm::BindFields() {
     for (int i = 0; i < 4; ++i) {
         BindPlain(Chunk1Value + 2 * i, edtChunkValue[i]);
         // Chunk 3 takes any character as typed; only the check on Add and Edit stops it.
-        BindEditField(Request, Chunk1 + 2 * i, i == 2 ? "%s{l8f}" : "%h{l8f}", edtChunkOffset[i], cbxChunkOffset[i]);
+        BindEditField(Request, Chunk1 + 2 * i, i == 2 ? "%s{l8f}" : "%h{l8f}", edtChunkOffset[i],
+                      cbxChunkOffset[i]);
     }
     BindComboField(Request, EnablePriority, Action.EnablePriorityComboBox, cbxEnablePriority);
     BindEditField(Request, Priority, "%i{n0x7l1}", Action.PriorityEdit, Action.cbxPriority);
@@ -120,11 +142,13 @@ void TPktContentRuleForm::BindFields() {
 
 void TPktContentRuleForm::ResetOwnFields() {
     OwnerComboBox->SetText("acl");
-    for (TEdit* edit : edtChunkValue) edit->SetText("");
+    for (TEdit* edit : edtChunkValue)
+        edit->SetText("");
 }
 
 void TPktContentRuleForm::CheckButtonClick(TObject* /*Sender*/) {
-    for (TCheckBox* box : cbxChunkOffset) box->SetChecked(true);
+    for (TCheckBox* box : cbxChunkOffset)
+        box->SetChecked(true);
     cbxEnablePriority->SetChecked(true);
     Action.cbxPermit->SetChecked(true);
     for (TCheckBox* box : {Action.cbxPriority, Action.cbxReplacePriority})
@@ -142,7 +166,8 @@ void TPktContentRuleForm::CheckButtonClick(TObject* /*Sender*/) {
 }
 
 void TPktContentRuleForm::UncheckButtonClick(TObject* /*Sender*/) {
-    for (TCheckBox* box : cbxChunkOffset) box->SetChecked(false);
+    for (TCheckBox* box : cbxChunkOffset)
+        box->SetChecked(false);
     for (TCheckBox* box : {cbxEnablePriority, Action.cbxPriority, Action.cbxReplacePriority, Action.cbxPermit,
                            Action.cbxEnableDSCPValue, Action.cbxEnableReplaceDSCP, Action.cbxRepTosState,
                            Action.cbxRepTosValue})
@@ -181,4 +206,6 @@ bool TPktContentRuleForm::ValidateInput() {
     return CheckPortChosen();
 }
 
-void TPktContentRuleForm::RunOwnRules() { OwnerComboBox->SetEnabled(false); }
+void TPktContentRuleForm::RunOwnRules() {
+    OwnerComboBox->SetEnabled(false);
+}

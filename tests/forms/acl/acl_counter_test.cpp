@@ -21,15 +21,18 @@ struct Table {
     const char* stateLabel;
 };
 
-void PrintTo(const Table& t, std::ostream* os) { *os << t.name; }
+void PrintTo(const Table& t, std::ostream* os) {
+    *os << t.name;
+}
 
 class AclCounter : public AclAgentTest, public ::testing::WithParamInterface<Table> {
 protected:
     void SetUp() override {
         AclAgentTest::SetUp();
         Entry = EntryOf(GetParam().defs);
-        FillRuleRow(Agent, GetParam().defs, "1.7",
-                    {{3, Value::Counter64(9007199254740993ull)}, {4, Value::Counter64(18446744073709551615ull)}});
+        FillRuleRow(
+            Agent, GetParam().defs, "1.7",
+            {{3, Value::Counter64(9007199254740993ull)}, {4, Value::Counter64(18446744073709551615ull)}});
         FillRuleRow(Agent, GetParam().defs, "2.1", {{2, Value::Integer(1)}, {3, Value::Counter64(5)}});
         StartAgent();
         // The menu command reads the counters with SNMPv2c.
@@ -52,7 +55,8 @@ TEST_P(AclCounter, CountersAreShownExactly) {
     EXPECT_EQ(Cell(F->ListView1, 0, 3), "9007199254740993");
     EXPECT_EQ(Cell(F->ListView1, 0, 4), "18446744073709551615");
     EXPECT_EQ(Cell(F->ListView1, 1, 2), "enabled");
-    for (const auto& pdu : Agent.log()) EXPECT_EQ(pdu.version, Version::V2c);
+    for (const auto& pdu : Agent.log())
+        EXPECT_EQ(pdu.version, Version::V2c);
 }
 
 TEST_P(AclCounter, SetWritesTheStateAloneThenReadsAgain) {

@@ -46,7 +46,8 @@ inline std::string EntryOf(const KvSNMPVarDef* defs) {
 // 96 octets with the bits of the given flat port indexes set.
 inline Value PortBits(std::initializer_list<int> ports) {
     std::string octets(96, '\0');
-    for (int p : ports) octets[size_t(p / 8)] = char(uint8_t(octets[size_t(p / 8)]) | (0x80 >> (p % 8)));
+    for (int p : ports)
+        octets[size_t(p / 8)] = char(uint8_t(octets[size_t(p / 8)]) | (0x80 >> (p % 8)));
     return Value::OctetString(octets);
 }
 

@@ -50,7 +50,8 @@ protected:
         StackModeText.clear();
         FillRuleRow(Agent, Ipv6RuleVarDefs, "1.1");
         // A VLAN-based rule: every port, VLAN 100.
-        FillRuleRow(Agent, Ipv6RuleVarDefs, "1.2", {{10, Value::Hex(std::string(192, 'F'))}, {17, Value::Integer(100)}});
+        FillRuleRow(Agent, Ipv6RuleVarDefs, "1.2",
+                    {{10, Value::Hex(std::string(192, 'F'))}, {17, Value::Integer(100)}});
         Agent.declareRowStatus(Entry, 12);
     }
 };
@@ -88,7 +89,8 @@ TEST_F(Ipv6Rule, AddSendsTheTickedFieldsWithTheirOctets) {
         std::vector<VarBind> expected{vb(Entry + ".10.1." + c.access, Value::Integer(2)),
                                       vb(Entry + ".11.1." + c.access, PortBits({0})),
                                       vb(Entry + ".12.1." + c.access, Value::Integer(4))};
-        const VarBind field = vb(Entry + "." + std::to_string(c.column) + ".1." + c.access, Value::Hex(c.octets));
+        const VarBind field =
+            vb(Entry + "." + std::to_string(c.column) + ".1." + c.access, Value::Hex(c.octets));
         expected.insert(c.column < 10 ? expected.begin() : expected.end(), field);
         EXPECT_EQ(OnlySet(), expected);
         EXPECT_TRUE(ReadAgainAfterSet(Entry));
@@ -105,13 +107,25 @@ TEST_F(Ipv6Rule, RefusalsSayWhyAndSendNothing) {
         {"Profile ID must be set.", [](TIpv6RuleForm* f) { f->MaskIDEdit->SetText(""); }},
         {"Access ID must be set.", [](TIpv6RuleForm* f) { f->AccessEdit->SetText(""); }},
         {"Invalid Ipv6 Address value.",
-         [](TIpv6RuleForm* f) { f->cbxRuleSrcIpv6addr->SetChecked(true), f->edtRuleSrcIpv6addr->SetText("2001:DB8" + std::string(24, '0')); }},
+         [](TIpv6RuleForm* f) {
+             f->cbxRuleSrcIpv6addr->SetChecked(true),
+                 f->edtRuleSrcIpv6addr->SetText("2001:DB8" + std::string(24, '0'));
+         }},
         {"Invalid Ipv6 Address value",
-         [](TIpv6RuleForm* f) { f->cbxRuleDstIpv6addr->SetChecked(true), f->edtRuleDstIpv6addr->SetText(std::string(31, 'F')); }},
+         [](TIpv6RuleForm* f) {
+             f->cbxRuleDstIpv6addr->SetChecked(true), f->edtRuleDstIpv6addr->SetText(std::string(31, 'F'));
+         }},
         {"Invalid Ipv6 Address value",
-         [](TIpv6RuleForm* f) { f->cbxRuleDstIpv6addrMask->SetChecked(true), f->edtRuleDstIpv6addrMask->SetText(std::string(33, 'F')); }},
-        {"Some checked field is empty.", [](TIpv6RuleForm* f) { f->cbxRuleSrcIpv6addrMask->SetChecked(true); }},
-        {"Invalid data.", [](TIpv6RuleForm* f) { f->cbxRuleFlowlabel->SetChecked(true), f->edtRuleFlowlabel->SetText("000ABCD"); }},
+         [](TIpv6RuleForm* f) {
+             f->cbxRuleDstIpv6addrMask->SetChecked(true),
+                 f->edtRuleDstIpv6addrMask->SetText(std::string(33, 'F'));
+         }},
+        {"Some checked field is empty.",
+         [](TIpv6RuleForm* f) { f->cbxRuleSrcIpv6addrMask->SetChecked(true); }},
+        {"Invalid data.",
+         [](TIpv6RuleForm* f) {
+             f->cbxRuleFlowlabel->SetChecked(true), f->edtRuleFlowlabel->SetText("000ABCD");
+         }},
         {"Some checked field is empty.", [](TIpv6RuleForm* f) { f->cbxRuleClass->SetChecked(true); }},
         {"Only Can Set Replace DSCP or Replace Tos Each Time.",
          [](TIpv6RuleForm* f) {
@@ -162,7 +176,8 @@ TEST_F(Ipv6Rule, EditFollowsTheRowsOwnStatus) {
         EXPECT_EQ(F->RowComboBox->Text(), "createAndGo");
         F->Action.cbxPermit->SetChecked(true);
         BoxRecorder boxes;
-        boxes.Expect("Has already a record with the same Profile ID and Access ID. Please change eithor of them.");
+        boxes.Expect(
+            "Has already a record with the same Profile ID and Access ID. Please change eithor of them.");
         F->EditButtonClick(F->EditButton);
         EXPECT_EQ(boxes.Seen.size(), 1u);
         EXPECT_EQ(SetCount(), 0u);
@@ -215,7 +230,8 @@ TEST_F(Ipv6Rule, CheckAllTurnsTheRuleVlanBasedAndSelectionFollowsTheRow) {
     F->AddCheckButton->Click();
     EXPECT_TRUE(F->VLANBaseChkBox->Checked());
     EXPECT_FALSE(F->PortSelector->Enabled());
-    for (TCheckBox* b : F->PortSelector->PortBoxes()) ASSERT_TRUE(b->Checked());
+    for (TCheckBox* b : F->PortSelector->PortBoxes())
+        ASSERT_TRUE(b->Checked());
     EXPECT_TRUE(F->cbxRuleFlowlabel->Checked());
     // The protocol choice opens and shuts nothing here.
     ChooseIndex(F.get(), "RuleProtoCombox", 0);
@@ -276,17 +292,24 @@ TEST_F(EgressIpv6Rule, RefusalsSayWhyAndSendNothing) {
         {"Access ID must be set.", [](TEgressIPv6RuleForm* f) { f->AccessEdit->SetText(""); }},
         // Both failures of an address say the same here.
         {"Invalid Ipv6 Address value",
-         [](TEgressIPv6RuleForm* f) { f->cbxRuleSrcIpv6addr->SetChecked(true), f->edtRuleSrcIpv6addr->SetText("G" + std::string(31, '0')); }},
+         [](TEgressIPv6RuleForm* f) {
+             f->cbxRuleSrcIpv6addr->SetChecked(true),
+                 f->edtRuleSrcIpv6addr->SetText("G" + std::string(31, '0'));
+         }},
         {"Invalid Ipv6 Address value",
-         [](TEgressIPv6RuleForm* f) { f->cbxRuleSrcIpv6addr->SetChecked(true), f->edtRuleSrcIpv6addr->SetText(std::string(31, '0')); }},
-        {"Some checked field is empty", [](TEgressIPv6RuleForm* f) { f->cbxRuleDstIpv6addrMask->SetChecked(true); }},
+         [](TEgressIPv6RuleForm* f) {
+             f->cbxRuleSrcIpv6addr->SetChecked(true), f->edtRuleSrcIpv6addr->SetText(std::string(31, '0'));
+         }},
+        {"Some checked field is empty",
+         [](TEgressIPv6RuleForm* f) { f->cbxRuleDstIpv6addrMask->SetChecked(true); }},
         {"Some check field is empty", [](TEgressIPv6RuleForm* f) { f->Place.PortEdit->SetText(""); }},
         {"Some check field is empty",
          [](TEgressIPv6RuleForm* f) {
              f->Place.cbxTimeRange->SetChecked(true);
              f->Place.TimeRangeEdit->SetText("");
          }},
-        {"Permit option must be checked.", [](TEgressIPv6RuleForm* f) { f->Action.cbxPermit->SetChecked(false); }},
+        {"Permit option must be checked.",
+         [](TEgressIPv6RuleForm* f) { f->Action.cbxPermit->SetChecked(false); }},
     };
     Open();
     for (const Case& c : cases) {
@@ -311,7 +334,8 @@ TEST_F(EgressIpv6Rule, SelectionSetsThePlaceAndEmptiesTheTcpPorts) {
         bool vlan, port, group;
         const char* edit;
     };
-    const Case cases[] = {{0, false, true, false, "12"}, {1, false, false, true, "3"}, {2, true, false, false, "200"}};
+    const Case cases[] = {
+        {0, false, true, false, "12"}, {1, false, false, true, "3"}, {2, true, false, false, "200"}};
     Open();
     ASSERT_EQ(F->ListView1->Items()->Count(), 3);
     for (const Case& c : cases) {

@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         AclAgentTest::SetUp();
         StackModeText.clear();
-        FillRuleRow(Agent, PktContentRuleVarDefs, "1.1", {{2, Value::Integer(12)}, {3, Value::Hex("0800ABCD")}});
+        FillRuleRow(Agent, PktContentRuleVarDefs, "1.1",
+                    {{2, Value::Integer(12)}, {3, Value::Hex("0800ABCD")}});
         FillRuleRow(Agent, PktContentRuleVarDefs, "1.2", {{21, Value::Integer(100)}});
         Agent.declareRowStatus(Entry, 18);
     }
@@ -80,7 +81,9 @@ TEST_F(PktContentRule, RefusalsSayWhyAndSendNothing) {
         {"Invalid Offset", content(0, "0800ABC")},
         {"Some checked field is empty", content(1, "")},
         {"Some checked field is empty.",
-         [](TPktContentRuleForm* f) { f->Action.cbxEnableDSCPValue->SetChecked(true), f->Action.DSCPEdit->SetText(""); }},
+         [](TPktContentRuleForm* f) {
+             f->Action.cbxEnableDSCPValue->SetChecked(true), f->Action.DSCPEdit->SetText("");
+         }},
         // Both opened by their own combos: only the check keeps them apart.
         {"Only Can Set Replace DSCP or Replace Tos Each Time.",
          [](TPktContentRuleForm* f) {
@@ -94,10 +97,12 @@ TEST_F(PktContentRule, RefusalsSayWhyAndSendNothing) {
              ChooseIndex(f, "PermitComboBox", 2);
              f->Action.cbxMirrorGroup->SetChecked(true);
          }},
-        {"You must choose at least 1 port!", [](TPktContentRuleForm* f) { f->PortSelector->UncheckAllPorts(); }},
+        {"You must choose at least 1 port!",
+         [](TPktContentRuleForm* f) { f->PortSelector->UncheckAllPorts(); }},
         {"Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
          [](TPktContentRuleForm* f) { f->AccessEdit->SetText("2"); }},
-        {"Permit option must be checked.", [](TPktContentRuleForm* f) { f->Action.cbxPermit->SetChecked(false); }},
+        {"Permit option must be checked.",
+         [](TPktContentRuleForm* f) { f->Action.cbxPermit->SetChecked(false); }},
     };
     Open();
     for (const Case& c : cases) {
@@ -120,7 +125,8 @@ TEST_F(PktContentRule, CheckAllLeavesTheVlanAndMirrorBoxes) {
     Open();
     Permit("deny");
     F->AddCheckButton->Click();
-    for (TCheckBox* box : F->cbxChunkOffset) EXPECT_TRUE(box->Checked());
+    for (TCheckBox* box : F->cbxChunkOffset)
+        EXPECT_TRUE(box->Checked());
     EXPECT_TRUE(F->cbxEnablePriority->Checked());
     EXPECT_FALSE(F->Action.cbxPriority->Checked());
     EXPECT_FALSE(F->VLANBaseChkBox->Checked());

@@ -53,7 +53,8 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return F->Frame.ReadFinished && !TFeatureFrame::IsBusy(F->Request); }));
     }
     void Tick(std::initializer_list<int> ports) {
-        for (int p : ports) F->PortSelector->PortBoxes()[size_t(p)]->SetChecked(true);
+        for (int p : ports)
+            F->PortSelector->PortBoxes()[size_t(p)]->SetChecked(true);
     }
     std::unique_ptr<TForm> Host;
     TListView* Units = nullptr;
@@ -104,7 +105,8 @@ TEST_F(PortGroup, AddRefusals) {
         F->ResetToAddMode();
         F->ED_PortGroupID->SetText(c.id);
         F->NameEdit->SetText(c.name);
-        for (int p : c.ports) F->PortSelector->PortBoxes()[size_t(p)]->SetChecked(true);
+        for (int p : c.ports)
+            F->PortSelector->PortBoxes()[size_t(p)]->SetChecked(true);
         BoxRecorder boxes;
         boxes.Expect(c.message);
         F->btnAddClick(F->btnAdd);
