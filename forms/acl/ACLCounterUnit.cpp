@@ -2,7 +2,8 @@
 
 #include "mibdefs/Oid_acl.h"
 
-TACLCounterForm::TACLCounterForm(TComponent* AOwner) : TAclCounterForm(AOwner, ACLCounterFormVarDefs, 620, 442) {
+TACLCounterForm::TACLCounterForm(TComponent* AOwner)
+    : TAclCounterForm(AOwner, ACLCounterFormVarDefs, 620, 442) {
     SetName("ACLCounterForm");
     SetCaption("ACL Counter  Form");
 }

@@ -83,7 +83,8 @@ void TAclCounterForm::AfterConstruction() {
 
 void TAclCounterForm::DisableKeys() {
     SetButton->SetEnabled(false);
-    for (TControl* c : std::initializer_list<TControl*>{ProfileIDLabel, AccessIDLabel, ProfileIDEdit, AccessIDEdit})
+    for (TControl* c :
+         std::initializer_list<TControl*>{ProfileIDLabel, AccessIDLabel, ProfileIDEdit, AccessIDEdit})
         c->SetEnabled(false);
 }
 
@@ -110,7 +111,18 @@ void TAclCounterForm::FormCreate(TObject* /*Sender*/) {
     Frame.UpdateSampleCounter();
 }
 
-void TAclCounterForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) { DataComplete = 1; }
+void TAclCounterForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) {
+    DataComplete = 1;
+    // Twenty-digit counters are read whole, not cut to an ellipsis.
+    TListColumns* columns = ListView1->Columns();
+    for (int i = 0; i < columns->Count(); ++i) {
+        TListColumn* column = columns->Items(i);
+        column->SetWidth(-2);
+        const int caption = column->Width();
+        column->SetWidth(-1);
+        if (column->Width() < caption) column->SetWidth(caption);
+    }
+}
 
 void TAclCounterForm::SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E) {
     DataComplete = 1;
@@ -178,11 +190,14 @@ void TAclCounterForm::StopButtonClick(TObject* /*Sender*/) {
     DataComplete = 1;
 }
 
-void TAclCounterForm::CloseButtonClick(TObject* /*Sender*/) { Close(); }
+void TAclCounterForm::CloseButtonClick(TObject* /*Sender*/) {
+    Close();
+}
 
 void TAclCounterForm::ListView1Click(TObject* /*Sender*/) {
     SetButton->SetEnabled(ListView1->Selected() != nullptr);
-    for (TControl* c : std::initializer_list<TControl*>{ProfileIDLabel, AccessIDLabel, ProfileIDEdit, AccessIDEdit})
+    for (TControl* c :
+         std::initializer_list<TControl*>{ProfileIDLabel, AccessIDLabel, ProfileIDEdit, AccessIDEdit})
         c->SetEnabled(false);
 }
 

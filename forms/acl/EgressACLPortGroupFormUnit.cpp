@@ -36,14 +36,18 @@ TEgressACLPortGroupForm::TEgressACLPortGroupForm(TComponent* AOwner) : TForm(AOw
     btnClose = PlaceButton(this, Panel1, "btnClose", "Close", 10, 192);
 
     StatusBar1 = PlaceStatusBar(this);
-    ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 0, 130);
+    auto* client = PlaceControl<TPanel>(this, this, "Panel2", 0, 0, 0, 0);
+    client->SetCaption("");
+    client->SetBevelOuter(bvNone);
+    client->SetAlign(alClient);
+    ListView1 = PlaceControl<TListView>(this, client, "ListView1", 0, 0, 0, 130);
     ListView1->SetViewStyle(vsReport);
     ListView1->SetRowSelect(true);
     ListView1->SetReadOnly(true);
     ListView1->SetGridLines(true);
     ListView1->SetHideSelection(false);
     ListView1->SetAlign(alTop);
-    Panel4 = PlaceControl<TPanel>(this, this, "Panel4", 0, 0, 0, 0);
+    Panel4 = PlaceControl<TPanel>(this, client, "Panel4", 0, 0, 0, 0);
     Panel4->SetCaption("");
     Panel4->SetBevelOuter(bvNone);
     Panel4->SetAlign(alClient);
@@ -96,7 +100,9 @@ void TEgressACLPortGroupForm::FormCreate(TObject* /*Sender*/) {
         Frame.ReportTo(Request);
         // A failed read step only ends the walk; no set-result handler, so the
         // request reports its SETs itself.
-        Request->OnGetResult = [this](KvSNMPRequest2Controls*, const KvSNMPError*) { Frame.ReadFinished = true; };
+        Request->OnGetResult = [this](KvSNMPRequest2Controls*, const KvSNMPError*) {
+            Frame.ReadFinished = true;
+        };
         Frame.BindSampleCounter(ListView1, StaticText1);
         Frame.StartRead(Request);
     });
@@ -204,7 +210,9 @@ void TEgressACLPortGroupForm::btnDeleteClick(TObject* /*Sender*/) {
     ResetToAddMode();
 }
 
-void TEgressACLPortGroupForm::btnCloseClick(TObject* /*Sender*/) { Close(); }
+void TEgressACLPortGroupForm::btnCloseClick(TObject* /*Sender*/) {
+    Close();
+}
 
 void TEgressACLPortGroupForm::ListView1Click(TObject* /*Sender*/) {
     if (ListView1->Selected()) {
@@ -221,7 +229,9 @@ void TEgressACLPortGroupForm::ListView1Click(TObject* /*Sender*/) {
     AddButtons();
 }
 
-void TEgressACLPortGroupForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) { CanClose = Frame.CloseQuery(); }
+void TEgressACLPortGroupForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
+    CanClose = Frame.CloseQuery();
+}
 
 void TEgressACLPortGroupForm::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     Frame.Close(ListView1);

@@ -12,9 +12,30 @@ using namespace aclfields;
 namespace {
 
 enum {
-    ProfileId, AccessId, RowStatus, Class, SrcAddr, SrcAddrMask, DstAddr, DstAddrMask, Protocol, IcmpType,
-    IcmpCode, SrcPort, SrcPortMask, DstPort, DstPortMask, VlanBased, Port, PortGroup, Permit, EnablePriority,
-    Priority, EnableReplaceDscp, Dscp, TimeRange
+    ProfileId,
+    AccessId,
+    RowStatus,
+    Class,
+    SrcAddr,
+    SrcAddrMask,
+    DstAddr,
+    DstAddrMask,
+    Protocol,
+    IcmpType,
+    IcmpCode,
+    SrcPort,
+    SrcPortMask,
+    DstPort,
+    DstPortMask,
+    VlanBased,
+    Port,
+    PortGroup,
+    Permit,
+    EnablePriority,
+    Priority,
+    EnableReplaceDscp,
+    Dscp,
+    TimeRange
 };
 
 const char* const CheckedEmpty = "Some checked field is empty";
@@ -28,47 +49,49 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
     ListView1->SetHeight(169);
     AddLabel(pnlEditor, "0 = auto_assign", 490, 8)->Font()->SetColor(clRed);
 
-    auto* option = Group(this, pnlEditor, "grpOption", "Option", 8, 34, 676, 162);
-    const int lb = 8, le = 178, rb = 430, re = 560;
-    cbxRuleClass = Box(this, option, "cbxRuleClass", "Class (0-255)", lb, 18, 165);
+    auto* option = Group(this, pnlEditor, "grpOption", "Option", 8, 34, 668, 162);
+    const int lb = 8, le = 198, rb = 442, re = 586;
+    cbxRuleClass = Box(this, option, "cbxRuleClass", "Class (0-255)", lb, 18, 188);
     edtRuleClass = Edit(this, option, "edtRuleClass", le, 18, 60);
-    cbxRuleSrcIpv6addr = Box(this, option, "cbxRuleSrcIpv6addr", "Source IPv6 Address", lb, 42, 165);
+    cbxRuleSrcIpv6addr = Box(this, option, "cbxRuleSrcIpv6addr", "Source IPv6 Address", lb, 42, 188);
     edtRuleSrcIpv6addr = Edit(this, option, "edtRuleSrcIpv6addr", le, 42, 240);
-    cbxRuleSrcIpv6addrMask = Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, 66, 165);
+    cbxRuleSrcIpv6addrMask =
+        Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, 66, 188);
     edtRuleSrcIpv6addrMask = Edit(this, option, "edtRuleSrcIpv6addrMask", le, 66, 240);
-    cbxRuleDstIpv6addr = Box(this, option, "cbxRuleDstIpv6addr", "Destination IPv6 Address", lb, 90, 165);
+    cbxRuleDstIpv6addr = Box(this, option, "cbxRuleDstIpv6addr", "Destination IPv6 Address", lb, 90, 188);
     edtRuleDstIpv6addr = Edit(this, option, "edtRuleDstIpv6addr", le, 90, 240);
     cbxRuleDstIpv6addrMask =
-        Box(this, option, "cbxRuleDstIpv6addrMask", "Destination IPv6 Address Mask", lb, 114, 165);
+        Box(this, option, "cbxRuleDstIpv6addrMask", "Destination IPv6 Address Mask", lb, 114, 188);
     edtRuleDstIpv6addrMask = Edit(this, option, "edtRuleDstIpv6addrMask", le, 114, 240);
-    RuleProtoChx = Box(this, option, "RuleProtoChx", "Rule Protocol", lb, 138, 165, 2);
+    RuleProtoChx = Box(this, option, "RuleProtoChx", "Rule Protocol", lb, 138, 188, 2);
     RuleProtoCombox = Combo(this, option, "RuleProtoCombox", le, 138, 100, 2);
-    TypeChx = Box(this, option, "TypeChx", "ICMP Type", rb, 18);
+    TypeChx = Box(this, option, "TypeChx", "ICMP Type", rb, 18, 144);
     edtType = Edit(this, option, "edtType", re, 18, 60);
-    CodeChx = Box(this, option, "CodeChx", "ICMP Code", rb, 42);
+    CodeChx = Box(this, option, "CodeChx", "ICMP Code", rb, 42, 144);
     edtCode = Edit(this, option, "edtCode", re, 42, 60);
-    SrcPortChx = Box(this, option, "SrcPortChx", "Source Port", rb, 66, 130, 2);
+    SrcPortChx = Box(this, option, "SrcPortChx", "Source Port", rb, 66, 144, 2);
     SrcPortEdit = Edit(this, option, "SrcPortEdit", re, 66, 60, 2);
-    SrcPortMaskChx = Box(this, option, "SrcPortMaskChx", "Source Port Mask", rb, 90, 130, 2);
+    SrcPortMaskChx = Box(this, option, "SrcPortMaskChx", "Source Port Mask", rb, 90, 144, 2);
     SrcPortMaskEdit = Edit(this, option, "SrcPortMaskEdit", re, 90, 60, 2);
-    DesPortChx = Box(this, option, "DesPortChx", "Destination Port", rb, 114, 130, 2);
+    DesPortChx = Box(this, option, "DesPortChx", "Destination Port", rb, 114, 144, 2);
     DesPortEdit = Edit(this, option, "DesPortEdit", re, 114, 60, 2);
-    DesPorMasktChx = Box(this, option, "DesPorMasktChx", "Destination Port Mask", rb, 138, 130, 2);
+    DesPorMasktChx = Box(this, option, "DesPorMasktChx", "Destination Port Mask", rb, 138, 144, 2);
     DesPortMaskEdit = Edit(this, option, "DesPortMaskEdit", re, 138, 60, 2);
 
-    auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 200, 676, 92);
+    auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 200, 668, 92);
     Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
-    Action.PermitComboBox = Combo(this, permit, "PermitComboBox", 178, 18, 100);
-    cbxEnablePriority = Box(this, permit, "cbxEnablePriority", "Enable Replace Priority", lb, 42, 165, 1);
-    Action.EnablePriorityComboBox = Combo(this, permit, "EnablePriorityComboBox", 178, 42, 100, 1);
-    Action.cbxPriority = Box(this, permit, "cbxPriority", "Priority (0-7)", lb, 66, 165, 1);
-    Action.PriorityEdit = Edit(this, permit, "PriorityEdit", 178, 66, 40, 1);
-    Action.cbxEnableReplaceDSCP = Box(this, permit, "cbxEnableReplaceDSCP", "Enable Replace DSCP", rb, 18, 130, 1);
-    Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 18, 100, 1);
-    Action.cbxEnableDSCPValue = Box(this, permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 42, 130, 1);
+    Action.PermitComboBox = Combo(this, permit, "PermitComboBox", le, 18, 100);
+    cbxEnablePriority = Box(this, permit, "cbxEnablePriority", "Enable Replace Priority", lb, 42, 188, 1);
+    Action.EnablePriorityComboBox = Combo(this, permit, "EnablePriorityComboBox", le, 42, 100, 1);
+    Action.cbxPriority = Box(this, permit, "cbxPriority", "Priority (0-7)", lb, 66, 188, 1);
+    Action.PriorityEdit = Edit(this, permit, "PriorityEdit", le, 66, 40, 1);
+    Action.cbxEnableReplaceDSCP =
+        Box(this, permit, "cbxEnableReplaceDSCP", "Enable Replace DSCP", rb, 18, 144, 1);
+    Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 18, 76, 1);
+    Action.cbxEnableDSCPValue = Box(this, permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 42, 144, 1);
     Action.DSCPEdit = Edit(this, permit, "EnabledDSCPEdit", re, 42, 40, 1);
 
-    auto* other = Group(this, pnlEditor, "grpOther", "Other", 8, 296, 676, 70);
+    auto* other = Group(this, pnlEditor, "grpOther", "Other", 8, 296, 668, 70);
     Place.cbxPortGroup = Box(this, other, "cbxPortGroup", "Port Group (1-64)", lb, 18);
     Place.PortGroupEdit = Edit(this, other, "PortGroupEdit", 150, 18, 50);
     Place.PortGroupEdit->SetEnabled(false);
@@ -123,7 +146,9 @@ void TEgressIPv6RuleForm::ResetOwnFields() {
         edit->SetText("");
 }
 
-void TEgressIPv6RuleForm::RunOwnRules() { RuleProtoComboxChange(RuleProtoCombox); }
+void TEgressIPv6RuleForm::RunOwnRules() {
+    RuleProtoComboxChange(RuleProtoCombox);
+}
 
 void TEgressIPv6RuleForm::RuleProtoComboxChange(TObject* /*Sender*/) {
     // No item shown counts as "none": the reset leaves no protocol to match ports of.
@@ -155,7 +180,8 @@ bool TEgressIPv6RuleForm::ValidateInput() {
     if (!address(cbxRuleSrcIpv6addrMask, edtRuleSrcIpv6addrMask) ||
         !address(cbxRuleDstIpv6addrMask, edtRuleDstIpv6addrMask))
         return false;
-    if (!filled(SrcPortMaskChx, SrcPortMaskEdit, CheckedEmpty) || !filled(DesPorMasktChx, DesPortMaskEdit, CheckedEmpty) ||
+    if (!filled(SrcPortMaskChx, SrcPortMaskEdit, CheckedEmpty) ||
+        !filled(DesPorMasktChx, DesPortMaskEdit, CheckedEmpty) ||
         !filled(cbxRuleClass, edtRuleClass, CheckedEmpty) || !filled(TypeChx, edtType, CheckedEmpty) ||
         !filled(CodeChx, edtCode, CheckedEmpty))
         return false;
@@ -170,8 +196,9 @@ bool TEgressIPv6RuleForm::ValidateInput() {
     const char* const placeEmpty = "Some check field is empty";
     if (!filled(VLANBaseChkBox, VLANBasedVIDEdit, placeEmpty) ||
         !filled(Place.cbxPortGroup, Place.PortGroupEdit, placeEmpty) ||
-        !filled(Place.PortChkBox, Place.PortEdit, placeEmpty) || !filled(Place.cbxTimeRange, Place.TimeRangeEdit, placeEmpty))
+        !filled(Place.PortChkBox, Place.PortEdit, placeEmpty) ||
+        !filled(Place.cbxTimeRange, Place.TimeRangeEdit, placeEmpty))
         return false;
-    return filled(RuleProtoChx, RuleProtoCombox, CheckedEmpty) && filled(SrcPortChx, SrcPortEdit, CheckedEmpty) &&
-           filled(DesPortChx, DesPortEdit, CheckedEmpty);
+    return filled(RuleProtoChx, RuleProtoCombox, CheckedEmpty) &&
+           filled(SrcPortChx, SrcPortEdit, CheckedEmpty) && filled(DesPortChx, DesPortEdit, CheckedEmpty);
 }

@@ -6,7 +6,10 @@
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "vcl/Graphics.h"
 
-TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape) : TForm(AOwner), FShape(std::move(shape)) {
+#include <algorithm>
+
+TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape)
+    : TForm(AOwner), FShape(std::move(shape)) {
     SetPosition(poScreenCenter);
     SetWidth(FShape.Width);
     SetHeight(FShape.Height);
@@ -41,21 +44,31 @@ TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape) : TForm(AOwn
     Panel3->SetCaption("");
     Panel3->SetBevelOuter(bvNone);
     Panel3->SetAlign(alBottom);
-    int x = 8;
+    // Fields side by side, the next row when the line is full.
+    const int room = FShape.Width - (rules ? 122 : 96) - 16;
+    int x = 8, y = 6;
     for (const TIBPField& field : FShape.Fields) {
-        const int width = field.Format && std::string(field.Format) == "%s" ? 120 : 80;
-        PlaceLabel(this, Panel3, std::string("lbl") + field.Name, field.Caption, x, 6);
+        const int width = !field.Format ? 80 : std::string(field.Format) == "%s" ? 110 : 60;
+        const int step = std::max(width, 8 * int(std::string(field.Caption).size())) + 16;
+        if (x > 8 && x + step > room) {
+            x = 8;
+            y += 46;
+        }
+        PlaceLabel(this, Panel3, std::string("lbl") + field.Name, field.Caption, x, y);
         if (field.Format) {
-            auto* edit = PlaceControl<TEdit>(this, Panel3, field.Name, x, 24, width, 21);
+            auto* edit = PlaceControl<TEdit>(this, Panel3, field.Name, x, y + 18, width, 21);
             edit->SetReadOnly(true);
             Edits.push_back(edit);
         } else {
-            Combo = PlaceControl<TComboBox>(this, Panel3, field.Name, x, 24, width, 21);
+            Combo = PlaceControl<TComboBox>(this, Panel3, field.Name, x, y + 18, width, 21);
             Combo->SetStyle(csDropDownList);
             Combo->SetEnabled(false);
         }
-        x += std::max(width, 110) + 12;
+        x += step;
     }
+    Panel3->SetHeight(y + 50);
+    // The status line stays the lowest of the bottom-aligned rows.
+    StatusBar1->SetTop(FShape.Height);
     ListView1 = PlaceControl<TListView>(this, Panel2, "ListView1", 0, 0, 0, 0);
     ListView1->SetViewStyle(vsReport);
     ListView1->SetRowSelect(true);
@@ -81,7 +94,8 @@ void TIBPListForm::FormCreate(TObject* /*Sender*/) {
     Frame.Guard([&] {
         Request = Frame.AddRequest(FShape.Table, MVT_UMV, FShape.KeyCount);
         Request->Mode = 0; // synchronous: the table is read before the window shows
-        if (FShape.PortIndex >= 0) PortSelector = Frame.AddPortPage("Ports", PageControl1, Request, FShape.PortIndex);
+        if (FShape.PortIndex >= 0)
+            PortSelector = Frame.AddPortPage("Ports", PageControl1, Request, FShape.PortIndex);
         Request->BindListView(ListView1, true);
         size_t edit = 0;
         for (size_t i = 0; i < FShape.Fields.size(); ++i) {
@@ -100,7 +114,8 @@ void TIBPListForm::FormCreate(TObject* /*Sender*/) {
 }
 
 void TIBPListForm::Reset() {
-    for (TEdit* edit : Edits) edit->SetText("");
+    for (TEdit* edit : Edits)
+        edit->SetText("");
     if (Combo) {
         Combo->SetItemIndex(-1);
         Combo->SetEnabled(false);
@@ -125,7 +140,9 @@ void TIBPListForm::ListView1Click(TObject* /*Sender*/) {
     if (Combo) Combo->SetEnabled(false);
 }
 
-void TIBPListForm::btnCloseClick(TObject* /*Sender*/) { Close(); }
+void TIBPListForm::btnCloseClick(TObject* /*Sender*/) {
+    Close();
+}
 
 void TIBPListForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) {
     Frame.Close(ListView1);

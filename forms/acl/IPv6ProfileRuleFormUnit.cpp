@@ -12,9 +12,34 @@ using namespace aclfields;
 namespace {
 
 enum {
-    ProfileId, AccessId, Class, FlowLabel, SrcAddr, DstAddr, EnablePriority, Priority, ReplacePriority, Permit,
-    Ports, RowStatus, OwnerColumn, EnableReplaceDscp, Dscp, EnableReplaceTos, TosValue, VlanBased, Protocol, SrcPort,
-    DstPort, SrcAddrMask, DstAddrMask, SrcPortMask, DstPortMask, IcmpType, IcmpCode, MirrorGroup
+    ProfileId,
+    AccessId,
+    Class,
+    FlowLabel,
+    SrcAddr,
+    DstAddr,
+    EnablePriority,
+    Priority,
+    ReplacePriority,
+    Permit,
+    Ports,
+    RowStatus,
+    OwnerColumn,
+    EnableReplaceDscp,
+    Dscp,
+    EnableReplaceTos,
+    TosValue,
+    VlanBased,
+    Protocol,
+    SrcPort,
+    DstPort,
+    SrcAddrMask,
+    DstAddrMask,
+    SrcPortMask,
+    DstPortMask,
+    IcmpType,
+    IcmpCode,
+    MirrorGroup
 };
 
 const char* const CheckedEmpty = "Some checked field is empty.";
@@ -28,37 +53,38 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclRuleForm(AOwner, Ipv6Rule
     StackingPortPanel->SetHeight(93);
     AddLabel(pnlEditor, "0 = auto_assign", 490, 8)->Font()->SetColor(clRed);
 
-    auto* option = Group(this, pnlEditor, "grpOption", "Option", 8, 34, 676, 186);
-    const int lb = 8, le = 178, rb = 430, re = 560;
-    cbxRuleClass = Box(this, option, "cbxRuleClass", "Class (0-255)", lb, 18, 165);
+    auto* option = Group(this, pnlEditor, "grpOption", "Option", 8, 34, 668, 186);
+    const int lb = 8, le = 198, rb = 442, re = 586;
+    cbxRuleClass = Box(this, option, "cbxRuleClass", "Class (0-255)", lb, 18, 188);
     edtRuleClass = Edit(this, option, "edtRuleClass", le, 18, 60);
-    cbxRuleFlowlabel = Box(this, option, "cbxRuleFlowlabel", "Flow Label", lb, 42, 165);
+    cbxRuleFlowlabel = Box(this, option, "cbxRuleFlowlabel", "Flow Label", lb, 42, 188);
     edtRuleFlowlabel = Edit(this, option, "edtRuleFlowlabel", le, 42, 80);
-    cbxRuleSrcIpv6addr = Box(this, option, "cbxRuleSrcIpv6addr", "Source IPv6 Address", lb, 66, 165);
+    cbxRuleSrcIpv6addr = Box(this, option, "cbxRuleSrcIpv6addr", "Source IPv6 Address", lb, 66, 188);
     edtRuleSrcIpv6addr = Edit(this, option, "edtRuleSrcIpv6addr", le, 66, 240);
-    cbxRuleSrcIpv6addrMask = Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, 90, 165);
+    cbxRuleSrcIpv6addrMask =
+        Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, 90, 188);
     edtRuleSrcIpv6addrMask = Edit(this, option, "edtRuleSrcIpv6addrMask", le, 90, 240);
-    cbxRuleDstIpv6addr = Box(this, option, "cbxRuleDstIpv6addr", "Destination IPv6 Address", lb, 114, 165);
+    cbxRuleDstIpv6addr = Box(this, option, "cbxRuleDstIpv6addr", "Destination IPv6 Address", lb, 114, 188);
     edtRuleDstIpv6addr = Edit(this, option, "edtRuleDstIpv6addr", le, 114, 240);
     cbxRuleDstIpv6addrMask =
-        Box(this, option, "cbxRuleDstIpv6addrMask", "Destination IPv6 Address Mask", lb, 138, 165);
+        Box(this, option, "cbxRuleDstIpv6addrMask", "Destination IPv6 Address Mask", lb, 138, 188);
     edtRuleDstIpv6addrMask = Edit(this, option, "edtRuleDstIpv6addrMask", le, 138, 240);
-    RuleProtoChx = Box(this, option, "RuleProtoChx", "Rule Protocol", lb, 162, 165, 2);
+    RuleProtoChx = Box(this, option, "RuleProtoChx", "Rule Protocol", lb, 162, 188, 2);
     RuleProtoCombox = Combo(this, option, "RuleProtoCombox", le, 162, 100, 2);
-    TypeChx = Box(this, option, "TypeChx", "ICMP Type", rb, 18);
+    TypeChx = Box(this, option, "TypeChx", "ICMP Type", rb, 18, 144);
     edtType = Edit(this, option, "edtType", re, 18, 60);
-    CodeChx = Box(this, option, "CodeChx", "ICMP Code", rb, 42);
+    CodeChx = Box(this, option, "CodeChx", "ICMP Code", rb, 42, 144);
     edtCode = Edit(this, option, "edtCode", re, 42, 60);
-    SrcPortChx = Box(this, option, "SrcPortChx", "Source Port", rb, 66, 130, 2);
+    SrcPortChx = Box(this, option, "SrcPortChx", "Source Port", rb, 66, 144, 2);
     SrcPortEdit = Edit(this, option, "SrcPortEdit", re, 66, 60, 2);
-    SrcPortMaskChx = Box(this, option, "SrcPortMaskChx", "Source Port Mask", rb, 90, 130, 2);
+    SrcPortMaskChx = Box(this, option, "SrcPortMaskChx", "Source Port Mask", rb, 90, 144, 2);
     SrcPortMaskEdit = Edit(this, option, "SrcPortMaskEdit", re, 90, 60, 2);
-    DesPortChx = Box(this, option, "DesPortChx", "Destination Port", rb, 114, 130, 2);
+    DesPortChx = Box(this, option, "DesPortChx", "Destination Port", rb, 114, 144, 2);
     DesPortEdit = Edit(this, option, "DesPortEdit", re, 114, 60, 2);
-    DesPorMasktChx = Box(this, option, "DesPorMasktChx", "Destination Port Mask", rb, 138, 130, 2);
+    DesPorMasktChx = Box(this, option, "DesPorMasktChx", "Destination Port Mask", rb, 138, 144, 2);
     DesPortMaskEdit = Edit(this, option, "DesPortMaskEdit", re, 138, 60, 2);
 
-    auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 224, 676, 140);
+    auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 224, 668, 140);
     Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
     Action.PermitComboBox = Combo(this, permit, "PermitComboBox", 150, 18, 100);
     cbxEnablePriority = Box(this, permit, "cbxEnablePriority", "Enable Priority", lb, 42, 130, 1);
@@ -69,18 +95,18 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclRuleForm(AOwner, Ipv6Rule
     Action.ReplacePriorityComboBox = Combo(this, permit, "ReplacePriorityComboBox", 150, 90, 100, 1);
     cbxRxRate = Box(this, permit, "cbxRxRate", "RX Rate (0-15625)", lb, 114, 130, 1);
     RxRateEdit = Edit(this, permit, "RxRateEdit", 150, 114, 60, 1);
-    Action.cbxMirrorGroup = Box(this, permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", rb, 18);
+    Action.cbxMirrorGroup = Box(this, permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", rb, 18, 144);
     Action.MirrorGroupEdit = Edit(this, permit, "MirrorGroupEdit", re, 18, 40);
-    Action.cbxEnableReplaceDSCP = Box(this, permit, "cbxEnableReplaceDSCP", "Replace DSCP", rb, 42, 130, 1);
-    Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 42, 100, 1);
-    Action.cbxEnableDSCPValue = Box(this, permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 66, 130, 1);
+    Action.cbxEnableReplaceDSCP = Box(this, permit, "cbxEnableReplaceDSCP", "Replace DSCP", rb, 42, 144, 1);
+    Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 42, 76, 1);
+    Action.cbxEnableDSCPValue = Box(this, permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 66, 144, 1);
     Action.DSCPEdit = Edit(this, permit, "DSCPEdit", re, 66, 40, 1);
-    Action.cbxRepTosState = Box(this, permit, "cbxRepTosState", "Replace ToS State", rb, 90, 130, 1);
-    Action.RepTosStateComboBox = Combo(this, permit, "RepTosStateComboBox", re, 90, 100, 1);
-    Action.cbxRepTosValue = Box(this, permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 114, 130, 1);
+    Action.cbxRepTosState = Box(this, permit, "cbxRepTosState", "Replace ToS State", rb, 90, 144, 1);
+    Action.RepTosStateComboBox = Combo(this, permit, "RepTosStateComboBox", re, 90, 76, 1);
+    Action.cbxRepTosValue = Box(this, permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 114, 144, 1);
     Action.TosValueEdit = Edit(this, permit, "TosValueEdit", re, 114, 40, 1);
 
-    auto* other = Group(this, pnlEditor, "grpOther", "Other", 8, 368, 676, 44);
+    auto* other = Group(this, pnlEditor, "grpOther", "Other", 8, 368, 668, 44);
     AddLabel(other, "Owner", lb, 16);
     RuleOwnerComboBox = Combo(this, other, "RuleOwnerComboBox", 60, 16, 110);
     RuleOwnerComboBox->SetEnabled(false);
@@ -89,6 +115,12 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclRuleForm(AOwner, Ipv6Rule
     EditByRowStatus = true;
     HideRxRate();
     Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
+    // A row that is not VLAN-based leaves its VLAN cell in the edit the
+    // selection opened: the edit follows the box again.
+    ListView1->OnClick = [this, select = ListView1->OnClick](TObject* s) {
+        select(s);
+        if (!VLANBaseChkBox->Checked()) DisableControl(VLANBasedVIDEdit);
+    };
     Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
     Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
     Action.RepTosStateComboBox->OnChange = [this](TObject* s) { RepTosStateComboBoxChange(s); };
@@ -155,11 +187,13 @@ bool TIpv6RuleForm::ValidateInput() {
     if (!CheckRequired(AccessEdit, "Access ID must be set.")) return false;
     if (!address(cbxRuleSrcIpv6addrMask, edtRuleSrcIpv6addrMask, ipv6)) return false;
     if (!address(cbxRuleDstIpv6addrMask, edtRuleDstIpv6addrMask, ipv6)) return false;
-    if (!filled(SrcPortMaskChx, SrcPortMaskEdit, CheckedEmpty) || !filled(DesPorMasktChx, DesPortMaskEdit, CheckedEmpty) ||
+    if (!filled(SrcPortMaskChx, SrcPortMaskEdit, CheckedEmpty) ||
+        !filled(DesPorMasktChx, DesPortMaskEdit, CheckedEmpty) ||
         !filled(cbxRuleClass, edtRuleClass, CheckedEmpty) || !filled(TypeChx, edtType, CheckedEmpty) ||
         !filled(CodeChx, edtCode, CheckedEmpty))
         return false;
-    if (!address(cbxRuleFlowlabel, edtRuleFlowlabel, [](const std::string& t) { return CheckFlowLabelText(t); }))
+    if (!address(cbxRuleFlowlabel, edtRuleFlowlabel,
+                 [](const std::string& t) { return CheckFlowLabelText(t); }))
         return false;
     if (!address(cbxRuleSrcIpv6addr, edtRuleSrcIpv6addr, ipv6)) return false;
     if (!address(cbxRuleDstIpv6addr, edtRuleDstIpv6addr, ipv6)) return false;
@@ -185,4 +219,8 @@ bool TIpv6RuleForm::ValidateInput() {
     return filled(RuleProtoChx, RuleProtoCombox, noStop) && filled(SrcPortChx, SrcPortEdit, noStop) &&
            filled(DesPortChx, DesPortEdit, noStop) &&
            filled(Action.cbxMirrorGroup, Action.MirrorGroupEdit, "Some check field is empty!");
+}
+
+void TIpv6RuleForm::RunOwnRules() {
+    RuleOwnerComboBox->SetEnabled(false);
 }

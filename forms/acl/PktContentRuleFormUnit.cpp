@@ -12,9 +12,29 @@ using namespace aclfields;
 namespace {
 
 enum {
-    ProfileId, AccessId, Chunk1Value, Chunk1, Chunk2Value, Chunk2, Chunk3Value, Chunk3, Chunk4Value, Chunk4,
-    EnablePriority, Priority, ReplacePriority, EnableReplaceDscp, Dscp, Permit, Ports, RowStatus, OwnerColumn,
-    EnableReplaceTos, TosValue, VlanBased, MirrorGroup
+    ProfileId,
+    AccessId,
+    Chunk1Value,
+    Chunk1,
+    Chunk2Value,
+    Chunk2,
+    Chunk3Value,
+    Chunk3,
+    Chunk4Value,
+    Chunk4,
+    EnablePriority,
+    Priority,
+    ReplacePriority,
+    EnableReplaceDscp,
+    Dscp,
+    Permit,
+    Ports,
+    RowStatus,
+    OwnerColumn,
+    EnableReplaceTos,
+    TosValue,
+    VlanBased,
+    MirrorGroup
 };
 
 const char* const CheckedEmpty = "Some checked field is empty.";
@@ -32,7 +52,7 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         const int top = 18 + i * 24;
-        AddLabel(option, "Chunk " + n + " Value", 8, top - 3);
+        AddLabel(option, "Chunk " + n + " Value", 8, top - 1);
         edtChunkValue[i] = Edit(this, option, "edtChunk" + n + "Value", 110, top, 90);
         edtChunkValue[i]->SetReadOnly(true);
         edtChunkValue[i]->SetColor(clBtnFace);
@@ -41,7 +61,7 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     }
 
     auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 154, 676, 140);
-    const int lb = 8, le = 150, rb = 430, re = 560;
+    const int lb = 8, le = 160, rb = 430, re = 560;
     Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
     Action.PermitComboBox = Combo(this, permit, "PermitComboBox", le, 18, 100);
     cbxEnablePriority = Box(this, permit, "cbxEnablePriority", "Enable Priority", lb, 42, 130, 1);
@@ -52,7 +72,7 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     Action.ReplacePriorityComboBox = Combo(this, permit, "ReplacePriorityComboBox", le, 90, 100, 1);
     cbxRxRate = Box(this, permit, "cbxRxRate", "RX Rate (0-15625)", rb, 114, 130, 1);
     RxRateEdit = Edit(this, permit, "RxRateEdit", re, 114, 60, 1);
-    Action.cbxMirrorGroup = Box(this, permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", lb, 114);
+    Action.cbxMirrorGroup = Box(this, permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", lb, 114, 150);
     Action.MirrorGroupEdit = Edit(this, permit, "MirrorGroupEdit", le, 114, 40);
     Action.cbxEnableReplaceDSCP = Box(this, permit, "cbxEnableReplaceDSCP", "Replace DSCP", rb, 18, 130, 1);
     Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 18, 100, 1);
@@ -68,11 +88,18 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     OwnerComboBox = Combo(this, other, "OwnerComboBox", 60, 16, 110);
     OwnerComboBox->SetEnabled(false);
 
-    DuplicateRefusal = "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.";
+    DuplicateRefusal =
+        "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.";
     PermitRefusal = "Permit option must be checked.";
     DscpTosExclusive = false;
     HideRxRateRow();
     Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
+    // A row that is not VLAN-based leaves its VLAN cell in the edit the
+    // selection opened: the edit follows the box again.
+    ListView1->OnClick = [this, select = ListView1->OnClick](TObject* s) {
+        select(s);
+        if (!VLANBaseChkBox->Checked()) DisableControl(VLANBasedVIDEdit);
+    };
     Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
     Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
     Action.RepTosStateComboBox->OnChange = [this](TObject* s) { RepTosStateComboBoxChange(s); };
@@ -93,7 +120,8 @@ void TPktContentRuleForm::BindFields() {
     for (int i = 0; i < 4; ++i) {
         BindPlain(Chunk1Value + 2 * i, edtChunkValue[i]);
         // Chunk 3 takes any character as typed; only the check on Add and Edit stops it.
-        BindEditField(Request, Chunk1 + 2 * i, i == 2 ? "%s{l8f}" : "%h{l8f}", edtChunkOffset[i], cbxChunkOffset[i]);
+        BindEditField(Request, Chunk1 + 2 * i, i == 2 ? "%s{l8f}" : "%h{l8f}", edtChunkOffset[i],
+                      cbxChunkOffset[i]);
     }
     BindComboField(Request, EnablePriority, Action.EnablePriorityComboBox, cbxEnablePriority);
     BindEditField(Request, Priority, "%i{n0x7l1}", Action.PriorityEdit, Action.cbxPriority);
@@ -114,11 +142,13 @@ void TPktContentRuleForm::BindFields() {
 
 void TPktContentRuleForm::ResetOwnFields() {
     OwnerComboBox->SetText("acl");
-    for (TEdit* edit : edtChunkValue) edit->SetText("");
+    for (TEdit* edit : edtChunkValue)
+        edit->SetText("");
 }
 
 void TPktContentRuleForm::CheckButtonClick(TObject* /*Sender*/) {
-    for (TCheckBox* box : cbxChunkOffset) box->SetChecked(true);
+    for (TCheckBox* box : cbxChunkOffset)
+        box->SetChecked(true);
     cbxEnablePriority->SetChecked(true);
     Action.cbxPermit->SetChecked(true);
     for (TCheckBox* box : {Action.cbxPriority, Action.cbxReplacePriority})
@@ -136,7 +166,8 @@ void TPktContentRuleForm::CheckButtonClick(TObject* /*Sender*/) {
 }
 
 void TPktContentRuleForm::UncheckButtonClick(TObject* /*Sender*/) {
-    for (TCheckBox* box : cbxChunkOffset) box->SetChecked(false);
+    for (TCheckBox* box : cbxChunkOffset)
+        box->SetChecked(false);
     for (TCheckBox* box : {cbxEnablePriority, Action.cbxPriority, Action.cbxReplacePriority, Action.cbxPermit,
                            Action.cbxEnableDSCPValue, Action.cbxEnableReplaceDSCP, Action.cbxRepTosState,
                            Action.cbxRepTosValue})
@@ -173,4 +204,8 @@ bool TPktContentRuleForm::ValidateInput() {
         return false;
     if (VLANBaseChkBox->Checked()) return CheckRequired(VLANBasedVIDEdit, "Some check field is empty.");
     return CheckPortChosen();
+}
+
+void TPktContentRuleForm::RunOwnRules() {
+    OwnerComboBox->SetEnabled(false);
 }

@@ -23,5 +23,7 @@ protected:
     void BindFields() override;
     bool ValidateFields() override { return true; }
     bool ValidateInput() override;
+    // The owner is only shown: a selected row opens every bound control, this one shuts again.
+    void RunOwnRules() override;
     void ResetOwnFields() override;
 };

@@ -11,21 +11,31 @@
 //   Dialog(List(...), "name_dialog", OpenDialogStep),                     // a dialog of that window
 // and a field set after it for more checks (designed size, a cell of row 0).
 #include "forms/FeatureFrame.h"
-#include "forms/acl/EgressACLEthernetRuleFormUnit.h"
-#include "forms/acl/EgressACLIPV4RuleFormUnit.h"
+#include "forms/acl/ACLCounterUnit.h"
 #include "forms/acl/CPUFilterEthernetRuleUnit.h"
 #include "forms/acl/CPUFilterIPRuleUnit.h"
 #include "forms/acl/CPUFilterIPV6RuleUnit.h"
 #include "forms/acl/CPUFilterPktCntRuleUnit.h"
+#include "forms/acl/EgressACLCounterUnit.h"
+#include "forms/acl/EgressACLEthernetRuleFormUnit.h"
+#include "forms/acl/EgressACLIPV4RuleFormUnit.h"
+#include "forms/acl/EgressACLPortGroupFormUnit.h"
 #include "forms/acl/EgressEthernetProfileFormUnit.h"
 #include "forms/acl/EgressIPv6ProfileFormUnit.h"
+#include "forms/acl/EgressIPv6RuleFormUnit.h"
 #include "forms/acl/EgresssACLIPv4ProfileFormUnit.h"
 #include "forms/acl/EthernetProfileFormUnit.h"
 #include "forms/acl/EthernetProfileRuleUnit.h"
+#include "forms/acl/IBPEtherMaskFormUnit.h"
+#include "forms/acl/IBPEtherRuleFormUnit.h"
+#include "forms/acl/IBPIPMaskFormUnit.h"
+#include "forms/acl/IBPIPRuleFormUnit.h"
 #include "forms/acl/IPProfileFormUnit.h"
 #include "forms/acl/IPProfileRuleUnit.h"
 #include "forms/acl/IPv6ProfileFormUnit.h"
+#include "forms/acl/IPv6ProfileRuleFormUnit.h"
 #include "forms/acl/PktContentProfileFormUnit.h"
+#include "forms/acl/PktContentRuleFormUnit.h"
 #include "forms/l2/AggregatorPortTableFormUnit.h"
 #include "forms/l2/GARPFormUnit.h"
 #include "forms/l2/GuestVlanFormUnit.h"
@@ -397,6 +407,17 @@ const std::vector<WindowRow> Windows = {
     AclProfile("acl_ipv6_profile", "IPv6MaskInformation1Click", Opens<TIPv6ProfileForm, &IPv6ProfileForm>, "Static", 706, 521, "v6-udp", 9),
     AclProfile("acl_egress_ipv6_profile", "IPv6Profile1Click", Opens<TEgressIPv6ProfileForm, &EgressIPv6ProfileForm>, "Static", 696, 495, "ev6-udp", 2),
     AclProfile("acl_packet_content_profile", "PayloadMaskInformation1Click", Opens<TPktContentProfileForm, &PktContentProfileForm>, "Static", 730, 520, "pc-one", 16),
+    // ACL IPv6 and packet content rules, counters, egress port groups, IP-MAC-port-binding lists
+    Clicking(List("acl_ipv6_rule", "IPv6Rule1Click", Opens<TIpv6RuleForm, nullptr>, "ListView1", "StaticText1", 2), 1),
+    List("acl_egress_ipv6_rule", "IPv6Rule2Click", Opens<TEgressIPv6RuleForm, nullptr>, "ListView1", "StaticText1", 2),
+    List("acl_packet_content_rule", "PayloadRule1Click", Opens<TPktContentRuleForm, nullptr>, "ListView1", "StaticText1", 2),
+    FirstCell(List("acl_counter", "ACLCounterTable1Click", Opens<TACLCounterForm, nullptr>, "ListView1", "StaticText1", 2), 4, "18446744073709551615"),
+    FirstCell(List("acl_egress_counter", "CounterTable1Click", Opens<TEgressACLCounterForm, nullptr>, "ListView1", "StaticText1", 2), 3, "9007199254740993"),
+    FirstCell(List("acl_egress_port_group", "PortGroup1Click", Opens<TEgressACLPortGroupForm, nullptr>, "ListView1", "StaticText1", 2), 2, "uplinks"),
+    List("acl_ipmac_ethernet_mask", "IPMACBindingEthernetMask1Click", Opens<TIBPACLEtherMaskForm, nullptr>, "ListView1", "StaticText1", 1),
+    List("acl_ipmac_ip_mask", "IPMACBindingIPMask1Click", Opens<TIBPIPMaskForm, nullptr>, "ListView1", "StaticText1", 1),
+    List("acl_ipmac_ethernet_rule", "IPMACBindingEthernetRule1Click", Opens<TIBPEtherRuleForm, nullptr>, "ListView1", "StaticText1", 1),
+    List("acl_ipmac_ip_rule", "IPMACBindingIPRule1Click", Opens<TIBPIPRuleForm, nullptr>, "ListView1", "StaticText1", 1),
     // ACL rules
     AclRule("acl_ethernet_rule", "RuleOfEthernetInformation1Click", Opens<TEthernetProfileRuleForm, &EthernetProfileRuleForm>),
     AclRule("acl_ip_rule", "IPRule1Click", Opens<TIPProfileRuleForm, &IPProfileRuleForm>),
