@@ -5,7 +5,8 @@ SYS_IPADDR = "64"
 
 
 def sys_name_index(name):
-    return ".".join(str(ord(c)) for c in name)
+    # a DisplayString index: its length, then its characters
+    return ".".join([str(len(name))] + [str(ord(c)) for c in name])
 
 
 # ---- current time: capacity bits (systemTime, SNTP, SummerTime,
