@@ -17,7 +17,7 @@ TProbeBasicInformationForm::TProbeBasicInformationForm(TComponent* AOwner) : TFo
     SetPosition(poMainFormCenter);
     SetBorderStyle(bsSingle);
     Shape.ValueLeft = 120;
-    Shape.ValueWidth = 330;
+    Shape.ValueWidth = 420;
     Shape.BeginGroup("GroupBox1", "Probe");
     Shape.RowCaption("Label1", "Capabilities");
     stCap = Shape.RowText("stCap");
