@@ -28,17 +28,17 @@ TSystemLogHostForm::TSystemLogHostForm(TComponent* AOwner) : TForm(AOwner) {
     SetCaption(Title);
     SetPosition(poMainFormCenter);
     SetBorderStyle(bsSingle);
-    SetClientWidth(680);
+    SetClientWidth(820);
     SetClientHeight(260);
-    ListView1 = ReportList(this, "ListView1", 8, 8, 570, 220);
-    GetButton = PlaceButton(this, this, "GetButton", "Refresh", 592, 8);
-    EditButton = PlaceButton(this, this, "EditButton", "Edit", 592, 38);
-    AddButton = PlaceButton(this, this, "AddButton", "Add", 592, 68);
-    DeleteButton = PlaceButton(this, this, "DeleteButton", "Delete", 592, 98);
-    Button1 = PlaceButton(this, this, "Button1", "Close", 592, 128);
-    StaticText1 = SampleCounter(this, "StaticText1", 592, 162);
+    ListView1 = ReportList(this, "ListView1", 8, 8, 710, 220);
+    GetButton = PlaceButton(this, this, "GetButton", "Refresh", 732, 8);
+    EditButton = PlaceButton(this, this, "EditButton", "Edit", 732, 38);
+    AddButton = PlaceButton(this, this, "AddButton", "Add", 732, 68);
+    DeleteButton = PlaceButton(this, this, "DeleteButton", "Delete", 732, 98);
+    Button1 = PlaceButton(this, this, "Button1", "Close", 732, 128);
+    StaticText1 = SampleCounter(this, "StaticText1", 732, 162);
     StatusBar1 = PlaceStatusBar(this);
-    StatusBar1->Panels()->Items(0)->SetWidth(680);
+    StatusBar1->Panels()->Items(0)->SetWidth(820);
     ScaleDesignedForm(this);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -78,6 +78,11 @@ void TSystemLogHostForm::FormCreate(TObject*) {
         FRequest->BindEdits(AddressVar, "%s", d->IPAddrEdit);
         Frame.ReportTo(FRequest);
         FRequest->Get();
+        // The read has made the columns: room for the option names.
+        const int widths[] = {150, 65, 95, 65, 70, 75, 90, 95};
+        TListColumns* columns = ListView1->Columns();
+        for (int i = 0; i < columns->Count() && i < 8; ++i)
+            columns->Items(i)->SetWidth(widths[i]);
     });
     DisableRowButtons();
 }

@@ -95,6 +95,8 @@ void TTimeRangeForm::FormCreate(TObject*) {
         Frame.ReportTo(FRequest);
         Frame.UseReadFlag(FRequest);
         Frame.StartRead(FRequest);
+        // The read has made the columns: room for the day names.
+        if (ListView1->Columns()->Count() > 1) ListView1->Columns()->Items(1)->SetWidth(150);
     });
     Frame.UpdateSampleCounter();
 }
