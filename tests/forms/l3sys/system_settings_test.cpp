@@ -1,9 +1,17 @@
 // Telnet/web, equipment, probe and log-save settings windows against the test
-// agent: the exact SETs of each write, what is left unwritten, the refusals.
+// agent: the exact SETs of each write, what is left unwritten, the refusals;
+// and which system windows scale with the screen.
+#include "forms/l3sys/CurrentTime.h"
 #include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
+#include "forms/l3sys/LogHostEditUnit.h"
 #include "forms/l3sys/LogSaveControlSetting.h"
+#include "forms/l3sys/MultiConfigControlEditFormUnit.h"
+#include "forms/l3sys/MultiConfigControlFormUnit.h"
 #include "forms/l3sys/ProbeBasicInformationFormUnit.h"
+#include "forms/l3sys/SMTPContorlUnit.h"
+#include "forms/l3sys/SystemLogHostUnit.h"
 #include "forms/l3sys/TCPPortFormUnit.h"
+#include "forms/l3sys/TimeRangeFormUnit.h"
 #include "tests/forms/l3sys/system_fixture.h"
 
 using namespace systest;
@@ -171,6 +179,50 @@ TEST_F(SystemSettingsTest, LogSaveWritesTheIntervalOnlyWithItsMethod) {
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(Reads().size(), 1u) << "the window reads the group again";
     CloseAndFree(w);
+}
+
+} // namespace
+
+namespace {
+
+template <class T> std::pair<int, int> SizeAt(int dpi) {
+    Screen->SetPixelsPerInch(dpi);
+    T* w = Create<T>(Application);
+    const std::pair<int, int> size{w->Width(), w->Height()};
+    w->Free();
+    Application->ProcessMessages();
+    return size;
+}
+
+// The windows grow by a quarter at 120 dpi, except those designed not to
+// scale (summer time is sized by its editor panel and is not listed).
+TEST_F(SystemSettingsTest, WindowsScaleAsDesigned) {
+    const struct {
+        const char* name;
+        std::pair<int, int> (*size)(int);
+        bool scales;
+    } cases[] = {
+        {"current time", &SizeAt<TCurrentTimeForm>, true},
+        {"time range", &SizeAt<TTimeRangeForm>, true},
+        {"syslog servers", &SizeAt<TSystemLogHostForm>, true},
+        {"syslog dialog", &SizeAt<TLogHostEditForm>, true},
+        {"multiple configurations", &SizeAt<TMultipleConfigControlForm>, true},
+        {"multiple configuration dialog", &SizeAt<TMultiConfigControlEditForm>, true},
+        {"smtp", &SizeAt<TSMTPControlForm>, false},
+        {"telnet and web", &SizeAt<TTCPWEBForm>, true},
+        {"equipment", &SizeAt<TEquipmentBasicInfoForm>, true},
+        {"probe", &SizeAt<TProbeBasicInformationForm>, true},
+        {"log save", &SizeAt<TLogSaveControlForm>, false},
+    };
+    const int saved = Screen->PixelsPerInch();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto at96 = c.size(96);
+        const auto at120 = c.size(120);
+        EXPECT_EQ(at120.first, c.scales ? at96.first * 5 / 4 : at96.first);
+        EXPECT_EQ(at120.second, c.scales ? at96.second * 5 / 4 : at96.second);
+    }
+    Screen->SetPixelsPerInch(saved);
 }
 
 } // namespace
