@@ -309,6 +309,12 @@ TEST_F(MenuRecipes, SiblingRowReachesTheLauncher) {
 class TTestFeatureForm : public TForm {
 public:
     explicit TTestFeatureForm(TComponent* owner) : TForm(owner) { SetCaption("Designed"); }
+    // Windows finish their set-up here (the profile windows scale again).
+    void AfterConstruction() override {
+        TForm::AfterConstruction();
+        Constructed = true;
+    }
+    bool Constructed = false;
 };
 TTestFeatureForm* TestFeatureForm = nullptr;
 
@@ -330,6 +336,7 @@ TEST_F(MenuRecipes, FeatureRecipeSetsAndClearsItsPointer) {
         ModalDriver modal;
         modal.Then([&](TForm* f) {
             EXPECT_EQ(TestFeatureForm, f);
+            EXPECT_TRUE(static_cast<TTestFeatureForm*>(f)->Constructed);
             EXPECT_EQ(f->Owner(), c.mainOwner ? static_cast<TComponent*>(Form.get())
                                               : static_cast<TComponent*>(Application));
             EXPECT_EQ(f->Caption(), c.caption);
