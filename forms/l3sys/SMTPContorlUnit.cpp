@@ -143,4 +143,5 @@ void TSMTPControlForm::FormClose(TObject*, TCloseAction& Action) {
     // No wait for a read still out: the library drops its late answer.
     delete FRequest;
     FRequest = nullptr;
+    Frame.Close();
 }
