@@ -2,6 +2,7 @@
 
 #include "gui/GUIConfigForm.h"
 #include "gui/GUIGenerator.h"
+#include "gui/MainUnitState.h"
 #include "gui/SecretEdit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
@@ -223,8 +224,11 @@ void RunFeatureRow(TMainForm* form, const TCommandRow& row, const std::string& a
     if (!row.Open) return;
     const std::vector<TAdjustment> steps = ParseAdjustments(row.Adjustments);
     int extra = 0;
-    for (const TAdjustment& a : steps)
+    for (const TAdjustment& a : steps) {
         if (a.Kind == TAdjustKind::ListSelector) extra = a.Number;
+        // The proxy group window picks its table from this when it is built.
+        if (a.Kind == TAdjustKind::McastProxyGroup) McastProxyGroupType = a.Number;
+    }
     row.Open(form, Has(steps, TAdjustKind::NoCaption) || !row.Title ? std::string() : CommandCaption(row, agentAddress),
              form && Has(steps, TAdjustKind::MainWindowOwner), extra);
 }

@@ -433,6 +433,9 @@ void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff
         DisableControl(edit);
     else
         edit->SetEnabled(false);
+    // Another place still ticked keeps the rule's place: the others stay shut.
+    for (const auto& [other, otherEdit] : places)
+        if (other && other != box && other->Checked()) return;
     for (const auto& [other, otherEdit] : places)
         if (other != box) EnableControls({other, otherEdit});
 }
@@ -667,7 +670,18 @@ void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
     AccessEdit->SetEnabled(false);
     AddButton->SetEnabled(false);
     RunRules();
+    // The selection has put the row's ports into the boxes; unticking
+    // "VLAN-based VID" clears them, so they come back for a port rule.
+    std::vector<bool> rowPorts;
+    if (PortSelector)
+        for (TCheckBox* b : PortSelector->PortBoxes())
+            rowPorts.push_back(b && b->Checked());
     SelectPlace(item, VlanBasedIndex, 4094, VLANBaseChkBox, VLANBasedVIDEdit);
+    if (PortSelector && !VLANBaseChkBox->Checked()) {
+        const auto boxes = PortSelector->PortBoxes();
+        for (size_t i = 0; i < boxes.size() && i < rowPorts.size(); ++i)
+            if (boxes[i]) boxes[i]->SetChecked(rowPorts[i]);
+    }
     if (Egress()) {
         SelectPlace(item, PortIndex, 768, Place.PortChkBox, Place.PortEdit);
         SelectPlace(item, PortGroupIndex, 64, Place.cbxPortGroup, Place.PortGroupEdit);

@@ -48,7 +48,7 @@ TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(TComponent* AOwner)
     chkAccessID->SetVisible(false);
 
     grpOption = MakeGroup("grpOption", "Option", 8, 82, 320, Row(10) + 4);
-    const int bw = 180, el = 190, ew = 120;
+    const int bw = 192, el = 200, ew = 112;
     RuleVLANcbx = MakeFieldBox(grpOption, "RuleVLANcbx", "VLAN", 10, Row(0), bw);
     cbxVID = MakeFieldBox(grpOption, "cbxVID", "VLAN ID", 26, Row(1), bw - 16);
     RuleVIDEdit = MakeFieldEdit(grpOption, "RuleVIDEdit", el, Row(1), ew);

@@ -74,35 +74,34 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
     cbxProtocol = MakeFieldBox(grpOption, "cbxProtocol", "Protocol", 10, Row(8), bw, 2);
     ProtocolComboBox = MakeFieldCombo(grpOption, "ProtocolComboBox", el, Row(8), ew, 2);
 
-    // The layer-4 fields, two to a row.
-    auto* grpL4 = MakeGroup("grpL4", "", 396, 4, 398, Row(5) - 4);
-    const int ll = 10, rl = 200, lw = 120, ew4 = 60;
-    auto pair = [&](int row, bool right, const char* box, const char* caption, const char* edit, int width,
+    // The layer-4 fields, two to a row; the user value and its mask below.
+    auto* grpL4 = MakeGroup("grpL4", "", 396, 4, 398, Row(6) - 4);
+    auto pair = [&](int row, bool right, const char* box, const char* caption, const char* edit,
                     TCheckBox*& b, TEdit*& e) {
-        const int left = right ? rl : ll;
-        b = MakeFieldBox(grpL4, box, caption, left, Row(row) - 10, lw, 2);
-        e = MakeFieldEdit(grpL4, edit, left + lw + 2, Row(row) - 10, width, 2);
+        const int left = right ? 195 : 10;
+        const int width = right ? 140 : 125;
+        b = MakeFieldBox(grpL4, box, caption, left, Row(row) - 10, width, 2);
+        e = MakeFieldEdit(grpL4, edit, left + width + 2, Row(row) - 10, 50, 2);
     };
-    pair(0, false, "cbxType", "Type", "TypeEdit", ew4, cbxType, TypeEdit);
-    pair(0, true, "cbxCode", "Code", "CodeEdit", ew4, cbxCode, CodeEdit);
-    pair(1, false, "cbxSourcePort", "Source Port", "SourcePortEdit", ew4, cbxSourcePort, SourcePortEdit);
-    pair(1, true, "cbxSourcePortMask", "Source Port Mask", "SourcePortMaskEdit", ew4, cbxSourcePortMask,
+    pair(0, false, "cbxType", "Type", "TypeEdit", cbxType, TypeEdit);
+    pair(0, true, "cbxCode", "Code", "CodeEdit", cbxCode, CodeEdit);
+    pair(1, false, "cbxSourcePort", "Source Port", "SourcePortEdit", cbxSourcePort, SourcePortEdit);
+    pair(1, true, "cbxSourcePortMask", "Source Port Mask", "SourcePortMaskEdit", cbxSourcePortMask,
          SourcePortMaskEdit);
-    pair(2, false, "cbxDestPort", "Destination Port", "DestPortEdit", ew4, cbxDestPort, DestPortEdit);
-    pair(2, true, "cbxDestPortMask", "Destination Port Mask", "DestPortMaskEdit", ew4, cbxDestPortMask,
+    pair(2, false, "cbxDestPort", "Destination Port", "DestPortEdit", cbxDestPort, DestPortEdit);
+    pair(2, true, "cbxDestPortMask", "Destination Port Mask", "DestPortMaskEdit", cbxDestPortMask,
          DestPortMaskEdit);
-    pair(3, false, "cbxFBs", "Flag Bits", "FlagEdit", ew4, cbxFBs, FlagEdit);
-    pair(3, true, "cbxProtocolID", "Protocol ID", "ProtocolIDEdit", ew4, cbxProtocolID, ProtocolIDEdit);
-    cbxUser = MakeFieldBox(grpL4, "cbxUser", "User (0-FFFFFFFF)", ll, Row(4) - 10, lw, 2);
-    UserEdit = MakeFieldEdit(grpL4, "UserEdit", ll + lw + 2, Row(4) - 10, ew4, 2);
+    pair(3, false, "cbxFBs", "Flag Bits", "FlagEdit", cbxFBs, FlagEdit);
+    pair(3, true, "cbxProtocolID", "Protocol ID", "ProtocolIDEdit", cbxProtocolID, ProtocolIDEdit);
+    cbxUser = MakeFieldBox(grpL4, "cbxUser", "User (0-FFFFFFFF)", 10, Row(4) - 10, 170, 2);
+    UserEdit = MakeFieldEdit(grpL4, "UserEdit", 182, Row(4) - 10, 80, 2);
     // Beside the user value, on the window itself rather than in the group.
-    cbxUserMask = MakeFieldBox(grpL4, "cbxUserMask", "User Mask (0-FFFFFFFF)", rl, Row(4) - 10, lw + 10, 2);
-    cbxUserMask->SetParent(pnlEditor);
-    cbxUserMask->SetBounds(396 + rl, 4 + Row(4) - 8, lw + 18, 17);
-    UserMaskEdit = MakeFieldEdit(pnlEditor, "UserMaskEdit", 396 + rl + lw + 20, 4 + Row(4) - 10, ew4, 2);
+    cbxUserMask =
+        MakeFieldBox(pnlEditor, "cbxUserMask", "User Mask (0-FFFFFFFF)", 396 + 10, 4 + Row(5) - 10, 170, 2);
+    UserMaskEdit = MakeFieldEdit(pnlEditor, "UserMaskEdit", 396 + 182, 4 + Row(5) - 10, 80, 2);
 
     const int gl = 396, gw = 398, pl = 190, pw = 140;
-    grpPermit = MakeGroup("grpPermit", "Permit", gl, Row(5) + 4, gw, Row(5) + 4);
+    grpPermit = MakeGroup("grpPermit", "Permit", gl, Row(6) + 8, gw, Row(5) - 4);
     Action.cbxPermit = MakeFieldBox(grpPermit, "cbxPermit", "Permit", 10, Row(0), 170);
     Action.PermitComboBox = MakeFieldCombo(grpPermit, "PermitComboBox", pl, Row(0), pw);
     cbxEnablePriority = MakeFieldBox(grpPermit, "cbxEnablePriority", "Enable Priority", 10, Row(1), 170, 1);
@@ -118,7 +117,7 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
     EnabledDSCPEdit = MakeFieldEdit(grpPermit, "EnabledDSCPEdit", pl, Row(4), pw, 1);
     Action.DSCPEdit = EnabledDSCPEdit;
 
-    grpOther = MakeGroup("grpOther", "Other", gl, Row(10) + 12, gw, Row(4) + 4);
+    grpOther = MakeGroup("grpOther", "Other", gl, Row(11) + 26, gw, Row(4) - 4);
     cbxPortGroup = MakeFieldBox(grpOther, "cbxPortGroup", "Port Group (1-64)", 10, Row(0), 170);
     PortGroupEdit = MakeFieldEdit(grpOther, "PortGroupEdit", pl, Row(0), pw);
     PortGroupEdit->SetEnabled(false);

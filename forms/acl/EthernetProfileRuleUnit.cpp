@@ -49,7 +49,7 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(TComponent* AOwner)
     btnChkProfile->SetVisible(false);
 
     grpOption = MakeGroup("grpOption", "Option", 8, 82, 340, Row(11) + 4);
-    const int bw = 190, el = 200, ew = 128;
+    const int bw = 200, el = 210, ew = 122;
     RuleVLANcbx = MakeFieldBox(grpOption, "RuleVLANcbx", "VLAN", 10, Row(0), bw);
     cbxVID = MakeFieldBox(grpOption, "cbxVID", "VLAN ID", 26, Row(1), bw - 16);
     RuleVIDEdit = MakeFieldEdit(grpOption, "RuleVIDEdit", el, Row(1), ew);

@@ -42,7 +42,7 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     CheckButton->SetTop(224);
     UncheckButton->SetTop(256);
     ListView1->SetHeight(112);
-    StackingPortPanel->SetHeight(150);
+    StackingPortPanel->SetHeight(94);
 
     grpRule = MakeGroup("grpRule", "Rule", 8, 4, 356, 74);
     lblMaskID->SetParent(grpRule);
@@ -92,8 +92,8 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     cbxProtocolID = MakeFieldBox(grpOption, "cbxProtocolID", "Protocol ID", 10, Row(10), bw, 2);
     ProtocolIDEdit = MakeFieldEdit(grpOption, "ProtocolIDEdit", el, Row(10), ew, 2);
 
-    grpPermit = MakeGroup("grpPermit", "Permit", 372, 4, 340, Row(9) + 4);
-    const int pl = 186, pw = 140;
+    grpPermit = MakeGroup("grpPermit", "Permit", 372, 4, 392, Row(9) + 4);
+    const int pl = 200, pw = 180;
     Action.cbxPermit = MakeFieldBox(grpPermit, "cbxPermit", "Permit", 10, Row(0), 170);
     Action.PermitComboBox = MakeFieldCombo(grpPermit, "PermitComboBox", pl, Row(0), pw);
     Action.cbxEnableReplaceDSCP =
@@ -121,28 +121,28 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     cbxRxRate = MakeFieldBox(grpPermit, "cbxRxRate", "RX Rate (0-15625)", 10, Row(9), 170, 1);
     RxRateEdit = MakeFieldEdit(grpPermit, "RxRateEdit", pl, Row(9), pw, 1);
 
-    // The layer-4 fields beside the action.
-    auto* grpL4 = MakeGroup("grpL4", "", 372, Row(9) + 8, 340, Row(4) + 4);
-    const int ll = 10, lw = 100, rl = 175;
-    cbxType = MakeFieldBox(grpL4, "cbxType", "Type", ll, Row(0) - 10, lw, 2);
-    TypeEdit = MakeFieldEdit(grpL4, "TypeEdit", ll + lw, Row(0) - 10, 50, 2);
-    cbxCode = MakeFieldBox(grpL4, "cbxCode", "Code", rl, Row(0) - 10, lw - 20, 2);
-    CodeEdit = MakeFieldEdit(grpL4, "CodeEdit", rl + lw - 20, Row(0) - 10, 50, 2);
-    cbxSourcePort = MakeFieldBox(grpL4, "cbxSourcePort", "Source Port", ll, Row(1) - 10, lw, 2);
-    SourcePortEdit = MakeFieldEdit(grpL4, "SourcePortEdit", ll + lw, Row(1) - 10, 50, 2);
-    cbxDestPort = MakeFieldBox(grpL4, "cbxDestPort", "Destination Port", rl, Row(1) - 10, lw + 10, 2);
-    DestPortEdit = MakeFieldEdit(grpL4, "DestPortEdit", rl + lw + 10, Row(1) - 10, 50, 2);
-    cbxSourcePortMask = MakeFieldBox(grpL4, "cbxSourcePortMask", "Source Port Mask", ll, Row(2) - 10, 110, 2);
-    SourcePortMaskEdit = MakeFieldEdit(grpL4, "SourcePortMaskEdit", ll + lw + 10, Row(2) - 10, 40, 2);
-    cbxDestPortMask =
-        MakeFieldBox(grpL4, "cbxDestPortMask", "Destination Port Mask", rl - 10, Row(2) - 10, 125, 2);
-    DestPortMaskEdit = MakeFieldEdit(grpL4, "DestPortMaskEdit", rl + lw + 10, Row(2) - 10, 50, 2);
-    cbxFBs = MakeFieldBox(grpL4, "cbxFBs", "Flag Bits", ll, Row(3) - 10, lw, 2);
-    FlagEdit = MakeFieldEdit(grpL4, "FlagEdit", ll + lw, Row(3) - 10, 50, 2);
-    cbxUserMask = MakeFieldBox(grpL4, "cbxUserMask", "User Mask", rl, Row(3) - 10, lw - 20, 2);
-    UserMaskEdit = MakeFieldEdit(grpL4, "UserMaskEdit", rl + lw - 20, Row(3) - 10, 70, 2);
+    // The layer-4 fields beside the action, two to a row.
+    auto* grpL4 = MakeGroup("grpL4", "", 372, Row(9) + 8, 392, Row(4) + 4);
+    auto pair = [&](int row, bool right, const char* box, const char* caption, const char* edit,
+                    TCheckBox*& b, TEdit*& e) {
+        const int left = right ? 200 : 10;
+        b = MakeFieldBox(grpL4, box, caption, left, Row(row) - 10, 140, 2);
+        e = MakeFieldEdit(grpL4, edit, left + 142, Row(row) - 10, 40, 2);
+    };
+    pair(0, false, "cbxType", "Type", "TypeEdit", cbxType, TypeEdit);
+    pair(0, true, "cbxCode", "Code", "CodeEdit", cbxCode, CodeEdit);
+    pair(1, false, "cbxSourcePort", "Source Port", "SourcePortEdit", cbxSourcePort, SourcePortEdit);
+    pair(1, true, "cbxDestPort", "Destination Port", "DestPortEdit", cbxDestPort, DestPortEdit);
+    pair(2, false, "cbxSourcePortMask", "Source Port Mask", "SourcePortMaskEdit", cbxSourcePortMask,
+         SourcePortMaskEdit);
+    pair(2, true, "cbxDestPortMask", "Destination Port Mask", "DestPortMaskEdit", cbxDestPortMask,
+         DestPortMaskEdit);
+    pair(3, false, "cbxFBs", "Flag Bits", "FlagEdit", cbxFBs, FlagEdit);
+    pair(3, true, "cbxUserMask", "User Mask", "UserMaskEdit", cbxUserMask, UserMaskEdit);
+    UserMaskEdit->SetWidth(70);
+    UserMaskEdit->SetLeft(UserMaskEdit->Left() - 30);
 
-    grpOther = MakeGroup("grpOther", "Other", 8, Row(11) + 90, 704, 48);
+    grpOther = MakeGroup("grpOther", "Other", 8, Row(11) + 92, 756, 48);
     VLANBaseChkBox->SetParent(grpOther);
     VLANBaseChkBox->SetBounds(10, Row(0) + 2, 110, 17);
     VLANBasedVIDEdit->SetParent(grpOther);

@@ -3,6 +3,7 @@
 // whose window cannot be built leaves nothing behind.
 #include "menu_fixture.h"
 
+#include "gui/MainUnitState.h"
 #include "menu/FeatureRecipe.h"
 #include "menu/MenuBinding.h"
 #include "kvsnmp/KvOptionList.h"
@@ -323,13 +324,16 @@ TEST_F(MenuRecipes, FeatureRecipeSetsAndClearsItsPointer) {
         const char* words;
         bool mainOwner;
         const char* caption;
+        int proxyGroupType; // as the window finds it when built
     } cases[] = {
-        {"", false, "Test Feature: 127.0.0.1"},
-        {"owner: main window", true, "Test Feature: 127.0.0.1"},
-        {"no caption set", false, "Designed"},
+        {"", false, "Test Feature: 127.0.0.1", 0},
+        {"owner: main window", true, "Test Feature: 127.0.0.1", 0},
+        {"no caption set", false, "Designed", 0},
+        {"`McastProxyGroupType` := 2 first", false, "Test Feature: 127.0.0.1", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
+        McastProxyGroupType = 0;
         TCommandRow row{"TestFeature1Click", TCommandFamily::Feature, "Test Feature: ", nullptr, SVT_SV, 0, -1,
                         nullptr, -1, nullptr, c.words, nullptr, 0, "TTestFeatureForm"};
         row.Open = OpenFeatureWindow<TTestFeatureForm, &TestFeatureForm>;
@@ -340,11 +344,13 @@ TEST_F(MenuRecipes, FeatureRecipeSetsAndClearsItsPointer) {
             EXPECT_EQ(f->Owner(), c.mainOwner ? static_cast<TComponent*>(Form.get())
                                               : static_cast<TComponent*>(Application));
             EXPECT_EQ(f->Caption(), c.caption);
+            EXPECT_EQ(McastProxyGroupType, c.proxyGroupType);
             f->SetModalResult(mrOk);
         });
         RunCommandRow(Form.get(), row);
         EXPECT_EQ(TestFeatureForm, nullptr);
     }
+    McastProxyGroupType = 0;
 }
 
 TEST_F(MenuRecipes, RefreshAnsweredWithCancelDoesNothing) {

@@ -239,6 +239,31 @@ TEST_F(RuleWindows, EgressIPv4AddPutsRowStatusFirstAndThePort) {
     EXPECT_TRUE(ReadAgainAfterSet(EgressIp));
 }
 
+TEST_F(RuleWindows, EthernetEditWithNoBoxTickedWritesTheRowsStatusAndPorts) {
+    Fill(EthernetProfileRuleVarDefs, 15,
+         {{"1.1", {{19, Value::Integer(0)}, {14, Ports({0, 66})}}}, {"1.2", {{19, Value::Integer(10)}}}});
+    Open<TEthernetProfileRuleForm>();
+    Read();
+    vcl::testing::ClickListItem(F->ListView1, 0);
+    F->EditButtonClick(F->EditButton);
+    ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                             At(14, "1.1", Ports({0, 66})),
+                             At(15, "1.1", Value::Integer(1)),
+                         }));
+    // A VLAN-based rule writes its VID in place of the ports.
+    Agent.clearLog();
+    vcl::testing::ClickListItem(F->ListView1, 1);
+    F->EditButtonClick(F->EditButton);
+    ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                             At(15, "1.2", Value::Integer(1)),
+                             At(20, "1.2", Value::Integer(10)),
+                         }));
+}
+
 // ---- Delete: one blocking SET of the row status, then the walk
 
 struct DeleteCase {
@@ -494,6 +519,16 @@ TEST_F(RuleWindows, EgressPlaceBoxesExcludeEachOther) {
     EXPECT_FALSE(w->TimeRangeEdit->Enabled());
     w->cbxTimeRange->SetChecked(true);
     EXPECT_TRUE(w->TimeRangeEdit->Enabled());
+    // The user value opens with a protocol ID.
+    w->cbxProtocol->SetChecked(true);
+    Choose(w, "ProtocolComboBox", "protocolId");
+    w->cbxProtocolID->SetChecked(true);
+    w->cbxProtocolID->SetChecked(false);
+    EXPECT_FALSE(w->cbxUser->Enabled());
+    EXPECT_FALSE(w->UserEdit->Enabled());
+    w->cbxProtocolID->SetChecked(true);
+    EXPECT_TRUE(w->cbxUser->Enabled());
+    EXPECT_TRUE(w->UserEdit->Enabled());
 }
 
 // ---- selection: a cell with no number is out of range, and the handler goes on
@@ -508,6 +543,9 @@ TEST_F(RuleWindows, ACellWithoutANumberLeavesItsPlaceUnticked) {
     EXPECT_EQ(Cell(F->ListView1, 0, 22), "(NULL)");
     vcl::testing::ClickListItem(F->ListView1, 1);
     EXPECT_TRUE(w->PortChkBox->Checked());
+    // The row's place alone stays open once the closing place rules have run.
+    EXPECT_FALSE(w->cbxPortGroup->Enabled());
+    EXPECT_FALSE(w->VLANBaseChkBox->Enabled());
     vcl::testing::ClickListItem(F->ListView1, 0);
     EXPECT_FALSE(w->VLANBaseChkBox->Checked());
     EXPECT_FALSE(w->PortChkBox->Checked());
@@ -532,9 +570,9 @@ TEST_F(RuleWindows, ACellWithoutANumberLeavesItsPlaceUnticked) {
 
 TEST_F(RuleWindows, IngressSelectionTicksVlanBasedOnlyForAVid) {
     Fill(EthernetProfileRuleVarDefs, 15,
-         {{"1.1", {{19, Value::Null()}}},
-          {"1.2", {{19, Value::Integer(10)}}},
-          {"1.3", {{19, Value::Integer(4095)}}}});
+         {{"1.1", {{19, Value::Null()}, {14, Ports({0})}}},
+          {"1.2", {{19, Value::Integer(10)}, {14, Ports({0, 1})}}},
+          {"1.3", {{19, Value::Integer(4095)}, {14, Ports({0})}}}});
     auto* w = Open<TEthernetProfileRuleForm>();
     Read();
     const std::pair<int, bool> rows[] = {{1, true}, {0, false}, {1, true}, {2, false}};
@@ -544,6 +582,10 @@ TEST_F(RuleWindows, IngressSelectionTicksVlanBasedOnlyForAVid) {
         EXPECT_EQ(w->VLANBaseChkBox->Checked(), vlanBased);
         EXPECT_EQ(w->PortSelector->Enabled(), !vlanBased);
         EXPECT_FALSE(F->AddButton->Enabled());
+        // A port rule shows its own ports, also right after a VLAN-based one.
+        const auto boxes = w->PortSelector->PortBoxes();
+        EXPECT_TRUE(boxes[0]->Checked());
+        EXPECT_EQ(boxes[1]->Checked(), vlanBased);
     }
 }
 

@@ -11,11 +11,19 @@
 //   Dialog(List(...), "name_dialog", OpenDialogStep),                     // a dialog of that window
 // and a field set after it for more checks (designed size, a cell of row 0).
 #include "forms/FeatureFrame.h"
+#include "forms/acl/EgressACLEthernetRuleFormUnit.h"
+#include "forms/acl/EgressACLIPV4RuleFormUnit.h"
+#include "forms/acl/CPUFilterEthernetRuleUnit.h"
+#include "forms/acl/CPUFilterIPRuleUnit.h"
+#include "forms/acl/CPUFilterIPV6RuleUnit.h"
+#include "forms/acl/CPUFilterPktCntRuleUnit.h"
 #include "forms/acl/EgressEthernetProfileFormUnit.h"
 #include "forms/acl/EgressIPv6ProfileFormUnit.h"
 #include "forms/acl/EgresssACLIPv4ProfileFormUnit.h"
 #include "forms/acl/EthernetProfileFormUnit.h"
+#include "forms/acl/EthernetProfileRuleUnit.h"
 #include "forms/acl/IPProfileFormUnit.h"
+#include "forms/acl/IPProfileRuleUnit.h"
 #include "forms/acl/IPv6ProfileFormUnit.h"
 #include "forms/acl/PktContentProfileFormUnit.h"
 #include "forms/l2/AggregatorPortTableFormUnit.h"
@@ -30,8 +38,10 @@
 #include "forms/l2/LLDPdot1ConfigProtocolUnit.h"
 #include "forms/l2/LLDPdot1ConfigProtocolVLANUnit.h"
 #include "forms/l2/LLDPdot1ConfigVLANNameUnit.h"
+#include "forms/l2/McastProxyGroupFormUnit.h"
 #include "forms/l2/MirrorgroupFormunit.h"
 #include "forms/l2/MulticastFilterInformationFormUnit.h"
+#include "forms/l2/MulticastForwardingUnit.h"
 #include "forms/l2/MultipAuthGuestVlanFormUnit.h"
 #include "forms/l2/NLBMulticastFDBFormUnit.h"
 #include "forms/l2/PBridgeConfigFormUnit.h"
@@ -39,8 +49,14 @@
 #include "forms/l2/PortTrunk.h"
 #include "forms/l2/PrivateVLANUnit.h"
 #include "forms/l2/ProtocolVLANUnit.h"
+#include "forms/l2/ProxyUpstreamInterfaceUnit.h"
 #include "forms/l2/RSPANFFormUnit.h"
 #include "forms/l2/SecondaryVLANUnit.h"
+#include "forms/l2/SnoopingDataDrivenUnit.h"
+#include "forms/l2/SnoopingLearnedTablesUnit.h"
+#include "forms/l2/SnoopingMulticastVlanUnit.h"
+#include "forms/l2/SnoopingRouterPortsUnit.h"
+#include "forms/l2/SnoopingStaticGroupUnit.h"
 #include "forms/l2/TrafficForwardUnit1.h"
 #include "forms/l2/UnicastFilterInformationFormUnit.h"
 #include "forms/l2/VLanCurrentTableFormUnit.h"
@@ -99,6 +115,7 @@ struct WindowRow {
     int Column = -1;
     const char* Cell = nullptr;
     bool ReadBeforeShown = false;
+    bool Unreported = false; // the window's request writes no status line
     bool (*Released)(TForm* window) = nullptr;
     const char* OwnCaption = nullptr; // a window whose command sets no caption keeps this one
 };
@@ -136,6 +153,16 @@ WindowRow FirstCell(WindowRow row, int column, const char* cell) {
     return row;
 }
 
+// The CPU filter rule windows: closed with their Close button, which lets
+// the request go; the IPv4 one's request reports nothing.
+WindowRow AclCpuRule(const char* name, const char* handler, TFeatureOpener open, bool unreported = false) {
+    WindowRow row = List(name, handler, open, "ListView1", "StaticText1", 2);
+    row.CloseButton = "CloseButton";
+    row.Unreported = unreported;
+    row.Released = [](TForm* w) { return static_cast<TAclRuleForm*>(w)->Request == nullptr; };
+    return row;
+}
+
 // The ACL profile windows: read while being built, closed with their Close
 // button, which lets the request go.
 WindowRow AclProfile(const char* name, const char* handler, TFeatureOpener open, const char* counter, int width,
@@ -150,6 +177,15 @@ WindowRow AclProfile(const char* name, const char* handler, TFeatureOpener open,
 
 WindowRow KeepsCaption(WindowRow row, const char* caption) {
     row.OwnCaption = caption;
+    return row;
+}
+
+// The ACL rule windows: three rules each; the picture shows the VLAN-based
+// one, and their Close button lets the request go.
+WindowRow AclRule(const char* name, const char* handler, TFeatureOpener open) {
+    WindowRow row = FirstCell(Clicking(List(name, handler, open, "ListView1", "StaticText1", 3), 2), 0, "1");
+    row.CloseButton = "CloseButton";
+    row.Released = [](TForm* w) { return static_cast<TAclRuleForm*>(w)->Request == nullptr; };
     return row;
 }
 
@@ -270,7 +306,7 @@ TEST_P(OpenEveryWindow, ReadsShowsAndClosesCleanly) {
         }
         EXPECT_TRUE(PumpUntil([&] {
             return (!frame || frame->Idle()) && (!list || list->Items()->Count() == row.Rows) &&
-                   StatusText(f).find("Ok!") != std::string::npos;
+                   (row.Unreported || StatusText(f).find("Ok!") != std::string::npos);
         })) << StatusText(f)
             << " with " << (list ? list->Items()->Count() : 0) << " rows";
         EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
@@ -376,6 +412,25 @@ const std::vector<WindowRow> Windows = {
     Plain("dot1p_basic_information", "BasicConfigure2Click", Opens<TPBridgeConfigForm, &PBridgeConfigForm>),
     List("dot1p_port_capability", "PortCapbility1Click", Opens<TPortCapabilities8021dForm, &PortCapabilities8021dForm>, "LV_dot1dPortCapabilitiesEntry", "ST_Count", 3),
     List("garp_timers", "GVRP1Click", Opens<TGARPForm, &GARPForm>, "LV_dot1dPortGarpEntry", "ST_Count", 3),
+    // IGMP and MLD snooping and proxies, multicast forwarding
+    List("igmp_static_group", "StaticGroupTable1Click", Opens<TIGMPSnoopingStaticGroupForm, &IGMPSnoopingStaticGroupForm>, "LV_IGMPStaticGroupEntry", "StaticText1", 1),
+    List("mld_static_group", "StaticGroupTable2Click", Opens<TMLDSnoopingStaticGroupForm, &MLDSnoopingStaticGroupForm>, "LV_MLDStaticGroupEntry", "StaticText1", 1),
+    List("igmp_multicast_vlan", "IGMPMulticastVLANTable1Click", Opens<TIGMPMulticastVlanForm, &IGMPMulticastVlanForm>, "LV_IGMPMulticastVlanEntry", "StaticText1", 1),
+    List("mld_multicast_vlan", "MulticastVLANTable1Click", Opens<TmldMulticastVlanForm, &mldMulticastVlanForm>, "LV_IGMPMulticastVlanEntry", "StaticText1", 1),
+    List("igmp_router_ports", "RouterPorts2Click", Opens<TIGMPRouterPortsForm, &IGMPRouterPortsForm>, "ListView1", "StaticText1", 2),
+    List("mld_router_ports", "RouterPorts3Click", Opens<TMLDRouterProtsForm, &MLDRouterProtsForm>, "ListView1", "StaticText1", 2),
+    List("igmp_group", "GroupTable1Click", Opens<TIGMPSnoopingGroupForm, &IGMPSnoopingGroupForm>, "ListView1", "StaticText1", 1),
+    List("mld_group", "GroupTable2Click", Opens<TMLDSnoopingGroupForm, &MLDSnoopingGroupForm>, "ListView1", "StaticText1", 1),
+    List("igmp_forwarding", "ForwardingTable2Click", Opens<TIGMPSnoopingForwardingForm, &IGMPSnoopingForwardingForm>, "ListView1", "StaticText1", 1),
+    List("mld_forwarding", "ForwardingTable3Click", Opens<TMLDSnoopingForwardingTableForm, &MLDSnoopingForwardingTableForm>, "ListView1", "StaticText1", 1),
+    List("igmp_data_driven", "DataDrivenlearningGroupTable1Click", Opens<TIGMPSnoopingDataDrivenLearingGroupForm, &IGMPSnoopingDataDrivenLearingGroupForm>, "ListView1", "StaticText1", 1),
+    List("mld_data_driven", "DataDrivenLearningGroupTable2Click", Opens<TMLDSnoopingDataDrivenLearingGroupForm, &MLDSnoopingDataDrivenLearingGroupForm>, "ListView1", "StaticText1", 1),
+    List("igmp_proxy_upstream", "UpstreamInterfaceTable1Click", Opens<TIGMPSnoopingProxyUpstreamInterfaceForm, &IGMPSnoopingProxyUpstreamInterfaceForm>, "ListView1", "StaticText1", 1),
+    List("mld_proxy_upstream", "UpstreamInterfaceTable2Click", Opens<TMLDSnoopingProxyUpstreamInterfaceForm, &MLDSnoopingProxyUpstreamInterfaceForm>, "ListView1", "StaticText1", 1),
+    List("igmp_proxy_group", "GroupTable3Click", Opens<TMcastProxyGroupForm, &McastProxyGroupForm>, "ListView1", "StaticText1", 1),
+    List("mld_proxy_group", "GroupTable4Click", Opens<TMcastProxyGroupForm, &McastProxyGroupForm>, "ListView1", "StaticText1", 1),
+    List("multicast_forwarding", "MulticastForwardingInformation1Click", Opens<TMulticastForwardingInformationForm, &MulticastForwardingInformationForm>, "LV_dot1qForwardUnregisteredEntry", "ST_Count", 3),
+    List("tp_group_destination", "TpGroupDestinationForwarded1Click", Opens<TTpGroupDestinationForwardedForm, &TpGroupDestinationForwardedForm>, "LV_dot1qTpGroupEntry", "StaticText1", 2),
     // ACL profiles
     AclProfile("acl_ethernet_profile", "EthernetMask1Click", Opens<TEthernetProfileForm, &EthernetProfileForm>, "txtEntries", 735, 461, "eth-dst", 10),
     AclProfile("acl_egress_ethernet_profile", "EthernetProfile1Click", Opens<TEgressEthetnetProfileForm, &EgressEthetnetProfileForm>, "txtEntries", 740, 456, "eeth-dst", 2),
@@ -384,6 +439,16 @@ const std::vector<WindowRow> Windows = {
     AclProfile("acl_ipv6_profile", "IPv6MaskInformation1Click", Opens<TIPv6ProfileForm, &IPv6ProfileForm>, "Static", 706, 521, "v6-udp", 9),
     AclProfile("acl_egress_ipv6_profile", "IPv6Profile1Click", Opens<TEgressIPv6ProfileForm, &EgressIPv6ProfileForm>, "Static", 696, 495, "ev6-udp", 2),
     AclProfile("acl_packet_content_profile", "PayloadMaskInformation1Click", Opens<TPktContentProfileForm, &PktContentProfileForm>, "Static", 730, 520, "pc-one", 16),
+    // ACL rules
+    AclRule("acl_ethernet_rule", "RuleOfEthernetInformation1Click", Opens<TEthernetProfileRuleForm, &EthernetProfileRuleForm>),
+    AclRule("acl_ip_rule", "IPRule1Click", Opens<TIPProfileRuleForm, &IPProfileRuleForm>),
+    AclRule("acl_egress_ethernet_rule", "EthernetRule1Click", Opens<TEgrssEthernetProfileRuleForm, &EgrssEthernetProfileRuleForm>),
+    AclRule("acl_egress_ipv4_rule", "IPv4Rule1Click", Opens<TEgressIPv4RuleForm, &EgressIPv4RuleForm>),
+    // CPU filter rules
+    AclCpuRule("acl_cpu_ethernet_rule", "EthernetRuleCPUFilter1Click", Opens<TCPUFilterEthernetRuleForm, &CPUFilterEthernetRuleForm>),
+    AclCpuRule("acl_cpu_ipv4_rule", "IPRuleCPUFilter1Click", Opens<TCPUFilterIPRuleForm, &CPUFilterIPRuleForm>, true),
+    AclCpuRule("acl_cpu_ipv6_rule", "IPv6RuleCPUFilter1Click", Opens<TCPUFilterIPV6RuleForm, &CPUFilterIPV6RuleForm>),
+    AclCpuRule("acl_cpu_packet_content_rule", "PacketContentRuleCPUFilter1Click", Opens<TCPUFilterPktCntRuleForm, &CPUFilterPktCntRuleForm>),
     // time, system log, configurations, mail, telnet and web, equipment and probe
     Plain("summer_time", "SummerTime1Click", Opens<TSummerTimeForm, nullptr>),
     Plain("current_time", "Time1Click", Opens<TCurrentTimeForm, &CurrentTimeForm>),
