@@ -413,6 +413,29 @@ bool TFeatureFrame::SendOrderedStep(KvSNMPRequest2Controls* request, const std::
     return sent && *outcome == 1;
 }
 
+bool TFeatureFrame::SetThenReread(KvSNMPRequest2Controls* request, const std::vector<int>& leaveOut) {
+    const std::weak_ptr<void> frame = FLifetime.Token();
+    BeginWrite(request);
+    bool sent = false;
+    try {
+        TAccessMarkGuard marks(*request);
+        for (int index : leaveOut)
+            marks.Mark(index);
+        sent = request->Set(false, true, std::string());
+    } catch (...) {
+        if (!frame.expired()) ReadFinished = true;
+        throw;
+    }
+    if (frame.expired()) return false;
+    if (!sent) {
+        if (!IsBusy(request)) ReadFinished = true;
+        return false;
+    }
+    if (!WaitIdle(request, ExchangeBoundMs(request)) || FClosing) return false;
+    StartRead(request);
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Key lock, port pages, sample counter
 

@@ -139,6 +139,9 @@ public:
     // nothing was sent or the window closes meanwhile.
     bool SetThenReread(KvSNMPRequest2Controls* request, bool prepare = true,
                        const std::string& columns = std::string());
+    // The same with the given variables left out of the Set (marks put back
+    // before the read).
+    bool SetThenReread(KvSNMPRequest2Controls* request, const std::vector<int>& leaveOut);
 
     // ---- ordered writes: one Set per step, in the order given. A step names
     // the variables it writes; every other non-key variable is left out of

@@ -694,9 +694,11 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
             if (!leaveOut && !row.CheckBox->Visible() && row.ValueCtrl->Tag != KeepStatusTag &&
                 list.GetVar(i)->Value == "active")
                 leaveOut = true;
+            // A row the caller left out already is not written: its emptiness
+            // does not matter.
             if (leaveOut)
                 marks.Mark(i);
-            else if (i != 17 && editor->IsRowEmpty(i))
+            else if (i != 17 && !marks.IsMarked(i) && editor->IsRowEmpty(i))
                 itemEmpty = true;
         }
         try {

@@ -73,6 +73,16 @@
 #include "forms/l2/VLanPortInfomationUnit.h"
 #include "forms/l2/VlanStaticFormUnit.h"
 #include "forms/l2/VoiceVLANGlobalFormUnit.h"
+#include "forms/l3sys/CurrentTime.h"
+#include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
+#include "forms/l3sys/LogSaveControlSetting.h"
+#include "forms/l3sys/MultiConfigControlFormUnit.h"
+#include "forms/l3sys/ProbeBasicInformationFormUnit.h"
+#include "forms/l3sys/SMTPContorlUnit.h"
+#include "forms/l3sys/SummerTime.h"
+#include "forms/l3sys/SystemLogHostUnit.h"
+#include "forms/l3sys/TCPPortFormUnit.h"
+#include "forms/l3sys/TimeRangeFormUnit.h"
 #include "menu/CommandRows.h"
 #include "menu/FeatureRecipe.h"
 #include "menu/MenuRecipes.h"
@@ -117,6 +127,7 @@ struct WindowRow {
     bool ReadBeforeShown = false;
     bool Unreported = false; // the window's request writes no status line
     bool (*Released)(TForm* window) = nullptr;
+    const char* OwnCaption = nullptr; // a window whose command sets no caption keeps this one
 };
 
 WindowRow List(const char* name, const char* handler, TFeatureOpener open, const char* list, const char* counter,
@@ -174,6 +185,11 @@ WindowRow AclProfile(const char* name, const char* handler, TFeatureOpener open,
     return row;
 }
 
+WindowRow KeepsCaption(WindowRow row, const char* caption) {
+    row.OwnCaption = caption;
+    return row;
+}
+
 // The ACL rule windows: three rules each; the picture shows the VLAN-based
 // one, and their Close button lets the request go.
 WindowRow AclRule(const char* name, const char* handler, TFeatureOpener open) {
@@ -196,18 +212,40 @@ void ClickTLVsEdit(TForm* window) {
     vcl::testing::ClickControl(w->TLVsEdit);
 }
 
+// The system list windows open their row dialogs from Edit.
+void ClickSyslogEdit(TForm* window) {
+    auto* w = dynamic_cast<TSystemLogHostForm*>(window);
+    ASSERT_NE(w, nullptr);
+    vcl::testing::ClickControl(w->EditButton);
+}
+
+void ClickMultiConfigEdit(TForm* window) {
+    auto* w = dynamic_cast<TMultipleConfigControlForm*>(window);
+    ASSERT_NE(w, nullptr);
+    vcl::testing::ClickControl(w->btnEdit);
+}
+
 const TCommandRow* FindCommand(const char* handler) {
     for (int i = 0; i < CommandRowCount; ++i)
         if (std::string(CommandRows[i].Handler) == handler) return &CommandRows[i];
     return nullptr;
 }
 
-// Panel 0 of the window's status bar (or the bar's own text), whatever the bar is called.
+// The window's status bar, whatever it is called: its own, else one of a
+// panel it holds (the generic editor's message line).
+TStatusBar* FindStatusBar(TComponent* owner) {
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+        if (auto* bar = dynamic_cast<TStatusBar*>(owner->Components(i))) return bar;
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+        if (TStatusBar* bar = FindStatusBar(owner->Components(i))) return bar;
+    return nullptr;
+}
+
+// Panel 0 of the window's status bar (or the bar's own text).
 std::string StatusText(TForm* form) {
-    for (int i = 0; i < form->ComponentCount(); ++i)
-        if (auto* bar = dynamic_cast<TStatusBar*>(form->Components(i)))
-            return bar->Panels()->Count() > 0 && !bar->SimplePanel() ? bar->Panels()->Items(0)->Text()
-                                                                      : bar->SimpleText();
+    if (TStatusBar* bar = FindStatusBar(form))
+        return bar->Panels()->Count() > 0 && !bar->SimplePanel() ? bar->Panels()->Items(0)->Text()
+                                                                  : bar->SimpleText();
     return std::string();
 }
 
@@ -259,7 +297,11 @@ TEST_P(OpenEveryWindow, ReadsShowsAndClosesCleanly) {
     bool closed = false;
     RunCommand(row, [&](TForm* f) {
         // The caption the menu gives, with the agent's address.
-        EXPECT_NE(f->Caption().find(AgentIpText), std::string::npos) << f->Caption();
+        if (row.OwnCaption) {
+            EXPECT_EQ(f->Caption(), row.OwnCaption);
+        } else {
+            EXPECT_NE(f->Caption().find(AgentIpText), std::string::npos) << f->Caption();
+        }
         if (row.ReadBeforeShown) {
             EXPECT_EQ(StatusText(f).rfind("Get: Ok!", 0), 0u) << StatusText(f);
         }
@@ -428,6 +470,19 @@ const std::vector<WindowRow> Windows = {
     AclCpuRule("acl_cpu_ipv4_rule", "IPRuleCPUFilter1Click", Opens<TCPUFilterIPRuleForm, &CPUFilterIPRuleForm>, true),
     AclCpuRule("acl_cpu_ipv6_rule", "IPv6RuleCPUFilter1Click", Opens<TCPUFilterIPV6RuleForm, &CPUFilterIPV6RuleForm>),
     AclCpuRule("acl_cpu_packet_content_rule", "PacketContentRuleCPUFilter1Click", Opens<TCPUFilterPktCntRuleForm, &CPUFilterPktCntRuleForm>),
+    // time, system log, configurations, mail, telnet and web, equipment and probe
+    Plain("summer_time", "SummerTime1Click", Opens<TSummerTimeForm, nullptr>),
+    Plain("current_time", "Time1Click", Opens<TCurrentTimeForm, &CurrentTimeForm>),
+    List("time_range", "TimeRange1Click", Opens<TTimeRangeForm, &TimeRangeForm>, "ListView1", "StaticText1", 1),
+    List("syslog_servers", "SystemLogServerTable1Click", Opens<TSystemLogHostForm, &SystemLogHostForm>, "ListView1", "StaticText1", 1),
+    Dialog(List("syslog_servers", "SystemLogServerTable1Click", Opens<TSystemLogHostForm, &SystemLogHostForm>, "ListView1", "StaticText1", 1), "syslog_server_dialog", ClickSyslogEdit),
+    List("multi_config", "MultipleConfigControl1Click", Opens<TMultipleConfigControlForm, &MultipleConfigControlForm>, "ListView1", nullptr, 2),
+    Dialog(List("multi_config", "MultipleConfigControl1Click", Opens<TMultipleConfigControlForm, &MultipleConfigControlForm>, "ListView1", nullptr, 2), "multi_config_dialog", ClickMultiConfigEdit),
+    KeepsCaption(Plain("smtp", "GlobalSettings10Click", Opens<TSMTPControlForm, nullptr>), "SMTP Control Table"),
+    Plain("telnet_web", "TelnetSettings1Click", Opens<TTCPWEBForm, &TCPWEBForm>),
+    Plain("equipment", "Test1Click", Opens<TEquipmentBasicInfoForm, &EquipmentBasicInfoForm>),
+    Plain("probe", "ProbeBasicInformation1Click", Opens<TProbeBasicInformationForm, &ProbeBasicInformationForm>),
+    Plain("log_save", "SystemLogSaveControl1Click", Opens<TLogSaveControlForm, &LogSaveControlForm>),
 };
 // clang-format on
 

@@ -1,0 +1,80 @@
+#include "forms/l3sys/LogSaveControlSetting.h"
+
+#include "gui/AccessMarkGuard.h"
+#include "mibdefs/Oid_systemlogunit.h"
+#include "vcl/Dialogs.h"
+
+TLogSaveControlForm* LogSaveControlForm = nullptr;
+
+namespace {
+enum { Method, TimeInterval };
+enum { TimeIntervalItem = 0 };
+} // namespace
+
+TLogSaveControlForm::TLogSaveControlForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName("LogSaveControlForm");
+    SetCaption("Log Save Control");
+    SetPosition(poMainFormCenter);
+    SetBorderStyle(bsSingle);
+    Shape.ValueLeft = 150;
+    Shape.ValueWidth = 130;
+    Shape.BeginGroup("GroupBox1", "Log Save");
+    Shape.RowCaption("Label1", "Log Save Method");
+    cbxLogSaveMethod = Shape.RowCombo("cbxLogSaveMethod");
+    Shape.RowCaption("Label2", "Log Save Time Interval");
+    EdLogSavetimeInterval = Shape.RowEdit("EdLogSavetimeInterval");
+    // No Close button: the window's own close box closes it.
+    const auto buttons = Shape.Finish({{"btnRefresh", "Refresh"}, {"btnSet", "Set"}}, &StatusBar1);
+    btnRefresh = buttons[0];
+    btnSet = buttons[1];
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+    btnRefresh->OnClick = [this](TObject* s) { btnRefreshClick(s); };
+    btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
+    cbxLogSaveMethod->OnChange = [this](TObject* s) { cbxLogSaveMethodChange(s); };
+}
+
+void TLogSaveControlForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.Guard([&] {
+        FRequest = Frame.AddRequest(LogSaveControlVarDefs, SVT_SV, 0);
+        FRequest->BindComboBox(Method, cbxLogSaveMethod);
+        FRequest->BindEdits(TimeInterval, "%i{n1x65535l5a}", EdLogSavetimeInterval);
+        Frame.ReportTo(FRequest);
+        FRequest->Mode = 0;
+        FRequest->Get();
+    });
+    cbxLogSaveMethodChange(nullptr);
+}
+
+void TLogSaveControlForm::cbxLogSaveMethodChange(TObject*) {
+    EdLogSavetimeInterval->SetEnabled(cbxLogSaveMethod->ItemIndex() == TimeIntervalItem);
+}
+
+void TLogSaveControlForm::btnRefreshClick(TObject*) {
+    if (FRequest && !FRequest->Busy) Frame.Guard([&] { FRequest->Get(); });
+    cbxLogSaveMethodChange(nullptr);
+}
+
+void TLogSaveControlForm::btnSetClick(TObject* Sender) {
+    if (!FRequest || FRequest->Busy) return;
+    Frame.Guard([&] {
+        if (cbxLogSaveMethod->ItemIndex() < 0) {
+            ShowMessage("You should choose Log Save Method.");
+            SetActiveControl(cbxLogSaveMethod);
+            return;
+        }
+        TAccessMarkGuard marks(*FRequest);
+        // The interval belongs to the time-interval method alone.
+        if (cbxLogSaveMethod->ItemIndex() != TimeIntervalItem) marks.Mark(TimeInterval);
+        FRequest->Set(true, true, std::string());
+    });
+    btnRefreshClick(Sender);
+}
+
+void TLogSaveControlForm::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = true;
+    Frame.Close();
+    FRequest = nullptr;
+}
