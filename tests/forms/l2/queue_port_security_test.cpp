@@ -48,9 +48,12 @@ TEST_F(QueueBandwidth, NoLimitIsShownCheckedAndWrittenAsZero) {
     EXPECT_EQ(w->MaxEdit->Text(), "2048");
     SavePng(w, "queue_bandwidth_control");
     w->MaxEdit->SetText("10240000");
-    // The Edit's own refresh meets the Set still out and stays silent.
-    w->EditButton->Click();
-    ASSERT_TRUE(Idle(w->Request()));
+    {
+        // The Edit's own refresh meets the Set still out and stays silent.
+        BoxRecorder boxes;
+        w->EditButton->Click();
+        ASSERT_TRUE(Idle(w->Request()));
+    }
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Queue + "3.1.0", Value::Integer(0)),
                                                         vb(Queue + "4.1.0", Value::Integer(10240000))}));

@@ -79,6 +79,34 @@ TEST_F(StpInfo, UnderMstpTheHelloTimeIsEmptyAndFollowsTheVersion) {
     EXPECT_TRUE(Sets().empty());
 }
 
+TEST_F(StpInfo, VersionChangeWhileEnabledHoldsTheUserInTheProgressWindow) {
+    StartAgent();
+    auto* w = Open<TSTP_Info>();
+    // The switch still reports the old version when it is read back.
+    Agent.faults().add(Fault::wrongType(Value::Integer(1)).on(PduType::Get).at(Stp + "2.0"));
+    w->Combo_STPVersion->SetItemIndex(2); // mstp
+    w->Combo_STPVersionChange(w->Combo_STPVersion);
+    Agent.clearLog();
+    ModalDriver modal;
+    modal.Then([&](TForm* f) {
+        EXPECT_EQ(f->Caption(), "Set STP Progress");
+        EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), "Change STP Version is processing...");
+        EXPECT_EQ(Sets().size(), 2u) << "written before the window shows";
+        f->SetModalResult(mrOk);
+    });
+    w->BT_Set->Click();
+    EXPECT_EQ(modal.Shown(), 1);
+    EXPECT_EQ(ProgressForm2, nullptr);
+    EXPECT_EQ(Agent.log().back().type, PduType::Get) << "then the window reads again";
+
+    // Spanning tree disabled: no progress window.
+    Agent.set(StpState, Value::Integer(2));
+    w->BT_Get->Click();
+    Agent.faults().add(Fault::wrongType(Value::Integer(1)).on(PduType::Get).at(Stp + "2.0"));
+    w->Combo_STPVersion->SetItemIndex(2);
+    w->BT_Set->Click();
+}
+
 struct RelationCase {
     const char* Name;
     int Version; // combo item: 0 stp, 1 rstp, 2 mstp
@@ -111,8 +139,9 @@ TEST_P(StpRelations, RefusedBeforeAnythingIsSentOrWrittenInOrder) {
     const bool mstp = c.Version == 2;
     ASSERT_EQ(sets.size(), mstp ? 2u : 3u);
     size_t k = 0;
-    if (!mstp)
+    if (!mstp) {
         EXPECT_EQ(sets[k++].varbinds, (std::vector<VarBind>{vb(Stp + "4.0", Value::Integer(std::stoi(c.Hello)))}));
+    }
     EXPECT_EQ(sets[k++].varbinds,
               (std::vector<VarBind>{vb(Stp + "3.0", Value::Integer(std::stoi(c.MaxAge))),
                                     vb(Stp + "5.0", Value::Integer(std::stoi(c.ForwardDelay))),
