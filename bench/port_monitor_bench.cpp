@@ -105,14 +105,16 @@ int main(int argc, char** argv) {
     std::vector<double> tool;
     for (int i = 0; i < 9; ++i) {
         const double c0 = ChildrenCpuSeconds();
-        ProcessResult r = runNetSnmp("snmpgetnext", target,
-                                     {TpPort + "1.0", TpPort + "2.0", TpPort + "3.0", TpPort + "4.0", TpPort + "5.0"});
+        ProcessResult r =
+            runNetSnmp("snmpgetnext", target,
+                       {TpPort + "1.0", TpPort + "2.0", TpPort + "3.0", TpPort + "4.0", TpPort + "5.0"});
         tool.push_back(ChildrenCpuSeconds() - c0);
         ok = ok && r.exitCode == 0;
     }
     const double ours = Median(perTick), theirs = Median(tool);
-    std::printf("monitor tick at 120 points (read, compute, chart rebuild, paint): %.2f ms CPU (median of %d)\n",
-                1e3 * ours, ticks);
+    std::printf(
+        "monitor tick at 120 points (read, compute, chart rebuild, paint): %.2f ms CPU (median of %d)\n",
+        1e3 * ours, ticks);
     std::printf("one snmpgetnext of the five OIDs: %.2f ms CPU (median of 9)\n", 1e3 * theirs);
     std::printf("ratio: %.2f\n", theirs > 0 ? ours / theirs : 0.0);
 

@@ -125,8 +125,7 @@ void TLineSeries::Redraw() {
 
 // ---------------------------------------------------------------------------
 
-TChart::TChart(TComponent* AOwner)
-    : TWinControl(AOwner, vclqt::NewWidget<QChartView>()), FAxes(new Axes) {
+TChart::TChart(TComponent* AOwner) : TWinControl(AOwner, vclqt::NewWidget<QChartView>()), FAxes(new Axes) {
     QChartView* view = ViewOf(this);
     // The view's own chart: a chart set in its place would leave this one to us.
     QChart* chart = view->chart();

@@ -66,8 +66,8 @@ TMSTPPortStateForm* TMSTPPortStateEditForm::ListWindow() const {
 }
 
 void TMSTPPortStateEditForm::FormActivate(TObject*) {
-    for (TWinControl* c : std::initializer_list<TWinControl*>{edtPortIndex, edtOperHelloTime, cbxOperEdgePort,
-                                                              cbxOperP2P})
+    for (TWinControl* c :
+         std::initializer_list<TWinControl*>{edtPortIndex, edtOperHelloTime, cbxOperEdgePort, cbxOperP2P})
         c->SetEnabled(false);
 }
 

@@ -125,14 +125,22 @@ TMSTPVLANUnitForm::TMSTPVLANUnitForm(TComponent* AOwner) : TBasicForm(AOwner) {
     AddLabel(EditorPanel, "RangeGroupLabel", "VLAN Range List", 12, 54);
     for (int k = 0; k < kBlocks; ++k) {
         const int top = 72 + 23 * k;
-        cbxVlanRange[size_t(k)] =
-            AddCheckBox(EditorPanel, "cbxVlanRange" + std::to_string(k + 1), kBlockLabels[k], 12, top + 2, 136);
-        VLANRangeEdit[size_t(k)] = AddEdit(EditorPanel, "VLANRangeEdit" + std::to_string(k + 1), 152, top, 110);
+        cbxVlanRange[size_t(k)] = AddCheckBox(EditorPanel, "cbxVlanRange" + std::to_string(k + 1),
+                                              kBlockLabels[k], 12, top + 2, 136);
+        VLANRangeEdit[size_t(k)] =
+            AddEdit(EditorPanel, "VLANRangeEdit" + std::to_string(k + 1), 152, top, 110);
     }
-    const char* readOnly[11] = {"Designated Root Bridge", "External Root Cost", "Regional Root Bridge",
-                                "Internal Root Cost",     "Designated Bridge",  "Root Port",
-                                "Max Age",                "Forward Delay",      "Last Topology Change",
-                                "Topology Changes Count", "Remain Hops"};
+    const char* readOnly[11] = {"Designated Root Bridge",
+                                "External Root Cost",
+                                "Regional Root Bridge",
+                                "Internal Root Cost",
+                                "Designated Bridge",
+                                "Root Port",
+                                "Max Age",
+                                "Forward Delay",
+                                "Last Topology Change",
+                                "Topology Changes Count",
+                                "Remain Hops"};
     auto row = [&](int i, int& left, int& top) {
         left = 282 + 290 * (i / 8);
         top = 26 + 26 * (i % 8);

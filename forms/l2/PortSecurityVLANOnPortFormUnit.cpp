@@ -28,7 +28,8 @@ TPortSecurityVLANOnPortForm::TPortSecurityVLANOnPortForm(TComponent* AOwner) : T
     PortEdit = AddEdit(EditorPanel, "PortEdit", 180, 9, 60);
     VIDLabel = listwindow::AddLabel(EditorPanel, "VIDLabel", "VLAN ID", 12, 44);
     VIDEdit = AddEdit(EditorPanel, "VIDEdit", 180, 41, 60);
-    MaxAddressLabel = listwindow::AddLabel(EditorPanel, "MaxAddressLabel", "Max. Learn Address (0-3328)", 12, 76);
+    MaxAddressLabel =
+        listwindow::AddLabel(EditorPanel, "MaxAddressLabel", "Max. Learn Address (0-3328)", 12, 76);
     MaxLearnAddressEdit = AddEdit(EditorPanel, "MaxLearnAddressEdit", 180, 73, 60);
     CBoxNolimit = AddCheckBox(EditorPanel, "CBoxNolimit", "No Limit", 248, 75, 80);
     AddLabel = listwindow::AddLabel(EditorPanel, "AddLabel", "Add Control", 280, 12);

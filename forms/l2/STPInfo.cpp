@@ -174,9 +174,8 @@ void TSTP_Info::BT_SetClick(TObject*) {
     const bool ran = Frame.Guard(
         [&] {
             const bool mstp = Combo_STPVersion->Text() == "mstp";
-            const std::string refusal =
-                StpTimerRefusal(ET_Priority->Text(), ET_AgingTime->Text(), ET_ForwardDelay->Text(),
-                                ET_HelloTime->Text(), !mstp);
+            const std::string refusal = StpTimerRefusal(ET_Priority->Text(), ET_AgingTime->Text(),
+                                                        ET_ForwardDelay->Text(), ET_HelloTime->Text(), !mstp);
             if (!refusal.empty()) {
                 Refuse(refusal);
                 refused = true;

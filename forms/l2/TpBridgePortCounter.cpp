@@ -109,7 +109,9 @@ TTpBridgePortInfo_Table::TTpBridgePortInfo_Table(TComponent* AOwner) : TForm(AOw
     for (const char* caption : {"Name", "Value", "Delta", "Rate", "Peak", "Peak Occured at"}) {
         TListColumn* c = LV_TpBridge_Port_Info->Columns()->Add();
         c->SetCaption(caption);
-        c->SetWidth(std::string(caption) == "Name" ? 92 : std::string(caption) == "Peak Occured at" ? 100 : 56);
+        c->SetWidth(std::string(caption) == "Name"              ? 92
+                    : std::string(caption) == "Peak Occured at" ? 100
+                                                                : 56);
     }
 
     CH_Utilization = new TChart(this);
@@ -316,8 +318,8 @@ void TTpBridgePortInfo_Table::Compute() {
         for (const TCounterRecord& r : FCounters) {
             TListItem* item = LV_TpBridge_Port_Info->Items()->Add();
             item->SetCaption(r.name);
-            for (const std::string& cell : {std::string("0"), std::string("0"), std::string("0"),
-                                            std::string("0"), now})
+            for (const std::string& cell :
+                 {std::string("0"), std::string("0"), std::string("0"), std::string("0"), now})
                 item->SubItems()->Add(cell);
         }
         ResetCounters();

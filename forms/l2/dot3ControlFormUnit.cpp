@@ -9,8 +9,11 @@ using namespace listwindow;
 Tdot3ControlForm* dot3ControlForm = nullptr;
 
 namespace {
-const Tdot3Shape Shape{"dot3ControlForm", Dot3ControlIndexVarDefs, Dot3ControlReceivedUnknownOpcodeVarDefs,
-                       {"Recived Unknown Opcodes"}, 1};
+const Tdot3Shape Shape{"dot3ControlForm",
+                       Dot3ControlIndexVarDefs,
+                       Dot3ControlReceivedUnknownOpcodeVarDefs,
+                       {"Recived Unknown Opcodes"},
+                       1};
 } // namespace
 
 Tdot3ControlForm::Tdot3ControlForm(TComponent* AOwner) : Tdot3FormBase(AOwner, Shape) {

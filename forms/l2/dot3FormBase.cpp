@@ -118,7 +118,8 @@ void Tdot3FormBase::ShowCounters() {
     }
     TListItem* row = lvChart->Items()->Item(0);
     for (int i = 0; i < ListView2->Items()->Count(); ++i)
-        ListView2->Items()->Item(i)->SubItems()->Put(0, i == 0 ? row->Caption() : row->SubItems()->Strings(i - 1));
+        ListView2->Items()->Item(i)->SubItems()->Put(0, i == 0 ? row->Caption()
+                                                               : row->SubItems()->Strings(i - 1));
 }
 
 void Tdot3FormBase::cbxIntervalChange(TObject*) {

@@ -9,8 +9,11 @@ using namespace listwindow;
 Tdot3PauseForm* dot3PauseForm = nullptr;
 
 namespace {
-const Tdot3Shape Shape{"dot3PauseForm", Dot3PauseIndexVarDefs, Dot3PauseInPauseFramesVarDefs,
-                       {"In Pause Frame", "Out Pause Frame"}, 3};
+const Tdot3Shape Shape{"dot3PauseForm",
+                       Dot3PauseIndexVarDefs,
+                       Dot3PauseInPauseFramesVarDefs,
+                       {"In Pause Frame", "Out Pause Frame"},
+                       3};
 } // namespace
 
 Tdot3PauseForm::Tdot3PauseForm(TComponent* AOwner) : Tdot3FormBase(AOwner, Shape) {

@@ -97,9 +97,11 @@ TEST_P(MstpEdit, TickedBlockIsSentAsItsBitmapOrRefused) {
     w->EditButton->Click();
     ASSERT_TRUE(Idle(w->Request()));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(toString(Sets()[0]), toString(ReceivedPdu{Sets()[0].version, Sets()[0].community, PduType::Set, Sets()[0].requestId,
-              (std::vector<VarBind>{vb(Msti + std::to_string(c.Block + 2) + ".1", Value::Hex(c.Sent)),
-                                    vb(Msti + "24.1", Value::Integer(1))})}));
+    EXPECT_EQ(toString(Sets()[0]),
+              toString(ReceivedPdu{
+                  Sets()[0].version, Sets()[0].community, PduType::Set, Sets()[0].requestId,
+                  (std::vector<VarBind>{vb(Msti + std::to_string(c.Block + 2) + ".1", Value::Hex(c.Sent)),
+                                        vb(Msti + "24.1", Value::Integer(1))})}));
     EXPECT_EQ(Agent.log().back().type, PduType::GetNext) << "the table is read again";
     for (int i = 0; i < 24; ++i)
         EXPECT_EQ(w->Request()->Request.VarList.GetVar(i)->Access & invalid, 0u) << i;
@@ -110,16 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MstpEdit,
     ::testing::Values(EditCase{"SecondBlockByNumber", 1, "513-520", Block("FF")},
                       EditCase{"SecondBlockByPlace", 1, "1-8", Block("FF")},
-                      EditCase{"RunToTheLastBit", 0, "1,510-512", Block("80") .substr(0, 126) + "07"},
+                      EditCase{"RunToTheLastBit", 0, "1,510-512", Block("80").substr(0, 126) + "07"},
                       EditCase{"ZeroIsEmpty", 2, "0", Block("")},
                       EditCase{"LastBlock", 7, "3585-3587,4094", Block("E0").substr(0, 126) + "04"},
                       EditCase{"OutsideItsBlock", 0, "4100", ""},
-                      EditCase{"OutsideTheSecondBlock", 1, "1025", ""},
-                      EditCase{"Descending", 0, "10-5", ""},
-                      EditCase{"NoNumber", 0, "1,x", ""},
-                      EditCase{"Empty", 0, "", ""},
-                      EditCase{"MixedSides", 1, "500-520", ""},
-                      EditCase{"AboveTheLastVlan", 7, "4095", ""}),
+                      EditCase{"OutsideTheSecondBlock", 1, "1025", ""}, EditCase{"Descending", 0, "10-5", ""},
+                      EditCase{"NoNumber", 0, "1,x", ""}, EditCase{"Empty", 0, "", ""},
+                      EditCase{"MixedSides", 1, "500-520", ""}, EditCase{"AboveTheLastVlan", 7, "4095", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MstpInstances, PriorityIsWrittenWhenTicked) {

@@ -179,15 +179,13 @@ TEST_P(MonitorEntries, RefusedAndSettingsKept) {
     EXPECT_EQ(w->HistoryCount(), 10u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MonitorEntries,
-                         ::testing::Values(EntryCase{"IntervalEleven", true, "11"},
-                                           EntryCase{"IntervalZero", true, "0"},
-                                           EntryCase{"IntervalNegative", true, "-3"},
-                                           EntryCase{"IntervalText", true, "abc"},
-                                           EntryCase{"CountText", false, "abc"},
-                                           EntryCase{"CountTooLarge", false, "200"},
-                                           EntryCase{"CountZero", false, "0"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MonitorEntries,
+    ::testing::Values(EntryCase{"IntervalEleven", true, "11"}, EntryCase{"IntervalZero", true, "0"},
+                      EntryCase{"IntervalNegative", true, "-3"}, EntryCase{"IntervalText", true, "abc"},
+                      EntryCase{"CountText", false, "abc"}, EntryCase{"CountTooLarge", false, "200"},
+                      EntryCase{"CountZero", false, "0"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PortCounterMonitor, ChartAfterThirtyTicks) {
     auto* w = OpenMonitor();

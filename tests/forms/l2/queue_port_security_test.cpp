@@ -57,7 +57,8 @@ TEST_F(QueueBandwidth, NoLimitIsShownCheckedAndWrittenAsZero) {
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Queue + "3.1.0", Value::Integer(0)),
                                                         vb(Queue + "4.1.0", Value::Integer(10240000))}));
-    ASSERT_TRUE(PumpUntil([&] { return Agent.log().back().type == PduType::GetNext && !w->Request()->Busy; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Agent.log().back().type == PduType::GetNext && !w->Request()->Busy; }));
     EXPECT_EQ(w->ListView1->Items()->Count(), 3) << "the Set's own re-read brings the list";
 }
 
@@ -87,8 +88,10 @@ TEST_P(QueueRates, CheckedBeforeAnythingIsSent) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, QueueRates,
                          ::testing::Values(RateCase{"Lowest", "64", "10240000", ""},
-                                           RateCase{"MinTooLow", "63", "2048", "Please input a number between 64 and 10240000."},
-                                           RateCase{"MaxTooHigh", "64", "10240001", "Please input a number between 64 and 10240000."},
+                                           RateCase{"MinTooLow", "63", "2048",
+                                                    "Please input a number between 64 and 10240000."},
+                                           RateCase{"MaxTooHigh", "64", "10240001",
+                                                    "Please input a number between 64 and 10240000."},
                                            RateCase{"Empty", "", "2048", "Please input a rate number."}),
                          [](const auto& info) { return std::string(info.param.Name); });
 

@@ -140,7 +140,8 @@ TEST_P(StpRelations, RefusedBeforeAnythingIsSentOrWrittenInOrder) {
     ASSERT_EQ(sets.size(), mstp ? 2u : 3u);
     size_t k = 0;
     if (!mstp) {
-        EXPECT_EQ(sets[k++].varbinds, (std::vector<VarBind>{vb(Stp + "4.0", Value::Integer(std::stoi(c.Hello)))}));
+        EXPECT_EQ(sets[k++].varbinds,
+                  (std::vector<VarBind>{vb(Stp + "4.0", Value::Integer(std::stoi(c.Hello)))}));
     }
     EXPECT_EQ(sets[k++].varbinds,
               (std::vector<VarBind>{vb(Stp + "3.0", Value::Integer(std::stoi(c.MaxAge))),
@@ -153,17 +154,17 @@ TEST_P(StpRelations, RefusedBeforeAnythingIsSentOrWrittenInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StpRelations,
-    ::testing::Values(RelationCase{"Accepted", 1, "2000", "1500", "200", "20", ""},
-                      RelationCase{"RstpAtTheEdges", 1, "600", "400", "200", "6", ""},
-                      RelationCase{"MstpWritesNoHelloTime", 2, "2000", "1500", "", "20", ""},
-                      RelationCase{"ForwardDelayTooShortStp", 0, "2001", "1100", "200", "20", "Data Error."},
-                      RelationCase{"ForwardDelayTooShortMstp", 2, "2001", "1100", "", "20", "Data Error."},
-                      RelationCase{"HelloTooLongForMaxAge", 1, "600", "400", "201", "20", "Data Error."},
-                      RelationCase{"EmptyHops", 1, "2000", "1500", "200", "", "Don't Leave Empty Fileds."},
-                      RelationCase{"EmptyMaxAge", 2, "", "1500", "", "20", "Don't Leave Empty Fileds."},
-                      RelationCase{"EmptyHelloUnderRstp", 1, "2000", "1500", "", "20",
-                                   "Don't Leave Empty Fileds."},
-                      RelationCase{"HopsTooLarge", 1, "2000", "1500", "200", "70000", "Priority value is wrong."}),
+    ::testing::Values(
+        RelationCase{"Accepted", 1, "2000", "1500", "200", "20", ""},
+        RelationCase{"RstpAtTheEdges", 1, "600", "400", "200", "6", ""},
+        RelationCase{"MstpWritesNoHelloTime", 2, "2000", "1500", "", "20", ""},
+        RelationCase{"ForwardDelayTooShortStp", 0, "2001", "1100", "200", "20", "Data Error."},
+        RelationCase{"ForwardDelayTooShortMstp", 2, "2001", "1100", "", "20", "Data Error."},
+        RelationCase{"HelloTooLongForMaxAge", 1, "600", "400", "201", "20", "Data Error."},
+        RelationCase{"EmptyHops", 1, "2000", "1500", "200", "", "Don't Leave Empty Fileds."},
+        RelationCase{"EmptyMaxAge", 2, "", "1500", "", "20", "Don't Leave Empty Fileds."},
+        RelationCase{"EmptyHelloUnderRstp", 1, "2000", "1500", "", "20", "Don't Leave Empty Fileds."},
+        RelationCase{"HopsTooLarge", 1, "2000", "1500", "200", "70000", "Priority value is wrong."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- global state
@@ -338,7 +339,8 @@ TEST_F(StpPortStates, EditAndCloseAreRefusedWhileTheWalkRuns) {
     auto* w = Open<TMSTPPortStateForm>();
     ASSERT_TRUE(Idle(w->PortRequest()));
     // The step after port 1 is answered late: the walk stays out with one row.
-    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext).at(PortState + "3.1"));
+    Agent.faults().add(
+        Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext).at(PortState + "3.1"));
     Agent.clearLog();
     w->btnRefresh->Click();
     w->btnRefresh->Click(); // ignored while reading
