@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6charts6-dev
+  qt6-base-dev libqt6charts6-dev libqt6opengl6-dev
   libsnmp-dev snmp snmpd snmpsim libssl-dev
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev

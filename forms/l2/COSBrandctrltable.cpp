@@ -1,0 +1,199 @@
+#include "forms/l2/COSBrandctrltable.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "gui/FormScaling.h"
+#include "gui/MainUnitState.h"
+#include "mibdefs/Oid_qos.h"
+#include "platform/SysUtils.h"
+#include "vcl/Dialogs.h"
+
+using namespace listwindow;
+
+TCoSBrandwidthctrlForm* CoSBrandwidthctrlForm = nullptr;
+
+namespace {
+constexpr const char* kNoLimit = "No Limit";
+constexpr const char* kBusy = "Get data not complete";
+} // namespace
+
+void CoSBrandWidthNewRequest2Edits::ShowNoLimitRates() {
+    if (!ListView) return;
+    for (int i : {2, 3}) {
+        KvSNMPVar* var = Request.VarList.GetVar(i);
+        if (var->Value == "0") var->Value = kNoLimit;
+    }
+}
+
+TCoSBrandwidthctrlForm::TCoSBrandwidthctrlForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName("CoSBrandwidthctrlForm");
+    SetPosition(poMainFormCenter);
+    SetWidth(520);
+    SetHeight(430);
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    GetButton = AddColumnButton(column, "GetButton", "Refresh", 0);
+    EditButton = AddColumnButton(column, "EditButton", "Edit", 1);
+    StopButton = AddColumnButton(column, "StopButton", "Stop", 2);
+    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
+    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+
+    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 104);
+    AddLabel(EditorPanel, "PortLabel", "Port Number", 12, 12);
+    PortText = AddStaticText(EditorPanel, "PortText", 110, 10, 60);
+    PortText->SetBorderStyle(sbsSunken);
+    AddLabel(EditorPanel, "QueueLabel", "Queue", 200, 12);
+    ClassIDText = AddStaticText(EditorPanel, "ClassIDText", 250, 10, 60);
+    ClassIDText->SetBorderStyle(sbsSunken);
+    AddLabel(EditorPanel, "MinLabel", "Minimum Rate", 12, 44);
+    MinEdit = AddEdit(EditorPanel, "MinEdit", 110, 41, 90);
+    AddLabel(EditorPanel, "MinUnit", "Kbit/sec", 206, 44);
+    CheckBox1 = AddCheckBox(EditorPanel, "CheckBox1", "No Limit", 270, 43, 90);
+    AddLabel(EditorPanel, "MaxLabel", "Maximum Rate", 12, 74);
+    MaxEdit = AddEdit(EditorPanel, "MaxEdit", 110, 71, 90);
+    AddLabel(EditorPanel, "MaxUnit", "Kbit/sec", 206, 74);
+    CheckBox2 = AddCheckBox(EditorPanel, "CheckBox2", "No Limit", 270, 73, 90);
+    ListView1 = AddListView(this, "ListView1", alClient);
+    ScaleDesignedForm(this);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
+    EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };
+    StopButton->OnClick = [this](TObject* s) { StopButtonClick(s); };
+    CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
+    CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
+    CheckBox2->OnClick = [this](TObject* s) { CheckBox2Click(s); };
+}
+
+void TCoSBrandwidthctrlForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.BindSampleCounter(ListView1, StaticText1);
+    Frame.Guard([&] {
+        FRequest = Frame.AddRequest<CoSBrandWidthNewRequest2Edits>(CoSBrandwidthctrlVarDefs, MVT_UMV, 2);
+        FRequest->BindListView(ListView1, true);
+        FRequest->BindStaticText(0, PortText);
+        FRequest->BindStaticText(1, ClassIDText);
+        FRequest->BindEdits(2, "%s", MinEdit);
+        FRequest->BindEdits(3, "%s", MaxEdit);
+        FRequest->Get();
+        Frame.ReportTo(FRequest);
+        Frame.UpdateSampleCounter();
+    });
+    Frame.UpdateSampleCounter();
+    ResetEditor();
+    SetCaption("Queue Bandwidth Control Settings: " + AgentIpText);
+}
+
+void TCoSBrandwidthctrlForm::ResetEditor() {
+    EditButton->SetEnabled(false);
+    PortText->SetCaption(" ");
+    ClassIDText->SetCaption(" ");
+    for (TEdit* edit : {MinEdit, MaxEdit}) {
+        edit->SetEnabled(false);
+        edit->SetText(" ");
+    }
+    CheckBox1->SetChecked(false);
+    CheckBox2->SetChecked(false);
+    // The boxes' handlers empty and enable the edits; the editor waits for a row.
+    for (TEdit* edit : {MinEdit, MaxEdit}) {
+        edit->SetEnabled(false);
+        edit->SetText(" ");
+    }
+}
+
+void TCoSBrandwidthctrlForm::Refresh(bool quietWhileBusy) {
+    if (!FRequest) return;
+    if (TFeatureFrame::IsBusy(FRequest)) {
+        if (!quietWhileBusy) ShowMessage(kBusy);
+        return;
+    }
+    Frame.Guard([&] {
+        FRequest->Request.Active = true;
+        FRequest->Get();
+    });
+    ResetEditor();
+    Frame.UpdateSampleCounter();
+}
+
+void TCoSBrandwidthctrlForm::GetButtonClick(TObject*) {
+    Refresh(false);
+}
+
+void TCoSBrandwidthctrlForm::NoLimit(TCheckBox* box, TEdit* edit) {
+    if (box->Checked()) {
+        edit->SetEnabled(false);
+        edit->SetColor(clBtnFace);
+        edit->SetText("0");
+    } else {
+        edit->SetEnabled(true);
+        edit->SetColor(clWindow);
+        edit->SetText("");
+    }
+}
+
+void TCoSBrandwidthctrlForm::CheckBox1Click(TObject*) {
+    NoLimit(CheckBox1, MinEdit);
+}
+
+void TCoSBrandwidthctrlForm::CheckBox2Click(TObject*) {
+    NoLimit(CheckBox2, MaxEdit);
+}
+
+void TCoSBrandwidthctrlForm::ListView1Click(TObject*) {
+    TListItem* item = ListView1->Selected();
+    if (!item) {
+        ResetEditor();
+        return;
+    }
+    EditButton->SetEnabled(true);
+    auto unlimited = [](const std::string& cell) { return cell == "0" || cell == kNoLimit; };
+    if (unlimited(item->SubItems()->Strings(1))) CheckBox1->SetChecked(true);
+    if (unlimited(item->SubItems()->Strings(2))) CheckBox2->SetChecked(true);
+    if (CheckBox1->Checked() && unlimited(item->SubItems()->Strings(1))) NoLimit(CheckBox1, MinEdit);
+    if (CheckBox2->Checked() && unlimited(item->SubItems()->Strings(2))) NoLimit(CheckBox2, MaxEdit);
+}
+
+void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {
+    if (!FRequest || !ListView1->Selected()) return;
+    if (TFeatureFrame::IsBusy(FRequest)) {
+        ShowMessage(kBusy);
+        return;
+    }
+    if (MinEdit->Text().empty() || MaxEdit->Text().empty()) {
+        ShowMessage("Please input a rate number.");
+        return;
+    }
+    FRequest->Request.Active = true;
+    const std::weak_ptr<void> alive = AliveToken();
+    Frame.Guard([&] {
+        const int64_t low = StrToInt64(MinEdit->Text());
+        const int64_t high = StrToInt64(MaxEdit->Text());
+        auto inRange = [](int64_t v) { return v >= 64 && v <= 10240000; };
+        if ((!CheckBox1->Checked() && !inRange(low)) || (!CheckBox2->Checked() && !inRange(high))) {
+            ShowMessage("Please input a number between 64 and 10240000.");
+            return;
+        }
+        // The library reads the list again once the Set is answered.
+        Frame.WriteRereadOnSuccess(FRequest, {});
+    });
+    if (alive.expired() || Frame.Closing()) return;
+    // The Set is still out: this refresh stays silent and the re-read of the
+    // Set brings the list.
+    Refresh(true);
+}
+
+void TCoSBrandwidthctrlForm::StopButtonClick(TObject*) {
+    if (FRequest) Frame.Stop(FRequest);
+}
+
+void TCoSBrandwidthctrlForm::CloseButtonClick(TObject*) {
+    StopButtonClick(this);
+    Close();
+}
+
+void TCoSBrandwidthctrlForm::FormClose(TObject*, TCloseAction& Action) {
+    Frame.Close(ListView1);
+    FRequest = nullptr;
+    Action = caFree;
+}

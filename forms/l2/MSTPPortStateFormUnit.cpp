@@ -1,0 +1,146 @@
+#include "forms/l2/MSTPPortStateFormUnit.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "forms/l2/MSTPPortStateEditFormUnit.h"
+#include "gui/FormScaling.h"
+#include "gui/MainUnitState.h"
+#include "mibdefs/Oid_mainunit.h"
+#include "vcl/Dialogs.h"
+
+using namespace listwindow;
+
+TMSTPPortStateForm* MSTPPortStateForm = nullptr;
+
+namespace {
+constexpr int kAdminHelloTime = 2;
+} // namespace
+
+TMSTPPortStateForm::TMSTPPortStateForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName("MSTPPortStateForm");
+    SetPosition(poMainFormCenter);
+    SetWidth(780);
+    SetHeight(420);
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    btnRefresh = AddColumnButton(column, "btnRefresh", "Refresh", 0);
+    btnEdit = AddColumnButton(column, "btnEdit", "Edit", 1);
+    btnStop = AddColumnButton(column, "btnStop", "Stop", 2);
+    btnClose = AddColumnButton(column, "btnClose", "Close", 3);
+    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+    lblSTPVersion = AddLabel(column, "lblSTPVersion", "", 14, 200);
+    lblSTPVersion->SetVisible(false);
+    lvMSTPPortState = AddListView(this, "lvMSTPPortState", alClient);
+    btnEdit->SetEnabled(false);
+    Frame.ReadFinished = false;
+    Frame.RefuseCloseWhileReading = true;
+    ScaleDesignedForm(this);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    btnRefresh->OnClick = [this](TObject* s) { btnRefreshClick(s); };
+    btnEdit->OnClick = [this](TObject* s) { btnEditClick(s); };
+    btnStop->OnClick = [this](TObject* s) { btnStopClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    lvMSTPPortState->OnDblClick = [this](TObject* s) { btnEditClick(s); };
+    lvMSTPPortState->OnSelectItem = [this](TObject* s, TListItem* i, bool sel) {
+        lvMSTPPortStateSelectItem(s, i, sel);
+    };
+}
+
+void TMSTPPortStateForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.BindSampleCounter(lvMSTPPortState, StaticText1);
+    Frame.Guard([&] {
+        FDialog = Create<TMSTPPortStateEditForm>(this);
+        MSTPPortStateEditForm = FDialog;
+        Frame.AdoptDialog(FDialog, &MSTPPortStateEditForm);
+
+        FVersion = Frame.AddRequest(StpVersionVarDefs, SVT_SV, 0);
+        FVersion->BindControl(0, lblSTPVersion);
+        FVersion->Mode = 0;
+
+        FPort = Frame.AddRequest(MSTPPortStateVarDefs, MVT_UMV, 1);
+        FPort->BindListView(lvMSTPPortState, true);
+        TMSTPPortStateEditForm* d = FDialog;
+        FPort->BindEdits(0, "%u", d->edtPortIndex);
+        FPort->BindEdits(1, "%u", d->edtOperHelloTime);
+        FPort->BindEdits(2, "%u", d->edtAdminHelloTime);
+        FPort->BindComboBox(3, d->cbxPortEnable);
+        FPort->BindEdits(4, "%u", d->edtExtPathCost);
+        FPort->BindComboBox(5, d->cbxMigration);
+        FPort->BindComboBox(6, d->cbxAdminEdgePort);
+        FPort->BindComboBox(7, d->cbxOperEdgePort);
+        FPort->BindComboBox(8, d->cbxAdminP2P);
+        FPort->BindComboBox(9, d->cbxOperP2P);
+        FPort->BindComboBox(10, d->cbxBPDUFlt);
+        FPort->BindComboBox(11, d->cbxSTPRole);
+        FPort->BindComboBox(12, d->cbxSTPTCN);
+        Frame.ReportTo(FPort);
+        Frame.UseReadFlag(FPort);
+        FPort->Request.Timeout = 300;
+
+        FVersion->Get();
+        Frame.StartRead(FPort);
+        Frame.UpdateSampleCounter();
+    });
+    SetCaption("STP Port State Table: " + AgentIpText);
+}
+
+void TMSTPPortStateForm::btnRefreshClick(TObject*) {
+    if (!FPort || !Frame.ReadFinished) return;
+    Frame.Guard([&] {
+        if (!TFeatureFrame::IsBusy(FVersion)) FVersion->Get();
+        if (TFeatureFrame::IsBusy(FPort)) return;
+        Frame.StartRead(FPort);
+    });
+}
+
+void TMSTPPortStateForm::btnEditClick(TObject*) {
+    if (!FPort) return;
+    const std::weak_ptr<void> alive = AliveToken();
+    if (lvMSTPPortState->Selected()) {
+        if (!Frame.Admit(FPort, "Get data not complete")) return;
+        Frame.Guard([&] {
+            FDialog->SetCaption("Port State Information: " + AgentIpText + " (Edit)");
+            FDialog->ShowModal();
+        });
+        if (alive.expired() || Frame.Closing()) return;
+    }
+    btnEdit->SetEnabled(false);
+    if (!TFeatureFrame::IsBusy(FVersion)) Frame.Guard([&] { FVersion->Get(); });
+}
+
+void TMSTPPortStateForm::WritePort() {
+    if (!FPort) return;
+    Frame.Guard([&] {
+        const std::string version = lblSTPVersion->Caption();
+        if (version == "stp" || version == "rstp")
+            // The marks come back however the write ends.
+            Frame.WriteColumns(FPort, {kAdminHelloTime}, true);
+        else
+            Frame.WriteRereadOnSuccess(FPort, {});
+    });
+}
+
+void TMSTPPortStateForm::lvMSTPPortStateSelectItem(TObject*, TListItem*, bool) {
+    btnEdit->SetEnabled(lvMSTPPortState->Selected() != nullptr);
+}
+
+void TMSTPPortStateForm::btnStopClick(TObject*) {
+    if (FPort) Frame.Stop(FPort);
+}
+
+void TMSTPPortStateForm::btnCloseClick(TObject*) {
+    Close();
+}
+
+void TMSTPPortStateForm::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = Frame.CloseQuery();
+}
+
+void TMSTPPortStateForm::FormClose(TObject*, TCloseAction&) {
+    Frame.Close(lvMSTPPortState);
+    FPort = FVersion = nullptr;
+    FDialog = nullptr;
+}

@@ -1,0 +1,350 @@
+#include "forms/l2/MSTPPortinstanceUnit.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "gui/FormScaling.h"
+#include "gui/GUIValidators.h"
+#include "gui/MainUnitState.h"
+#include "kvsnmp/KvTextChecks.h"
+#include "mibdefs/Oid_mainunit.h"
+#include "vcl/Dialogs.h"
+
+#include <charconv>
+#include <cstdint>
+
+using namespace listwindow;
+
+TMSTPVLANUnitForm* MSTPVLANUnitForm = nullptr;
+
+namespace {
+
+constexpr int kBlocks = 8;
+constexpr int kBlockSize = 512;
+constexpr int kRowStatus = 23;
+constexpr int kPriority = 11;
+const char* const kBlockLabels[kBlocks] = {"1-512",     "513-1024",  "1025-1536", "1537-2048",
+                                           "2049-2560", "2561-3072", "3073-3584", "3585-4094"};
+
+TMSTPVLANUnitForm* WindowOf(KvSNMPRequest2Edits* request) {
+    if (MSTPVLANUnitForm) return MSTPVLANUnitForm;
+    return dynamic_cast<TMSTPVLANUnitForm*>(request->Owner.Get());
+}
+
+bool ReadNumber(const std::string& text, int64_t& value) {
+    if (text.empty() || text.size() > 9) return false;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && p == end;
+}
+
+// 0: relative (1-512), 1: the block's own VLANs, -1: neither.
+int SideOf(int64_t n, int block) {
+    if (n >= 1 && n <= kBlockSize) return 0;
+    const int64_t first = int64_t(block) * kBlockSize + 1;
+    const int64_t last = block == kBlocks - 1 ? 4094 : first + kBlockSize - 1;
+    return n >= first && n <= last ? 1 : -1;
+}
+
+} // namespace
+
+bool IsVlanBlockList(const std::string& text, int block) {
+    if (text == "0") return true;
+    if (text.empty()) return false;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, comma - start);
+        start = comma + 1;
+        const size_t dash = item.find('-');
+        int64_t first = 0, last = 0;
+        if (dash == std::string::npos) {
+            if (!ReadNumber(item, first)) return false;
+            last = first;
+        } else if (!ReadNumber(item.substr(0, dash), first) || !ReadNumber(item.substr(dash + 1), last)) {
+            return false;
+        }
+        if (last < first) return false;
+        const int side = SideOf(first, block);
+        if (side < 0 || SideOf(last, block) != side) return false;
+    }
+    return true;
+}
+
+std::string VlanBlockRefusal(int block) {
+    return std::string("Please input a valid VLAN list in ") + kBlockLabels[block] + ".";
+}
+
+void MSTPNewRequestEdits::TransformRow() {
+    if (!ListView) return;
+    for (int k = 1; k <= kBlocks; ++k) {
+        KvSNMPVar* var = Request.VarList.GetVar(k);
+        var->Value = HexToPortList(var->Value, k - 1, false);
+    }
+}
+
+void MSTPNewRequestEdits::PrepareSet() {
+    KvSNMPRequest2Edits::PrepareSet();
+    TMSTPVLANUnitForm* window = WindowOf(this);
+    if (!window) return;
+    KvSNMPVarList& list = Request.VarList;
+    if (window->EditMode == 1) {
+        list.GetVar(0)->Value = window->VIDEdit->Text();
+        list.GetVar(kRowStatus)->Value = "4";
+        return;
+    }
+    for (int k = 1; k <= kBlocks; ++k) {
+        if (!window->cbxVlanRange[size_t(k - 1)]->Checked()) continue;
+        std::string text = window->VLANRangeEdit[size_t(k - 1)]->Text();
+        PortListToHex(text);
+        list.GetVar(k)->Value = text;
+    }
+}
+
+TMSTPVLANUnitForm::TMSTPVLANUnitForm(TComponent* AOwner) : TBasicForm(AOwner) {
+    SetName("MSTPVLANUnitForm");
+    SetWidth(970);
+    SetHeight(640);
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    GetButton = AddColumnButton(column, "GetButton", "Refresh", 0);
+    EditButton = AddColumnButton(column, "EditButton", "Edit", 1);
+    AddButton = AddColumnButton(column, "AddButton", "Add", 2);
+    DeleteButton = AddColumnButton(column, "DeleteButton", "Delete", 3);
+    CheckButton = AddColumnButton(column, "CheckButton", "Check All", 4);
+    UncheckButton = AddColumnButton(column, "UncheckButton", "Clear Checks", 5);
+    CloseButton = AddColumnButton(column, "CloseButton", "Close", 6);
+    StopButton = AddColumnButton(column, "StopButton", "Stop", 7);
+    StopButton->SetVisible(false);
+    StaticText1 = AddSampleCounter(column, "StaticText1", 7);
+
+    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 262);
+    chkVID = AddCheckBox(EditorPanel, "chkVID", "", 12, 26, 16);
+    chkVID->SetVisible(false);
+    chkVID->SetChecked(true);
+    chkVID->SetEnabled(false);
+    AddLabel(EditorPanel, "VIDLabel", "VLAN ID ", 12, 29);
+    VIDEdit = AddEdit(EditorPanel, "VIDEdit", 152, 26, 110);
+    AddLabel(EditorPanel, "RangeGroupLabel", "VLAN Range List", 12, 54);
+    for (int k = 0; k < kBlocks; ++k) {
+        const int top = 72 + 23 * k;
+        cbxVlanRange[size_t(k)] = AddCheckBox(EditorPanel, "cbxVlanRange" + std::to_string(k + 1),
+                                              kBlockLabels[k], 12, top + 2, 136);
+        VLANRangeEdit[size_t(k)] =
+            AddEdit(EditorPanel, "VLANRangeEdit" + std::to_string(k + 1), 152, top, 110);
+    }
+    const char* readOnly[11] = {"Designated Root Bridge",
+                                "External Root Cost",
+                                "Regional Root Bridge",
+                                "Internal Root Cost",
+                                "Designated Bridge",
+                                "Root Port",
+                                "Max Age",
+                                "Forward Delay",
+                                "Last Topology Change",
+                                "Topology Changes Count",
+                                "Remain Hops"};
+    auto row = [&](int i, int& left, int& top) {
+        left = 282 + 290 * (i / 8);
+        top = 26 + 26 * (i % 8);
+    };
+    int left = 0, top = 0;
+    row(0, left, top);
+    cbxType = AddCheckBox(EditorPanel, "cbxType", "Type", left, top + 2, 170);
+    TypeComboBox = AddComboBox(EditorPanel, "TypeComboBox", left + 172, top, 100);
+    row(1, left, top);
+    cbxState = AddCheckBox(EditorPanel, "cbxState", "State", left, top + 2, 170);
+    StateComboBox = AddComboBox(EditorPanel, "StateComboBox", left + 172, top, 100);
+    row(2, left, top);
+    CheckBoxPriority = AddCheckBox(EditorPanel, "CheckBoxPriority", "Priority", left, top + 2, 170);
+    PriorityEdit = AddEdit(EditorPanel, "PriorityEdit", left + 172, top, 100);
+    for (int i = 0; i < 11; ++i) {
+        row(3 + i, left, top);
+        CheckBoxes[size_t(i)] =
+            AddCheckBox(EditorPanel, "CheckBox" + std::to_string(i + 1), readOnly[i], left, top + 2, 170);
+        Edits[size_t(i)] = AddEdit(EditorPanel, "Edit" + std::to_string(i + 1), left + 172, top, 100);
+    }
+    cbxRow = AddCheckBox(EditorPanel, "cbxRow", "Row Status", 12, 240, 100);
+    RowComboBox = AddComboBox(EditorPanel, "RowComboBox", 152, 238, 110);
+    cbxRow->SetVisible(false);
+    RowComboBox->SetVisible(false);
+
+    ListView1 = AddListView(this, "ListView1", alClient);
+    // Scaled here and once more by the base when the screen is not at 96 dpi.
+    ScaleDesignedForm(this);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
+    EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };
+    AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };
+    DeleteButton->OnClick = [this](TObject* s) { DeleteButtonClick(s); };
+    CheckButton->OnClick = [this](TObject* s) { CheckButtonClick(s); };
+    UncheckButton->OnClick = [this](TObject* s) { UncheckButtonClick(s); };
+    CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
+}
+
+void TMSTPVLANUnitForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.BindSampleCounter(ListView1, StaticText1);
+    Frame.Guard([&] {
+        FRequest = Frame.AddRequest<MSTPNewRequestEdits>(MSTPVLANUnitVarDefs, MVT_UMV, 1);
+        FRequest->BindListView(ListView1, true);
+        Frame.UpdateSampleCounter();
+        FieldCount = FRequest->Request.VarList.GetCount();
+        FieldKeyCount = 1;
+        BindEditField(FRequest, 0, "%i{n1x4096l4}", VIDEdit, chkVID);
+        for (int k = 0; k < kBlocks; ++k)
+            BindEditField(FRequest, k + 1, "%s", VLANRangeEdit[size_t(k)], cbxVlanRange[size_t(k)]);
+        BindComboField(FRequest, 9, TypeComboBox, cbxType);
+        BindComboField(FRequest, 10, StateComboBox, cbxState);
+        BindEditField(FRequest, kPriority, "%i{n0x61440l5}", PriorityEdit, CheckBoxPriority);
+        for (int i = 0; i < 11; ++i) {
+            const int var = 12 + i;
+            const bool text = var == 12 || var == 14 || var == 16 || var == 20;
+            BindEditField(FRequest, var, text ? "%s" : "%i", Edits[size_t(i)], CheckBoxes[size_t(i)]);
+        }
+        BindComboField(FRequest, kRowStatus, RowComboBox, cbxRow);
+        RowStatusIndex = kRowStatus;
+        ResetChildControls(this, true, true, true);
+        AddLayout();
+        Frame.ReportTo(FRequest);
+        Frame.UseReadFlag(FRequest);
+        Frame.StartRead(FRequest);
+        NoSelectionButtons();
+        Frame.UpdateSampleCounter();
+    });
+    Frame.UpdateSampleCounter();
+    SetCaption("STP Instance Control Table: " + AgentIpText);
+}
+
+void TMSTPVLANUnitForm::AddLayout() {
+    DisableChildControls(this, true, true, true);
+    VIDEdit->SetEnabled(true);
+    VIDEdit->SetColor(clWindow);
+}
+
+void TMSTPVLANUnitForm::NoSelectionButtons() {
+    EditButton->SetEnabled(false);
+    DeleteButton->SetEnabled(false);
+    AddButton->SetEnabled(true);
+}
+
+void TMSTPVLANUnitForm::GetButtonClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "")) return;
+    Frame.Guard([&] { Frame.StartRead(FRequest); });
+    Frame.UpdateSampleCounter();
+}
+
+void TMSTPVLANUnitForm::ListView1Click(TObject*) {
+    if (!ListView1->Selected()) {
+        NoSelectionButtons();
+        UncheckBoxes(FieldCheckBoxes);
+        ResetChildControls(this, true, true, true);
+        AddLayout();
+        return;
+    }
+    EditButton->SetEnabled(true);
+    DeleteButton->SetEnabled(true);
+    AddButton->SetEnabled(false);
+    EnableChildControls(this, true, true, true);
+    VIDEdit->SetEnabled(false);
+    VIDEdit->SetColor(clBtnFace);
+    for (size_t i = 0; i < Edits.size(); ++i) {
+        Edits[i]->SetEnabled(false);
+        Edits[i]->SetColor(clMenu);
+        CheckBoxes[i]->SetEnabled(false);
+    }
+    for (TComboBox* combo : {TypeComboBox, StateComboBox}) {
+        combo->SetEnabled(false);
+        combo->SetColor(clMenu);
+    }
+    cbxType->SetEnabled(false);
+    cbxState->SetEnabled(false);
+}
+
+void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
+    UncheckBoxes(FieldCheckBoxes);
+    chkVID->SetChecked(true);
+    cbxRow->SetChecked(true);
+    EditMode = 1;
+    const std::weak_ptr<void> alive = AliveToken();
+    // A failed Add is shown in the status line, not dropped.
+    Frame.Guard([&] {
+        struct TClear {
+            TMSTPVLANUnitForm* Form;
+            ~TClear() {
+                if (Form->FRequest) Form->ClearSkipFlags(&Form->FRequest->Request);
+            }
+        } clear{this};
+        MarkUncheckedSkip(&FRequest->Request);
+        Frame.WriteColumns(FRequest, {}, false);
+    });
+    if (alive.expired() || Frame.Closing() || !FRequest) return;
+    Frame.Guard([&] { Frame.StartRead(FRequest); });
+}
+
+void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
+    if (!ListView1->Selected()) return;
+    // Each ticked block must be a list the block can hold; nothing is sent
+    // otherwise.
+    for (int k = 0; k < kBlocks; ++k) {
+        if (!cbxVlanRange[size_t(k)]->Checked() || !cbxVlanRange[size_t(k)]->Enabled()) continue;
+        if (!IsVlanBlockList(VLANRangeEdit[size_t(k)]->Text(), k)) {
+            ShowMessage(VlanBlockRefusal(k));
+            if (VLANRangeEdit[size_t(k)]->Enabled()) VLANRangeEdit[size_t(k)]->SetFocus();
+            return;
+        }
+    }
+    chkVID->SetChecked(true);
+    EditMode = 2;
+    const std::weak_ptr<void> alive = AliveToken();
+    const bool written = Frame.Guard([&] {
+        struct TClear {
+            TMSTPVLANUnitForm* Form;
+            ~TClear() {
+                if (Form->FRequest) Form->ClearSkipFlags(&Form->FRequest->Request);
+            }
+        } clear{this};
+        MarkUncheckedSkip(&FRequest->Request);
+        Frame.WriteColumns(FRequest, {}, false);
+    });
+    if (alive.expired() || Frame.Closing() || !FRequest) return;
+    NoSelectionButtons();
+    if (!written) return;
+    UncheckBoxes(FieldCheckBoxes);
+    ResetChildControls(this, true, true, true);
+    ListView1->SetSelected(nullptr);
+    AddLayout();
+    Frame.Guard([&] { Frame.StartRead(FRequest); });
+    Frame.UpdateSampleCounter();
+}
+
+void TMSTPVLANUnitForm::DeleteButtonClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
+    const std::weak_ptr<void> alive = AliveToken();
+    Frame.Guard([&] { ConfirmDeleteRow(FRequest, kRowStatus, "destroy"); });
+    if (alive.expired() || Frame.Closing()) return;
+    NoSelectionButtons();
+    UncheckBoxes(FieldCheckBoxes);
+    ResetChildControls(this, true, true, true);
+    AddLayout();
+}
+
+void TMSTPVLANUnitForm::CheckButtonClick(TObject*) {
+    CheckEnabledBoxes(FieldCheckBoxes);
+}
+
+void TMSTPVLANUnitForm::UncheckButtonClick(TObject*) {
+    UncheckBoxes(FieldCheckBoxes);
+}
+
+void TMSTPVLANUnitForm::CloseButtonClick(TObject*) {
+    Close();
+}
+
+void TMSTPVLANUnitForm::FormClose(TObject*, TCloseAction& Action) {
+    Frame.Close(ListView1);
+    FRequest = nullptr;
+    Action = caFree;
+}

@@ -1,0 +1,84 @@
+#include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "gui/MainUnitState.h"
+#include "mibdefs/Oid_portsecurity.h"
+#include "vcl/Dialogs.h"
+
+using namespace listwindow;
+
+TPortSecurityGlobalSettingsForm* PortSecurityGlobalSettingsForm = nullptr;
+
+void PortSecurityNoLimit(TCheckBox* box, TEdit* edit, const char* noLimit) {
+    if (box->Checked()) {
+        edit->SetEnabled(false);
+        edit->SetColor(clBtnFace);
+        edit->SetText(noLimit);
+    } else {
+        edit->SetEnabled(true);
+        edit->SetColor(clWindow);
+        edit->SetText("");
+    }
+}
+
+TPortSecurityGlobalSettingsForm::TPortSecurityGlobalSettingsForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName("PortSecurityGlobalSettingsForm");
+    SetPosition(poMainFormCenter);
+    SetWidth(470);
+    SetHeight(150);
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    btnRefresh = AddColumnButton(column, "btnRefresh", "Refresh", 0);
+    btnSet = AddColumnButton(column, "btnSet", "Set", 1);
+    AddLabel(this, "TrapLabel", "Trap Log State", 12, 17);
+    cbxTrapLogState = AddComboBox(this, "cbxTrapLogState", 220, 14, 100);
+    AddLabel(this, "LimitLabel", "System Max. Learn Address (1-3328)", 12, 49);
+    EdSystemMaxLearnAddress = AddEdit(this, "EdSystemMaxLearnAddress", 220, 46, 60);
+    CBoxNolimit = AddCheckBox(this, "CBoxNolimit", "No Limit", 288, 48, 80);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    btnRefresh->OnClick = [this](TObject* s) { btnRefreshClick(s); };
+    btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
+    CBoxNolimit->OnClick = [this](TObject* s) { CBoxNolimitClick(s); };
+}
+
+void TPortSecurityGlobalSettingsForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.Guard([&] {
+        FRequest = Frame.AddRequest(PortSecurityGlobalSettingsVarDefs, SVT_SV, 0);
+        FRequest->BindComboBox(0, cbxTrapLogState);
+        FRequest->BindEdits(1, "%i{n1x3328l4}", EdSystemMaxLearnAddress);
+        Frame.ReportTo(FRequest);
+        FRequest->Mode = 0;
+        FRequest->Get();
+    });
+    SetCaption("Port Security Global Settings: " + AgentIpText);
+}
+
+void TPortSecurityGlobalSettingsForm::btnRefreshClick(TObject*) {
+    if (!FRequest || TFeatureFrame::IsBusy(FRequest)) return;
+    Frame.Guard([&] { FRequest->Get(); });
+}
+
+void TPortSecurityGlobalSettingsForm::btnSetClick(TObject*) {
+    if (!FRequest || TFeatureFrame::IsBusy(FRequest)) return;
+    const std::weak_ptr<void> alive = AliveToken();
+    if (cbxTrapLogState->ItemIndex() < 0) {
+        ShowMessage("You should choose Trap Log State.");
+        if (cbxTrapLogState->Enabled()) cbxTrapLogState->SetFocus();
+    } else {
+        Frame.Guard([&] { FRequest->Set(true, true, ""); });
+    }
+    if (alive.expired() || Frame.Closing()) return;
+    btnRefreshClick(this);
+}
+
+void TPortSecurityGlobalSettingsForm::CBoxNolimitClick(TObject*) {
+    PortSecurityNoLimit(CBoxNolimit, EdSystemMaxLearnAddress, "65535");
+}
+
+void TPortSecurityGlobalSettingsForm::FormClose(TObject*, TCloseAction&) {
+    Frame.Close();
+    FRequest = nullptr;
+}

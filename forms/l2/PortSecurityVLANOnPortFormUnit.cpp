@@ -1,0 +1,164 @@
+#include "forms/l2/PortSecurityVLANOnPortFormUnit.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
+#include "gui/AccessMarkGuard.h"
+#include "gui/MainUnitState.h"
+#include "mibdefs/Oid_portsecurity.h"
+#include "vcl/Dialogs.h"
+
+using namespace listwindow;
+
+TPortSecurityVLANOnPortForm* PortSecurityVLANOnPortForm = nullptr;
+
+TPortSecurityVLANOnPortForm::TPortSecurityVLANOnPortForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName("PortSecurityVLANOnPortForm");
+    SetPosition(poMainFormCenter);
+    SetWidth(470);
+    SetHeight(400);
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    RefreshButton = AddColumnButton(column, "RefreshButton", "Refresh", 0);
+    AddButton = AddColumnButton(column, "AddButton", "Add", 1);
+    SetButton = AddColumnButton(column, "SetButton", "Set", 2);
+    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
+    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 104);
+    listwindow::AddLabel(EditorPanel, "PortLabel", "Port Number", 12, 12);
+    PortEdit = AddEdit(EditorPanel, "PortEdit", 180, 9, 60);
+    VIDLabel = listwindow::AddLabel(EditorPanel, "VIDLabel", "VLAN ID", 12, 44);
+    VIDEdit = AddEdit(EditorPanel, "VIDEdit", 180, 41, 60);
+    MaxAddressLabel =
+        listwindow::AddLabel(EditorPanel, "MaxAddressLabel", "Max. Learn Address (0-3328)", 12, 76);
+    MaxLearnAddressEdit = AddEdit(EditorPanel, "MaxLearnAddressEdit", 180, 73, 60);
+    CBoxNolimit = AddCheckBox(EditorPanel, "CBoxNolimit", "No Limit", 248, 75, 80);
+    AddLabel = listwindow::AddLabel(EditorPanel, "AddLabel", "Add Control", 280, 12);
+    Addcbx = AddComboBox(EditorPanel, "Addcbx", 350, 9, 60);
+    AddLabel->SetVisible(false);
+    Addcbx->SetVisible(false);
+    ListView1 = AddListView(this, "ListView1", alClient);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    RefreshButton->OnClick = [this](TObject* s) { RefreshButtonClick(s); };
+    AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };
+    SetButton->OnClick = [this](TObject* s) { SetButtonClick(s); };
+    CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
+    CBoxNolimit->OnClick = [this](TObject* s) { CBoxNolimitClick(s); };
+}
+
+void TPortSecurityVLANOnPortForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.BindSampleCounter(ListView1, StaticText1);
+    Frame.Guard([&] {
+        FRequest = Frame.AddRequest(PortSecurityVLANOnPortVarDefs, MVT_UMV, 2);
+        FRequest->BindListView(ListView1, true);
+        FRequest->BindEdits(0, "%i", PortEdit);
+        FRequest->BindEdits(1, "%i{n1x4094l4}", VIDEdit);
+        FRequest->BindEdits(2, "%i{n0x3328l4}", MaxLearnAddressEdit);
+        FRequest->BindComboBox(3, Addcbx);
+        Frame.UseReadFlag(FRequest);
+        Frame.StartRead(FRequest);
+        Frame.ReportTo(FRequest);
+    });
+    Frame.UpdateSampleCounter();
+    SetButton->SetEnabled(false);
+    SetCaption("Port Security VLAN On Port: " + AgentIpText);
+}
+
+void TPortSecurityVLANOnPortForm::ResetEditor() {
+    AddButton->SetEnabled(true);
+    PortEdit->SetEnabled(true);
+    VIDEdit->SetEnabled(true);
+    SetButton->SetEnabled(false);
+    CBoxNolimit->SetChecked(false);
+    CBoxNolimitClick(CBoxNolimit);
+    for (TEdit* edit : {PortEdit, VIDEdit, MaxLearnAddressEdit})
+        edit->SetText("");
+    Frame.UpdateSampleCounter();
+}
+
+void TPortSecurityVLANOnPortForm::RefreshButtonClick(TObject*) {
+    if (!FRequest || !Frame.Admit(FRequest, "")) return;
+    SetButton->SetEnabled(false);
+    CBoxNolimit->SetChecked(false);
+    Frame.Guard([&] { Frame.StartRead(FRequest); });
+    ResetEditor();
+}
+
+void TPortSecurityVLANOnPortForm::ListView1Click(TObject*) {
+    if (ListView1->Selected()) {
+        AddButton->SetEnabled(false);
+        PortEdit->SetEnabled(false);
+        VIDEdit->SetEnabled(false);
+        SetButton->SetEnabled(true);
+        return;
+    }
+    AddButton->SetEnabled(true);
+    SetButton->SetEnabled(false);
+    PortEdit->SetEnabled(true);
+    VIDEdit->SetEnabled(true);
+    CBoxNolimit->SetChecked(false);
+    for (TEdit* edit : {PortEdit, VIDEdit, MaxLearnAddressEdit})
+        edit->SetText("");
+}
+
+bool TPortSecurityVLANOnPortForm::InputChecked() {
+    const struct {
+        TEdit* Edit;
+        bool Missing;
+        const char* Text;
+    } checks[] = {
+        {MaxLearnAddressEdit, MaxLearnAddressEdit->Text().empty() && !CBoxNolimit->Checked(),
+         "Please input a Max. Learn Address number."},
+        {PortEdit, PortEdit->Text().empty(), "Please input Port number."},
+        {VIDEdit, VIDEdit->Text().empty(), "Please input a VLAN ID."},
+    };
+    for (const auto& c : checks)
+        if (c.Missing) {
+            ShowMessage(c.Text);
+            if (c.Edit->Enabled()) c.Edit->SetFocus();
+            return false;
+        }
+    return true;
+}
+
+void TPortSecurityVLANOnPortForm::Write(bool add) {
+    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
+    if (!InputChecked()) return;
+    const std::weak_ptr<void> alive = AliveToken();
+    const bool written = Frame.Guard([&] {
+        // Synchronous for the write; the mode comes back however it ends.
+        TAccessMarkGuard mode(*FRequest);
+        FRequest->Request.Active = true;
+        FRequest->Mode = 0;
+        if (add) Addcbx->SetItemIndex(1);
+        FRequest->Set(false, true, "");
+    });
+    if (alive.expired() || Frame.Closing()) return;
+    if (written) Frame.Guard([&] { Frame.StartRead(FRequest); });
+    ResetEditor();
+}
+
+void TPortSecurityVLANOnPortForm::AddButtonClick(TObject*) {
+    Write(true);
+}
+
+void TPortSecurityVLANOnPortForm::SetButtonClick(TObject*) {
+    if (ListView1->Selected()) Write(false);
+}
+
+void TPortSecurityVLANOnPortForm::CloseButtonClick(TObject*) {
+    Close();
+}
+
+void TPortSecurityVLANOnPortForm::CBoxNolimitClick(TObject*) {
+    PortSecurityNoLimit(CBoxNolimit, MaxLearnAddressEdit, "-1");
+}
+
+void TPortSecurityVLANOnPortForm::FormClose(TObject*, TCloseAction& Action) {
+    Frame.Close(ListView1);
+    FRequest = nullptr;
+    Action = caFree;
+}

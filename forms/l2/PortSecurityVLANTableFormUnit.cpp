@@ -1,0 +1,137 @@
+#include "forms/l2/PortSecurityVLANTableFormUnit.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
+#include "gui/AccessMarkGuard.h"
+#include "gui/MainUnitState.h"
+#include "mibdefs/Oid_portsecurity.h"
+#include "platform/SysUtils.h"
+#include "vcl/Dialogs.h"
+
+using namespace listwindow;
+
+TPortSecurityVLANTableForm* PortSecurityVLANTableForm = nullptr;
+
+TPortSecurityVLANTableForm::TPortSecurityVLANTableForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName("PortSecurityVLANTableForm");
+    SetPosition(poMainFormCenter);
+    SetWidth(470);
+    SetHeight(400);
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    RefreshButton = AddColumnButton(column, "RefreshButton", "Refresh", 0);
+    SetButton = AddColumnButton(column, "SetButton", "Set", 1);
+    StopButton = AddColumnButton(column, "StopButton", "Stop", 2);
+    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
+    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 104);
+    VIDLabel = AddLabel(EditorPanel, "VIDLabel", "VLAN ID", 12, 12);
+    VIDText = AddStaticText(EditorPanel, "VIDText", 180, 10, 60);
+    VIDText->SetBorderStyle(sbsSunken);
+    AddLabel(EditorPanel, "LimitLabel", "Max. Learn Address (0-3328)", 12, 44);
+    MaxLearnAddressEdit = AddEdit(EditorPanel, "MaxLearnAddressEdit", 180, 41, 60);
+    CBoxNolimit = AddCheckBox(EditorPanel, "CBoxNolimit", "No Limit", 248, 43, 80);
+    AddLabel(EditorPanel, "ClearLabel", "Clear Control", 12, 76);
+    Clearcbx = AddComboBox(EditorPanel, "Clearcbx", 180, 73, 100);
+    ListView1 = AddListView(this, "ListView1", alClient);
+    Frame.ReadFinished = false;
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    RefreshButton->OnClick = [this](TObject* s) { RefreshButtonClick(s); };
+    SetButton->OnClick = [this](TObject* s) { SetButtonClick(s); };
+    StopButton->OnClick = [this](TObject* s) { StopButtonClick(s); };
+    CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
+    CBoxNolimit->OnClick = [this](TObject* s) { CBoxNolimitClick(s); };
+}
+
+void TPortSecurityVLANTableForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Frame.BindSampleCounter(ListView1, StaticText1);
+    SetButton->SetEnabled(false);
+    VIDLabel->SetEnabled(false);
+    Frame.Guard([&] {
+        FRequest = Frame.AddRequest(PortSecurityVLANTableVarDefs, MVT_UMV, 1);
+        FRequest->BindListView(ListView1, true);
+        FRequest->BindStaticText(0, VIDText);
+        FRequest->BindEdits(1, "%i{n0x3328l4}", MaxLearnAddressEdit);
+        FRequest->BindComboBox(2, Clearcbx);
+        Frame.UseReadFlag(FRequest);
+        FRequest->OnSetResult = Frame.WriteResultHandler();
+        Frame.StartRead(FRequest);
+        Frame.ReportTo(FRequest);
+    });
+    Frame.UpdateSampleCounter();
+    SetCaption("Port Security VLAN Table: " + AgentIpText);
+}
+
+void TPortSecurityVLANTableForm::RefreshButtonClick(TObject*) {
+    // After Stop the stopped walk ends first; the gate waits for it.
+    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete.")) return;
+    SetButton->SetEnabled(false);
+    VIDText->SetCaption(" ");
+    CBoxNolimit->SetChecked(false);
+    Frame.Guard([&] { Frame.StartRead(FRequest); });
+    Frame.UpdateSampleCounter();
+}
+
+void TPortSecurityVLANTableForm::ListView1Click(TObject*) {
+    if (!ListView1->Selected()) {
+        SetButton->SetEnabled(false);
+        CBoxNolimit->SetChecked(false);
+        return;
+    }
+    SetButton->SetEnabled(true);
+    const std::string limit = MaxLearnAddressEdit->Text();
+    Frame.Guard([&] {
+        const int value = StrToInt(limit);
+        if (value == -1) {
+            CBoxNolimit->SetChecked(true);
+            PortSecurityNoLimit(CBoxNolimit, MaxLearnAddressEdit, "-1");
+        } else {
+            CBoxNolimit->SetChecked(false);
+            MaxLearnAddressEdit->SetText(std::to_string(value));
+        }
+    });
+}
+
+void TPortSecurityVLANTableForm::SetButtonClick(TObject*) {
+    if (!FRequest || !ListView1->Selected()) return;
+    VIDLabel->SetEnabled(false);
+    if (!Frame.Admit(FRequest, "Get data not complete")) return;
+    if (MaxLearnAddressEdit->Text().empty()) {
+        ShowMessage("Please input a Max. Learn Address number.");
+        return;
+    }
+    const std::weak_ptr<void> alive = AliveToken();
+    const bool written = Frame.Guard([&] {
+        // Synchronous for the write; the mode comes back however it ends.
+        TAccessMarkGuard mode(*FRequest);
+        FRequest->Request.Active = true;
+        FRequest->Mode = 0;
+        FRequest->Set(false, true, "");
+    });
+    if (!written || alive.expired() || Frame.Closing()) return;
+    Frame.Guard([&] { Frame.StartRead(FRequest); });
+}
+
+void TPortSecurityVLANTableForm::StopButtonClick(TObject*) {
+    if (FRequest) Frame.Stop(FRequest);
+    Frame.ReadFinished = true;
+}
+
+void TPortSecurityVLANTableForm::CloseButtonClick(TObject*) {
+    StopButtonClick(this);
+    Close();
+}
+
+void TPortSecurityVLANTableForm::CBoxNolimitClick(TObject*) {
+    PortSecurityNoLimit(CBoxNolimit, MaxLearnAddressEdit, "-1");
+}
+
+void TPortSecurityVLANTableForm::FormClose(TObject*, TCloseAction& Action) {
+    Frame.Close(ListView1);
+    FRequest = nullptr;
+    Action = caFree;
+}

@@ -1,0 +1,214 @@
+#include "forms/l2/STPInfo.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "gui/MainUnitState.h"
+#include "gui/Progress2.h"
+#include "mibdefs/Oid_mainunit.h"
+#include "platform/SysUtils.h"
+
+#include <cstdint>
+
+using namespace listwindow;
+
+TSTP_Info* STP_Info = nullptr;
+
+std::string StpTimerRefusal(const std::string& maxHops, const std::string& maxAge,
+                            const std::string& forwardDelay, const std::string& helloTime, bool writeHello) {
+    const char* empty = "Don't Leave Empty Fileds.";
+    if (maxHops.empty() || maxAge.empty() || forwardDelay.empty()) return empty;
+    // 64 bits: the relations cannot wrap whatever the edits hold.
+    const int64_t hops = StrToInt(maxHops);
+    const int64_t age = StrToInt(maxAge);
+    const int64_t delay = StrToInt(forwardDelay);
+    if (age > 2 * (delay - 100)) return "Data Error.";
+    if (hops > 65535) return "Priority value is wrong.";
+    if (!writeHello) return std::string();
+    if (helloTime.empty()) return empty;
+    const int64_t hello = StrToInt(helloTime);
+    if (age < 2 * (hello + 100)) return "Data Error.";
+    return std::string();
+}
+
+TSTP_Info::TSTP_Info(TComponent* AOwner) : TForm(AOwner) {
+    SetName("STP_Info");
+    SetPosition(poMainFormCenter);
+    SetWidth(470);
+    SetHeight(330);
+    StatusBar1 = AddStatusBar(this);
+    TPanel* column = AddButtonColumn(this);
+    BT_Get = AddColumnButton(column, "BT_Get", "Refresh", 0);
+    BT_Set = AddColumnButton(column, "BT_Set", "Set", 1);
+    Button1 = AddColumnButton(column, "Button1", "Close", 2);
+
+    const int x = 200;
+    AddLabel(this, "Label1", "STP Version", 12, 15);
+    Combo_STPVersion = AddComboBox(this, "Combo_STPVersion", x, 12, 130);
+    AddLabel(this, "Label2", "Max. Age (600-4000) 10ms", 12, 43);
+    ET_AgingTime = AddEdit(this, "ET_AgingTime", x, 40, 130);
+    AddLabel(this, "Label3", "Hello Time (100-200)  10ms", 12, 71);
+    ET_HelloTime = AddEdit(this, "ET_HelloTime", x, 68, 130);
+    AddLabel(this, "Label4", "Forward Delay (400-3000) 10ms", 12, 99);
+    ET_ForwardDelay = AddEdit(this, "ET_ForwardDelay", x, 96, 130);
+    AddLabel(this, "Label5", "Max. Hops (6-40)", 12, 127);
+    ET_Priority = AddEdit(this, "ET_Priority", x, 124, 130);
+    AddLabel(this, "Label6", "TX Hold Count (1-10)", 12, 155);
+    ED_TxHoldCount = AddEdit(this, "ED_TxHoldCount", x, 152, 130);
+    AddLabel(this, "Label7", "Forwarding BPDU", 12, 183);
+    Combo_BPDU = AddComboBox(this, "Combo_BPDU", x, 180, 130);
+    lblNNiBPUDU = AddLabel(this, "lblNNiBPUDU", "NNI BPDU Address", 12, 211);
+    cbbNNiBPDU = AddComboBox(this, "cbbNNiBPDU", x, 208, 130);
+    AddLabel(this, "Label8", "Max Age>= 2*(Hello Time + 100)", 12, 240);
+    AddLabel(this, "Label9", "Notes : 2*(Forward Delay - 100) >= Max Age", 12, 258);
+
+    lbLBD = AddLabel(this, "lbLBD", "STP LBD", 12, 290);
+    Combo_LBD = AddComboBox(this, "Combo_LBD", x, 287, 130);
+    lbLBDRecover = AddLabel(this, "lbLBDRecover", "STP LBD Recover time", 12, 318);
+    ET_LBDRecover = AddEdit(this, "ET_LBDRecover", x, 315, 130);
+    for (TControl* c : std::initializer_list<TControl*>{lbLBD, Combo_LBD, lbLBDRecover, ET_LBDRecover})
+        c->SetVisible(false);
+    lbMSTPState = AddLabel(this, "lbMSTPState", "", 340, 240);
+    lbMSTPState->SetVisible(false);
+    hellotimevalue = AddLabel(this, "hellotimevalue", "", 340, 258);
+    hellotimevalue->SetVisible(false);
+    lbSwitchVersion = AddLabel(this, "lbSwitchVersion", "", 340, 276);
+    lbSwitchVersion->SetVisible(false);
+    // Hidden in the designed layout, shown by this window.
+    lblNNiBPUDU->SetVisible(true);
+    cbbNNiBPDU->SetVisible(true);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
+    BT_Set->OnClick = [this](TObject* s) { BT_SetClick(s); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    Combo_STPVersion->OnChange = [this](TObject* s) { Combo_STPVersionChange(s); };
+}
+
+void TSTP_Info::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    auto make = [this](const KvSNMPVarDef* table) {
+        KvSNMPRequest2Edits* r = Frame.AddRequest(table, SVT_SV, 0);
+        r->Mode = 0;
+        Frame.ReportTo(r);
+        return r;
+    };
+    // The requests exist before the first read, so a failed read leaves the
+    // window usable and its handlers find every request.
+    FTimers = make(STPInfoMaxAgeVarDefs);
+    FTimers->Request.Timeout = 300;
+    FTimers->BindEdits(0, "%i{n600x4000l4a}", ET_AgingTime);
+    FTimers->BindEdits(1, "%i{n400x3000l4a}", ET_ForwardDelay);
+    FTimers->BindEdits(2, "%i{n6x40l2a}", ET_Priority);
+    FTimers->BindEdits(3, "%i{n1x10l2a}", ED_TxHoldCount);
+    FTimers->BindComboBox(4, Combo_BPDU);
+    FTimers->BindComboBox(5, cbbNNiBPDU);
+    FVersion = make(STPInfoVersionVarDefs);
+    FVersion->BindComboBox(0, Combo_STPVersion);
+    FHello = make(STPInfoSwmstpstphellotimeVarDefs);
+    FHello->BindEdits(0, "%i{n100x200l3a}", ET_HelloTime);
+    FState = make(STPInfoSpanningTreeAlgorithmVarDefs);
+    FState->BindControl(0, lbMSTPState);
+    FHelloCopy = make(STPInfoSwmstpstphellotimeVarDefs);
+    FHelloCopy->BindControl(0, hellotimevalue);
+    FMainVersion = make(StpVersionVarDefs);
+    FMainVersion->BindControl(0, lbSwitchVersion);
+    Frame.Guard(
+        [&] {
+            FTimers->Get();
+            FVersion->Get();
+            FHello->Get();
+            FState->Get();
+            FHelloCopy->Get();
+            FollowVersion();
+        },
+        FTimers);
+}
+
+void TSTP_Info::FollowVersion() {
+    if (Combo_STPVersion->Text() == "mstp") {
+        ET_HelloTime->SetEnabled(false);
+        ET_HelloTime->SetColor(clMenu);
+        ET_HelloTime->SetText("");
+    } else {
+        ET_HelloTime->SetEnabled(true);
+        ET_HelloTime->SetColor(clWindow);
+    }
+}
+
+void TSTP_Info::BT_GetClick(TObject*) {
+    if (!FTimers) return;
+    Frame.Guard(
+        [&] {
+            FState->Get();
+            FTimers->Get();
+            FHello->Get();
+            FVersion->Get();
+            FollowVersion();
+        },
+        FTimers);
+}
+
+void TSTP_Info::Combo_STPVersionChange(TObject*) {
+    if (!FHello) return;
+    Frame.Guard(
+        [&] {
+            FHello->Get();
+            if (Combo_STPVersion->Text() == "mstp") {
+                FollowVersion();
+                return;
+            }
+            FollowVersion();
+            const std::string last = hellotimevalue->Caption();
+            ET_HelloTime->SetText(last == "0" ? "200" : last);
+        },
+        FTimers);
+}
+
+void TSTP_Info::Refuse(const std::string& text) {
+    Frame.ShowStatus(text);
+}
+
+void TSTP_Info::BT_SetClick(TObject*) {
+    if (!FTimers) return;
+    const std::weak_ptr<void> alive = AliveToken();
+    bool refused = false;
+    const bool ran = Frame.Guard(
+        [&] {
+            const bool mstp = Combo_STPVersion->Text() == "mstp";
+            const std::string refusal = StpTimerRefusal(ET_Priority->Text(), ET_AgingTime->Text(),
+                                                        ET_ForwardDelay->Text(), ET_HelloTime->Text(), !mstp);
+            if (!refusal.empty()) {
+                Refuse(refusal);
+                refused = true;
+                return;
+            }
+            if (!mstp) FHello->Set(true, true, "");
+            if (alive.expired()) return;
+            FTimers->Set(true, true, "");
+            if (alive.expired()) return;
+            FVersion->Set(true, true, "");
+            if (alive.expired()) return;
+            if (!mstp) FHelloCopy->Get();
+            // The version as the switch now reports it, also into the main
+            // window's version text.
+            FMainVersion->Get();
+            const std::string shown = lbSwitchVersion->Caption();
+            if (TForm* main = Application->MainForm())
+                if (auto* text = dynamic_cast<TStaticText*>(main->FindComponent("ST_STPVersion")))
+                    text->SetCaption(shown);
+            if (Combo_STPVersion->Text() != shown && lbMSTPState->Caption() == "enabled") {
+                ProgressForm2 = new TProgressForm2(Application, this);
+                ProgressForm2->SetCaption("Set STP Progress");
+                ProgressForm2->LB_Prompt->SetCaption("Change STP Version is processing...");
+                ProgressForm2->ShowModal();
+                delete ProgressForm2;
+                ProgressForm2 = nullptr;
+            }
+        },
+        FTimers);
+    if (!ran || refused || alive.expired() || Frame.Closing()) return;
+    BT_GetClick(this);
+}
+
+void TSTP_Info::Button1Click(TObject*) {
+    Close();
+}

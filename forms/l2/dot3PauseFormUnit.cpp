@@ -1,0 +1,69 @@
+#include "forms/l2/dot3PauseFormUnit.h"
+
+#include "forms/l2/ListWindowLayout.h"
+#include "gui/MainUnitState.h"
+#include "mibdefs/Oid_dot3unit.h"
+
+using namespace listwindow;
+
+Tdot3PauseForm* dot3PauseForm = nullptr;
+
+namespace {
+const Tdot3Shape Shape{"dot3PauseForm",
+                       Dot3PauseIndexVarDefs,
+                       Dot3PauseInPauseFramesVarDefs,
+                       {"In Pause Frame", "Out Pause Frame"},
+                       3};
+} // namespace
+
+Tdot3PauseForm::Tdot3PauseForm(TComponent* AOwner) : Tdot3FormBase(AOwner, Shape) {
+    btnSet = AddColumnButton(ButtonColumn, "btnSet", "Set", 1);
+    btnStop = AddColumnButton(ButtonColumn, "btnStop", "Stop", 2);
+    edtIndex = AddEdit(EditorPanel, "edtIndex", 12, 100, 40);
+    edtIndex->SetVisible(false);
+    AddLabel(EditorPanel, "AdminModeLabel", "Admin Mode", 12, 44);
+    cbxAdminMode = AddComboBox(EditorPanel, "cbxAdminMode", 12, 62, 170);
+    btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
+    btnStop->OnClick = [this](TObject* s) { btnStopClick(s); };
+    btnSet->SetEnabled(false);
+    SetCaption("Dot3 Pause Table: " + AgentIpText);
+}
+
+void Tdot3PauseForm::BindMain(KvSNMPRequest2Edits* request) {
+    request->BindEdits(0, "%i", edtIndex);
+    request->BindComboBox(1, cbxAdminMode);
+}
+
+void Tdot3PauseForm::AfterMainRead() {
+    if (!cbxAdminMode->Enabled()) cbxAdminMode->SetEnabled(true);
+}
+
+void Tdot3PauseForm::ResetControls() {
+    cbxAdminMode->SetItemIndex(-1);
+    btnSet->SetEnabled(false);
+}
+
+void Tdot3PauseForm::RowChosen() {
+    btnSet->SetEnabled(true);
+}
+
+void Tdot3PauseForm::AfterRowClick() {
+    if (Frame.ReadFinished && ListView1->Selected()) btnSet->SetEnabled(true);
+}
+
+void Tdot3PauseForm::btnSetClick(TObject*) {
+    if (!FMain || !ListView1->Selected()) return;
+    if (!Frame.Admit(FMain, "Get data not complete")) return;
+    const std::weak_ptr<void> alive = AliveToken();
+    Frame.Guard([&] {
+        // The mode chosen for the selected index, then the list again.
+        Frame.WriteColumns(FMain, {}, false);
+        if (alive.expired()) return;
+        Reset();
+        Frame.StartRead(FMain);
+    });
+}
+
+void Tdot3PauseForm::btnStopClick(TObject*) {
+    if (FMain) Frame.Stop(FMain);
+}
