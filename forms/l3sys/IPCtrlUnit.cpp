@@ -78,7 +78,7 @@ void TIpCtrlForm::FormCreate(TObject*) {
         Request->BindListView(ListView1, true);
         // Addresses and masks stay readable in full.
         for (int i = 0; i < ListView1->Columns()->Count(); ++i)
-            if (ListView1->Columns()->Items(i)->Width() < 100) ListView1->Columns()->Items(i)->SetWidth(100);
+            if (const int w = ListView1->Columns()->Items(i)->Width(); w > 0 && w < 100) ListView1->Columns()->Items(i)->SetWidth(100);
         TIPCtrlEdtForm* d = dialog;
         BindEditField(Request, IpcName, "%s{l12}", d->edtInterface, d->CheckBox1);
         BindEditField(Request, IpcIndex, "%i{n0x65535l5}", d->edtIndex, nullptr);
