@@ -33,7 +33,7 @@ inline TPanel* PlaceButtonColumn(TForm* window, TStaticText** counter, std::init
         (*counter)->SetAlignment(taCenter);
         (*counter)->SetBorderStyle(sbsSunken);
         (*counter)->SetCaption("0");
-        PlaceLabel(window, panel, "Label1", "Samples", (width - 70) / 2 + 14, top + 24);
+        PlaceLabel(window, panel, "SamplesLabel", "Samples", (width - 70) / 2 + 14, top + 24);
         top += 52;
     }
     for (const TButtonSpec& b : buttons) {
