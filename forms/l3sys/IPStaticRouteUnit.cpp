@@ -23,20 +23,20 @@ TIpStaticRouteForm::TIpStaticRouteForm(TComponent* AOwner) : TForm(AOwner), Fram
 
     StatusBar1 = PlaceStatusBar(this);
     StatusBar1->Panels()->Items(0)->SetWidth(600);
-    Panel1 = PlaceControl<TPanel>(this, this, "Panel1", 560, 0, 120, 311);
+    Panel1 = PlaceControl<TPanel>(this, this, "Panel1", 550, 0, 130, 311);
     Panel1->SetAlign(alRight);
     Panel1->SetBevelOuter(bvNone);
-    StaticText1 = PlaceControl<TStaticText>(this, Panel1, "StaticText1", 22, 12, 76, 20);
+    StaticText1 = PlaceControl<TStaticText>(this, Panel1, "StaticText1", 27, 12, 76, 20);
     StaticText1->SetAutoSize(false);
     StaticText1->SetAlignment(taCenter);
     StaticText1->SetBorderStyle(sbsSunken);
     StaticText1->SetCaption("0");
-    Label1 = PlaceLabel(this, Panel1, "Label1", "Samples", 40, 36);
-    GetButton = PlaceButton(this, Panel1, "GetButton", "Refresh", 10, 64, 100);
-    btnDefaultRoute = PlaceButton(this, Panel1, "btnDefaultRoute", "Add Default Route", 10, 96, 100);
-    AddButton = PlaceButton(this, Panel1, "AddButton", "Add", 10, 128, 100);
-    DeleteButton = PlaceButton(this, Panel1, "DeleteButton", "Delete", 10, 160, 100);
-    CloseButton = PlaceButton(this, Panel1, "CloseButton", "Close", 10, 192, 100);
+    Label1 = PlaceLabel(this, Panel1, "Label1", "Samples", 45, 36);
+    GetButton = PlaceButton(this, Panel1, "GetButton", "Refresh", 10, 64, 112);
+    btnDefaultRoute = PlaceButton(this, Panel1, "btnDefaultRoute", "Add Default Route", 10, 96, 112);
+    AddButton = PlaceButton(this, Panel1, "AddButton", "Add", 10, 128, 112);
+    DeleteButton = PlaceButton(this, Panel1, "DeleteButton", "Delete", 10, 160, 112);
+    CloseButton = PlaceButton(this, Panel1, "CloseButton", "Close", 10, 192, 112);
     ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 560, 311);
     ListView1->SetAlign(alClient);
 

@@ -27,11 +27,15 @@ TPolicyRouteForm::TPolicyRouteForm(TComponent* AOwner) : TForm(AOwner), Frame(th
                                  {&DeleteButton, "DeleteButton", "Delete"},
                                  {&StopButton, "StopButton", "Stop"},
                                  {&CloseButton, "CloseButton", "Close"}});
-    ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 504, 208);
+    auto* left = PlaceControl<TPanel>(this, this, "Panel3", 0, 0, 504, 341);
+    left->SetAlign(alClient);
+    left->SetBevelOuter(bvNone);
+    ListView1 = PlaceControl<TListView>(this, left, "ListView1", 0, 0, 504, 208);
     ListView1->SetAlign(alTop);
-    Splitter1 = PlaceControl<TSplitter>(this, this, "Splitter1", 0, 208, 504, 3);
+    Splitter1 = PlaceControl<TSplitter>(this, left, "Splitter1", 0, 208, 504, 3);
     Splitter1->SetAlign(alTop);
-    Panel2 = PlaceControl<TPanel>(this, this, "Panel2", 0, 211, 504, 130);
+    Splitter1->SetHeight(3);
+    Panel2 = PlaceControl<TPanel>(this, left, "Panel2", 0, 211, 504, 130);
     Panel2->SetAlign(alClient);
     Panel2->SetBevelOuter(bvNone);
     const auto row = [this](int k, const char* label, const char* caption, const char* name) {
@@ -78,7 +82,7 @@ void TPolicyRouteForm::FormCreate(TObject*) {
     const bool ok = Frame.Guard([this] {
         Request = Frame.AddRequest(PolicyRouteVarDefs, MVT_UMV, 1);
         Request->BindListView(ListView1, true);
-        l3layout::WidenColumns(ListView1, 90);
+        l3layout::WidenColumns(ListView1, 110);
         Request->BindEdits(PrName, "%s", NameEdit);
         Request->BindEdits(PrProfile, "%i{n1x14l2}", PIDEdit);
         Request->BindEdits(PrAccess, "%i{n1x128l3}", AIDEdit);

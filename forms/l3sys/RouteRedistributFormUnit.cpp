@@ -32,7 +32,7 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent* AOwner) : TForm(AOwner)
     SetCaption("Route Redistribute Table");
     SetPosition(poMainFormCenter);
     SetClientWidth(560);
-    SetClientHeight(360);
+    SetClientHeight(380);
     StatusBar1 = PlaceStatusBar(this);
     StatusBar1->Panels()->Items(0)->SetWidth(500);
     l3layout::PlaceButtonColumn(this, &StaticText1,
@@ -41,9 +41,12 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent* AOwner) : TForm(AOwner)
                                  {&AddBtn, "AddBtn", "Add"},
                                  {&DeleteBtn, "DeleteBtn", "Delete"},
                                  {&CloseBtn, "CloseBtn", "Close"}});
-    ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 464, 104);
+    auto* left = PlaceControl<TPanel>(this, this, "Panel2", 0, 0, 464, 341);
+    left->SetAlign(alClient);
+    left->SetBevelOuter(bvNone);
+    ListView1 = PlaceControl<TListView>(this, left, "ListView1", 0, 0, 464, 104);
     ListView1->SetAlign(alTop);
-    ScrollBox1 = PlaceControl<TScrollBox>(this, this, "ScrollBox1", 0, 104, 464, 84);
+    ScrollBox1 = PlaceControl<TScrollBox>(this, left, "ScrollBox1", 0, 104, 464, 84);
     ScrollBox1->SetAlign(alTop);
     ScrollBox1->SetBorderStyle(bsNone);
     GroupBox1 = PlaceControl<TGroupBox>(this, ScrollBox1, "GroupBox1", 4, 2, 452, 78);
@@ -58,7 +61,7 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent* AOwner) : TForm(AOwner)
     MapNameEdit = PlaceControl<TEdit>(this, GroupBox1, "MapNameEdit", 380, 44, 60, 21);
     MapNameLabel->SetVisible(false);
     MapNameEdit->SetVisible(false);
-    GroupBox2 = PlaceControl<TGroupBox>(this, this, "GroupBox2", 0, 188, 464, 80);
+    GroupBox2 = PlaceControl<TGroupBox>(this, left, "GroupBox2", 0, 188, 464, 80);
     GroupBox2->SetAlign(alClient);
     GroupBox2->SetCaption("Type");
     for (int n = 0; n < 10; ++n) {
