@@ -85,7 +85,8 @@ void TARPIPV6ControlForm::btnDeleteClick(TObject*) {
         if (!Frame.Admit(Request, "Get data not complete")) return;
         TARPIPv6ControlEditForm* dialog = ARPIPv6ControlEditForm;
         if (dialog)
-            Frame.Guard([&] { Frame.DeleteRow(Request, NbStatus, dialog->cbxRowStatus, kCreateAndGoDestroy); });
+            Frame.Guard(
+                [&] { Frame.DeleteRow(Request, NbStatus, dialog->cbxRowStatus, kCreateAndGoDestroy); });
     }
     if (Frame.Closing()) return;
     btnDelete->SetEnabled(false);

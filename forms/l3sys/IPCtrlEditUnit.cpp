@@ -123,8 +123,9 @@ TIPCtrlEdtForm::TIPCtrlEdtForm(TComponent* AOwner) : TBasicForm(AOwner) {
     FIPv6OperLabel = rows.Label("Label21", "IPv6 Operation State");
     FIPv6OperLabel->SetVisible(false);
 
-    for (TComboBox* c : {cbxSecondary, cbxMode, cbxAdmin, cbxIpv4Admin, BroadcastState, ProxyARPComboBox,
-                         ProxyARPStateComboBox, cbxIpv6Admin, IPv6AutoStateComboBox, DhcpclientState, cbxState})
+    for (TComboBox* c :
+         {cbxSecondary, cbxMode, cbxAdmin, cbxIpv4Admin, BroadcastState, ProxyARPComboBox,
+          ProxyARPStateComboBox, cbxIpv6Admin, IPv6AutoStateComboBox, DhcpclientState, cbxState})
         c->SetStyle(csDropDownList);
 
     btnSet = PlaceButton(this, this, "btnSet", "Set", 420, 10);

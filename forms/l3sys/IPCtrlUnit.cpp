@@ -78,7 +78,8 @@ void TIpCtrlForm::FormCreate(TObject*) {
         Request->BindListView(ListView1, true);
         // Addresses and masks stay readable in full.
         for (int i = 0; i < ListView1->Columns()->Count(); ++i)
-            if (const int w = ListView1->Columns()->Items(i)->Width(); w > 0 && w < 100) ListView1->Columns()->Items(i)->SetWidth(100);
+            if (const int w = ListView1->Columns()->Items(i)->Width(); w > 0 && w < 100)
+                ListView1->Columns()->Items(i)->SetWidth(100);
         TIPCtrlEdtForm* d = dialog;
         BindEditField(Request, IpcName, "%s{l12}", d->edtInterface, d->CheckBox1);
         BindEditField(Request, IpcIndex, "%i{n0x65535l5}", d->edtIndex, nullptr);
@@ -122,7 +123,8 @@ void TIpCtrlForm::FormCreate(TObject*) {
 std::vector<int> TIpCtrlForm::SkippedFields(bool skipEmptyAddress) const {
     std::vector<int> skipped;
     for (int i = IpcIndex; i < IpcStatus; ++i) {
-        auto* box = i < FieldCheckBoxes->Count() ? static_cast<TControl*>(FieldCheckBoxes->Items(i)) : nullptr;
+        auto* box =
+            i < FieldCheckBoxes->Count() ? static_cast<TControl*>(FieldCheckBoxes->Items(i)) : nullptr;
         // Fields without a box are read-only: never written anyway.
         if (!box) continue;
         if (!TickedAndEnabled(box)) skipped.push_back(i);

@@ -66,7 +66,8 @@ void TIpStaticRouteForm::FormCreate(TObject*) {
         Request->BindListView(ListView1, true);
         // Addresses and masks stay readable in full.
         for (int i = 0; i < ListView1->Columns()->Count(); ++i)
-            if (const int w = ListView1->Columns()->Items(i)->Width(); w > 0 && w < 100) ListView1->Columns()->Items(i)->SetWidth(100);
+            if (const int w = ListView1->Columns()->Items(i)->Width(); w > 0 && w < 100)
+                ListView1->Columns()->Items(i)->SetWidth(100);
         Request->BindEdits(RtDest, "%s{l16}", dialog->DesEdit);
         Request->BindEdits(RtMask, "%s{l16}", dialog->MaskEdit);
         Request->BindEdits(RtNextHop, "%s{l16}", dialog->NextHopEdit);

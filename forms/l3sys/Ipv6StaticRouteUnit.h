@@ -38,6 +38,15 @@ private:
     void ShowDialog(int mode, const std::string& suffix);
 };
 
-enum TIpv6StaticRouteVar { R6Dest, R6Prefix, R6Interface, R6NextHop, R6Metric, R6Protocol, R6Status, R6Backup };
+enum TIpv6StaticRouteVar {
+    R6Dest,
+    R6Prefix,
+    R6Interface,
+    R6NextHop,
+    R6Metric,
+    R6Protocol,
+    R6Status,
+    R6Backup
+};
 
 extern TIpv6StaticRouteForm* Ipv6StaticRouteForm;

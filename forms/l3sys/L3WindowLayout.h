@@ -21,8 +21,8 @@ struct TButtonSpec {
 
 // The button column (with the counter when counter is given) at the right
 // of the client area.
-inline TPanel* PlaceButtonColumn(TForm* window, TStaticText** counter, std::initializer_list<TButtonSpec> buttons,
-                                 int width = 96) {
+inline TPanel* PlaceButtonColumn(TForm* window, TStaticText** counter,
+                                 std::initializer_list<TButtonSpec> buttons, int width = 96) {
     auto* panel = PlaceControl<TPanel>(window, window, "Panel1", 0, 0, width, 300);
     panel->SetAlign(alRight);
     panel->SetBevelOuter(bvNone);
@@ -52,8 +52,8 @@ inline void WidenColumns(TListView* view, int width) {
 
 // Row k of a dialog: a label at the left and the control beside it.
 template <class T>
-T* PlaceRow(TForm* dialog, int k, const std::string& labelName, const std::string& caption, const std::string& name,
-            int controlWidth = 240, int labelWidth = 110) {
+T* PlaceRow(TForm* dialog, int k, const std::string& labelName, const std::string& caption,
+            const std::string& name, int controlWidth = 240, int labelWidth = 110) {
     PlaceLabel(dialog, dialog, labelName, caption, 12, 14 + 26 * k);
     return PlaceControl<T>(dialog, dialog, name, 12 + labelWidth, 10 + 26 * k, controlWidth, 21);
 }

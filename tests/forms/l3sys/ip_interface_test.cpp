@@ -43,10 +43,11 @@ protected:
     }
     // Fills the Add dialog and ticks exactly the given boxes.
     static void FillAdd(TIPCtrlEdtForm* d, const std::string& name, const std::string& ip,
-                        const std::string& mask, const std::string& vlan, std::initializer_list<TCheckBox*> ticked) {
-        for (TCheckBox* box : {d->CheckBox2, d->CheckBox3, d->CheckBox4, d->CheckBox5, d->CheckBox6, d->CheckBox7,
-                               d->CheckBox8, d->CheckBox9, d->CheckBox10, d->CheckBox11, d->CheckBox12,
-                               d->CheckBox14, d->CheckBox15, d->CheckBox16})
+                        const std::string& mask, const std::string& vlan,
+                        std::initializer_list<TCheckBox*> ticked) {
+        for (TCheckBox* box : {d->CheckBox2, d->CheckBox3, d->CheckBox4, d->CheckBox5, d->CheckBox6,
+                               d->CheckBox7, d->CheckBox8, d->CheckBox9, d->CheckBox10, d->CheckBox11,
+                               d->CheckBox12, d->CheckBox14, d->CheckBox15, d->CheckBox16})
             box->SetChecked(false);
         for (TCheckBox* box : ticked)
             box->SetChecked(true);

@@ -158,10 +158,11 @@ TEST_F(StaticRoute, DialogRefusalsSendNothing) {
 
 TEST_F(StaticRoute, ZeroDestinationOrMaskPointsToAddDefaultRoute) {
     TIpStaticRouteForm* w = OpenRead();
-    const std::string question =
-        "If you want to add a default route which Destination IP and Mask both are 0.0.0.0, you should use Add "
-        "Default Route button. If not, you can not add a static route with 0.0.0.0 as Mask. Do you want to add "
-        "a defaut route?";
+    const std::string question = "If you want to add a default route which Destination IP and Mask both are "
+                                 "0.0.0.0, you should use Add "
+                                 "Default Route button. If not, you can not add a static route with 0.0.0.0 "
+                                 "as Mask. Do you want to add "
+                                 "a defaut route?";
     const struct {
         const char* dest;
         const char* mask;

@@ -71,7 +71,8 @@ TEST_F(Ipv6Route, DialogRefusalsSendNothing) {
         {dst, "48", "", "", "Please Set Next Hop Address"},
         {dst, "48", HopHex + "0", "", "Please input a valid IPv6 address"},
         // The same address in the other case is the same address.
-        {dst, "48", "20010DB8000100000000000000000000", "", "Duplicate IP address, Please input a valid Next Hop"},
+        {dst, "48", "20010DB8000100000000000000000000", "",
+         "Duplicate IP address, Please input a valid Next Hop"},
         {dst, "48", HopHex, "0", "Metric should between 1-65535"},
     };
     for (const auto& c : cases) {
@@ -240,10 +241,11 @@ TEST_F(PolicyRoute, SetKeepsTheSelectedRowsName) {
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
     const std::string i = ".3.119.101.98";
-    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Policy + ".2" + i, Value::Integer(1)),
-                                                      vb(Policy + ".3" + i, Value::Integer(20)),
-                                                      vb(Policy + ".4" + i, Value::IpAddress("192.168.10.200")),
-                                                      vb(Policy + ".5" + i, Value::Integer(1))}));
+    EXPECT_EQ(sets[0].varbinds,
+              (std::vector<VarBind>{vb(Policy + ".2" + i, Value::Integer(1)),
+                                    vb(Policy + ".3" + i, Value::Integer(20)),
+                                    vb(Policy + ".4" + i, Value::IpAddress("192.168.10.200")),
+                                    vb(Policy + ".5" + i, Value::Integer(1))}));
 }
 
 // ------------------------------------------------------------- IPv6 neighbours
@@ -272,8 +274,9 @@ TEST_F(Neighbours, AddSendsCreateAndGoAloneUnderAddressMacAndInterface) {
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].varbinds,
-              (std::vector<VarBind>{vb(Neigh + ".5.32.1.13.184.0.2.0.0.0.0.0.0.0.0.0.16.0.17.34.51.68.170.4.105.112.49.48",
-                                       Value::Integer(4))}));
+              (std::vector<VarBind>{
+                  vb(Neigh + ".5.32.1.13.184.0.2.0.0.0.0.0.0.0.0.0.16.0.17.34.51.68.170.4.105.112.49.48",
+                     Value::Integer(4))}));
 }
 
 TEST_F(Neighbours, DialogRefusalsSendNothing) {
@@ -406,6 +409,20 @@ TEST_F(DnsRelay, AddSendsValidUnderNameAndAddressAndReadsOnce) {
     EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Dns + ".3.2.97.98.10.1.1.1", Value::Integer(3))}));
     EXPECT_EQ(WalksAfterLastSet(Dns + ".3"), 1u);
     l3test::SaveListPng(w, w->ListView1, "forms_l3sys_dns_relay");
+}
+
+TEST_F(DnsRelay, DeleteSendsInvalidAloneAndReadsOnce) {
+    TDNSCtrlForm* w = Open("DNS Relay Static Table");
+    ASSERT_TRUE(Idle(w->Request));
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    ASSERT_TRUE(w->btnDelete->Enabled());
+    Agent.clearLog();
+    w->btnDelete->Click();
+    ASSERT_TRUE(Idle(w->Request));
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Dns + ".3.2.97.98.10.1.1.1", Value::Integer(2))}));
+    EXPECT_EQ(WalksAfterLastSet(Dns + ".3"), 1u);
 }
 
 TEST_F(DnsRelay, AddThatStopsARunningReadStillWrites) {

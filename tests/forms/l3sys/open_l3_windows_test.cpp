@@ -34,8 +34,8 @@ struct WindowRow {
 };
 
 template <class T>
-WindowRow Window(const char* name, T*& global, const std::string& title, const char* list, const char* counter,
-                 int rows) {
+WindowRow Window(const char* name, T*& global, const std::string& title, const char* list,
+                 const char* counter, int rows) {
     return {name,
             [&global, title] {
                 global = Create<T>(Application);
@@ -85,7 +85,8 @@ TEST_P(SimL3Windows, ReadsCountsAndClosesCleanly) {
     ModalDriver modal;
     modal.Then([&](TForm* f) {
         EXPECT_TRUE(PumpUntil([&] {
-            return (!list || list->Items()->Count() == row.Rows) && StatusText(f).find("Ok!") != std::string::npos;
+            return (!list || list->Items()->Count() == row.Rows) &&
+                   StatusText(f).find("Ok!") != std::string::npos;
         })) << StatusText(f)
             << " with " << (list ? list->Items()->Count() : 0) << " rows";
         EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
@@ -109,10 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
     FeatureWindows, SimL3Windows,
     testing::Values(
         Window("ip_interface", IpCtrlForm, "IP Control Table", "ListView1", "StaticText1", 2),
-        Window("ipv4_static_route", IpStaticRouteForm, "IP Static Routing Table", "ListView1", "StaticText1", 2),
-        Window("ipv6_static_route", Ipv6StaticRouteForm, "IPv6 Static Route Table", "ListView1", "StaticText1", 1),
-        Window("route_redistribution", RouteRedistributForm, "Route Redistribute Table", "ListView1", "StaticText1",
+        Window("ipv4_static_route", IpStaticRouteForm, "IP Static Routing Table", "ListView1", "StaticText1",
                2),
+        Window("ipv6_static_route", Ipv6StaticRouteForm, "IPv6 Static Route Table", "ListView1",
+               "StaticText1", 1),
+        Window("route_redistribution", RouteRedistributForm, "Route Redistribute Table", "ListView1",
+               "StaticText1", 2),
         Window("policy_route", PolicyRouteForm, "Policy Route Table", "ListView1", "StaticText1", 1),
         Window("ipv6_neighbour", ARPIPV6ControlForm, "IPv6 Neighbor Cache Information Table", "ListView1",
                "StaticText1", 2),
