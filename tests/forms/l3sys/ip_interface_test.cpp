@@ -71,7 +71,11 @@ TEST_F(IpInterface, AddSendsTheTickedColumnsAndCreateAndGo) {
         d->btnSet->Click();
     });
     w->btnAdd->Click();
+    // The read after the write is a read like any other: until it ends the
+    // window refuses what it refuses while reading.
+    EXPECT_FALSE(w->Frame.ReadFinished);
     ASSERT_TRUE(Idle(w->Request));
+    EXPECT_TRUE(w->Frame.ReadFinished);
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
     const std::string i = ".3.105.102.50";

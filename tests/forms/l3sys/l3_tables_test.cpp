@@ -156,6 +156,24 @@ TEST_F(Redistribution, OspfIntoRipSendsTypeGaugeMetricAndCreateAndGo) {
     EXPECT_EQ(w->ListView1->Items()->Count(), 2);
 }
 
+TEST_F(Redistribution, SetWritesTypeMetricAndStatusOfTheSelectedRow) {
+    TRouteRedistributForm* w = OpenRead();
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    EXPECT_FALSE(w->Src_ComboBox->Enabled());
+    EXPECT_FALSE(w->AddBtn->Enabled());
+    w->MetricEdit->SetText("9");
+    w->EditBtn->Click();
+    ASSERT_TRUE(Idle(w->Request));
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Redist + ".3.4.2", Value::Integer(2)),
+                                                      vb(Redist + ".4.4.2", Value::Gauge32(9)),
+                                                      vb(Redist + ".5.4.2", Value::Integer(1))}));
+    EXPECT_EQ(WalksAfterLastSet(Redist + ".3"), 1u);
+    EXPECT_TRUE(w->AddBtn->Enabled());
+    EXPECT_EQ(w->ListView1->Selected(), nullptr);
+}
+
 TEST_F(Redistribution, AddRefusalsSendNothing) {
     TRouteRedistributForm* w = OpenRead();
     const struct {
