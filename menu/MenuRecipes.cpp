@@ -2,6 +2,7 @@
 
 #include "gui/GUIConfigForm.h"
 #include "gui/GUIGenerator.h"
+#include "gui/MainUnitState.h"
 #include "gui/SecretEdit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPSession.h"
@@ -219,6 +220,19 @@ std::string CommandCaption(const TCommandRow& row, const std::string& agentAddre
     return title + agentAddress;
 }
 
+void RunFeatureRow(TMainForm* form, const TCommandRow& row, const std::string& agentAddress) {
+    if (!row.Open) return;
+    const std::vector<TAdjustment> steps = ParseAdjustments(row.Adjustments);
+    int extra = 0;
+    for (const TAdjustment& a : steps) {
+        if (a.Kind == TAdjustKind::ListSelector) extra = a.Number;
+        // The proxy group window picks its table from this when it is built.
+        if (a.Kind == TAdjustKind::McastProxyGroup) McastProxyGroupType = a.Number;
+    }
+    row.Open(form, Has(steps, TAdjustKind::NoCaption) || !row.Title ? std::string() : CommandCaption(row, agentAddress),
+             form && Has(steps, TAdjustKind::MainWindowOwner), extra);
+}
+
 void RunCommandRow(TMainForm* form, const TCommandRow& row) {
     const std::vector<TAdjustment> steps = ParseAdjustments(row.Adjustments);
     switch (row.Family) {
@@ -236,16 +250,7 @@ void RunCommandRow(TMainForm* form, const TCommandRow& row) {
             RunPaged(form, row, steps);
         break;
     }
-    case TCommandFamily::Feature:
-        if (row.Open) {
-            int extra = 0;
-            for (const TAdjustment& a : steps)
-                if (a.Kind == TAdjustKind::ListSelector) extra = a.Number;
-            row.Open(form, Has(steps, TAdjustKind::NoCaption) || !row.Title ? std::string()
-                                                                             : CommandCaption(row, form->AgentAddress),
-                     Has(steps, TAdjustKind::MainWindowOwner), extra);
-        }
-        break;
+    case TCommandFamily::Feature: RunFeatureRow(form, row, form->AgentAddress); break;
     case TCommandFamily::Sibling:
         if (row.Target) form->LaunchMibModule(row.Target);
         break;

@@ -11,6 +11,10 @@ class TConfigForm;
 // Runs row's command for the main window form.
 void RunCommandRow(TMainForm* form, const TCommandRow& row);
 
+// Opens the window of a feature row as its command does; without a main
+// window (form null) the window has no owner but the command.
+void RunFeatureRow(TMainForm* form, const TCommandRow& row, const std::string& agentAddress);
+
 // The caption a row gives its window: title and agent address, with ": "
 // between them for a row that inserts it.
 std::string CommandCaption(const TCommandRow& row, const std::string& agentAddress);

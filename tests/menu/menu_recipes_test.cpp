@@ -3,6 +3,7 @@
 // whose window cannot be built leaves nothing behind.
 #include "menu_fixture.h"
 
+#include "gui/MainUnitState.h"
 #include "menu/FeatureRecipe.h"
 #include "menu/MenuBinding.h"
 #include "kvsnmp/KvOptionList.h"
@@ -309,6 +310,12 @@ TEST_F(MenuRecipes, SiblingRowReachesTheLauncher) {
 class TTestFeatureForm : public TForm {
 public:
     explicit TTestFeatureForm(TComponent* owner) : TForm(owner) { SetCaption("Designed"); }
+    // Windows finish their set-up here (the profile windows scale again).
+    void AfterConstruction() override {
+        TForm::AfterConstruction();
+        Constructed = true;
+    }
+    bool Constructed = false;
 };
 TTestFeatureForm* TestFeatureForm = nullptr;
 
@@ -317,27 +324,33 @@ TEST_F(MenuRecipes, FeatureRecipeSetsAndClearsItsPointer) {
         const char* words;
         bool mainOwner;
         const char* caption;
+        int proxyGroupType; // as the window finds it when built
     } cases[] = {
-        {"", false, "Test Feature: 127.0.0.1"},
-        {"owner: main window", true, "Test Feature: 127.0.0.1"},
-        {"no caption set", false, "Designed"},
+        {"", false, "Test Feature: 127.0.0.1", 0},
+        {"owner: main window", true, "Test Feature: 127.0.0.1", 0},
+        {"no caption set", false, "Designed", 0},
+        {"`McastProxyGroupType` := 2 first", false, "Test Feature: 127.0.0.1", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
+        McastProxyGroupType = 0;
         TCommandRow row{"TestFeature1Click", TCommandFamily::Feature, "Test Feature: ", nullptr, SVT_SV, 0, -1,
                         nullptr, -1, nullptr, c.words, nullptr, 0, "TTestFeatureForm"};
         row.Open = OpenFeatureWindow<TTestFeatureForm, &TestFeatureForm>;
         ModalDriver modal;
         modal.Then([&](TForm* f) {
             EXPECT_EQ(TestFeatureForm, f);
+            EXPECT_TRUE(static_cast<TTestFeatureForm*>(f)->Constructed);
             EXPECT_EQ(f->Owner(), c.mainOwner ? static_cast<TComponent*>(Form.get())
                                               : static_cast<TComponent*>(Application));
             EXPECT_EQ(f->Caption(), c.caption);
+            EXPECT_EQ(McastProxyGroupType, c.proxyGroupType);
             f->SetModalResult(mrOk);
         });
         RunCommandRow(Form.get(), row);
         EXPECT_EQ(TestFeatureForm, nullptr);
     }
+    McastProxyGroupType = 0;
 }
 
 TEST_F(MenuRecipes, RefreshAnsweredWithCancelDoesNothing) {

@@ -1,0 +1,310 @@
+#include "forms/l2/SnoopingMulticastVlanUnit.h"
+
+#include "forms/l2/SnoopingAddressChecks.h"
+#include "forms/l2/WindowLayout.h"
+#include "gui/FormScaling.h"
+#include "gui/MainUnitState.h"
+#include "gui/stackingPortUitFormUnit.h"
+#include "mibdefs/Oid_igmpsnooping.h"
+#include "vcl/Dialogs.h"
+
+TIGMPMulticastVlanForm* IGMPMulticastVlanForm = nullptr;
+TmldMulticastVlanForm* mldMulticastVlanForm = nullptr;
+
+namespace {
+
+enum {
+    VarVlan,
+    VarName,
+    VarSourcePorts,
+    VarMemberPorts,
+    VarTaggedPorts,
+    VarUntaggedSourcePorts,
+    VarState,
+    VarType,
+    VarAddress,
+    VarRemap,
+    VarReplacePriority,
+    VarProfiles,
+    VarStatus
+};
+
+const char* const NotComplete = "Get data not complete";
+// The one address type each window writes: ipv4 or ipv6, after "unknown".
+const int ForcedTypeItem = 1;
+
+const TMulticastVlanKind IgmpKind{
+    "IGMPMulticastVlanForm",
+    "IGMP Multicast VLAN Table",
+    IGMPMulticastVlanVarDefs,
+    736,
+    567,
+    {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"},
+    "State",
+    true,
+    true,
+};
+
+const TMulticastVlanKind MldKind{
+    "mldMulticastVlanForm",
+    "mld Multicast VLAN Table",
+    MldMulticastVlanVarDefs,
+    734,
+    519,
+    {"Source Port", "Member Port", "Tag Member Port", "Untagged Source Port"},
+    "VLAN State",
+    false,
+    false,
+};
+
+void SelectEntry(TComboBox* box, const std::string& name) {
+    box->SetItemIndex(box->Items()->IndexOf(name));
+}
+
+int CheckedBoxes(TStackingPortUitForm* page, size_t limit) {
+    int count = 0;
+    const std::vector<TCheckBox*> boxes = page->PortBoxes();
+    for (size_t i = 0; i < boxes.size() && i < limit; ++i)
+        if (boxes[i]->Checked()) ++count;
+    return count;
+}
+
+} // namespace
+
+TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(TComponent* AOwner) : TMulticastVlanForm(AOwner, IgmpKind) {}
+
+TmldMulticastVlanForm::TmldMulticastVlanForm(TComponent* AOwner) : TMulticastVlanForm(AOwner, MldKind) {}
+
+TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanKind& kind)
+    : TForm(AOwner), Kind(kind) {
+    using namespace l2layout;
+    SetName(Kind.FormName);
+    SetCaption(Kind.Caption);
+    SetPosition(poScreenCenter);
+    SetBorderStyle(bsSingle);
+    SetWidth(Kind.Width);
+    SetHeight(Kind.Height);
+    const int right = Kind.Width - 104;
+    const int inner = right - 16;
+
+    LV_IGMPMulticastVlanEntry = ReportList(this, this, "LV_IGMPMulticastVlanEntry", 8, 8, inner, 150);
+    Label(this, this, "LabelVlan", "VLAN ID (2-4094)", 8, 166);
+    VlanIDEdit = Edit(this, this, "VlanIDEdit", 8, 182, 100);
+    Label(this, this, "LabelName", "VLAN Name", 120, 166);
+    VlanNameEdit = Edit(this, this, "VlanNameEdit", 120, 182, 200);
+    Label(this, this, "LabelState", Kind.StateLabel, 332, 166);
+    CBoxState = Combo(this, this, "CBoxState", 332, 182, 100);
+    Label(this, this, "LabelType", "Replace Source Address Type", 8, 210);
+    CBoxType = Combo(this, this, "CBoxType", 8, 226, 160);
+    Label(this, this, "LabelAddress", "Replace Source IP", 180, 210);
+    RepalceIPEdit = Edit(this, this, "RepalceIPEdit", 180, 226, 252);
+    Label(this, this, "LabelRemap", "Remap Priority", 8, 254);
+    RemapPriorityEdit = Edit(this, this, "RemapPriorityEdit", 8, 270, 100);
+    Label(this, this, "LabelReplacePriority", "Replace Priority", 120, 254);
+    CBoxRaplacePriority = Combo(this, this, "CBoxRaplacePriority", 120, 270, 100);
+    Label(this, this, "LabelProfiles", "Profile ID List", 232, 254);
+    ProfileIDListEdit = Edit(this, this, "ProfileIDListEdit", 232, 270, 200);
+    CBoxStatus = Combo(this, this, "CBoxStatus", 444, 270, 100);
+    CBoxStatus->SetVisible(false);
+    for (TControl* c :
+         std::initializer_list<TControl*>{CBoxState, RepalceIPEdit, CBoxType, ProfileIDListEdit})
+        Usable(c, false, clBtnFace);
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 300, inner, Kind.Height - 300 - 52);
+
+    Label(this, this, "LabelSamples", "Samples", right + 8, 8);
+    StaticText1 = Counter(this, this, "StaticText1", right + 60, 8);
+    btnGet = Button(this, this, "btnGet", "Refresh", right, 32);
+    btnSet = Button(this, this, "btnSet", "Set", right, 64);
+    btnAdd = Button(this, this, "btnAdd", "Add", right, 96);
+    btnDelete = Button(this, this, "btnDelete", "Delete", right, 128);
+    btnClose = Button(this, this, "btnClose", "Close", right, 160);
+    StatusBar1 = StatusBar(this, "StatusBar1");
+
+    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
+    btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
+    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
+    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    CBoxType->OnChange = [this](TObject* s) { CBoxTypeChange(s); };
+    LV_IGMPMulticastVlanEntry->OnClick = [this](TObject*) { ListSelectionChanged(); };
+    LV_IGMPMulticastVlanEntry->OnSelectItem = [this](TObject*, TListItem*, bool) { ListSelectionChanged(); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+
+    Frame.ReadFinished = false;
+    Frame.RefuseCloseWhileReading = true;
+    Frame.CloseRefusal = NotComplete;
+    Frame.SetStatusBar(StatusBar1);
+}
+
+void TMulticastVlanForm::AfterConstruction() {
+    ScaleDesignedForm(this);
+    TForm::AfterConstruction();
+}
+
+void TMulticastVlanForm::FormCreate(TObject*) {
+    for (int i = 0; i < 4; ++i)
+        PortPages[i] = Frame.AddPortPage(Kind.PortTabs[i], PageControl1, nullptr, 0);
+    PageControl1->SetActivePageIndex(0);
+    Frame.Guard([&] {
+        Request = Frame.AddRequest(Kind.Table, MVT_UMV, 1);
+        Request->BindListView(LV_IGMPMulticastVlanEntry, true);
+        Request->BindEdits(VarVlan, "%i{n2x4094l4}", VlanIDEdit);
+        Request->BindEdits(VarName, "%s{l32}", VlanNameEdit);
+        const std::string ports = AllPortIndexList();
+        for (int i = 0; i < 4; ++i)
+            Request->BindCheckBoxes(VarSourcePorts + i, ports, PortPages[i]->PortBoxes());
+        Request->BindComboBox(VarState, CBoxState);
+        Request->BindComboBox(VarType, CBoxType);
+        Request->BindEdits(VarAddress, "%s", RepalceIPEdit);
+        Request->BindEdits(VarRemap, "%i{n-1x7l2}", RemapPriorityEdit);
+        Request->BindComboBox(VarReplacePriority, CBoxRaplacePriority);
+        Request->BindEdits(VarProfiles, "%s", ProfileIDListEdit);
+        Request->BindComboBox(VarStatus, CBoxStatus);
+        Frame.ReportTo(Request);
+        Frame.UseReadFlag(Request);
+        Frame.BindSampleCounter(LV_IGMPMulticastVlanEntry, StaticText1);
+        Frame.StartRead(Request);
+    });
+    ResetEntryControls();
+}
+
+void TMulticastVlanForm::ToAddMode() {
+    btnSet->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+    btnAdd->SetEnabled(true);
+}
+
+void TMulticastVlanForm::ForceType() {
+    CBoxType->SetItemIndex(ForcedTypeItem);
+}
+
+void TMulticastVlanForm::ResetEntryControls() {
+    Frame.UncheckPortPages();
+    l2layout::Usable(VlanIDEdit, true);
+    Frame.LockKeys(false, {VlanIDEdit});
+    for (TEdit* e : {VlanIDEdit, VlanNameEdit, RepalceIPEdit, RemapPriorityEdit, ProfileIDListEdit})
+        e->SetText("");
+    SelectEntry(CBoxState, "enabled");
+    ForceType();
+    SelectEntry(CBoxStatus, "createAndGo");
+    ToAddMode();
+    RepalceIPEdit->SetEnabled(false);
+    Frame.UpdateSampleCounter();
+}
+
+void TMulticastVlanForm::CBoxTypeChange(TObject*) {
+    l2layout::Usable(RepalceIPEdit, CBoxType->ItemIndex() > 0, clBtnFace);
+}
+
+void TMulticastVlanForm::ListSelectionChanged() {
+    if (Frame.Closing()) return;
+    using l2layout::Usable;
+    if (LV_IGMPMulticastVlanEntry->Selected()) {
+        btnSet->SetEnabled(true);
+        btnDelete->SetEnabled(true);
+        btnAdd->SetEnabled(false);
+        Usable(VlanIDEdit, false);
+        Frame.LockKeys(true, {VlanIDEdit});
+        for (TControl* c :
+             std::initializer_list<TControl*>{CBoxState, CBoxType, RepalceIPEdit, ProfileIDListEdit})
+            Usable(c, true);
+    } else {
+        ResetEntryControls();
+        for (TControl* c : std::initializer_list<TControl*>{CBoxState, CBoxType, ProfileIDListEdit})
+            Usable(c, false, clBtnFace);
+    }
+    CBoxTypeChange(nullptr);
+}
+
+std::vector<int> TMulticastVlanForm::EmptyFields() const {
+    std::vector<int> out;
+    if (VlanNameEdit->Text().empty()) out.push_back(VarName);
+    if (RepalceIPEdit->Text().empty()) out.push_back(VarAddress);
+    if (RemapPriorityEdit->Text().empty()) out.push_back(VarRemap);
+    if (ProfileIDListEdit->Text().empty()) out.push_back(VarProfiles);
+    return out;
+}
+
+bool TMulticastVlanForm::ReplacementAddressRefused() {
+    if (IsDottedIPv4Text(RepalceIPEdit->Text())) return false;
+    ShowMessage("IP Address in not valid.");
+    if (RepalceIPEdit->Enabled() && RepalceIPEdit->CanFocus()) RepalceIPEdit->SetFocus();
+    return true;
+}
+
+void TMulticastVlanForm::CheckSourcePortConflict() {
+    const size_t limit = StackModeText == "enabled" ? 768 : 64;
+    if (CheckedBoxes(PortPages[0], limit) > 0 && CheckedBoxes(PortPages[3], limit) > 0)
+        ShowMessage("The Source Ports and Untag Source Ports can't be Choose at the same time");
+}
+
+void TMulticastVlanForm::btnGetClick(TObject*) {
+    if (!Frame.Admit(Request, "")) return;
+    Frame.Guard([&] { Frame.StartRead(Request); });
+    ResetEntryControls();
+}
+
+void TMulticastVlanForm::btnSetClick(TObject*) {
+    if (!LV_IGMPMulticastVlanEntry->Selected()) {
+        ResetEntryControls();
+        return;
+    }
+    if (!Frame.Admit(Request, NotComplete)) return;
+    if (Kind.CheckIPv4Address && !RepalceIPEdit->Text().empty() && ReplacementAddressRefused()) return;
+    l2layout::Usable(VlanIDEdit, false);
+    // Whatever the box shows, the window writes its own address type.
+    ForceType();
+    Frame.Guard([&] {
+        SelectEntry(CBoxStatus, "active");
+        Frame.WriteColumns(Request, EmptyFields());
+    });
+    ResetEntryControls();
+}
+
+void TMulticastVlanForm::btnAddClick(TObject*) {
+    if (!Frame.Admit(Request, NotComplete)) return;
+    if (VlanIDEdit->Text().empty()) {
+        ShowMessage("Multicast VLAN ID need to input.");
+        if (VlanIDEdit->CanFocus()) VlanIDEdit->SetFocus();
+        return;
+    }
+    if (Kind.CheckIPv4Address && !RepalceIPEdit->Text().empty() && CBoxType->Text() == "ipv4" &&
+        ReplacementAddressRefused())
+        return;
+    // The new VLAN gets no port lists, no state and no address type: those
+    // come with a later Set.
+    std::vector<int> leaveOut = EmptyFields();
+    leaveOut.insert(leaveOut.end(), {VarState, VarType, VarSourcePorts, VarMemberPorts, VarTaggedPorts,
+                                     VarUntaggedSourcePorts});
+    if (Kind.CheckSourceConflict) CheckSourcePortConflict();
+    Frame.Guard([&] {
+        SelectEntry(CBoxStatus, "createAndGo");
+        if (RemapPriorityEdit->Text().empty()) RemapPriorityEdit->SetText("-1");
+        if (CBoxRaplacePriority->ItemIndex() < 0) SelectEntry(CBoxRaplacePriority, "disabled");
+        Frame.WriteColumns(Request, leaveOut);
+    });
+    ResetEntryControls();
+}
+
+void TMulticastVlanForm::btnDeleteClick(TObject*) {
+    if (!LV_IGMPMulticastVlanEntry->Selected() || !Frame.Admit(Request, NotComplete)) return;
+    Frame.Guard([&] { Frame.DeleteRow(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy); });
+    ResetEntryControls();
+}
+
+void TMulticastVlanForm::btnCloseClick(TObject*) {
+    Close();
+}
+
+void TMulticastVlanForm::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = Frame.CloseQuery();
+}
+
+void TMulticastVlanForm::FormClose(TObject*, TCloseAction&) {
+    Frame.Close(LV_IGMPMulticastVlanEntry);
+    Request = nullptr;
+    for (auto*& page : PortPages)
+        page = nullptr;
+}
