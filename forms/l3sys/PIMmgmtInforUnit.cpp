@@ -1,7 +1,6 @@
 #include "forms/l3sys/PIMmgmtInforUnit.h"
 
 #include "forms/FrameControls.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_pim.h"
 #include "platform/SysUtils.h"
@@ -67,17 +66,12 @@ void TPIMmgmtInform::WriteRegisterTimes() {
             return;
         }
         // The new probe time fits the current suppression time: it goes
-        // first; otherwise the suppression time makes room for it.
-        const int order[2][2] = {{PimProbe, PimSuppression}, {PimSuppression, PimProbe}};
-        const int* steps = 2 * int64_t(probe) < current ? order[0] : order[1];
-        for (int k = 0; k < 2; ++k) {
-            TAccessMarkGuard marks(*Request);
-            const int other = steps[k] == PimProbe ? PimSuppression : PimProbe;
-            Request->Request.VarList.GetVar(other)->Access = readonly;
-            // A refused write leaves the second one out: it could break the
-            // rule on the switch.
-            if (!Request->Set(false, true, "")) break;
-        }
+        // first; otherwise the suppression time makes room for it. A refused
+        // first write leaves the second out: it could break the rule.
+        if (2 * int64_t(probe) < current)
+            Frame.WriteOrdered(Request, {{PimProbe}, {PimSuppression}});
+        else
+            Frame.WriteOrdered(Request, {{PimSuppression}, {PimProbe}});
         Request->Get();
     });
 }
