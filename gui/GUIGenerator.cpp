@@ -1,6 +1,7 @@
 #include "gui/GUIGenerator.h"
 
 #include "gui/AccessMarkGuard.h"
+#include "gui/SecretEdit.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
 #include "gui/RequestIdle.h"
@@ -693,6 +694,9 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
             // A hidden status row of an existing row is not written again.
             if (!leaveOut && !row.CheckBox->Visible() && row.ValueCtrl->Tag != KeepStatusTag &&
                 list.GetVar(i)->Value == "active")
+                leaveOut = true;
+            // A masked secret goes back only when the user typed it anew.
+            if (auto* edit = dynamic_cast<TEdit*>(row.ValueCtrl); edit && edit->PasswordChar() && !SecretRetyped(edit))
                 leaveOut = true;
             // A row the caller left out already is not written: its emptiness
             // does not matter.

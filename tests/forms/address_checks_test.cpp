@@ -62,11 +62,20 @@ TEST(AddressChecks, HexAddressesEachWithTheirOwnMessage) {
         std::string good;
         std::vector<std::string> bad;
     } cases[] = {
-        {"CheckIPv6HexText", CheckIPv6HexText, CheckIPv6HexMessage, v6,
+        {"CheckIPv6HexText",
+         CheckIPv6HexText,
+         CheckIPv6HexMessage,
+         v6,
          {"", v6.substr(0, 31), v6 + "0", "FE80:0000:0000:0000:0201:02ff:fe03", v6.substr(0, 31) + "g"}},
-        {"CheckIPv6Address", CheckIPv6Address, CheckIPv6AddressMessage, v6,
+        {"CheckIPv6Address",
+         CheckIPv6Address,
+         CheckIPv6AddressMessage,
+         v6,
          {"", v6.substr(0, 31), v6 + "0", "fe80::1"}},
-        {"CheckMacHexText", CheckMacHexText, CheckMacMessage, "0011223344aA",
+        {"CheckMacHexText",
+         CheckMacHexText,
+         CheckMacMessage,
+         "0011223344aA",
          {"", "00112233445", "0011223344AA0", "00:11:22:33:44:AA", "00-11-22-33-44-AA", "0011223344AG"}},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // A secret edit goes back to the switch only when the user retyped it: a
 // value a read filled in is left out of the write, against the test agent.
 #include "gui/AccessMarkGuard.h"
+#include "gui/GUIGenerator.h"
 #include "gui/SecretEdit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "tests/kvsnmp/bind_pump.h"
@@ -86,6 +87,36 @@ TEST_F(SecretWrite, ReadValueStaysOutRetypedValueGoesOnce) {
     ASSERT_TRUE(Req->Get());
     EXPECT_FALSE(SecretRetyped(Secret));
     EXPECT_EQ(Write().size(), 1u);
+}
+
+// The generic settings editor: its masked rows follow the same rule.
+TEST_F(SecretWrite, GenericEditorWritesAMaskedRowOnlyWhenRetyped) {
+    auto editorRequest = std::make_unique<KvSNMPRequest2Edits>(Form.get());
+    editorRequest->Request.VarList = KvSNMPVarList(ServerDefs, SVT_SV, 0);
+    auto* panel = new TSNMPEditorPanel(Form.get(), editorRequest.get());
+    panel->FitHostForm(Form.get());
+    MaskSecretRows(panel->Editor);
+    editorRequest->Mode = 0;
+    ASSERT_TRUE(editorRequest->Get());
+    auto* password = dynamic_cast<TEdit*>(panel->Editor->Rows[1].ValueCtrl);
+    ASSERT_NE(password, nullptr);
+    ASSERT_TRUE(password->PasswordChar());
+    for (int row = 0; row < 2; ++row)
+        panel->Editor->Rows[size_t(row)].CheckBox->SetChecked(true);
+    Agent.clearLog();
+    panel->SetCheckedClick(nullptr);
+    auto sets = Agent.log(PduType::Set);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Server + ".1.0", Value::OctetString("mail"))}));
+
+    password->SelectAll();
+    vcl::testing::TypeText(password, "fresh");
+    Agent.clearLog();
+    panel->SetCheckedClick(nullptr);
+    sets = Agent.log(PduType::Set);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Server + ".1.0", Value::OctetString("mail")),
+                                                      vb(Server + ".2.0", Value::OctetString("fresh"))}));
 }
 
 } // namespace

@@ -83,6 +83,14 @@
 #include "forms/l3sys/SystemLogHostUnit.h"
 #include "forms/l3sys/TCPPortFormUnit.h"
 #include "forms/l3sys/TimeRangeFormUnit.h"
+#include "forms/l3sys/ARPIPV6ControlFormUnit.h"
+#include "forms/l3sys/DNSCtrlFormUnit.h"
+#include "forms/l3sys/IPCtrlUnit.h"
+#include "forms/l3sys/IPStaticRouteUnit.h"
+#include "forms/l3sys/Ipv6StaticRouteUnit.h"
+#include "forms/l3sys/PIMmgmtInforUnit.h"
+#include "forms/l3sys/PolicyRouteFormUnit.h"
+#include "forms/l3sys/RouteRedistributFormUnit.h"
 #include "menu/CommandRows.h"
 #include "menu/FeatureRecipe.h"
 #include "menu/MenuRecipes.h"
@@ -160,6 +168,12 @@ WindowRow Sized(WindowRow row, int width, int height) {
 WindowRow FirstCell(WindowRow row, int column, const char* cell) {
     row.Column = column;
     row.Cell = cell;
+    return row;
+}
+
+// A window whose request's status lines go where the picture does not show them.
+WindowRow Silent(WindowRow row) {
+    row.Unreported = true;
     return row;
 }
 
@@ -441,6 +455,15 @@ const std::vector<WindowRow> Windows = {
     List("mld_proxy_group", "GroupTable4Click", Opens<TMcastProxyGroupForm, &McastProxyGroupForm>, "ListView1", "StaticText1", 1),
     List("multicast_forwarding", "MulticastForwardingInformation1Click", Opens<TMulticastForwardingInformationForm, &MulticastForwardingInformationForm>, "LV_dot1qForwardUnregisteredEntry", "ST_Count", 3),
     List("tp_group_destination", "TpGroupDestinationForwarded1Click", Opens<TTpGroupDestinationForwardedForm, &TpGroupDestinationForwardedForm>, "LV_dot1qTpGroupEntry", "StaticText1", 2),
+    // Layer 3
+    Silent(List("ip_interface", "IPControlTable1Click", Opens<TIpCtrlForm, &IpCtrlForm>, "ListView1", "StaticText1", 2)),
+    List("ipv4_static_route", "IPStaticRoutingtable1Click", Opens<TIpStaticRouteForm, &IpStaticRouteForm>, "ListView1", "StaticText1", 2),
+    List("ipv6_static_route", "IPv6StaticRoute1Click", Opens<TIpv6StaticRouteForm, &Ipv6StaticRouteForm>, "ListView1", "StaticText1", 1),
+    List("route_redistribution", "RouteRedistributionTable1Click", Opens<TRouteRedistributForm, &RouteRedistributForm>, "ListView1", "StaticText1", 2),
+    List("policy_route", "PolicyRoute1Click", Opens<TPolicyRouteForm, &PolicyRouteForm>, "ListView1", "StaticText1", 1),
+    List("ipv6_neighbour", "IPv6NeighborCache1Click", Opens<TARPIPV6ControlForm, &ARPIPV6ControlForm>, "ListView1", "StaticText1", 2),
+    Plain("pim_register", "PIMInformationManagement1Click", Opens<TPIMmgmtInform, &PIMmgmtInform>),
+    List("dns_relay", "DNSControlTable1Click", Opens<TDNSCtrlForm, &DNSCtrlForm>, "ListView1", "StaticText1", 1),
     // ACL profiles
     AclProfile("acl_ethernet_profile", "EthernetMask1Click", Opens<TEthernetProfileForm, &EthernetProfileForm>, "txtEntries", 735, 461, "eth-dst", 10),
     AclProfile("acl_egress_ethernet_profile", "EthernetProfile1Click", Opens<TEgressEthetnetProfileForm, &EgressEthetnetProfileForm>, "txtEntries", 740, 456, "eeth-dst", 2),

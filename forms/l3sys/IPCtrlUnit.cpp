@@ -1,0 +1,223 @@
+#include "forms/l3sys/IPCtrlUnit.h"
+
+#include "forms/FrameControls.h"
+#include "forms/l3sys/IPCtrlEditUnit.h"
+#include "gui/MainUnitState.h"
+#include "mibdefs/Oid_routing.h"
+#include "vcl/Dialogs.h"
+
+#include <algorithm>
+
+TIpCtrlForm* IpCtrlForm = nullptr;
+
+namespace {
+
+const char* const NotComplete = "Get data not complete";
+const char* const SystemInterface = "System";
+
+bool TickedAndEnabled(const TControl* box) {
+    auto* check = dynamic_cast<const TCheckBox*>(box);
+    return check && check->Checked() && check->Enabled();
+}
+
+} // namespace
+
+TIpCtrlForm::TIpCtrlForm(TComponent* AOwner) : TBasicForm(AOwner), Frame(this) {
+    SetCaption("IP Control Table");
+    SetPosition(poMainFormCenter);
+    SetClientWidth(700);
+    SetClientHeight(360);
+
+    stbResult = PlaceStatusBar(this, "stbResult");
+    stbResult->Panels()->Items(0)->SetWidth(600);
+    Panel1 = PlaceControl<TPanel>(this, this, "Panel1", 604, 0, 96, 341);
+    Panel1->SetAlign(alRight);
+    Panel1->SetBevelOuter(bvNone);
+    StaticText1 = PlaceControl<TStaticText>(this, Panel1, "StaticText1", 12, 12, 70, 20);
+    StaticText1->SetAutoSize(false);
+    StaticText1->SetAlignment(taCenter);
+    StaticText1->SetBorderStyle(sbsSunken);
+    StaticText1->SetCaption("0");
+    Label1 = PlaceLabel(this, Panel1, "Label1", "Samples", 26, 36);
+    btnRefresh = PlaceButton(this, Panel1, "btnRefresh", "Refresh", 10, 64);
+    btnEdit = PlaceButton(this, Panel1, "btnEdit", "Edit", 10, 96);
+    btnAdd = PlaceButton(this, Panel1, "btnAdd", "Add", 10, 128);
+    btnDel = PlaceButton(this, Panel1, "btnDel", "Delete", 10, 160);
+    btnStop = PlaceButton(this, Panel1, "btnStop", "Stop", 10, 192);
+    btnClose = PlaceButton(this, Panel1, "btnClose", "Close", 10, 224);
+    ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 604, 341);
+    ListView1->SetAlign(alClient);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    btnRefresh->OnClick = [this](TObject* s) { btnRefreshClick(s); };
+    btnEdit->OnClick = [this](TObject* s) { btnEditClick(s); };
+    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
+    btnDel->OnClick = [this](TObject* s) { btnDelClick(s); };
+    btnStop->OnClick = [this](TObject* s) { btnStopClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    ListView1->OnDblClick = [this](TObject* s) { ListView1DblClick(s); };
+    ListView1->OnSelectItem = [this](TObject* s, TListItem* i, bool on) { ListView1SelectItem(s, i, on); };
+
+    btnDel->SetEnabled(false);
+    btnEdit->SetEnabled(false);
+    btnRefresh->SetEnabled(true);
+    btnAdd->SetEnabled(true);
+    Frame.ReadFinished = false;
+    Frame.RefuseCloseWhileReading = true;
+    Frame.SetStatusBar(stbResult);
+}
+
+void TIpCtrlForm::FormCreate(TObject*) {
+    Frame.Guard([this] {
+        auto* dialog = new TIPCtrlEdtForm(this);
+        IPCtrlEdtForm = dialog;
+        Frame.AdoptDialog(dialog, &IPCtrlEdtForm);
+        Request = Frame.AddRequest(IpCtrlVarDefs, MVT_UMV, 1);
+        Request->BindListView(ListView1, true);
+        // Addresses and masks stay readable in full.
+        for (int i = 0; i < ListView1->Columns()->Count(); ++i)
+            if (const int w = ListView1->Columns()->Items(i)->Width(); w > 0 && w < 100)
+                ListView1->Columns()->Items(i)->SetWidth(100);
+        TIPCtrlEdtForm* d = dialog;
+        BindEditField(Request, IpcName, "%s{l12}", d->edtInterface, d->CheckBox1);
+        BindEditField(Request, IpcIndex, "%i{n0x65535l5}", d->edtIndex, nullptr);
+        BindEditField(Request, IpcAddress, "%s{l16}", d->edtIPAddr, d->CheckBox2);
+        BindEditField(Request, IpcMask, "%s{l16}", d->edtMask, d->CheckBox3);
+        BindEditField(Request, IpcVlan, "%s{l32}", d->edtVlan, d->CheckBox4);
+        BindComboField(Request, IpcSecondary, d->cbxSecondary, d->CheckBox5);
+        BindComboField(Request, IpcMode, d->cbxMode, d->CheckBox6);
+        BindComboField(Request, IpcAdmin, d->cbxAdmin, d->CheckBox7);
+        BindComboField(Request, IpcIpv4Admin, d->cbxIpv4Admin, d->CheckBox8);
+        BindEditField(Request, IpcMtu, "%s{l4}", d->IPMTUEdit, d->CheckBox15);
+        BindComboField(Request, IpcBroadcast, d->BroadcastState, d->CheckBox14);
+        BindComboField(Request, IpcProxyArp, d->ProxyARPComboBox, d->CheckBox9);
+        BindComboField(Request, IpcIpv6Admin, d->cbxIpv6Admin, d->CheckBox11);
+        BindComboField(Request, IpcIpv6Auto, d->IPv6AutoStateComboBox, d->CheckBox12);
+        BindEditField(Request, IpcIpv6Address, "%s{l32f}", d->edtIpv6Addr, nullptr);
+        BindEditField(Request, IpcIpv6Prefix, "%i{n0x128l3}", d->edtIPv6Prefix, nullptr);
+        BindComboField(Request, IpcLocalProxyArp, d->ProxyARPStateComboBox, d->CheckBox10);
+        BindComboField(Request, IpcDhcpv6Client, d->DhcpclientState, d->CheckBox16);
+        BindComboField(Request, IpcStatus, d->cbxState, d->CheckBox13);
+        FieldCount = IpcFieldCount;
+        FieldKeyCount = 1;
+        RowStatusIndex = IpcStatus;
+        FieldCheckBoxes->Add(nullptr);
+        ValueControls->Add(nullptr);
+        // Status lines go into the bar's own text; the window's messages
+        // use its panel.
+        Request->SetStatusOutput(stbResult);
+        Request->OnGetResult = [this, flag = Frame.ReadResultHandler()](KvSNMPRequest2Controls* sender,
+                                                                        const KvSNMPError* error) {
+            btnAdd->SetEnabled(true);
+            btnDel->SetEnabled(false);
+            flag(sender, error);
+        };
+        Frame.BindSampleCounter(ListView1, StaticText1);
+        Frame.StartRead(Request);
+    });
+    Frame.UpdateSampleCounter();
+}
+
+std::vector<int> TIpCtrlForm::SkippedFields(bool skipEmptyAddress) const {
+    std::vector<int> skipped;
+    for (int i = IpcIndex; i < IpcStatus; ++i) {
+        auto* box =
+            i < FieldCheckBoxes->Count() ? static_cast<TControl*>(FieldCheckBoxes->Items(i)) : nullptr;
+        // Fields without a box are read-only: never written anyway.
+        if (!box) continue;
+        if (!TickedAndEnabled(box)) skipped.push_back(i);
+    }
+    if (skipEmptyAddress)
+        for (int i : {int(IpcAddress), int(IpcMask)})
+            if (std::find(skipped.begin(), skipped.end(), i) == skipped.end()) skipped.push_back(i);
+    return skipped;
+}
+
+void TIpCtrlForm::btnRefreshClick(TObject*) {
+    if (!Frame.Admit(Request, "")) return;
+    Frame.Guard([this] { Frame.StartRead(Request); });
+}
+
+void TIpCtrlForm::btnAddClick(TObject*) {
+    if (!Frame.Admit(Request, NotComplete)) return;
+    TIPCtrlEdtForm* dialog = IPCtrlEdtForm;
+    if (!dialog) return;
+    Frame.Guard([&] {
+        dialog->SetCaption("IP Control Table: " + AgentIpText + " (Add)");
+        dialog->Mode = 0;
+        dialog->ShowModal();
+    });
+}
+
+void TIpCtrlForm::ShowEditDialog() {
+    if (!Frame.Admit(Request, NotComplete, "")) return;
+    if (!ListView1->Selected()) return;
+    if (!Frame.Admit(Request, NotComplete)) return;
+    TIPCtrlEdtForm* dialog = IPCtrlEdtForm;
+    if (!dialog) return;
+    Frame.Guard([&] {
+        dialog->SetCaption("IP Control Table: " + AgentIpText + " (Edit)");
+        dialog->Mode = 1;
+        dialog->ShowModal();
+    });
+    if (Frame.Closing()) return;
+    ListView1->SetSelected(nullptr);
+    btnEdit->SetEnabled(false);
+    btnDel->SetEnabled(false);
+}
+
+void TIpCtrlForm::btnEditClick(TObject*) {
+    ShowEditDialog();
+}
+
+void TIpCtrlForm::ListView1DblClick(TObject*) {
+    ShowEditDialog();
+}
+
+bool TIpCtrlForm::CanDeleteInterface() {
+    if (ListView1->Items()->Count() == 0) return false;
+    TListItem* item = ListView1->Selected();
+    if (item && item->Caption() == SystemInterface) {
+        ShowMessage("The system IP interface can't be deleted.");
+        return false;
+    }
+    return item != nullptr;
+}
+
+void TIpCtrlForm::btnDelClick(TObject*) {
+    if (ListView1->Selected() && Frame.Admit(Request, NotComplete) && CanDeleteInterface() && IPCtrlEdtForm) {
+        TComboBox* status = IPCtrlEdtForm->cbxState;
+        Frame.Guard([&] { Frame.DeleteRow(Request, IpcStatus, status, kCreateAndGoDestroy); });
+    }
+    btnDel->SetEnabled(false);
+}
+
+void TIpCtrlForm::btnStopClick(TObject*) {
+    Frame.Stop(Request);
+}
+
+void TIpCtrlForm::btnCloseClick(TObject*) {
+    Close();
+}
+
+void TIpCtrlForm::ListView1SelectItem(TObject*, TListItem*, bool) {
+    TListItem* item = ListView1->Selected();
+    btnDel->SetEnabled(item && item->Caption() != SystemInterface);
+    btnAdd->SetEnabled(!item);
+    btnEdit->SetEnabled(item != nullptr);
+}
+
+void TIpCtrlForm::ListView1Change(TObject*) {
+    Frame.UpdateSampleCounter();
+}
+
+void TIpCtrlForm::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = Frame.CloseQuery();
+}
+
+void TIpCtrlForm::FormClose(TObject*, TCloseAction&) {
+    Frame.Close(ListView1);
+    Request = nullptr;
+}

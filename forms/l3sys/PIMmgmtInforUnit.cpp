@@ -1,0 +1,91 @@
+#include "forms/l3sys/PIMmgmtInforUnit.h"
+
+#include "forms/FrameControls.h"
+#include "gui/FormScaling.h"
+#include "mibdefs/Oid_pim.h"
+#include "platform/SysUtils.h"
+#include "vcl/Dialogs.h"
+
+TPIMmgmtInform* PIMmgmtInform = nullptr;
+
+TPIMmgmtInform::TPIMmgmtInform(TComponent* AOwner) : TForm(AOwner), Frame(this) {
+    SetCaption("PIM Information Settings");
+    SetPosition(poMainFormCenter);
+    SetBorderStyle(bsDialog);
+    SetClientWidth(360);
+    SetClientHeight(124);
+    StatusBar1 = PlaceStatusBar(this);
+    StatusBar1->Panels()->Items(0)->SetWidth(360);
+    PlaceLabel(this, this, "Label1", "Register Probe Time", 12, 16);
+    ProtimeEdit = PlaceControl<TEdit>(this, this, "ProtimeEdit", 170, 12, 80, 21);
+    PlaceLabel(this, this, "Label2", "Register Suppression Time", 12, 46);
+    SuptimeEdit = PlaceControl<TEdit>(this, this, "SuptimeEdit", 170, 42, 80, 21);
+    GetButton = PlaceButton(this, this, "GetButton", "Refresh", 270, 10);
+    SetButton = PlaceButton(this, this, "SetButton", "Set", 270, 40);
+    CloseButton = PlaceButton(this, this, "CloseButton", "Close", 270, 70);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    GetButton->OnClick = [this](TObject* s) { GetButtoClick(s); };
+    SetButton->OnClick = [this](TObject* s) { SetButtonClick(s); };
+    CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
+    ScaleDesignedForm(this);
+    Frame.SetStatusBar(StatusBar1);
+}
+
+void TPIMmgmtInform::FormCreate(TObject*) {
+    Frame.Guard([this] {
+        Request = Frame.AddRequest(PIMmgmtInformVarDefs, SVT_SV, 0);
+        Request->BindEdits(PimProbe, "%i{n1x127l3}", ProtimeEdit);
+        Request->BindEdits(PimSuppression, "%i{n3x255l3}", SuptimeEdit);
+        Request->Mode = 0;
+        Frame.ReportTo(Request);
+        Request->Get();
+    });
+}
+
+void TPIMmgmtInform::GetButtoClick(TObject*) {
+    Frame.Guard([this] { Request->Get(); });
+}
+
+void TPIMmgmtInform::WriteRegisterTimes() {
+    // A text that is no number ends the Set here, before anything is sent.
+    const int probe = StrToInt(ProtimeEdit->Text());
+    const int suppression = StrToInt(SuptimeEdit->Text());
+    Frame.Guard([&] {
+        // Without the switch's current suppression time the order is unknown.
+        if (!Request->Get()) {
+            Frame.ShowStatus("The current register times could not be read; nothing was written.");
+            return;
+        }
+        const int current = StrToIntDef(SuptimeEdit->Text(), suppression);
+        ProtimeEdit->SetText(std::to_string(probe));
+        SuptimeEdit->SetText(std::to_string(suppression));
+        if (2 * int64_t(probe) >= suppression) {
+            ShowMessage("Register probe time must less than the half of register suppression time!");
+            return;
+        }
+        // The new probe time fits the current suppression time: it goes
+        // first; otherwise the suppression time makes room for it. A refused
+        // first write leaves the second out: it could break the rule.
+        if (2 * int64_t(probe) < current)
+            Frame.WriteOrdered(Request, {{PimProbe}, {PimSuppression}});
+        else
+            Frame.WriteOrdered(Request, {{PimSuppression}, {PimProbe}});
+        Request->Get();
+    });
+}
+
+void TPIMmgmtInform::SetButtonClick(TObject*) {
+    if (Frame.Closing() || !Request) return;
+    WriteRegisterTimes();
+}
+
+void TPIMmgmtInform::CloseButtonClick(TObject*) {
+    Close();
+}
+
+void TPIMmgmtInform::FormClose(TObject*, TCloseAction&) {
+    Frame.Close();
+    Request = nullptr;
+}
