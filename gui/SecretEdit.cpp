@@ -1,10 +1,12 @@
 #include "gui/SecretEdit.h"
 
 #include "gui/GUIGenerator.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "vcl/StdCtrls.h"
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace {
 
@@ -39,4 +41,19 @@ void MaskSecretRows(TEditsPanel* editor) {
 
 std::string MaskedCellText(const std::string& value) {
     return value.empty() ? std::string() : std::string(8, '*');
+}
+
+void MaskSecretColumns(KvSNMPRequest2Edits* request) {
+    if (!request) return;
+    const KvSNMPVarList& list = request->Request.VarList;
+    std::set<int> secret;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (IsSecretLabel(list.GetVar(i)->Label)) secret.insert(i);
+    if (secret.empty()) {
+        request->ListCellText = nullptr;
+        return;
+    }
+    request->ListCellText = [secret](int varIndex, const std::string& value) {
+        return secret.count(varIndex) ? MaskedCellText(value) : value;
+    };
 }

@@ -4,6 +4,7 @@
 // use the same pieces.
 #include <string>
 
+class KvSNMPRequest2Edits;
 class TEdit;
 class TEditsPanel;
 class TListView;
@@ -16,3 +17,8 @@ void MaskSecretEdit(TEdit* edit);
 void MaskSecretRows(TEditsPanel* editor);
 // The text a list cell of a secret column shows in place of its value.
 std::string MaskedCellText(const std::string& value);
+
+// Masks the list cells of every secret variable of the request's list; the
+// request keeps the values themselves for the row it reads back. Call it
+// once the variable list is set, before the first read.
+void MaskSecretColumns(KvSNMPRequest2Edits* request);
