@@ -347,6 +347,45 @@ TEST_F(MenuRecipes, FeatureRecipeSetsAndClearsItsPointer) {
     }
 }
 
+// The 802.3ad aggregator rows read the IEEE 802.3 LAG MIB tables under the
+// registered arc (1.2.840.10006.300.43), as the aggregation port window does.
+TEST_F(MenuRecipes, AggregatorTablesWalkTheRegisteredLagArc) {
+    const std::string Lag = "1.2.840.10006.300.43.1.1";
+    const struct {
+        const char* handler;
+        std::vector<std::string> columns; // the first GETNEXT's OIDs
+    } cases[] = {
+        {"AggregatorTable1Click", {Lag + ".1.1.2", Lag + ".1.1.3", Lag + ".1.1.4", Lag + ".1.1.5", Lag + ".1.1.6",
+                                   Lag + ".1.1.7", Lag + ".1.1.8", Lag + ".1.1.9", Lag + ".1.1.10", Lag + ".1.1.11"}},
+        {"AggregatorPortList1Click", {Lag + ".2.1.1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        const TCommandRow* row = nullptr;
+        for (int i = 0; i < CommandRowCount; ++i)
+            if (std::string(CommandRows[i].Handler) == c.handler) row = &CommandRows[i];
+        ASSERT_NE(row, nullptr);
+        Agent.clearLog();
+        ModalDriver modal;
+        modal.Then([&](TForm* f) {
+            EXPECT_TRUE(ReadDone(static_cast<TConfigForm*>(f), 1, Agent));
+            f->SetModalResult(mrOk);
+        });
+        RunCommandRow(Form.get(), *row);
+        EXPECT_EQ(modal.Shown(), 1);
+        const auto walks = Agent.log(PduType::GetNext);
+        ASSERT_FALSE(walks.empty());
+        std::vector<Oid> oids;
+        for (const VarBind& v : walks[0].varbinds)
+            oids.push_back(v.oid);
+        std::vector<Oid> expected;
+        for (const std::string& column : c.columns)
+            expected.push_back(parseOid(column));
+        EXPECT_EQ(oids, expected);
+    }
+    EXPECT_EQ(ConfigFormsAlive(), 0);
+}
+
 TEST_F(MenuRecipes, RefreshAnsweredWithCancelDoesNothing) {
     BoxRecorder boxes;
     boxes.Expect("Refresh panel may take a long time. Are you sure?", mrCancel);
