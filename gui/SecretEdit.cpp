@@ -25,6 +25,10 @@ bool IsSecretLabel(const std::string& label) {
         if (l.find(word) != std::string::npos) return true;
     for (const char* word : {"auth key", "priv key", "authkey", "privkey", "encryption key", "shared key"})
         if (l.find(word) != std::string::npos) return true;
+    // "Authentication Key" (OSPF, RADIUS) is key material; its "Key ID" is a number.
+    const bool id = l.size() >= 3 && l.compare(l.size() - 3, 3, " id") == 0;
+    for (const char* word : {"authentication key", "privacy key"})
+        if (l.find(word) != std::string::npos && !id) return true;
     return false;
 }
 

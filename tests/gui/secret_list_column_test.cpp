@@ -145,4 +145,29 @@ INSTANTIATE_TEST_SUITE_P(MaskedAndPlain, SecretColumn, testing::Bool(),
                              return std::string(info.param ? "Masked" : "Plain");
                          });
 
+// Which labels name a secret: key material and passwords, not the numbers
+// and states that merely mention a key.
+TEST(SecretLabel, KeyMaterialYesKeyNumbersNo) {
+    const struct {
+        const char* label;
+        bool secret;
+    } cases[] = {
+        {"Password", true},
+        {"Community", true},
+        {"Authentication Key", true},
+        {"Authentication Key Change", true},
+        {"Privacy Key Change", true},
+        {"Auth Key", true},
+        {"Authentication Key ID", false},
+        {"Key ID", false},
+        {"Key", false},
+        {"Actor Admin Key", false},
+        {"Public Key Authentication Admin", false},
+        {"Session Key Rekeying", false},
+        {"User Name", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSecretLabel(c.label), c.secret) << c.label;
+}
+
 } // namespace
