@@ -349,6 +349,70 @@ bool TFeatureFrame::SetThenReread(KvSNMPRequest2Controls* request, bool prepare,
     return true;
 }
 
+bool TFeatureFrame::HasSomethingToSet(const KvSNMPRequest2Controls* request) {
+    const KvSNMPVarList& list = request->Request.VarList;
+    for (int i = list.KeyCount; i < list.GetCount(); ++i)
+        if (list.IsSettable(i)) return true;
+    return false;
+}
+
+bool TFeatureFrame::WriteOrdered(KvSNMPRequest2Controls* request, const std::vector<std::vector<int>>& steps,
+                                 const std::function<bool()>& send) {
+    const std::weak_ptr<void> frame = FLifetime.Token();
+    const bool async = request->Mode != 0;
+    if (async) ReadFinished = false;
+    request->Request.Active = true;
+    bool accepted = true;
+    try {
+        for (const std::vector<int>& step : steps) {
+            TAccessMarkGuard marks(*request);
+            const KvSNMPVarList& list = request->Request.VarList;
+            for (int i = list.KeyCount; i < list.GetCount(); ++i)
+                if (std::find(step.begin(), step.end(), i) == step.end()) marks.Mark(i);
+            if (!HasSomethingToSet(request)) continue;
+            accepted = SendOrderedStep(request, send);
+            if (frame.expired()) return false;
+            if (!accepted || FClosing) break;
+        }
+    } catch (...) {
+        if (!frame.expired() && async && !IsBusy(request)) ReadFinished = true;
+        throw;
+    }
+    if (async && !IsBusy(request)) ReadFinished = true;
+    return accepted && !FClosing;
+}
+
+bool TFeatureFrame::SendOrderedStep(KvSNMPRequest2Controls* request, const std::function<bool()>& send) {
+    if (send) return send();
+    if (request->Mode == 0) return request->Set(false, true, std::string());
+    // The answer decides whether the next step goes out: it is caught on its
+    // way to the window's own handler (or the default report).
+    auto outcome = std::make_shared<int>(0); // 0 pending, 1 accepted, -1 refused
+    KvRequestEndEvent previous = request->OnSetResult;
+    request->OnSetResult = [outcome, previous](KvSNMPRequest2Controls* sender, const KvSNMPError* E) {
+        *outcome = E && E->Code != 0 ? -1 : 1;
+        if (previous)
+            previous(sender, E);
+        else
+            sender->ReportSetResult(E);
+    };
+    const std::weak_ptr<void> frame = FLifetime.Token();
+    const bool held = Holds(request);
+    const auto restore = [&] {
+        if (!frame.expired() && (!held || Holds(request))) request->OnSetResult = previous;
+    };
+    bool sent = false;
+    try {
+        sent = request->Set(false, true, std::string());
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (sent) WaitIdle(request, ExchangeBoundMs(request));
+    restore();
+    return sent && *outcome == 1;
+}
+
 // ---------------------------------------------------------------------------
 // Key lock, port pages, sample counter
 

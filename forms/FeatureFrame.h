@@ -140,6 +140,21 @@ public:
     bool SetThenReread(KvSNMPRequest2Controls* request, bool prepare = true,
                        const std::string& columns = std::string());
 
+    // ---- ordered writes: one Set per step, in the order given. A step names
+    // the variables it writes; every other non-key variable is left out of
+    // it, and so is any the window had left out already (an unticked box).
+    // A step with nothing left to write is skipped, since an empty SET would
+    // be answered "Ok!". The first refused step ends the sequence: a
+    // synchronous Set that returns false, an asynchronous one whose answer
+    // (waited for within the bound) is a failure, or a send that says so.
+    // send, when given, replaces the plain Set(false, true) of each step and
+    // returns whether the step was accepted. True when no step was refused.
+    // The marks are put back however it ends; what Set raises passes through.
+    bool WriteOrdered(KvSNMPRequest2Controls* request, const std::vector<std::vector<int>>& steps,
+                      const std::function<bool()>& send = {});
+    // Whether a Set now would carry at least one non-key variable.
+    static bool HasSomethingToSet(const KvSNMPRequest2Controls* request);
+
     // ---- key lock: with a row selected the key edits are read-only
     void LockKeys(bool rowSelected, std::initializer_list<TEdit*> keys);
 
@@ -184,6 +199,8 @@ public:
 
 private:
     void BeginWrite(KvSNMPRequest2Controls* request);
+    // One Set of an ordered write; false when it was refused.
+    bool SendOrderedStep(KvSNMPRequest2Controls* request, const std::function<bool()>& send);
     void SettleFlag();
     bool Alive() const { return !FAlive.expired(); }
 

@@ -36,7 +36,9 @@ std::string ProgramFileName() {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool Ticked(TCheckBox* box) { return box && box->Checked(); }
+bool Ticked(TCheckBox* box) {
+    return box && box->Checked();
+}
 
 } // namespace
 
@@ -59,11 +61,11 @@ TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int wi
     StaticText1->SetAlignment(taCenter);
     StaticText1->SetBorderStyle(sbsSunken);
     StaticText1->SetBounds(10, 12, 75, 19);
-    auto* samples = new TLabel(this);
-    samples->SetParent(Panel1);
-    samples->SetCaption("Samples");
-    samples->SetLeft(26);
-    samples->SetTop(36);
+    lblSamples = new TLabel(this);
+    lblSamples->SetParent(Panel1);
+    lblSamples->SetCaption("Samples");
+    lblSamples->SetLeft(26);
+    lblSamples->SetTop(36);
     GetButton = MakeButton(this, Panel1, "GetButton", "Refresh", 64);
     EditButton = MakeButton(this, Panel1, "EditButton", "Edit", 96);
     AddButton = MakeButton(this, Panel1, "AddButton", "Add", 128);
@@ -114,9 +116,9 @@ TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int wi
         e->SetBounds(left, top, w, 21);
         return e;
     };
-    AddLabel(pnlEditor, "Profile ID", 8, 8);
+    lblMaskID = AddLabel(pnlEditor, "Profile ID", 8, 8);
     MaskIDEdit = edit("MaskIDEdit", 90, 8, 50);
-    AddLabel(pnlEditor, "Access ID", 160, 8);
+    lblAccessID = AddLabel(pnlEditor, "Access ID", 160, 8);
     AccessEdit = edit("AccessEdit", 230, 8, 50);
     VLANBaseChkBox = new TCheckBox(this);
     VLANBaseChkBox->SetName("VLANBaseChkBox");
@@ -158,6 +160,48 @@ TLabel* TAclRuleForm::AddLabel(TWinControl* parent, const std::string& caption, 
     return l;
 }
 
+TGroupBox* TAclRuleForm::MakeGroup(const char* name, const std::string& caption, int left, int top, int width,
+                                   int height) {
+    auto* g = new TGroupBox(this);
+    g->SetName(name);
+    g->SetParent(pnlEditor);
+    g->SetCaption(caption);
+    g->SetBounds(left, top, width, height);
+    return g;
+}
+
+TCheckBox* TAclRuleForm::MakeFieldBox(TWinControl* parent, const char* name, const std::string& caption,
+                                      int left, int top, int width, int tag) {
+    auto* b = new TCheckBox(this);
+    b->SetName(name);
+    b->SetParent(parent);
+    b->SetCaption(caption);
+    b->SetBounds(left, top + 2, width, 17);
+    b->Tag = tag;
+    return b;
+}
+
+TEdit* TAclRuleForm::MakeFieldEdit(TWinControl* parent, const char* name, int left, int top, int width,
+                                   int tag) {
+    auto* e = new TEdit(this);
+    e->SetName(name);
+    e->SetParent(parent);
+    e->SetBounds(left, top, width, 21);
+    e->Tag = tag;
+    return e;
+}
+
+TComboBox* TAclRuleForm::MakeFieldCombo(TWinControl* parent, const char* name, int left, int top, int width,
+                                        int tag) {
+    auto* c = new TComboBox(this);
+    c->SetName(name);
+    c->SetParent(parent);
+    c->SetStyle(csDropDownList);
+    c->SetBounds(left, top, width, 21);
+    c->Tag = tag;
+    return c;
+}
+
 void TAclRuleForm::BindPortList(int varIndex) {
     PortListIndex = varIndex;
     if (PortSelector) Request->BindCheckBoxes(varIndex, AllPortIndexList(), PortSelector->PortBoxes());
@@ -179,19 +223,22 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
     if (Egress()) {
         Place.PortChkBox->OnClick = [this](TObject* s) { PortChkBoxClick(s); };
         Place.cbxPortGroup->OnClick = [this](TObject* s) { cbxPortGroupClick(s); };
+        if (Place.cbxTimeRange) Place.cbxTimeRange->OnClick = [this](TObject* s) { cbxTimeRangeClick(s); };
         StackingPortPanel->SetVisible(false);
     } else {
-        CreatePortSelector(StackingPortPanel, 12);
+        CreatePortSelector(StackingPortPanel, PortColumns);
     }
     try {
         Request->BindListView(ListView1, true);
         BindFields();
         Frame.SetStatusBar(StatusBar1);
-        Frame.ReportTo(Request);
+        if (ReportRequestStatus) Frame.ReportTo(Request);
         Frame.BindSampleCounter(ListView1, StaticText1);
         FieldCount = Request->Request.VarList.GetCount();
         ClearEditor();
+        FirstEditorState();
         RunRules();
+        if (Egress()) RunPlaceRules();
         AddMode();
         Request->Request.Active = true;
         Request->OnGetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { GetDone(s, e); };
@@ -210,7 +257,9 @@ void TAclRuleForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) {
     Action = caFree;
 }
 
-void TAclRuleForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) { DataComplete = 1; }
+void TAclRuleForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) {
+    DataComplete = 1;
+}
 
 void TAclRuleForm::SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E) {
     DataComplete = 1;
@@ -220,7 +269,9 @@ void TAclRuleForm::SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E)
         Sender->ShowStatus(E->Message);
 }
 
-void TAclRuleForm::ShowStatusText(const std::string& text) { Frame.ShowStatus(text); }
+void TAclRuleForm::ShowStatusText(const std::string& text) {
+    Frame.ShowStatus(text);
+}
 
 void TAclRuleForm::AddMode() {
     EditButton->SetEnabled(false);
@@ -242,6 +293,7 @@ void TAclRuleForm::ClearEditor() {
     RowComboBox->SetText("createAndGo");
     VLANBaseChkBox->SetChecked(false);
     if (PortSelector) PortSelector->UncheckAllPorts();
+    ResetOwnFields();
     Frame.UpdateSampleCounter();
 }
 
@@ -277,8 +329,8 @@ void TAclRuleForm::PermitComboBoxChange(TObject* /*Sender*/) {
 
 void TAclRuleForm::EnablePriorityComboBoxChange(TObject* /*Sender*/) {
     if (!Action.EnablePriorityComboBox) return;
-    std::initializer_list<TControl*> fields = {Action.cbxPriority, Action.PriorityEdit, Action.cbxReplacePriority,
-                                               Action.ReplacePriorityComboBox};
+    std::initializer_list<TControl*> fields = {Action.cbxPriority, Action.PriorityEdit,
+                                               Action.cbxReplacePriority, Action.ReplacePriorityComboBox};
     if (Action.EnablePriorityComboBox->Text() == "enabled")
         EnableControls(fields);
     else
@@ -288,6 +340,13 @@ void TAclRuleForm::EnablePriorityComboBoxChange(TObject* /*Sender*/) {
 void TAclRuleForm::EnableReplaceDSCPComboBoxChange(TObject* /*Sender*/) {
     if (!Action.EnableReplaceDSCPComboBox) return;
     const std::string state = Action.EnableReplaceDSCPComboBox->Text();
+    if (!DscpTosExclusive) {
+        if (state == "disabled")
+            DisableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
+        else if (state == "enabled")
+            EnableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
+        return;
+    }
     if (state == "disabled") {
         DisableControls({Action.DSCPEdit, Action.cbxEnableDSCPValue});
         EnableControls({Action.cbxRepTosState, Action.RepTosStateComboBox});
@@ -300,6 +359,13 @@ void TAclRuleForm::EnableReplaceDSCPComboBoxChange(TObject* /*Sender*/) {
 void TAclRuleForm::RepTosStateComboBoxChange(TObject* /*Sender*/) {
     if (!Action.RepTosStateComboBox) return;
     const std::string state = Action.RepTosStateComboBox->Text();
+    if (!DscpTosExclusive) {
+        if (state == "disabled")
+            DisableControls({Action.TosValueEdit, Action.cbxRepTosValue});
+        else
+            EnableControls({Action.TosValueEdit, Action.cbxRepTosValue});
+        return;
+    }
     if (state == "disabled") {
         DisableControls({Action.TosValueEdit, Action.cbxRepTosValue});
         EnableControls({Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox});
@@ -331,15 +397,32 @@ void TAclRuleForm::VLANBaseChkBoxClick(TObject* /*Sender*/) {
     }
 }
 
-void TAclRuleForm::PortChkBoxClick(TObject* /*Sender*/) { ExclusivePlace(Place.PortChkBox, Place.PortEdit, false); }
+void TAclRuleForm::PortChkBoxClick(TObject* /*Sender*/) {
+    ExclusivePlace(Place.PortChkBox, Place.PortEdit, false);
+}
 
 void TAclRuleForm::cbxPortGroupClick(TObject* /*Sender*/) {
     ExclusivePlace(Place.cbxPortGroup, Place.PortGroupEdit, false);
 }
 
+void TAclRuleForm::cbxTimeRangeClick(TObject* /*Sender*/) {
+    if (!Place.cbxTimeRange || !Place.TimeRangeEdit) return;
+    const bool on = Place.cbxTimeRange->Checked();
+    Place.TimeRangeEdit->SetEnabled(on);
+    Place.TimeRangeEdit->SetColor(on ? clWindow : clMenu);
+}
+
+void TAclRuleForm::RunPlaceRules() {
+    VLANBaseChkBoxClick(VLANBaseChkBox);
+    cbxPortGroupClick(Place.cbxPortGroup);
+    PortChkBoxClick(Place.PortChkBox);
+    cbxTimeRangeClick(Place.cbxTimeRange);
+}
+
 void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff) {
-    const std::pair<TCheckBox*, TEdit*> places[] = {
-        {VLANBaseChkBox, VLANBasedVIDEdit}, {Place.PortChkBox, Place.PortEdit}, {Place.cbxPortGroup, Place.PortGroupEdit}};
+    const std::pair<TCheckBox*, TEdit*> places[] = {{VLANBaseChkBox, VLANBasedVIDEdit},
+                                                    {Place.PortChkBox, Place.PortEdit},
+                                                    {Place.cbxPortGroup, Place.PortGroupEdit}};
     if (box->Checked()) {
         EnableControls({box, edit});
         for (const auto& [other, otherEdit] : places)
@@ -350,6 +433,9 @@ void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff
         DisableControl(edit);
     else
         edit->SetEnabled(false);
+    // Another place still ticked keeps the rule's place: the others stay shut.
+    for (const auto& [other, otherEdit] : places)
+        if (other && other != box && other->Checked()) return;
     for (const auto& [other, otherEdit] : places)
         if (other != box) EnableControls({other, otherEdit});
 }
@@ -365,21 +451,34 @@ void TAclRuleForm::MarkSkippedFields() {
     } else if (VlanBasedIndex >= 0) {
         list.GetVar(VlanBasedIndex)->Access |= invalid;
     }
+    if (!Egress() || !OnePlaceOnly) return;
+    // The first place ticked is the rule's; the other two stay out.
+    const std::pair<TCheckBox*, int> places[] = {{VLANBaseChkBox, VlanBasedIndex},
+                                                 {Place.PortChkBox, PortIndex},
+                                                 {Place.cbxPortGroup, PortGroupIndex}};
+    TCheckBox* chosen = nullptr;
+    for (const auto& [box, index] : places)
+        if (!chosen && box->Checked() && box->Enabled()) chosen = box;
+    for (const auto& [box, index] : places)
+        if (box != chosen && index >= 0) list.GetVar(index)->Access |= invalid;
 }
 
-void TAclRuleForm::ClearSkipFlags() { TBasicForm::ClearSkipFlags(&Request->Request); }
+void TAclRuleForm::ClearSkipFlags() {
+    TBasicForm::ClearSkipFlags(&Request->Request);
+}
 
 bool TAclRuleForm::ValidateInput() {
-    if (!CheckRequired(MaskIDEdit, "Mask ID must be set.")) return false;
+    if (!CheckRequired(MaskIDEdit, KeyRefusal)) return false;
     if (!CheckRequired(AccessEdit, "Access ID must be set.")) return false;
     if (!ValidateFields()) return false;
     if (Action.cbxEnableReplaceDSCP && Ticked(Action.cbxEnableReplaceDSCP) && Ticked(Action.cbxRepTosState)) {
-        ShowMessage("Can not set 'Replace DSCP' or 'Replace Tos' at same time.");
+        ShowMessage(ReplaceBothRefusal);
         return false;
     }
     if (Egress()) {
         // One place at most, or none: the rule then applies everywhere.
-        return CheckRequiredIfChecked(Place.cbxPortGroup, Place.PortGroupEdit, "Some check field is empty.") &&
+        return CheckRequiredIfChecked(Place.cbxPortGroup, Place.PortGroupEdit,
+                                      "Some check field is empty.") &&
                CheckRequiredIfChecked(Place.PortChkBox, Place.PortEdit, "Some check field is empty.") &&
                CheckRequiredIfChecked(VLANBaseChkBox, VLANBasedVIDEdit, "Some check field is empty.");
     }
@@ -394,7 +493,7 @@ void TAclRuleForm::Write(bool add) {
         Request->Set(false, true, "");
     } catch (const std::exception& e) {
         // The guard has put the marks back.
-        AddMode();
+        if (!KeepButtonsAfterFailedWrite) AddMode();
         ClearEditor();
         RunRules();
         DataComplete = 1;
@@ -403,29 +502,47 @@ void TAclRuleForm::Write(bool add) {
     }
     DataComplete = 0;
     Request->Get();
-    if (add) ClearEditor();
+    if (add || ResetAfterEdit) {
+        AddMode();
+        ClearEditor();
+        if (ResetAfterEdit) RunRules();
+    }
+}
+
+bool TAclRuleForm::IsListed(const std::string& profile, const std::string& access) const {
+    // As numbers: an access ID typed as "007" is the listed 7.
+    auto same = [](const std::string& a, const std::string& b) {
+        int64_t x = 0, y = 0;
+        if (ParseAclInteger(a, x) == TAclNumber::Valid && ParseAclInteger(b, y) == TAclNumber::Valid)
+            return x == y;
+        return a == b;
+    };
+    for (int row = 0; row < ListView1->Items()->Count(); ++row) {
+        TListItem* item = ListView1->Items()->Item(row);
+        if (item->SubItems()->Count() > 0 && same(item->Caption(), profile) &&
+            same(item->SubItems()->Strings(0), access))
+            return true;
+    }
+    return false;
 }
 
 void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (!DataComplete) {
+    if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
+    if (UsesReadFlag && AddWaitsForRead && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
     if (!SettleStoppedWalk()) return;
     Request->Request.Active = true;
     if (!ValidateInput()) return;
-    for (int row = 0; row < ListView1->Items()->Count(); ++row) {
-        TListItem* item = ListView1->Items()->Item(row);
-        if (item->Caption() == MaskIDEdit->Text() && item->SubItems()->Count() > 0 &&
-            item->SubItems()->Strings(0) == AccessEdit->Text()) {
-            ShowMessage("Has already a record with the same Profile ID and Access ID. Please change eithor of them.");
-            SetActiveControl(MaskIDEdit);
-            return;
-        }
+    if (IsListed(MaskIDEdit->Text(), AccessEdit->Text())) {
+        ShowMessage(DuplicateRefusal);
+        SetActiveControl(MaskIDEdit);
+        return;
     }
     if (Action.cbxPermit && !Action.cbxPermit->Checked()) {
-        ShowMessage("'Permit' option must be checked.");
+        ShowMessage(PermitRefusal);
         if (Action.PermitComboBox->Enabled()) SetActiveControl(Action.PermitComboBox);
         return;
     }
@@ -435,7 +552,16 @@ void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (!DataComplete) {
+    if (EditByRowStatus && RowComboBox->Text() == "createAndGo") {
+        AddButtonClick(AddButton);
+        return;
+    }
+    if (EditByRowStatus && RowComboBox->Text() == "destroy") {
+        if (ValidateInput()) DeleteButtonClick(DeleteButton);
+        return;
+    }
+    if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
+    if (UsesReadFlag && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
@@ -447,7 +573,16 @@ void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
 }
 
 void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
-    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    if (Frame.Closing()) return;
+    // A rule is named by both IDs; a cleared editor names none.
+    if (MaskIDEdit->Text().empty() || AccessEdit->Text().empty()) return;
+    // A running walk is stopped and let end first; after Stop the request is
+    // made active again, or the blocking write would send nothing.
+    if (TFeatureFrame::IsBusy(Request)) {
+        StopButtonClick(StopButton);
+        if (!SettleStoppedWalk()) return;
+    }
+    Request->Request.Active = true;
     {
         TAccessMarkGuard marks(*Request); // the mode and the marks come back however the write ends
         Request->Mode = 0;
@@ -458,7 +593,10 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
         try {
             Request->Set(false, true, "");
         } catch (const std::exception& e) {
-            Request->ShowStatus(e.what());
+            if (Request->HasStatusOutput())
+                Request->ShowStatus(e.what());
+            else
+                ShowStatusText(e.what()); // not lost where the request shows nothing
         }
     }
     GetButtonClick(GetButton);
@@ -467,7 +605,7 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (!DataComplete) {
+    if (UsesReadFlag && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
@@ -479,6 +617,7 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
         Request->Request.Active = true;
         ClearEditor();
         RunRules();
+        if (Egress()) RunPlaceRules();
         AddMode();
         DataComplete = 0;
         if (!Request->Get()) DataComplete = 1;
@@ -490,9 +629,15 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
     }
 }
 
-void TAclRuleForm::AddCheckButtonClick(TObject* /*Sender*/) { CheckEnabledBoxes(FieldCheckBoxes); }
+void TAclRuleForm::AddCheckButtonClick(TObject* /*Sender*/) {
+    CheckEnabledBoxes(FieldCheckBoxes);
+    CheckOwnBoxes(true);
+}
 
-void TAclRuleForm::CleanCheButtonClick(TObject* /*Sender*/) { UncheckBoxes(FieldCheckBoxes); }
+void TAclRuleForm::CleanCheButtonClick(TObject* /*Sender*/) {
+    UncheckBoxes(FieldCheckBoxes);
+    CheckOwnBoxes(false);
+}
 
 bool TAclRuleForm::SettleStoppedWalk() {
     return Frame.WaitIdle(Request, TFeatureFrame::ExchangeBoundMs(Request));
@@ -514,6 +659,7 @@ void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
         AddMode();
         ClearEditor();
         RunRules();
+        if (Egress()) RunPlaceRules();
         return;
     }
     MaskIDEdit->SetText(item->Caption());
@@ -524,10 +670,22 @@ void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
     AccessEdit->SetEnabled(false);
     AddButton->SetEnabled(false);
     RunRules();
+    // The selection has put the row's ports into the boxes; unticking
+    // "VLAN-based VID" clears them, so they come back for a port rule.
+    std::vector<bool> rowPorts;
+    if (PortSelector)
+        for (TCheckBox* b : PortSelector->PortBoxes())
+            rowPorts.push_back(b && b->Checked());
     SelectPlace(item, VlanBasedIndex, 4094, VLANBaseChkBox, VLANBasedVIDEdit);
+    if (PortSelector && !VLANBaseChkBox->Checked()) {
+        const auto boxes = PortSelector->PortBoxes();
+        for (size_t i = 0; i < boxes.size() && i < rowPorts.size(); ++i)
+            if (boxes[i]) boxes[i]->SetChecked(rowPorts[i]);
+    }
     if (Egress()) {
         SelectPlace(item, PortIndex, 768, Place.PortChkBox, Place.PortEdit);
         SelectPlace(item, PortGroupIndex, 64, Place.cbxPortGroup, Place.PortGroupEdit);
+        RunPlaceRules();
     }
 }
 

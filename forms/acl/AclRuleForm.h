@@ -12,6 +12,7 @@
 #include <string>
 
 class TButton;
+class TGroupBox;
 class TListItem;
 class TListView;
 class TPanel;
@@ -50,6 +51,9 @@ struct TAclEgressPlace {
     TEdit* PortEdit = nullptr;
     TCheckBox* cbxPortGroup = nullptr;
     TEdit* PortGroupEdit = nullptr;
+    // The time range a rule may name; its edit carries Tag 1, so "deny" shuts it.
+    TCheckBox* cbxTimeRange = nullptr;
+    TEdit* TimeRangeEdit = nullptr;
 };
 
 class TAclRuleForm : public TBasicForm {
@@ -71,6 +75,9 @@ public:
     TListView* ListView1;
     TStatusBar* StatusBar1;
     TPanel* pnlEditor; // where a window puts its groups
+    TLabel* lblSamples;
+    TLabel* lblMaskID; // the key labels, for a window to caption and place
+    TLabel* lblAccessID;
     TPanel* StackingPortPanel;
     TEdit* MaskIDEdit;
     TEdit* AccessEdit;
@@ -90,6 +97,20 @@ public:
     int PortIndex = -1;      // egress: the single port
     int PortGroupIndex = -1; // egress: the port group
 
+    // What differs between the rule windows, set by each in its constructor.
+    int PortColumns = 12; // port boxes per unit page of the ingress selector
+    std::string KeyRefusal = "Mask ID must be set.";
+    std::string ReplaceBothRefusal = "Can not set 'Replace DSCP' or 'Replace Tos' at same time.";
+    bool AddWaitsForRead = true; // Add refuses while a read runs
+    bool ResetAfterEdit = false; // Edit returns to add mode with a cleared editor
+    bool OnePlaceOnly = false;   // egress: the SET carries at most one of the three places
+    // Windows that keep no read-finished flag never refuse with "Get data not
+    // complete.": Add and Edit do nothing while a walk fills the list, and
+    // Refresh starts a new walk.
+    bool UsesReadFlag = true;
+    bool ReportRequestStatus = true;          // the request's status lines go to panel 0
+    bool KeepButtonsAfterFailedWrite = false; // a failed write leaves Edit and Delete as they were
+
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void GetButtonClick(TObject* Sender);
@@ -108,6 +129,7 @@ public:
     void VLANBaseChkBoxClick(TObject* Sender);
     void PortChkBoxClick(TObject* Sender);
     void cbxPortGroupClick(TObject* Sender);
+    void cbxTimeRangeClick(TObject* Sender);
 
     void GetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
     void SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
@@ -124,10 +146,38 @@ protected:
     virtual bool ValidateFields() = 0;
     // The window's own rules, run with the shared ones.
     virtual void RunOwnRules() {}
+    // The window's own fields put back to their first state, at the end of ClearEditor.
+    virtual void ResetOwnFields() {}
+    // The whole check chain before Add and Edit; windows whose checks run in
+    // another order or say other texts replace it.
+    virtual bool ValidateInput();
+    // Add's refusals: a rule with the keys already listed, Permit unticked.
+    std::string DuplicateRefusal =
+        "Has already a record with the same Profile ID and Access ID. Please change eithor of them.";
+    std::string PermitRefusal = "'Permit' option must be checked.";
+    // Replace DSCP and replace ToS shut each other in their handlers; off,
+    // each handler opens and shuts only its own value field ("disabled" shuts
+    // it, any other state opens the ToS one) and only the check excludes them.
+    bool DscpTosExclusive = true;
+    // Edit follows the selected row's own status: a row that reads
+    // "createAndGo" is added, one that reads "destroy" deleted.
+    bool EditByRowStatus = false;
+    // The editor of a freshly opened window, set after its first clear.
+    virtual void FirstEditorState() {}
+    // The boxes Check All and Clear Checks set besides the field boxes.
+    virtual void CheckOwnBoxes(bool /*checked*/) {}
     void BindPortList(int varIndex);
     void BindPlain(int varIndex, TControl* control);
     void RunRules();
     TLabel* AddLabel(TWinControl* parent, const std::string& caption, int left, int top);
+    // Field controls of the editor groups, named and placed.
+    TGroupBox* MakeGroup(const char* name, const std::string& caption, int left, int top, int width,
+                         int height);
+    TCheckBox* MakeFieldBox(TWinControl* parent, const char* name, const std::string& caption, int left,
+                            int top, int width, int tag = 0);
+    TEdit* MakeFieldEdit(TWinControl* parent, const char* name, int left, int top, int width, int tag = 0);
+    TComboBox* MakeFieldCombo(TWinControl* parent, const char* name, int left, int top, int width,
+                              int tag = 0);
 
 private:
     // Waits (bounded) for a stopped walk's last answer; false when the window went meanwhile.
@@ -136,7 +186,9 @@ private:
     // Checked: this place only; unchecked: the others open again.
     void ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff);
     void SelectPlace(TListItem* item, int varIndex, int high, TCheckBox* box, TEdit* edit);
-    bool ValidateInput();
+    // Egress: the place and time-range rules in the order that settles the boxes.
+    void RunPlaceRules();
+    bool IsListed(const std::string& profile, const std::string& access) const;
     void AddMode();
     void Write(bool add);
     void ShowStatusText(const std::string& text);

@@ -84,7 +84,9 @@ public:
         SourceIpEdit = edit("SourceIpEdit", 170, 0);
         Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
         Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
-        Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
+        Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) {
+            EnableReplaceDSCPComboBoxChange(s);
+        };
     }
     TCheckBox* cbxEnablePriority;
     TCheckBox* cbxSourceIp;
@@ -165,7 +167,8 @@ TEST_F(RuleFrame, AddSendsTheTickedFieldsAndTheVlanBasedId) {
     Permit("permit");
     F->VLANBaseChkBox->SetChecked(true);
     EXPECT_FALSE(F->PortSelector->Enabled());
-    for (TCheckBox* b : F->PortSelector->PortBoxes()) ASSERT_TRUE(b->Checked());
+    for (TCheckBox* b : F->PortSelector->PortBoxes())
+        ASSERT_TRUE(b->Checked());
     F->VLANBasedVIDEdit->SetText("10");
     F->cbxEnablePriority->SetChecked(true);
     ChooseIndex(F.get(), "EnablePriorityComboBox", 0);
@@ -232,6 +235,49 @@ TEST_F(RuleFrame, EditWritesTheRowsOwnStatusAndDeleteGoesAloneAndBlocking) {
     EXPECT_EQ(F->ListView1->Items()->Count(), 1);
 }
 
+TEST_F(RuleFrame, DeleteWritesUnderARunningWalkAndAfterStop) {
+    struct Case {
+        const char* name;
+        int row;
+        bool walkRunning;
+    };
+    // The row of access ID 2 is VLAN-based, so its Edit needs no port.
+    const Case cases[] = {{"the walk after an Edit is out", 1, true}, {"Stop was pressed", 0, false}};
+    OpenAndRead();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vcl::testing::ClickListItem(F->ListView1, c.row);
+        const std::string access = F->AccessEdit->Text();
+        if (c.walkRunning) {
+            Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext).times(1));
+            F->EditButtonClick(F->EditButton);
+            ASSERT_TRUE(TFeatureFrame::IsBusy(F->Request));
+        } else {
+            F->StopButtonClick(F->StopButton);
+        }
+        Agent.clearLog();
+        F->DeleteButtonClick(F->DeleteButton);
+        // Sent and answered before the handler returned, then read again.
+        std::vector<std::vector<VarBind>> deletes;
+        for (const auto& pdu : Agent.log(PduType::Set))
+            if (pdu.varbinds.size() == 1 && pdu.varbinds[0].value == Value::Integer(6))
+                deletes.push_back(pdu.varbinds);
+        EXPECT_EQ(deletes,
+                  (std::vector<std::vector<VarBind>>{{vb(Entry + ".11.1." + access, Value::Integer(6))}}));
+        EXPECT_EQ(F->Request->Mode, 1);
+        Settle();
+        auto all = Agent.log();
+        auto set = std::find_if(all.begin(), all.end(), [](const auto& p) {
+            return p.type == PduType::Set && p.varbinds.size() == 1 &&
+                   p.varbinds[0].value == Value::Integer(6);
+        });
+        ASSERT_NE(set, all.end());
+        ASSERT_NE(set + 1, all.end());
+        EXPECT_EQ((set + 1)->type, PduType::GetNext);
+    }
+    EXPECT_EQ(F->ListView1->Items()->Count(), 0);
+}
+
 TEST_F(RuleFrame, NothingStartsWhileTheFirstReadRuns) {
     // The walk has been sent; no answer has been taken in yet.
     EXPECT_EQ(F->DataComplete, 0);
@@ -282,7 +328,11 @@ TEST_F(RuleFrame, Refusals) {
     const Case cases[] = {
         {"", "7", true, true, "Mask ID must be set."},
         {"2", "", true, true, "Access ID must be set."},
-        {"1", "2", true, true, "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
+        {"1", "2", true, true,
+         "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
+        // The IDs are numbers: a typed "002" is the listed 2.
+        {"01", "002", true, true,
+         "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
         {"2", "7", false, true, "'Permit' option must be checked."},
         {"2", "7", true, false, "You must choose at least 1 port!"},
     };

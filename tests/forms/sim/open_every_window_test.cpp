@@ -12,11 +12,19 @@
 //   Dialog(List(...), "name_dialog", OpenDialogStep),                     // a dialog of that window
 // and a field set after it for more checks (designed size, a cell of row 0).
 #include "forms/FeatureFrame.h"
+#include "forms/acl/EgressACLEthernetRuleFormUnit.h"
+#include "forms/acl/EgressACLIPV4RuleFormUnit.h"
+#include "forms/acl/CPUFilterEthernetRuleUnit.h"
+#include "forms/acl/CPUFilterIPRuleUnit.h"
+#include "forms/acl/CPUFilterIPV6RuleUnit.h"
+#include "forms/acl/CPUFilterPktCntRuleUnit.h"
 #include "forms/acl/EgressEthernetProfileFormUnit.h"
 #include "forms/acl/EgressIPv6ProfileFormUnit.h"
 #include "forms/acl/EgresssACLIPv4ProfileFormUnit.h"
 #include "forms/acl/EthernetProfileFormUnit.h"
+#include "forms/acl/EthernetProfileRuleUnit.h"
 #include "forms/acl/IPProfileFormUnit.h"
+#include "forms/acl/IPProfileRuleUnit.h"
 #include "forms/acl/IPv6ProfileFormUnit.h"
 #include "forms/acl/PktContentProfileFormUnit.h"
 #include "forms/l2/AggregatorPortTableFormUnit.h"
@@ -90,6 +98,7 @@ struct WindowRow {
     int Column = -1;
     const char* Cell = nullptr;
     bool ReadBeforeShown = false;
+    bool Unreported = false; // the window's request writes no status line
     bool (*Released)(TForm* window) = nullptr;
 };
 
@@ -126,6 +135,16 @@ WindowRow FirstCell(WindowRow row, int column, const char* cell) {
     return row;
 }
 
+// The CPU filter rule windows: closed with their Close button, which lets
+// the request go; the IPv4 one's request reports nothing.
+WindowRow AclCpuRule(const char* name, const char* handler, TFeatureOpener open, bool unreported = false) {
+    WindowRow row = List(name, handler, open, "ListView1", "StaticText1", 2);
+    row.CloseButton = "CloseButton";
+    row.Unreported = unreported;
+    row.Released = [](TForm* w) { return static_cast<TAclRuleForm*>(w)->Request == nullptr; };
+    return row;
+}
+
 // The ACL profile windows: read while being built, closed with their Close
 // button, which lets the request go.
 WindowRow AclProfile(const char* name, const char* handler, TFeatureOpener open, const char* counter, int width,
@@ -135,6 +154,15 @@ WindowRow AclProfile(const char* name, const char* handler, TFeatureOpener open,
     row.CloseButton = "CloseButton";
     row.ReadBeforeShown = true;
     row.Released = [](TForm* w) { return static_cast<TAclProfileForm*>(w)->Request == nullptr; };
+    return row;
+}
+
+// The ACL rule windows: three rules each; the picture shows the VLAN-based
+// one, and their Close button lets the request go.
+WindowRow AclRule(const char* name, const char* handler, TFeatureOpener open) {
+    WindowRow row = FirstCell(Clicking(List(name, handler, open, "ListView1", "StaticText1", 3), 2), 0, "1");
+    row.CloseButton = "CloseButton";
+    row.Released = [](TForm* w) { return static_cast<TAclRuleForm*>(w)->Request == nullptr; };
     return row;
 }
 
@@ -250,7 +278,7 @@ TEST_P(OpenEveryWindow, ReadsShowsAndClosesCleanly) {
         }
         EXPECT_TRUE(PumpUntil([&] {
             return (!frame || frame->Idle()) && (!list || list->Items()->Count() == row.Rows) &&
-                   StatusText(f).find("Ok!") != std::string::npos;
+                   (row.Unreported || StatusText(f).find("Ok!") != std::string::npos);
         })) << StatusText(f)
             << " with " << (list ? list->Items()->Count() : 0) << " rows";
         EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
@@ -365,6 +393,16 @@ const std::vector<WindowRow> Windows = {
     AclProfile("acl_ipv6_profile", "IPv6MaskInformation1Click", Opens<TIPv6ProfileForm, &IPv6ProfileForm>, "Static", 706, 521, "v6-udp", 9),
     AclProfile("acl_egress_ipv6_profile", "IPv6Profile1Click", Opens<TEgressIPv6ProfileForm, &EgressIPv6ProfileForm>, "Static", 696, 495, "ev6-udp", 2),
     AclProfile("acl_packet_content_profile", "PayloadMaskInformation1Click", Opens<TPktContentProfileForm, &PktContentProfileForm>, "Static", 730, 520, "pc-one", 16),
+    // ACL rules
+    AclRule("acl_ethernet_rule", "RuleOfEthernetInformation1Click", Opens<TEthernetProfileRuleForm, &EthernetProfileRuleForm>),
+    AclRule("acl_ip_rule", "IPRule1Click", Opens<TIPProfileRuleForm, &IPProfileRuleForm>),
+    AclRule("acl_egress_ethernet_rule", "EthernetRule1Click", Opens<TEgrssEthernetProfileRuleForm, &EgrssEthernetProfileRuleForm>),
+    AclRule("acl_egress_ipv4_rule", "IPv4Rule1Click", Opens<TEgressIPv4RuleForm, &EgressIPv4RuleForm>),
+    // CPU filter rules
+    AclCpuRule("acl_cpu_ethernet_rule", "EthernetRuleCPUFilter1Click", Opens<TCPUFilterEthernetRuleForm, &CPUFilterEthernetRuleForm>),
+    AclCpuRule("acl_cpu_ipv4_rule", "IPRuleCPUFilter1Click", Opens<TCPUFilterIPRuleForm, &CPUFilterIPRuleForm>, true),
+    AclCpuRule("acl_cpu_ipv6_rule", "IPv6RuleCPUFilter1Click", Opens<TCPUFilterIPV6RuleForm, &CPUFilterIPV6RuleForm>),
+    AclCpuRule("acl_cpu_packet_content_rule", "PacketContentRuleCPUFilter1Click", Opens<TCPUFilterPktCntRuleForm, &CPUFilterPktCntRuleForm>),
 };
 // clang-format on
 

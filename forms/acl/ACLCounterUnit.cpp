@@ -1,0 +1,8 @@
+#include "forms/acl/ACLCounterUnit.h"
+
+#include "mibdefs/Oid_acl.h"
+
+TACLCounterForm::TACLCounterForm(TComponent* AOwner) : TAclCounterForm(AOwner, ACLCounterFormVarDefs, 620, 442) {
+    SetName("ACLCounterForm");
+    SetCaption("ACL Counter  Form");
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The IPv4 rules of the CPU access profile list. The rule's protocol comes
+// from its profile: it is shown, decides which protocol fields can be
+// ticked, and is never written. Reads and writes block.
+#include "forms/acl/CPUFilterRuleForm.h"
+
+class TCPUFilterIPRuleForm : public TCPUFilterRuleForm {
+public:
+    explicit TCPUFilterIPRuleForm(TComponent* AOwner);
+
+    TCheckBox* RuleVLANcbx;
+    TCheckBox* cbxVID;
+    TEdit* RuleVIDEdit;
+    TCheckBox* cbxVlanName;
+    TEdit* RuleVLANNameEdit;
+    TCheckBox* cbxSourceIP;
+    TEdit* SourceIPEdit;
+    TCheckBox* cbxDestIP;
+    TEdit* DestIPEdit;
+    TCheckBox* cbxDSCP;
+    TEdit* DSCPEdit;
+    TCheckBox* cbxProtocol;
+    TComboBox* ProtocolComboBox;
+    TCheckBox* cbxType;
+    TEdit* TypeEdit;
+    TCheckBox* cbxCode;
+    TEdit* CodeEdit;
+    TCheckBox* cbxSourcePort;
+    TEdit* SourcePortEdit;
+    TCheckBox* cbxDestPort;
+    TEdit* DestPortEdit;
+    TCheckBox* cbxFBs;
+    TEdit* FlagEdit;
+    TCheckBox* cbxProtocolID;
+    TEdit* ProtocolIDEdit;
+    TCheckBox* cbxUserMask;
+    TEdit* UserMaskEdit;
+
+    void RuleVLANcbxClick(TObject* Sender);
+    void ProtocolComboBoxChange(TObject* Sender);
+
+protected:
+    void BindFields() override;
+    bool ValidateFields() override;
+    void RunOwnRules() override { RuleVLANcbxClick(RuleVLANcbx); }
+    void FirstEditorState() override;
+    void ResetOwnFields() override;
+    // "Check All" opens the VLAN fields first, so they are ticked with the others.
+    void CheckOwnBoxes(bool checked) override;
+};
+
+extern TCPUFilterIPRuleForm* CPUFilterIPRuleForm;

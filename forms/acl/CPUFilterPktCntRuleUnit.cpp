@@ -1,0 +1,39 @@
+#include "forms/acl/CPUFilterPktCntRuleUnit.h"
+
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "mibdefs/Oid_acl.h"
+#include "vcl/StdCtrls.h"
+
+TCPUFilterPktCntRuleForm* CPUFilterPktCntRuleForm = nullptr;
+
+TCPUFilterPktCntRuleForm::TCPUFilterPktCntRuleForm(TComponent* AOwner)
+    : TCPUFilterRuleForm(AOwner, CPUFilterPktCntRuleVarDefs, 820, 580, "Packet Content Rule(CPU Filter)",
+                         true, true) {
+    // After a failed Edit the editor is cleared but Edit and Delete stay.
+    KeepButtonsAfterFailedWrite = true;
+    grpOption->SetBounds(grpOption->Left(), grpOption->Top(), 470, 152);
+    const char* const captions[5] = {"Payload Offset (0-15)", "Payload Offset (16-31)",
+                                     "Payload Offset (32-47)", "Payload Offset (48-63)",
+                                     "Payload Offset (64-79)"};
+    for (int k = 0; k < 5; ++k) {
+        const std::string n = std::to_string(k + 1);
+        const int top = 18 + 26 * k;
+        cbxPayloadOff[k] = MakeFieldBox(grpOption, ("cbxPayloadOff" + n).c_str(), captions[k], 10, top, 170);
+        PayloadOffEdit[k] = MakeFieldEdit(grpOption, ("PayloadOff" + n + "Edit").c_str(), 185, top, 260);
+    }
+}
+
+void TCPUFilterPktCntRuleForm::BindFields() {
+    BindKeys("%i{n1x5l1}");
+    for (int k = 0; k < 5; ++k)
+        BindField(2 + k, "%h{l32f}", PayloadOffEdit[k], cbxPayloadOff[k]);
+    BindPermit(7);
+    BindRowStatus(8);
+    BindPortList(9);
+}
+
+bool TCPUFilterPktCntRuleForm::ValidateFields() {
+    for (int k = 0; k < 5; ++k)
+        if (!CheckFilled({{cbxPayloadOff[k], PayloadOffEdit[k]}})) return false;
+    return CheckActionFilled() && CheckFormats();
+}

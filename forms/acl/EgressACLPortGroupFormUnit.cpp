@@ -1,0 +1,230 @@
+#include "forms/acl/EgressACLPortGroupFormUnit.h"
+
+#include "forms/FrameControls.h"
+#include "gui/AccessMarkGuard.h"
+#include "gui/FormScaling.h"
+#include "gui/MainUnitState.h"
+#include "gui/stackingPortUitFormUnit.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "mibdefs/Oid_egressacl.h"
+#include "vcl/Dialogs.h"
+#include "vcl/Graphics.h"
+
+namespace {
+enum { GroupId, RowStatus, GroupName, Ports };
+} // namespace
+
+TEgressACLPortGroupForm::TEgressACLPortGroupForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName("EgressACLPortGroupForm");
+    SetCaption("Egress ACL Port Group");
+    SetPosition(poScreenCenter);
+    SetWidth(641);
+    SetHeight(485);
+
+    Panel1 = PlaceControl<TPanel>(this, this, "Panel1", 0, 0, 96, 0);
+    Panel1->SetCaption("");
+    Panel1->SetAlign(alRight);
+    StaticText1 = PlaceControl<TStaticText>(this, Panel1, "StaticText1", 10, 12, 75, 19);
+    StaticText1->SetAutoSize(false);
+    StaticText1->SetAlignment(taCenter);
+    StaticText1->SetBorderStyle(sbsSunken);
+    PlaceLabel(this, Panel1, "Label1", "Samples", 26, 36);
+    RefreshBtn = PlaceButton(this, Panel1, "RefreshBtn", "Refresh", 10, 64);
+    btnSet = PlaceButton(this, Panel1, "btnSet", "Set", 10, 96);
+    btnAdd = PlaceButton(this, Panel1, "btnAdd", "Add", 10, 128);
+    btnDelete = PlaceButton(this, Panel1, "btnDelete", "Delete", 10, 160);
+    btnClose = PlaceButton(this, Panel1, "btnClose", "Close", 10, 192);
+
+    StatusBar1 = PlaceStatusBar(this);
+    ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 0, 130);
+    ListView1->SetViewStyle(vsReport);
+    ListView1->SetRowSelect(true);
+    ListView1->SetReadOnly(true);
+    ListView1->SetGridLines(true);
+    ListView1->SetHideSelection(false);
+    ListView1->SetAlign(alTop);
+    Panel4 = PlaceControl<TPanel>(this, this, "Panel4", 0, 0, 0, 0);
+    Panel4->SetCaption("");
+    Panel4->SetBevelOuter(bvNone);
+    Panel4->SetAlign(alClient);
+    PlaceLabel(this, Panel4, "Label2", "Prot Group ID", 8, 8);
+    ED_PortGroupID = PlaceControl<TEdit>(this, Panel4, "ED_PortGroupID", 90, 5, 60, 21);
+    PlaceLabel(this, Panel4, "Label3", "Name", 170, 8);
+    NameEdit = PlaceControl<TEdit>(this, Panel4, "NameEdit", 210, 5, 150, 21);
+    PlaceLabel(this, Panel4, "Label4", "Status", 380, 8)->SetVisible(false);
+    CBoxStatus = PlaceControl<TComboBox>(this, Panel4, "CBoxStatus", 420, 5, 100, 21);
+    CBoxStatus->SetStyle(csDropDownList);
+    CBoxStatus->SetVisible(false);
+    PortListPanel = PlaceControl<TPanel>(this, Panel4, "PortListPanel", 0, 32, 0, 0);
+    PortListPanel->SetCaption("");
+    PortListPanel->SetBevelOuter(bvNone);
+    PortListPanel->SetAlign(alBottom);
+    PortListPanel->SetHeight(270);
+    pgc1 = PlaceControl<TPageControl>(this, PortListPanel, "pgc1", 0, 0, 0, 0);
+    pgc1->SetAlign(alClient);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+    RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };
+    btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
+    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
+    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    // The flag is the frame's read flag: clear while the first walk and a
+    // Refresh walk run; a walk that could not start sets it at once.
+    Frame.ReadFinished = false;
+    Frame.RefuseCloseWhileReading = true;
+    Frame.CloseRefusal = "Get data not complete";
+}
+
+void TEgressACLPortGroupForm::AfterConstruction() {
+    ScaleDesignedForm(this);
+    TForm::AfterConstruction();
+}
+
+void TEgressACLPortGroupForm::FormCreate(TObject* /*Sender*/) {
+    Frame.SetStatusBar(StatusBar1);
+    Request = Frame.AddRequest(EgressACLPortGroupVarDefs, MVT_UMV, 1);
+    Frame.Guard([&] {
+        PortSelector = Frame.AddPortPage("Ports", pgc1, Request, Ports);
+        Request->BindListView(ListView1, true);
+        Request->BindEdits(GroupId, "%i{n1x64l2}", ED_PortGroupID);
+        Request->BindEdits(GroupName, "%s{l16}", NameEdit);
+        Request->BindComboBox(RowStatus, CBoxStatus);
+        Frame.ReportTo(Request);
+        // A failed read step only ends the walk; no set-result handler, so the
+        // request reports its SETs itself.
+        Request->OnGetResult = [this](KvSNMPRequest2Controls*, const KvSNMPError*) { Frame.ReadFinished = true; };
+        Frame.BindSampleCounter(ListView1, StaticText1);
+        Frame.StartRead(Request);
+    });
+    AddButtons();
+    CBoxStatus->SetText("createAndGo");
+}
+
+void TEgressACLPortGroupForm::AddButtons() {
+    btnSet->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+    btnAdd->SetEnabled(true);
+}
+
+void TEgressACLPortGroupForm::ResetToAddMode() {
+    if (PortSelector) PortSelector->UncheckAllPorts();
+    for (TEdit* edit : {ED_PortGroupID, NameEdit}) {
+        edit->SetText("");
+        edit->SetEnabled(true);
+        edit->SetColor(clWindow);
+    }
+    btnSet->SetEnabled(false);
+    CBoxStatus->SetText("createAndGo");
+    Frame.UpdateSampleCounter();
+}
+
+bool TEgressACLPortGroupForm::AnyPortChosen() {
+    TListView* units = StackUnitListView.Get();
+    if (!units || !PortSelector) return false;
+    const auto& boxes = PortSelector->PortBoxes();
+    // Only the unit rows present are read, however many the table holds.
+    for (int row = 0; row < units->Items()->Count() && row < 12; ++row) {
+        TListItem* item = units->Items()->Item(row);
+        if (item->SubItems()->Count() <= 6 || item->SubItems()->Strings(6) == "NOT_EXIST") continue;
+        int unit = 0;
+        try {
+            unit = std::stoi(item->Caption());
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (unit < 1 || unit > 12) continue;
+        const int count = std::min(PortCountOfModel(item->SubItems()->Strings(6)), 64);
+        for (int port = 0; port < count; ++port) {
+            const size_t index = size_t((unit - 1) * 64 + port);
+            if (index < boxes.size() && boxes[index] && boxes[index]->Checked()) return true;
+        }
+    }
+    return false;
+}
+
+void TEgressACLPortGroupForm::WriteAndRead() {
+    Request->Request.Active = true;
+    Request->Set(false, true, "");
+    Request->Get();
+}
+
+void TEgressACLPortGroupForm::RefreshBtnClick(TObject* /*Sender*/) {
+    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    Frame.Guard([&] {
+        Frame.StartRead(Request);
+        ResetToAddMode();
+    });
+    AddButtons();
+}
+
+void TEgressACLPortGroupForm::btnAddClick(TObject* /*Sender*/) {
+    if (Frame.Closing() || !Request) return;
+    if (ED_PortGroupID->Text().empty() || NameEdit->Text().empty()) {
+        ShowMessage("Please input Port Group ID and Group Name.");
+        return;
+    }
+    if (!AnyPortChosen()) {
+        ShowMessage("Please select ports.");
+        return;
+    }
+    Frame.Guard([&] {
+        CBoxStatus->SetText("createAndGo");
+        WriteAndRead();
+    });
+    AddButtons();
+    ResetToAddMode();
+}
+
+void TEgressACLPortGroupForm::btnSetClick(TObject* /*Sender*/) {
+    if (Frame.Closing() || !Request) return;
+    Frame.Guard([&] { WriteAndRead(); });
+    AddButtons();
+    ResetToAddMode();
+}
+
+void TEgressACLPortGroupForm::btnDeleteClick(TObject* /*Sender*/) {
+    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    Frame.Guard([&] {
+        CBoxStatus->SetText("destroy");
+        {
+            // Name and ports stay out of the SET; their access words come back however it ends.
+            TAccessMarkGuard marks(*Request);
+            Request->Request.VarList.GetVar(GroupName)->Access = invalid;
+            Request->Request.VarList.GetVar(Ports)->Access = invalid;
+            Request->Request.Active = true;
+            Request->Set(false, true, "");
+        }
+        Request->Get();
+    });
+    AddButtons();
+    ResetToAddMode();
+}
+
+void TEgressACLPortGroupForm::btnCloseClick(TObject* /*Sender*/) { Close(); }
+
+void TEgressACLPortGroupForm::ListView1Click(TObject* /*Sender*/) {
+    if (ListView1->Selected()) {
+        for (TEdit* edit : {ED_PortGroupID, NameEdit}) {
+            edit->SetEnabled(false);
+            edit->SetColor(clMenu);
+        }
+        btnSet->SetEnabled(true);
+        btnDelete->SetEnabled(true);
+        btnAdd->SetEnabled(false);
+        return;
+    }
+    ResetToAddMode();
+    AddButtons();
+}
+
+void TEgressACLPortGroupForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) { CanClose = Frame.CloseQuery(); }
+
+void TEgressACLPortGroupForm::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
+    Frame.Close(ListView1);
+    Request = nullptr;
+    PortSelector = nullptr;
+}

@@ -1,0 +1,11 @@
+#include "forms/acl/IBPEtherMaskFormUnit.h"
+
+#include "mibdefs/Oid_acl.h"
+
+TIBPACLEtherMaskForm::TIBPACLEtherMaskForm(TComponent* AOwner)
+    : TIBPListForm(AOwner, {IBPACLEtherMaskVarDefs, 1,
+                            {{"edtID", "Profile ID", "%i{n1x14l2}"}, {"cbxEtherType", "Use Ethernet Type", nullptr}},
+                            -1, "BT_Get", 560, 400}) {
+    SetName("IBPACLEtherMaskForm");
+    SetCaption("IP-MAC Binding Ethernet Mask");
+}

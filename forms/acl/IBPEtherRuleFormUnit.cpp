@@ -1,0 +1,12 @@
+#include "forms/acl/IBPEtherRuleFormUnit.h"
+
+#include "mibdefs/Oid_acl.h"
+
+TIBPEtherRuleForm::TIBPEtherRuleForm(TComponent* AOwner)
+    : TIBPListForm(AOwner, {IBPEtherRuleVarDefs, 2,
+                            {{"edtMaskID", "Mask ID", "%i{n1x14}"}, {"edtAccessID", "Access ID", "%i{n1x128}"},
+          {"edtRuleType", "Rule Type", "%s"}, {"cbxPermit", "Permit", nullptr}},
+                            4, "btnRefresh", 650, 481}) {
+    SetName("IBPEtherRuleForm");
+    SetCaption("IP-MAC Binding Ethernet Rule");
+}

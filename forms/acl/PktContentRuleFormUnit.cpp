@@ -1,0 +1,176 @@
+#include "forms/acl/PktContentRuleFormUnit.h"
+
+#include "forms/acl/AclChecks.h"
+#include "forms/acl/AclFieldLayout.h"
+#include "mibdefs/Oid_acl.h"
+#include "vcl/Dialogs.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Graphics.h"
+
+using namespace aclfields;
+
+namespace {
+
+enum {
+    ProfileId, AccessId, Chunk1Value, Chunk1, Chunk2Value, Chunk2, Chunk3Value, Chunk3, Chunk4Value, Chunk4,
+    EnablePriority, Priority, ReplacePriority, EnableReplaceDscp, Dscp, Permit, Ports, RowStatus, OwnerColumn,
+    EnableReplaceTos, TosValue, VlanBased, MirrorGroup
+};
+
+const char* const CheckedEmpty = "Some checked field is empty.";
+
+} // namespace
+
+TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
+    : TAclRuleForm(AOwner, PktContentRuleVarDefs, 789, 700) {
+    SetName("PktContentRuleForm");
+    SetCaption("Packet Content Rule");
+    StackingPortPanel->SetHeight(110);
+    AddLabel(pnlEditor, "0 = auto_assign", 490, 8)->Font()->SetColor(clRed);
+
+    auto* option = Group(this, pnlEditor, "grpOption", "Option", 8, 34, 676, 116);
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const int top = 18 + i * 24;
+        AddLabel(option, "Chunk " + n + " Value", 8, top - 3);
+        edtChunkValue[i] = Edit(this, option, "edtChunk" + n + "Value", 110, top, 90);
+        edtChunkValue[i]->SetReadOnly(true);
+        edtChunkValue[i]->SetColor(clBtnFace);
+        cbxChunkOffset[i] = Box(this, option, "cbxChunk" + n + "Offset", "Chunk " + n + " Content", 240, top);
+        edtChunkOffset[i] = Edit(this, option, "edtChunk" + n + "Offset", 380, top, 90);
+    }
+
+    auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 154, 676, 140);
+    const int lb = 8, le = 150, rb = 430, re = 560;
+    Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
+    Action.PermitComboBox = Combo(this, permit, "PermitComboBox", le, 18, 100);
+    cbxEnablePriority = Box(this, permit, "cbxEnablePriority", "Enable Priority", lb, 42, 130, 1);
+    Action.EnablePriorityComboBox = Combo(this, permit, "EnablePriorityComboBox", le, 42, 100, 1);
+    Action.cbxPriority = Box(this, permit, "cbxPriority", "Priority (0-7)", lb, 66, 130, 1);
+    Action.PriorityEdit = Edit(this, permit, "PriorityEdit", le, 66, 40, 1);
+    Action.cbxReplacePriority = Box(this, permit, "cbxReplacePriority", "Replace Priority", lb, 90, 130, 1);
+    Action.ReplacePriorityComboBox = Combo(this, permit, "ReplacePriorityComboBox", le, 90, 100, 1);
+    cbxRxRate = Box(this, permit, "cbxRxRate", "RX Rate (0-15625)", rb, 114, 130, 1);
+    RxRateEdit = Edit(this, permit, "RxRateEdit", re, 114, 60, 1);
+    Action.cbxMirrorGroup = Box(this, permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", lb, 114);
+    Action.MirrorGroupEdit = Edit(this, permit, "MirrorGroupEdit", le, 114, 40);
+    Action.cbxEnableReplaceDSCP = Box(this, permit, "cbxEnableReplaceDSCP", "Replace DSCP", rb, 18, 130, 1);
+    Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 18, 100, 1);
+    Action.cbxEnableDSCPValue = Box(this, permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 42, 130, 1);
+    Action.DSCPEdit = Edit(this, permit, "DSCPEdit", re, 42, 40, 1);
+    Action.cbxRepTosState = Box(this, permit, "cbxRepTosState", "Replace ToS State", rb, 66, 130, 1);
+    Action.RepTosStateComboBox = Combo(this, permit, "RepTosStateComboBox", re, 66, 100, 1);
+    Action.cbxRepTosValue = Box(this, permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 114, 130, 1);
+    Action.TosValueEdit = Edit(this, permit, "TosValueEdit", re, 114, 40, 1);
+
+    auto* other = Group(this, pnlEditor, "grpOther", "Other", 8, 298, 676, 44);
+    AddLabel(other, "Owner", lb, 16);
+    OwnerComboBox = Combo(this, other, "OwnerComboBox", 60, 16, 110);
+    OwnerComboBox->SetEnabled(false);
+
+    DuplicateRefusal = "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.";
+    PermitRefusal = "Permit option must be checked.";
+    DscpTosExclusive = false;
+    HideRxRateRow();
+    Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
+    Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
+    Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
+    Action.RepTosStateComboBox->OnChange = [this](TObject* s) { RepTosStateComboBoxChange(s); };
+    AddCheckButton->OnClick = [this](TObject* s) { CheckButtonClick(s); };
+    CleanCheButton->OnClick = [this](TObject* s) { UncheckButtonClick(s); };
+}
+
+void TPktContentRuleForm::HideRxRateRow() {
+    cbxRxRate->SetVisible(false);
+    RxRateEdit->SetVisible(false);
+    Action.cbxRepTosValue->SetTop(cbxRxRate->Top());
+    Action.TosValueEdit->SetTop(RxRateEdit->Top());
+}
+
+void TPktContentRuleForm::BindFields() {
+    BindPlain(ProfileId, MaskIDEdit);
+    BindPlain(AccessId, AccessEdit);
+    for (int i = 0; i < 4; ++i) {
+        BindPlain(Chunk1Value + 2 * i, edtChunkValue[i]);
+        // Chunk 3 takes any character as typed; only the check on Add and Edit stops it.
+        BindEditField(Request, Chunk1 + 2 * i, i == 2 ? "%s{l8f}" : "%h{l8f}", edtChunkOffset[i], cbxChunkOffset[i]);
+    }
+    BindComboField(Request, EnablePriority, Action.EnablePriorityComboBox, cbxEnablePriority);
+    BindEditField(Request, Priority, "%i{n0x7l1}", Action.PriorityEdit, Action.cbxPriority);
+    BindComboField(Request, ReplacePriority, Action.ReplacePriorityComboBox, Action.cbxReplacePriority);
+    BindComboField(Request, EnableReplaceDscp, Action.EnableReplaceDSCPComboBox, Action.cbxEnableReplaceDSCP);
+    BindEditField(Request, Dscp, "%i{n0x63l2}", Action.DSCPEdit, Action.cbxEnableDSCPValue);
+    BindComboField(Request, Permit, Action.PermitComboBox, Action.cbxPermit);
+    BindPortList(Ports);
+    BindPlain(RowStatus, RowComboBox);
+    RowStatusIndex = RowStatus;
+    BindPlain(OwnerColumn, OwnerComboBox);
+    BindComboField(Request, EnableReplaceTos, Action.RepTosStateComboBox, Action.cbxRepTosState);
+    BindEditField(Request, TosValue, "%i{n0x7l1}", Action.TosValueEdit, Action.cbxRepTosValue);
+    BindEditField(Request, VlanBased, "%i{n1x4094l4}", VLANBasedVIDEdit, VLANBaseChkBox);
+    VlanBasedIndex = VlanBased;
+    BindEditField(Request, MirrorGroup, "%i{l1}", Action.MirrorGroupEdit, Action.cbxMirrorGroup);
+}
+
+void TPktContentRuleForm::ResetOwnFields() {
+    OwnerComboBox->SetText("acl");
+    for (TEdit* edit : edtChunkValue) edit->SetText("");
+}
+
+void TPktContentRuleForm::CheckButtonClick(TObject* /*Sender*/) {
+    for (TCheckBox* box : cbxChunkOffset) box->SetChecked(true);
+    cbxEnablePriority->SetChecked(true);
+    Action.cbxPermit->SetChecked(true);
+    for (TCheckBox* box : {Action.cbxPriority, Action.cbxReplacePriority})
+        if (box->Enabled()) box->SetChecked(true);
+    if (Action.EnableReplaceDSCPComboBox->Text() == "enabled")
+        for (TCheckBox* box : {Action.cbxEnableDSCPValue, Action.cbxEnableReplaceDSCP}) {
+            box->SetEnabled(true);
+            box->SetChecked(true);
+        }
+    if (Action.RepTosStateComboBox->Text() == "enabled")
+        for (TCheckBox* box : {Action.cbxRepTosState, Action.cbxRepTosValue}) {
+            box->SetEnabled(true);
+            box->SetChecked(true);
+        }
+}
+
+void TPktContentRuleForm::UncheckButtonClick(TObject* /*Sender*/) {
+    for (TCheckBox* box : cbxChunkOffset) box->SetChecked(false);
+    for (TCheckBox* box : {cbxEnablePriority, Action.cbxPriority, Action.cbxReplacePriority, Action.cbxPermit,
+                           Action.cbxEnableDSCPValue, Action.cbxEnableReplaceDSCP, Action.cbxRepTosState,
+                           Action.cbxRepTosValue})
+        box->SetChecked(false);
+}
+
+bool TPktContentRuleForm::ValidateInput() {
+    if (!CheckRequired(MaskIDEdit, "IP Rule ID must be set.")) return false;
+    if (!CheckRequired(AccessEdit, "IP Rule Access ID must be set.")) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!cbxChunkOffset[i]->Checked()) continue;
+        TEdit* content = edtChunkOffset[i];
+        if (!CheckRequired(content, "Some checked field is empty")) return false;
+        if (!IsContentText(content->Text())) {
+            if (content->Enabled()) SetActiveControl(content);
+            return false;
+        }
+    }
+    const std::pair<TCheckBox*, TControl*> pairs[] = {
+        {cbxEnablePriority, Action.EnablePriorityComboBox},
+        {Action.cbxPriority, Action.PriorityEdit},
+        {Action.cbxReplacePriority, Action.ReplacePriorityComboBox},
+        {Action.cbxPermit, Action.PermitComboBox},
+        {Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox},
+        {Action.cbxEnableDSCPValue, Action.DSCPEdit},
+    };
+    for (const auto& [box, control] : pairs)
+        if (!CheckRequiredIfChecked(box, control, CheckedEmpty)) return false;
+    if (Action.cbxEnableReplaceDSCP->Checked() && Action.cbxRepTosState->Checked()) {
+        ShowMessage("Only Can Set Replace DSCP or Replace Tos Each Time.");
+        return false;
+    }
+    if (!CheckRequiredIfChecked(Action.cbxMirrorGroup, Action.MirrorGroupEdit, "Some check field is empty!"))
+        return false;
+    if (VLANBaseChkBox->Checked()) return CheckRequired(VLANBasedVIDEdit, "Some check field is empty.");
+    return CheckPortChosen();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Packet content access rules: four 4-byte chunk contents beside the chunk
+// offsets of the rule's profile, the action and where the rule applies.
+#include "forms/acl/AclRuleForm.h"
+
+class TPktContentRuleForm : public TAclRuleForm {
+public:
+    explicit TPktContentRuleForm(TComponent* AOwner);
+
+    TEdit* edtChunkValue[4];
+    TCheckBox* cbxChunkOffset[4];
+    TEdit* edtChunkOffset[4];
+    TCheckBox* cbxEnablePriority;
+    TCheckBox* cbxRxRate;
+    TEdit* RxRateEdit;
+    TComboBox* OwnerComboBox;
+
+    void CheckButtonClick(TObject* Sender);
+    void UncheckButtonClick(TObject* Sender);
+    void HideRxRateRow();
+
+protected:
+    void BindFields() override;
+    bool ValidateFields() override { return true; }
+    bool ValidateInput() override;
+    void ResetOwnFields() override;
+};

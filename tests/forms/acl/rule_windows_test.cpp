@@ -1,0 +1,626 @@
+// The Ethernet and IPv4 rule windows, ingress and egress, over the test
+// agent: the exact SETs of Add and Delete, the refusals with their texts, the
+// place boxes of the egress windows, and rows whose cells hold no number.
+#include "forms/acl/EgressACLEthernetRuleFormUnit.h"
+#include "forms/acl/EgressACLIPV4RuleFormUnit.h"
+#include "forms/acl/EthernetProfileRuleUnit.h"
+#include "forms/acl/IPProfileRuleUnit.h"
+#include "gui/stackingPortUitFormUnit.h"
+#include "kvsnmp/KvSNMPVarDef.h"
+#include "mibdefs/Oid_acl.h"
+#include "mibdefs/Oid_egressacl.h"
+#include "platform/CommandLine.h"
+#include "tests/forms/acl/acl_fixture.h"
+
+#include <functional>
+#include <map>
+
+using namespace acltest;
+using bindtest::PumpUntil;
+using vcl::testing::BoxRecorder;
+
+namespace {
+
+const std::string Eth = "1.3.6.1.4.1.171.12.9.3.1.1";
+const std::string Ip = "1.3.6.1.4.1.171.12.9.3.2.1";
+const std::string EgressEth = "1.3.6.1.4.1.171.12.89.3.1.1";
+const std::string EgressIp = "1.3.6.1.4.1.171.12.89.3.2.1";
+
+// 96 octets with the given port indexes set.
+Value Ports(std::initializer_list<int> indexes) {
+    std::string octets(96, '\0');
+    for (int n : indexes)
+        octets[size_t(n / 8)] = char(uint8_t(octets[size_t(n / 8)]) | (0x80 >> (n % 8)));
+    return Value::OctetString(octets);
+}
+
+int ColumnOf(const KvSNMPVarDef& def) {
+    const std::string oid = def.Oid;
+    return std::stoi(oid.substr(oid.rfind('.') + 1));
+}
+
+using Cells = std::map<int, Value>; // by variable index
+
+class RuleWindows : public AclAgentTest {
+protected:
+    // Rows of a rule table, every column filled by its syntax unless given.
+    void Fill(const KvSNMPVarDef* defs, int rowStatusVar,
+              const std::vector<std::pair<std::string, Cells>>& rows) {
+        const std::string first = defs[0].Oid;
+        Entry = first.substr(0, first.rfind('.'));
+        for (const auto& [index, cells] : rows) {
+            for (int v = 2; defs[v].Oid; ++v) {
+                Value value = Value::Integer(2);
+                if (v == rowStatusVar)
+                    value = Value::Integer(1);
+                else if (defs[v].Syntax == bitlist)
+                    value = Ports({});
+                else if (defs[v].Syntax == ipaddress)
+                    value = Value::IpAddress("10.0.0.9");
+                else if (defs[v].Syntax == macaddress)
+                    value = Value::Hex("0000000000AA");
+                else if (defs[v].Syntax == octetstr)
+                    value = Value::Hex("0FFF");
+                else if (defs[v].Syntax == displaystr)
+                    value = Value::OctetString("x");
+                if (auto it = cells.find(v); it != cells.end()) value = it->second;
+                Agent.set(defs[v].Oid + std::string(".") + index, value);
+            }
+        }
+        Agent.declareRowStatus(Entry, uint32_t(ColumnOf(defs[rowStatusVar])));
+    }
+    template <class W> W* Open() {
+        StartAgent();
+        auto* w = Create<W>(Application);
+        F.reset(w);
+        return w;
+    }
+    void Settle() {
+        ASSERT_TRUE(PumpUntil([&] { return F->DataComplete == 1 && !TFeatureFrame::IsBusy(F->Request); }));
+    }
+    void Read() {
+        Settle();
+        Agent.clearLog();
+    }
+    void Keys(const char* profile, const char* access) {
+        F->MaskIDEdit->SetText(profile);
+        F->AccessEdit->SetText(access);
+    }
+    void Tick(TCheckBox* box, TEdit* edit = nullptr, const std::string& text = "") {
+        box->SetChecked(true);
+        if (edit) edit->SetText(text);
+    }
+    void Permit(const char* action) {
+        F->Action.cbxPermit->SetChecked(true);
+        Choose(F.get(), "PermitComboBox", action);
+    }
+    std::vector<VarBind> AddAndSettle() {
+        F->AddButtonClick(F->AddButton);
+        EXPECT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+        Settle();
+        return OnlySet();
+    }
+    VarBind At(int column, const std::string& index, Value value) {
+        return vb(Entry + "." + std::to_string(column) + "." + index, std::move(value));
+    }
+
+    std::string Entry;
+    std::unique_ptr<TAclRuleForm> F;
+};
+
+// ---- the main paths, exact on the wire
+
+TEST_F(RuleWindows, EthernetAddSendsTheTickedFieldsThePortsAndCreateAndGo) {
+    Fill(EthernetProfileRuleVarDefs, 15,
+         {{"1.1", {{19, Value::Integer(0)}}}, {"1.2", {{19, Value::Integer(0)}}}});
+    auto* w = Open<TEthernetProfileRuleForm>();
+    Read();
+    ASSERT_EQ(F->ListView1->Items()->Count(), 2);
+    Keys("1", "0");
+    Tick(w->cbxSource, w->SourceMACEdit, "001122334455");
+    Permit("permit");
+    auto boxes = w->PortSelector->PortBoxes();
+    ASSERT_EQ(boxes.size(), 768u);
+    boxes[0]->SetChecked(true);  // port 1 of unit 1
+    boxes[66]->SetChecked(true); // port 3 of unit 2
+    F->AddButtonClick(F->AddButton);
+    // The SET and the walk behind it are both out when the click returns.
+    EXPECT_EQ(F->DataComplete, 0);
+    ASSERT_TRUE(Agent.waitForPdus(2, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                             At(4, "1.0", Value::Hex("001122334455")),
+                             At(13, "1.0", Value::Integer(2)),
+                             At(14, "1.0", Ports({0, 66})),
+                             At(15, "1.0", Value::Integer(4)),
+                         }));
+    EXPECT_TRUE(ReadAgainAfterSet(Eth));
+    EXPECT_EQ(F->MaskIDEdit->Text(), "");
+}
+
+TEST_F(RuleWindows, EthernetVlanBasedRuleSendsItsVidInPlaceOfThePorts) {
+    Fill(EthernetProfileRuleVarDefs, 15, {{"1.1", {{19, Value::Integer(0)}}}});
+    auto* w = Open<TEthernetProfileRuleForm>();
+    Read();
+    Keys("1", "0");
+    w->VLANBaseChkBox->SetChecked(true);
+    for (TCheckBox* b : w->PortSelector->PortBoxes())
+        ASSERT_TRUE(b->Checked());
+    EXPECT_FALSE(w->PortSelector->Enabled());
+    w->VLANBasedVIDEdit->SetText("10");
+    Tick(w->cbxEtherType, w->EthTypeEdit, "800");
+    w->RuleVLANcbx->SetChecked(true);
+    Tick(w->cbxVLANMask, w->VLANMaskEdit, "FFF");
+    Permit("deny");
+    EXPECT_EQ(AddAndSettle(), (std::vector<VarBind>{
+                                  At(7, "1.0", Value::Hex("0800")),
+                                  At(13, "1.0", Value::Integer(1)),
+                                  At(15, "1.0", Value::Integer(4)),
+                                  At(20, "1.0", Value::Integer(10)),
+                                  At(22, "1.0", Value::Hex("0FFF")),
+                              }));
+
+    // Unticking "VLAN" shuts the mask field but leaves it ticked: not written.
+    Agent.clearLog();
+    Keys("1", "9");
+    w->VLANBaseChkBox->SetChecked(true);
+    w->VLANBasedVIDEdit->SetText("10");
+    w->RuleVLANcbx->SetChecked(true);
+    Tick(w->cbxVLANMask, w->VLANMaskEdit, "FFF");
+    w->RuleVLANcbx->SetChecked(false);
+    EXPECT_TRUE(w->cbxVLANMask->Checked());
+    EXPECT_FALSE(w->cbxVLANMask->Enabled());
+    Permit("deny");
+    EXPECT_EQ(AddAndSettle(), (std::vector<VarBind>{
+                                  At(13, "1.9", Value::Integer(1)),
+                                  At(15, "1.9", Value::Integer(4)),
+                                  At(20, "1.9", Value::Integer(10)),
+                              }));
+}
+
+TEST_F(RuleWindows, IPv4AddSendsItsFieldsInListOrder) {
+    Fill(IPProfileRuleVarDefs, 22, {{"2.1", {{26, Value::Integer(0)}}}});
+    auto* w = Open<TIPProfileRuleForm>();
+    Read();
+    Keys("2", "5");
+    Tick(w->cbxSourceIP, w->SourceIPEdit, "10.0.0.1");
+    Tick(w->cbxSourceIPMask, w->SourceIPMaskEdit, "255.255.255.0");
+    w->cbxProtocol->SetChecked(true);
+    Choose(w, "ProtocolComboBox", "tcp");
+    EXPECT_TRUE(w->cbxDestPort->Enabled());
+    EXPECT_TRUE(w->cbxFBs->Enabled());
+    EXPECT_FALSE(w->cbxType->Enabled());
+    Tick(w->cbxDestPort, w->DestPortEdit, "80");
+    Permit("permit");
+    w->PortSelector->PortBoxes()[0]->SetChecked(true);
+    EXPECT_EQ(AddAndSettle(), (std::vector<VarBind>{
+                                  At(4, "2.5", Value::IpAddress("10.0.0.1")),
+                                  At(7, "2.5", Value::Integer(4)),
+                                  At(11, "2.5", Value::Integer(80)),
+                                  At(20, "2.5", Value::Integer(2)),
+                                  At(21, "2.5", Ports({0})),
+                                  At(22, "2.5", Value::Integer(4)),
+                                  At(31, "2.5", Value::IpAddress("255.255.255.0")),
+                              }));
+    EXPECT_TRUE(ReadAgainAfterSet(Ip));
+}
+
+TEST_F(RuleWindows, EgressEthernetAddPutsRowStatusFirstAndOnePlace) {
+    Fill(EgrssEthernetProfileRuleAccessIdVarDefs, 2, {{"2.1", {{11, Value::Integer(0)}}}});
+    auto* w = Open<TEgrssEthernetProfileRuleForm>();
+    Read();
+    Keys("2", "3");
+    Tick(w->cbxSource, w->SourceMACEdit, "001122334455");
+    w->PortChkBox->SetChecked(true);
+    w->PortEdit->SetText("5");
+    Permit("permit");
+    EXPECT_EQ(AddAndSettle(), (std::vector<VarBind>{
+                                  At(3, "2.3", Value::Integer(4)),
+                                  At(6, "2.3", Value::Hex("001122334455")),
+                                  At(13, "2.3", Value::Integer(5)),
+                                  At(15, "2.3", Value::Integer(2)),
+                              }));
+    EXPECT_TRUE(ReadAgainAfterSet(EgressEth));
+}
+
+TEST_F(RuleWindows, EgressIPv4AddPutsRowStatusFirstAndThePort) {
+    Fill(EgressIPv4RuleVarDefs, 2, {{"1.1", {{21, Value::Integer(0)}}}});
+    auto* w = Open<TEgressIPv4RuleForm>();
+    Read();
+    Keys("1", "0");
+    w->PortChkBox->SetChecked(true);
+    w->PortEdit->SetText("5");
+    Permit("permit");
+    EXPECT_EQ(AddAndSettle(), (std::vector<VarBind>{
+                                  At(3, "1.0", Value::Integer(4)),
+                                  At(23, "1.0", Value::Integer(5)),
+                                  At(25, "1.0", Value::Integer(2)),
+                              }));
+    EXPECT_TRUE(ReadAgainAfterSet(EgressIp));
+}
+
+TEST_F(RuleWindows, EthernetEditWithNoBoxTickedWritesTheRowsStatusAndPorts) {
+    Fill(EthernetProfileRuleVarDefs, 15,
+         {{"1.1", {{19, Value::Integer(0)}, {14, Ports({0, 66})}}}, {"1.2", {{19, Value::Integer(10)}}}});
+    Open<TEthernetProfileRuleForm>();
+    Read();
+    vcl::testing::ClickListItem(F->ListView1, 0);
+    F->EditButtonClick(F->EditButton);
+    ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                             At(14, "1.1", Ports({0, 66})),
+                             At(15, "1.1", Value::Integer(1)),
+                         }));
+    // A VLAN-based rule writes its VID in place of the ports.
+    Agent.clearLog();
+    vcl::testing::ClickListItem(F->ListView1, 1);
+    F->EditButtonClick(F->EditButton);
+    ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                             At(15, "1.2", Value::Integer(1)),
+                             At(20, "1.2", Value::Integer(10)),
+                         }));
+}
+
+// ---- Delete: one blocking SET of the row status, then the walk
+
+struct DeleteCase {
+    const char* name;
+    const KvSNMPVarDef* defs;
+    int rowStatusVar;
+    std::function<TAclRuleForm*()> make;
+};
+
+class RuleWindowDelete : public RuleWindows, public testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(RuleWindowDelete, SendsTheRowStatusAloneThenReadsAgain) {
+    const DeleteCase& c = GetParam();
+    Fill(c.defs, c.rowStatusVar, {{"1.1", {}}, {"1.2", {}}});
+    StartAgent();
+    F.reset(c.make());
+    Read();
+    vcl::testing::ClickListItem(F->ListView1, 1);
+    F->DeleteButtonClick(F->DeleteButton);
+    // Sent and answered before the handler returned.
+    EXPECT_EQ(OnlySet(),
+              (std::vector<VarBind>{At(ColumnOf(c.defs[c.rowStatusVar]), "1.2", Value::Integer(6))}));
+    EXPECT_EQ(F->Request->Mode, 1);
+    Settle();
+    EXPECT_TRUE(ReadAgainAfterSet(Entry));
+    EXPECT_EQ(F->ListView1->Items()->Count(), 1);
+    EXPECT_TRUE(F->AddButton->Enabled());
+}
+
+template <class W> std::function<TAclRuleForm*()> Maker() {
+    return [] { return Create<W>(Application); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RuleWindowDelete,
+    testing::Values(DeleteCase{"Ethernet", EthernetProfileRuleVarDefs, 15, Maker<TEthernetProfileRuleForm>()},
+                    DeleteCase{"IPv4", IPProfileRuleVarDefs, 22, Maker<TIPProfileRuleForm>()},
+                    DeleteCase{"EgressEthernet", EgrssEthernetProfileRuleAccessIdVarDefs, 2,
+                               Maker<TEgrssEthernetProfileRuleForm>()},
+                    DeleteCase{"EgressIPv4", EgressIPv4RuleVarDefs, 2, Maker<TEgressIPv4RuleForm>()}),
+    [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
+
+// ---- refusals: the exact texts, nothing sent
+
+struct Refusal {
+    const char* name;
+    std::function<void(TAclRuleForm*)> setUp;
+    const char* message; // "" for a refusal that only moves the focus
+};
+
+void RefuseEach(RuleWindows* t, TAclRuleForm* f, TestAgent& agent, const std::vector<Refusal>& cases,
+                const std::function<void(TAclRuleForm*)>& valid) {
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        f->ClearEditor();
+        valid(f);
+        c.setUp(f);
+        BoxRecorder boxes;
+        if (*c.message) boxes.Expect(c.message);
+        f->AddButtonClick(f->AddButton);
+        EXPECT_EQ(boxes.Seen.size(), *c.message ? 1u : 0u);
+    }
+    (void)t;
+    EXPECT_TRUE(agent.log().empty());
+}
+
+TEST_F(RuleWindows, EthernetRefusals) {
+    Fill(EthernetProfileRuleVarDefs, 15, {{"1.7", {{19, Value::Integer(0)}}}});
+    auto* w = Open<TEthernetProfileRuleForm>();
+    Read();
+    auto valid = [this, w](TAclRuleForm*) {
+        Keys("1", "8");
+        Permit("permit");
+        w->PortSelector->PortBoxes()[3]->SetChecked(true);
+    };
+    RefuseEach(
+        this, w, Agent,
+        {
+            {"no profile", [&](TAclRuleForm*) { w->MaskIDEdit->SetText(""); }, "Mask ID must be set."},
+            {"no access", [&](TAclRuleForm*) { w->AccessEdit->SetText(""); }, "Access ID must be set."},
+            {"listed pair, typed with zeros", [&](TAclRuleForm*) { Keys("1", "007"); },
+             "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
+            {"permit unticked", [&](TAclRuleForm*) { w->Action.cbxPermit->SetChecked(false); },
+             "'Permit' option must be checked."},
+            {"no port", [&](TAclRuleForm*) { w->PortSelector->UncheckAllPorts(); },
+             "You must choose at least 1 port!"},
+            {"both replace boxes",
+             [&](TAclRuleForm*) {
+                 w->Action.cbxEnableReplaceDSCP->SetChecked(true);
+                 w->Action.cbxRepTosState->SetChecked(true);
+             },
+             "Can not set 'Replace DSCP' or 'Replace Tos' at same time."},
+            {"priority out of range",
+             [&](TAclRuleForm*) {
+                 w->cbxEnablePriority->SetChecked(true);
+                 Choose(w, "EnablePriorityComboBox", "enabled");
+                 Tick(w->Action.cbxPriority, w->Action.PriorityEdit, "9");
+             },
+             "Priority value should between 0-7"},
+            {"VLAN ID ticked and empty",
+             [&](TAclRuleForm*) {
+                 w->RuleVLANcbx->SetChecked(true);
+                 w->cbxVID->SetChecked(true);
+             },
+             "Some check field is empty."},
+        },
+        valid);
+}
+
+TEST_F(RuleWindows, IPv4Refusals) {
+    Fill(IPProfileRuleVarDefs, 22, {{"2.7", {{26, Value::Integer(0)}}}});
+    auto* w = Open<TIPProfileRuleForm>();
+    Read();
+    auto valid = [this, w](TAclRuleForm*) {
+        Keys("2", "8");
+        Permit("permit");
+        w->PortSelector->PortBoxes()[3]->SetChecked(true);
+    };
+    RefuseEach(
+        this, w, Agent,
+        {
+            {"no profile", [&](TAclRuleForm*) { w->IPRuleEdit->SetText(""); }, "Mask ID must be set."},
+            {"listed pair", [&](TAclRuleForm*) { Keys("02", "7"); },
+             "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them."},
+            {"permit unticked", [&](TAclRuleForm*) { w->Action.cbxPermit->SetChecked(false); },
+             "Permit option must be checked."},
+            {"both replace boxes",
+             [&](TAclRuleForm*) {
+                 w->Action.cbxEnableReplaceDSCP->SetChecked(true);
+                 w->Action.cbxRepTosState->SetChecked(true);
+             },
+             "Only Can Set Replace DSCP or Replace Tos Each Time."},
+            {"malformed source address",
+             [&](TAclRuleForm*) { Tick(w->cbxSourceIP, w->SourceIPEdit, "10.0.0"); }, ""},
+            {"malformed source mask",
+             [&](TAclRuleForm*) {
+                 Tick(w->cbxSourceIP, w->SourceIPEdit, "10.0.0.1");
+                 Tick(w->cbxSourceIPMask, w->SourceIPMaskEdit, "255.0.255.0");
+             },
+             ""},
+            {"no port", [&](TAclRuleForm*) { w->PortSelector->UncheckAllPorts(); },
+             "You must choose at least 1 port!"},
+        },
+        valid);
+    EXPECT_EQ(w->ActiveControl(), w->SourceIPMaskEdit);
+}
+
+TEST_F(RuleWindows, EgressRefusalsStateTheSwitchsLimits) {
+    Fill(EgrssEthernetProfileRuleAccessIdVarDefs, 2, {{"2.7", {{11, Value::Integer(0)}}}});
+    auto* w = Open<TEgrssEthernetProfileRuleForm>();
+    Read();
+    auto valid = [this](TAclRuleForm*) {
+        Keys("2", "8");
+        Permit("permit");
+    };
+    RefuseEach(
+        this, w, Agent,
+        {
+            {"no profile", [&](TAclRuleForm*) { w->MaskIDEdit->SetText(""); }, "Profile ID must be set."},
+            {"listed pair", [&](TAclRuleForm*) { Keys("2", "07"); },
+             "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
+            {"group 64", [&](TAclRuleForm*) { Tick(w->cbxPortGroup, w->PortGroupEdit, "64"); },
+             "Port Group should between 1-63"},
+            {"port 385", [&](TAclRuleForm*) { Tick(w->PortChkBox, w->PortEdit, "385"); },
+             "Port should between 1-384"},
+            {"port ticked and empty", [&](TAclRuleForm*) { w->PortChkBox->SetChecked(true); },
+             "Some check field is empty."},
+            {"DSCP value 64",
+             [&](TAclRuleForm*) {
+                 w->Action.cbxEnableReplaceDSCP->SetChecked(true);
+                 Choose(w, "EnableReplaceDSCPComboBox", "enabled");
+                 Tick(w->Action.cbxEnableDSCPValue, w->Action.DSCPEdit, "64");
+             },
+             "Replace DSCP Value should between 0-63"},
+        },
+        valid);
+}
+
+TEST_F(RuleWindows, WhileReadingRefreshAddAndEditRefuseButIPv4AddGoesOn) {
+    struct Case {
+        const char* name;
+        const KvSNMPVarDef* defs;
+        int rowStatusVar;
+        std::function<TAclRuleForm*()> make;
+        bool addWaits;
+    };
+    const Case cases[] = {
+        {"Ethernet", EthernetProfileRuleVarDefs, 15, Maker<TEthernetProfileRuleForm>(), true},
+        {"IPv4", IPProfileRuleVarDefs, 22, Maker<TIPProfileRuleForm>(), false},
+        {"EgressEthernet", EgrssEthernetProfileRuleAccessIdVarDefs, 2, Maker<TEgrssEthernetProfileRuleForm>(),
+         true},
+        {"EgressIPv4", EgressIPv4RuleVarDefs, 2, Maker<TEgressIPv4RuleForm>(), true},
+    };
+    bool started = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(c.defs, c.rowStatusVar, {{"1.1", {}}});
+        if (!started) StartAgent();
+        started = true;
+        // Slow answers keep the first walk out.
+        Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext).times(1));
+        F.reset(c.make());
+        ASSERT_EQ(F->DataComplete, 0);
+        BoxRecorder boxes;
+        const int refusals = c.addWaits ? 3 : 2;
+        for (int i = 0; i < refusals; ++i)
+            boxes.Expect("Get data not complete.");
+        if (!c.addWaits) boxes.Expect("Mask ID must be set."); // Add goes on to its checks
+        F->GetButtonClick(F->GetButton);
+        F->EditButtonClick(F->EditButton);
+        F->AddButtonClick(F->AddButton);
+        EXPECT_EQ(boxes.Seen.size(), size_t(refusals + (c.addWaits ? 0 : 1)));
+        Settle();
+        EXPECT_EQ(SetCount(), 0u);
+        F.reset();
+        Agent.clearLog();
+    }
+}
+
+// ---- the egress place boxes exclude each other
+
+TEST_F(RuleWindows, EgressPlaceBoxesExcludeEachOther) {
+    Fill(EgressIPv4RuleVarDefs, 2, {{"1.1", {}}});
+    auto* w = Open<TEgressIPv4RuleForm>();
+    Read();
+    struct Place {
+        const char* name;
+        TCheckBox* box;
+        TEdit* edit;
+    };
+    const Place places[] = {{"VLAN-based VID", w->VLANBaseChkBox, w->VLANBasedVIDEdit},
+                            {"Port", w->PortChkBox, w->PortEdit},
+                            {"Port Group", w->cbxPortGroup, w->PortGroupEdit}};
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        for (const Place& q : places)
+            q.edit->SetText(q.edit->Enabled() ? "3" : "");
+        p.box->SetChecked(true);
+        EXPECT_TRUE(p.edit->Enabled());
+        for (const Place& q : places) {
+            if (q.box == p.box) continue;
+            EXPECT_FALSE(q.box->Enabled()) << q.name;
+            EXPECT_FALSE(q.box->Checked()) << q.name;
+            EXPECT_FALSE(q.edit->Enabled()) << q.name;
+            EXPECT_EQ(q.edit->Text(), "") << q.name;
+        }
+        p.box->SetChecked(false);
+        for (const Place& q : places)
+            if (q.box != p.box) EXPECT_TRUE(q.box->Enabled()) << q.name;
+    }
+    // "deny" shuts the time range edit (Tag 1); ticking "Time Range" opens it again.
+    Permit("deny");
+    EXPECT_FALSE(w->TimeRangeEdit->Enabled());
+    w->cbxTimeRange->SetChecked(true);
+    EXPECT_TRUE(w->TimeRangeEdit->Enabled());
+    // The user value opens with a protocol ID.
+    w->cbxProtocol->SetChecked(true);
+    Choose(w, "ProtocolComboBox", "protocolId");
+    w->cbxProtocolID->SetChecked(true);
+    w->cbxProtocolID->SetChecked(false);
+    EXPECT_FALSE(w->cbxUser->Enabled());
+    EXPECT_FALSE(w->UserEdit->Enabled());
+    w->cbxProtocolID->SetChecked(true);
+    EXPECT_TRUE(w->cbxUser->Enabled());
+    EXPECT_TRUE(w->UserEdit->Enabled());
+}
+
+// ---- selection: a cell with no number is out of range, and the handler goes on
+
+TEST_F(RuleWindows, ACellWithoutANumberLeavesItsPlaceUnticked) {
+    Fill(EgressIPv4RuleVarDefs, 2,
+         {{"1.1", {{21, Value::Null()}, {22, Value::Null()}, {23, Value::Integer(7)}}},
+          {"1.2", {{21, Value::Integer(0)}, {22, Value::Integer(5)}, {23, Value::Integer(0)}}}});
+    auto* w = Open<TEgressIPv4RuleForm>();
+    Read();
+    ASSERT_EQ(F->ListView1->Items()->Count(), 2);
+    EXPECT_EQ(Cell(F->ListView1, 0, 22), "(NULL)");
+    vcl::testing::ClickListItem(F->ListView1, 1);
+    EXPECT_TRUE(w->PortChkBox->Checked());
+    // The row's place alone stays open once the closing place rules have run.
+    EXPECT_FALSE(w->cbxPortGroup->Enabled());
+    EXPECT_FALSE(w->VLANBaseChkBox->Enabled());
+    vcl::testing::ClickListItem(F->ListView1, 0);
+    EXPECT_FALSE(w->VLANBaseChkBox->Checked());
+    EXPECT_FALSE(w->PortChkBox->Checked());
+    // The handler went on past the two cells: the group is the row's place.
+    EXPECT_TRUE(w->cbxPortGroup->Checked());
+    EXPECT_EQ(w->PortGroupEdit->Text(), "7");
+    EXPECT_TRUE(w->PortGroupEdit->Enabled());
+    EXPECT_FALSE(w->PortEdit->Enabled());
+    // Edit stays in edit mode with its values.
+    Permit("permit");
+    F->EditButtonClick(F->EditButton);
+    ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                             At(3, "1.1", Value::Integer(1)),
+                             At(24, "1.1", Value::Integer(7)),
+                             At(25, "1.1", Value::Integer(2)),
+                         }));
+    EXPECT_TRUE(F->EditButton->Enabled());
+    EXPECT_EQ(w->PortGroupEdit->Text(), "7");
+}
+
+TEST_F(RuleWindows, IngressSelectionTicksVlanBasedOnlyForAVid) {
+    Fill(EthernetProfileRuleVarDefs, 15,
+         {{"1.1", {{19, Value::Null()}, {14, Ports({0})}}},
+          {"1.2", {{19, Value::Integer(10)}, {14, Ports({0, 1})}}},
+          {"1.3", {{19, Value::Integer(4095)}, {14, Ports({0})}}}});
+    auto* w = Open<TEthernetProfileRuleForm>();
+    Read();
+    const std::pair<int, bool> rows[] = {{1, true}, {0, false}, {1, true}, {2, false}};
+    for (const auto& [row, vlanBased] : rows) {
+        SCOPED_TRACE(row);
+        vcl::testing::ClickListItem(F->ListView1, row);
+        EXPECT_EQ(w->VLANBaseChkBox->Checked(), vlanBased);
+        EXPECT_EQ(w->PortSelector->Enabled(), !vlanBased);
+        EXPECT_FALSE(F->AddButton->Enabled());
+        // A port rule shows its own ports, also right after a VLAN-based one.
+        const auto boxes = w->PortSelector->PortBoxes();
+        EXPECT_TRUE(boxes[0]->Checked());
+        EXPECT_EQ(boxes[1]->Checked(), vlanBased);
+    }
+}
+
+// ---- Check All
+
+TEST_F(RuleWindows, CheckAllTicksTheVlanSwitchToo) {
+    Fill(IPProfileRuleVarDefs, 22, {{"2.1", {}}});
+    auto* w = Open<TIPProfileRuleForm>();
+    Read();
+    F->AddCheckButtonClick(F->AddCheckButton);
+    EXPECT_TRUE(w->RuleVLANcbx->Checked());
+    EXPECT_TRUE(w->cbxVID->Checked());
+    EXPECT_TRUE(w->cbxVlanName->Checked());
+    EXPECT_EQ(w->CheckButton->Name(), "CheckButton");
+    F->CleanCheButtonClick(F->CleanCheButton);
+    EXPECT_FALSE(w->RuleVLANcbx->Checked());
+    EXPECT_FALSE(w->cbxVID->Checked());
+}
+
+TEST_F(RuleWindows, ARefusedAddIsShownUnderTheProgramsName) {
+    Fill(EgrssEthernetProfileRuleAccessIdVarDefs, 2, {{"2.1", {}}});
+    auto* w = Open<TEgrssEthernetProfileRuleForm>();
+    Read();
+    Agent.faults().add(Fault::error(4 /* readOnly */, 1).on(PduType::Set));
+    Keys("2", "3");
+    Permit("deny");
+    const char* const argv[] = {"/opt/vqr/bin/VQRManager"};
+    SetCommandLine(1, argv);
+    BoxRecorder boxes;
+    boxes.ExpectContaining("");
+    w->AddButtonClick(w->AddButton);
+    Settle();
+    SetCommandLine(0, nullptr);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Seen[0].Caption, "VQRManager");
+}
+
+} // namespace
