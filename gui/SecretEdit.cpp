@@ -2,10 +2,12 @@
 
 #include "gui/AccessMarkGuard.h"
 #include "gui/GUIGenerator.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "vcl/StdCtrls.h"
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace {
 
@@ -24,6 +26,10 @@ bool IsSecretLabel(const std::string& label) {
         if (l.find(word) != std::string::npos) return true;
     for (const char* word : {"auth key", "priv key", "authkey", "privkey", "encryption key", "shared key"})
         if (l.find(word) != std::string::npos) return true;
+    // "Authentication Key" (OSPF, RADIUS) is key material; its "Key ID" is a number.
+    const bool id = l.size() >= 3 && l.compare(l.size() - 3, 3, " id") == 0;
+    for (const char* word : {"authentication key", "privacy key"})
+        if (l.find(word) != std::string::npos && !id) return true;
     return false;
 }
 
@@ -52,4 +58,19 @@ void ForgetSecretRetype(TEdit* edit) {
 
 std::string MaskedCellText(const std::string& value) {
     return value.empty() ? std::string() : std::string(8, '*');
+}
+
+void MaskSecretColumns(KvSNMPRequest2Edits* request) {
+    if (!request) return;
+    const KvSNMPVarList& list = request->Request.VarList;
+    std::set<int> secret;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (IsSecretLabel(list.GetVar(i)->Label)) secret.insert(i);
+    if (secret.empty()) {
+        request->ListCellText = nullptr;
+        return;
+    }
+    request->ListCellText = [secret](int varIndex, const std::string& value) {
+        return secret.count(varIndex) ? MaskedCellText(value) : value;
+    };
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class TAccessMarkGuard;
+class KvSNMPRequest2Edits;
 class TEdit;
 class TEditsPanel;
 class TListView;
@@ -25,3 +26,8 @@ void LeaveOutUnlessRetyped(TAccessMarkGuard& marks, int index, const TEdit* edit
 void ForgetSecretRetype(TEdit* edit);
 // The text a list cell of a secret column shows in place of its value.
 std::string MaskedCellText(const std::string& value);
+
+// Masks the list cells of every secret variable of the request's list; the
+// request keeps the values themselves for the row it reads back. Call it
+// once the variable list is set, before the first read.
+void MaskSecretColumns(KvSNMPRequest2Edits* request);

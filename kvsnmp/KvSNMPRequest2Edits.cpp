@@ -165,6 +165,7 @@ void KvSNMPRequest2Edits::BeforeGet() {
     if (TListView* view = ListView.Get()) {
         BuildColumns();
         view->Items()->Clear();
+        FRowValues.clear();
     }
     if (BeforeGetHook) BeforeGetHook();
 }
@@ -285,16 +286,25 @@ void KvSNMPRequest2Edits::AddListRow() {
         ~Update() { Cells->EndUpdate(); }
     } update{cells};
     cells->BeginUpdate();
+    std::vector<std::string> values;
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         const KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
         // A placeholder is shown as it is, not read as a bitmap.
-        const std::string cell = var->Syntax == bitlist && !KvIsPlaceholder(var->Value)
-                                     ? BitmapToPortList(var->Value, true)
-                                     : var->Value;
+        std::string cell = var->Syntax == bitlist && !KvIsPlaceholder(var->Value) ? BitmapToPortList(var->Value, true)
+                                                                                 : var->Value;
+        if (ListCellText) {
+            values.push_back(cell);
+            cell = ListCellText(columns[pos], cell);
+        }
         if (pos == 0)
             item->SetCaption(cell);
         else
             cells->Add(cell);
+    }
+    if (ListCellText) {
+        std::vector<std::string>& kept = FRowValues[item];
+        kept = std::move(values);
+        item->Data = &kept;
     }
 }
 
@@ -303,9 +313,16 @@ void KvSNMPRequest2Edits::SelectedRowToValues() {
     TListItem* item = view ? view->Selected() : nullptr;
     if (!item) return;
     const std::vector<int> columns = ColumnOrder();
+    const auto found = FRowValues.find(item);
+    const std::vector<std::string>* kept =
+        found != FRowValues.end() && item->Data == &found->second && found->second.size() == columns.size()
+            ? &found->second
+            : nullptr;
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
-        const std::string& cell = pos == 0 ? item->Caption() : item->SubItems()->Strings(int(pos) - 1);
+        const std::string& cell = kept                ? (*kept)[pos]
+                                  : pos == 0         ? item->Caption()
+                                                     : item->SubItems()->Strings(int(pos) - 1);
         var->Value = var->Syntax == bitlist ? BitmapFromCell(cell) : cell;
     }
 }

@@ -8,6 +8,7 @@
 #include "vcl/ComCtrls.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ public:
     std::function<void()> AfterSetHook;
     TLVSelectItemEvent SavedOnSelectItem;
     TComponentRef<TListView> ListView;
+    // The text a list cell shows for a variable's value (a masked secret,
+    // say); empty: the value itself. With it set the request keeps each row's
+    // values apart from the cells, and reading the selected row back takes
+    // the values, never the texts shown.
+    std::function<std::string(int varIndex, const std::string& value)> ListCellText;
     std::vector<std::unique_ptr<KvControlBinding>> Bindings;
     std::unique_ptr<KvEditConstraint> Constraint;
     bool EnableOnSelect = true;
@@ -92,4 +98,8 @@ private:
     // typed into an edit takes its width from there when the text is empty.
     std::vector<std::string> FPreparedFrom;
     std::vector<int> FColumnOrder;
+    // The values of the rows this request added while ListCellText was set,
+    // in column order. An item points at its own entry through Data, so an
+    // item that merely took a deleted row's address is never matched.
+    std::map<const TListItem*, std::vector<std::string>> FRowValues;
 };

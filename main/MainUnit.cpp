@@ -366,6 +366,8 @@ void TMainForm::RunPanelRebuild() {
     TPanelWork work(this);
     ClosePanelForms();
     CreateFrontPanels();
+    // Building the first view put the views' own width back, as after a refresh.
+    if (PanelCount > 4) UseScrollingLayout();
 }
 
 TFrontPanelForm* TMainForm::NewPanelView(int modelIndex) {

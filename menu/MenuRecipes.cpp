@@ -54,6 +54,7 @@ KvSNMPRequest2Edits* NewRequest(TRequestList& requests, TConfigForm* window, con
         KvSNMPVarList list(defs, static_cast<uint8_t>(itemType), keys);
         request->Request.VarList = list;
     }
+    MaskSecretColumns(request);
     for (const TAdjustment& a : steps)
         if (a.Kind == TAdjustKind::TimeOut) request->Request.Timeout = a.Number;
     return request;

@@ -4,6 +4,8 @@
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_bridge.h"
 
+#include <algorithm>
+
 using namespace listwindow;
 
 TGARPForm* GARPForm = nullptr;
@@ -24,11 +26,18 @@ TGARPForm::TGARPForm(TComponent* AOwner) : TForm(AOwner) {
     const char* labels[3] = {"GARP Join Time           (100-100000)", "GARP Leave Time       (100-100000)",
                              "GARP Leave All Time   (100-100000)"};
     const char* names[3] = {"GarpJoinTime", "GarpLeaveTime", "GarpLeaveAllTime"};
+    // The labels' blanks aligned the ranges in the designed font; the edits
+    // start clear of the widest label in the font in use.
+    int labelsRight = 0;
+    for (int k = 0; k < 3; ++k) {
+        TLabel* label = AddLabel(EditorPanel, std::string(names[k]) + "Label", labels[k], 12, 15 + 28 * k);
+        labelsRight = std::max(labelsRight, label->Left() + label->Width());
+    }
+    const int left = std::max(210, labelsRight + 8);
     TEdit* edits[3];
     for (int k = 0; k < 3; ++k) {
-        AddLabel(EditorPanel, std::string(names[k]) + "Label", labels[k], 12, 15 + 28 * k);
-        edits[k] = AddEdit(EditorPanel, names[k], 210, 12 + 28 * k, 80);
-        AddLabel(EditorPanel, std::string(names[k]) + "Unit", "Milliseconds", 300, 15 + 28 * k);
+        edits[k] = AddEdit(EditorPanel, names[k], left, 12 + 28 * k, 80);
+        AddLabel(EditorPanel, std::string(names[k]) + "Unit", "Milliseconds", left + 90, 15 + 28 * k);
     }
     GarpJoinTime = edits[0];
     GarpLeaveTime = edits[1];

@@ -4,6 +4,8 @@
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_lldp.h"
 
+#include <algorithm>
+
 using namespace listwindow;
 
 TLLDPLocSysDataForm* LLDPLocSysDataForm = nullptr;
@@ -45,10 +47,15 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(TComponent* AOwner) : TForm(AOwner) {
                             "Local System Description",
                             "Local System Capabilities Supported",
                             "Local System Capabilities Enabled"};
-    for (int k = 0; k < 6; ++k)
-        AddLabel(this, "Label" + std::to_string(k + 1), labels[k], 10, 14 + 28 * k);
-    const int left = 205;
-    const int width = 145;
+    int labelsRight = 0;
+    for (int k = 0; k < 6; ++k) {
+        TLabel* label = AddLabel(this, "Label" + std::to_string(k + 1), labels[k], 10, 14 + 28 * k);
+        labelsRight = std::max(labelsRight, label->Left() + label->Width());
+    }
+    // The values start clear of the widest label at the font in use and end
+    // before the button column.
+    const int left = std::max(205, labelsRight + 8);
+    const int width = std::min(145, ClientWidth() - column->Width() - 8 - left);
     subtypeText = AddStaticText(this, "subtypeText", left, 13, width);
     IDText = AddStaticText(this, "IDText", left, 41, width);
     sysNameText = AddStaticText(this, "sysNameText", left, 69, width);
@@ -104,5 +111,8 @@ void TLLDPLocSysDataForm::FormClose(TObject*, TCloseAction&) {
 void TLLDPLocSysDataForm::ShowCapabilities() {
     CapSupportEdit->SetText(DecodeBitNames(tempText1->Caption(), LLDPLocalCapabilityNames));
     capEnableEdit->SetText(DecodeBitNames(tempText2->Caption(), LLDPLocalCapabilityNames));
+    // Long lists show from their first name.
+    CapSupportEdit->SetSelStart(0);
+    capEnableEdit->SetSelStart(0);
     sysNameText->SetHint(SystemNameHint(sysNameText->Caption()));
 }

@@ -353,6 +353,61 @@ TEST_F(MenuRecipes, FeatureRecipeSetsAndClearsItsPointer) {
     McastProxyGroupType = 0;
 }
 
+// Rows whose tables sit in the definition modules under other names read them:
+// the 802.3ad aggregator rows under the registered LAG arc (as the aggregation
+// port window), the others in the modules' column order.
+TEST_F(MenuRecipes, RowsReadTheirDefinitionTables) {
+    const std::string Lag = "1.2.840.10006.300.43.1.1";
+    const std::string Ospf = "1.3.6.1.4.1.171.11.118.5.3.8.1.";
+    const std::string Aac = "1.3.6.1.4.1.171.12.5.7.";
+    const std::string Mac = "1.3.6.1.4.1.171.12.35.4.1.1.";
+    const std::string Erps = "1.3.6.1.4.1.171.12.78.1.";
+    std::vector<std::string> ospf;
+    for (int column : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23})
+        ospf.push_back(Ospf + std::to_string(column));
+    const struct {
+        const char* handler;
+        PduType type;                     // of the first read
+        std::vector<std::string> objects; // the first read's OIDs
+    } cases[] = {
+        {"AggregatorTable1Click", PduType::GetNext,
+         {Lag + ".1.1.2", Lag + ".1.1.3", Lag + ".1.1.4", Lag + ".1.1.5", Lag + ".1.1.6", Lag + ".1.1.7",
+          Lag + ".1.1.8", Lag + ".1.1.9", Lag + ".1.1.10", Lag + ".1.1.11"}},
+        {"AggregatorPortList1Click", PduType::GetNext, {Lag + ".2.1.1"}},
+        {"InterfaceTable1Click", PduType::GetNext, ospf},
+        {"DatabaseTable1Click", PduType::GetNext, {Mac + "5", Mac + "3"}},
+        {"GlobalSettings8Click", PduType::Get, {Erps + "1.0", Erps + "3.0", Erps + "2.0"}},
+        {"LoginInformation1Click", PduType::Get,
+         {Aac + "1.1.0", Aac + "2.1.0", Aac + "1.2.0", Aac + "2.2.0", Aac + "1.3.0", Aac + "2.3.0", Aac + "1.4.0",
+          Aac + "2.4.0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        const TCommandRow* row = nullptr;
+        for (int i = 0; i < CommandRowCount; ++i)
+            if (std::string(CommandRows[i].Handler) == c.handler) row = &CommandRows[i];
+        ASSERT_NE(row, nullptr);
+        Agent.clearLog();
+        ModalDriver modal;
+        modal.Then([&](TForm* f) {
+            EXPECT_TRUE(ReadDone(static_cast<TConfigForm*>(f), 1, Agent));
+            f->SetModalResult(mrOk);
+        });
+        RunCommandRow(Form.get(), *row);
+        EXPECT_EQ(modal.Shown(), 1);
+        const auto reads = Agent.log(c.type);
+        ASSERT_FALSE(reads.empty());
+        std::vector<Oid> oids;
+        for (const VarBind& v : reads[0].varbinds)
+            oids.push_back(v.oid);
+        std::vector<Oid> expected;
+        for (const std::string& object : c.objects)
+            expected.push_back(parseOid(object));
+        EXPECT_EQ(oids, expected);
+    }
+    EXPECT_EQ(ConfigFormsAlive(), 0);
+}
+
 TEST_F(MenuRecipes, RefreshAnsweredWithCancelDoesNothing) {
     BoxRecorder boxes;
     boxes.Expect("Refresh panel may take a long time. Are you sure?", mrCancel);

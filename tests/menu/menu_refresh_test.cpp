@@ -171,4 +171,26 @@ TEST_F(MenuRefresh, RefreshThatFindsFiveUnitsScrollsWidenedOnce) {
     }
 }
 
+// The PoE button's rebuild, posted from the view it destroys, ends in the same
+// scrolling layout as a refresh does.
+TEST_F(MenuRefresh, PoEModeRebuildKeepsTheScrollingLayout) {
+    AddTwoUnits();
+    TMainForm* f = Start();
+    ASSERT_EQ(Views(), 5);
+    const TLayout first = LayoutOf(f);
+    ASSERT_TRUE(first.Scrolls);
+    TFrontPanelForm* poe = nullptr;
+    for (int i = 0; i < Views() && !poe; ++i) {
+        auto* v = static_cast<TFrontPanelForm*>(f->PanelForms->Items(i));
+        if (v->ModeRequest) poe = v;
+    }
+    ASSERT_NE(poe, nullptr) << "no view with the PoE LED mode";
+    const auto* before = f->PanelForms->Items(0);
+    Agent.clearLog();
+    poe->PoEButtonImageClick(poe);
+    EXPECT_EQ(Agent.log(PduType::Set).size(), 1u);
+    ASSERT_TRUE(bindtest::PumpUntil([&] { return Views() == 5 && f->PanelForms->Items(0) != before; }));
+    EXPECT_EQ(LayoutOf(f), first);
+}
+
 } // namespace

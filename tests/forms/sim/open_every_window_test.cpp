@@ -1,5 +1,6 @@
 // Every feature window opened as its menu command opens it, on the simulated
-// switch: the first read ends with "Ok!" and no error, the list and its
+// switch: the first read ends with "Ok!" and no error, no label runs under
+// the value beside it, the list and its
 // sample counter show the rows the switch holds, a row is clicked, a picture
 // is written under the test output folder, and the window closes through
 // its own close step with nothing left outstanding. A dialog row opens the
@@ -263,6 +264,27 @@ std::string StatusText(TForm* form) {
     return std::string();
 }
 
+// Labels that run under a value beside them at the font in use: "label over control" each.
+std::vector<std::string> LabelsUnderValues(TForm* form) {
+    std::vector<std::string> found;
+    auto overlap = [](TControl* a, TControl* b) {
+        return a->Left() < b->Left() + b->Width() && b->Left() < a->Left() + a->Width() &&
+               a->Top() < b->Top() + b->Height() && b->Top() < a->Top() + a->Height();
+    };
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        auto* label = dynamic_cast<TLabel*>(form->Components(i));
+        if (!label || !label->Visible() || label->Caption().empty()) continue;
+        for (int j = 0; j < form->ComponentCount(); ++j) {
+            auto* value = dynamic_cast<TControl*>(form->Components(j));
+            const bool isValue = dynamic_cast<TEdit*>(value) || dynamic_cast<TComboBox*>(value) ||
+                                 dynamic_cast<TStaticText*>(value);
+            if (isValue && value->Visible() && value->Parent() == label->Parent() && overlap(label, value))
+                found.push_back(label->Name() + " over " + value->Name());
+        }
+    }
+    return found;
+}
+
 std::string CellText(TListView* view, int row, int column) {
     TListItem* item = view->Items()->Item(row);
     return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
@@ -341,6 +363,7 @@ TEST_P(OpenEveryWindow, ReadsShowsAndClosesCleanly) {
                 EXPECT_EQ(counter->Caption(), std::to_string(row.Rows));
             }
         }
+        EXPECT_EQ(LabelsUnderValues(f), std::vector<std::string>{});
         if (list && row.Cell && list->Items()->Count() > 0) {
             EXPECT_EQ(CellText(list, 0, row.Column), row.Cell);
         }
