@@ -511,8 +511,11 @@ TEST_F(RuleWindows, EgressPlaceBoxesExcludeEachOther) {
             EXPECT_EQ(q.edit->Text(), "") << q.name;
         }
         p.box->SetChecked(false);
-        for (const Place& q : places)
-            if (q.box != p.box) EXPECT_TRUE(q.box->Enabled()) << q.name;
+        for (const Place& q : places) {
+            if (q.box != p.box) {
+                EXPECT_TRUE(q.box->Enabled()) << q.name;
+            }
+        }
     }
     // "deny" shuts the time range edit (Tag 1); ticking "Time Range" opens it again.
     Permit("deny");
@@ -566,6 +569,38 @@ TEST_F(RuleWindows, ACellWithoutANumberLeavesItsPlaceUnticked) {
                          }));
     EXPECT_TRUE(F->EditButton->Enabled());
     EXPECT_EQ(w->PortGroupEdit->Text(), "7");
+}
+
+TEST_F(RuleWindows, EgressEditAfterSelectingAnotherRowSendsThatRowsPlaceAlone) {
+    // Rows on a port, a port group and a VLAN, selected one after another:
+    // each Edit carries the selected row's place and none of the others.
+    Fill(EgrssEthernetProfileRuleAccessIdVarDefs, 2,
+         {{"1.1", {{11, Value::Integer(0)}, {12, Value::Integer(5)}, {13, Value::Integer(0)}}},
+          {"1.2", {{11, Value::Integer(0)}, {12, Value::Integer(0)}, {13, Value::Integer(2)}}},
+          {"2.1", {{11, Value::Integer(30)}, {12, Value::Integer(0)}, {13, Value::Integer(0)}}}});
+    Open<TEgrssEthernetProfileRuleForm>();
+    Read();
+    ASSERT_EQ(F->ListView1->Items()->Count(), 3);
+    struct Step {
+        int row;
+        std::string index;
+        int column;
+        int value;
+    };
+    const Step steps[] = {{1, "1.2", 14, 2}, {0, "1.1", 13, 5}, {2, "2.1", 12, 30},
+                          {1, "1.2", 14, 2}, {2, "2.1", 12, 30}, {0, "1.1", 13, 5}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.index);
+        vcl::testing::ClickListItem(F->ListView1, s.row);
+        Agent.clearLog();
+        F->EditButtonClick(F->EditButton);
+        ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+        Settle();
+        EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                                 At(3, s.index, Value::Integer(1)),
+                                 At(s.column, s.index, Value::Integer(s.value)),
+                             }));
+    }
 }
 
 TEST_F(RuleWindows, IngressSelectionTicksVlanBasedOnlyForAVid) {
