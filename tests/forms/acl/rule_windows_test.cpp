@@ -1,6 +1,7 @@
 // The Ethernet and IPv4 rule windows, ingress and egress, over the test
 // agent: the exact SETs of Add and Delete, the refusals with their texts, the
-// place boxes of the egress windows, and rows whose cells hold no number.
+// place boxes of the egress windows, and rows whose cells hold no number;
+// and an Edit on the simulated switch, read back.
 #include "forms/acl/EgressACLEthernetRuleFormUnit.h"
 #include "forms/acl/EgressACLIPV4RuleFormUnit.h"
 #include "forms/acl/EthernetProfileRuleUnit.h"
@@ -11,6 +12,7 @@
 #include "mibdefs/Oid_egressacl.h"
 #include "platform/CommandLine.h"
 #include "tests/forms/acl/acl_fixture.h"
+#include "tests/support/SimulatedSwitch.h"
 
 #include <functional>
 #include <map>
@@ -656,6 +658,68 @@ TEST_F(RuleWindows, ARefusedAddIsShownUnderTheProgramsName) {
     SetCommandLine(0, nullptr);
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_EQ(boxes.Seen[0].Caption, "VQRManager");
+}
+
+// ---- Edit on the simulated switch: the rule rows take what the windows write
+
+class RuleWindowsOnSim : public AclAgentTest {
+protected:
+    static void SetUpTestSuite() {
+        Switch = new SimulatedSwitch;
+        Switch->start();
+    }
+    static void TearDownTestSuite() {
+        delete Switch;
+        Switch = nullptr;
+    }
+    static SimulatedSwitch* Switch;
+};
+SimulatedSwitch* RuleWindowsOnSim::Switch = nullptr;
+
+TEST_F(RuleWindowsOnSim, EditOfAnAddressIsReadBack) {
+    // Every ingress Edit carries the port list; the address fields are MAC
+    // addresses or IPv4 addresses: none of them may be refused.
+    struct Case {
+        const char* name;
+        std::function<TAclRuleForm*()> make;
+        const char* box;
+        const char* edit;
+        const char* text;
+        int column; // list column of the field
+    };
+    const Case cases[] = {
+        {"Ethernet", Maker<TEthernetProfileRuleForm>(), "cbxSource", "SourceMACEdit", "00AABBCCDDEF", 4},
+        {"IPv4", Maker<TIPProfileRuleForm>(), "cbxSourceIP", "SourceIPEdit", "10.9.9.9", 4},
+        {"EgressEthernet", Maker<TEgrssEthernetProfileRuleForm>(), "cbxSource", "SourceMACEdit", "00AABBCCDDEF",
+         5},
+        {"EgressIPv4", Maker<TEgressIPv4RuleForm>(), "cbxSourceIP", "SourceIPEdit", "10.9.9.9", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvtest::UseV1Defaults(300);
+        DefaultSNMPSettings.Device.Port = Switch->port();
+        std::unique_ptr<TAclRuleForm> f(c.make());
+        auto settled = [&] { return f->DataComplete == 1 && !TFeatureFrame::IsBusy(f->Request); };
+        ASSERT_TRUE(PumpUntil(settled));
+        ASSERT_GE(f->ListView1->Items()->Count(), 1);
+        vcl::testing::ClickListItem(f->ListView1, 0);
+        auto* box = dynamic_cast<TCheckBox*>(f->FindComponent(c.box));
+        auto* edit = dynamic_cast<TEdit*>(f->FindComponent(c.edit));
+        ASSERT_TRUE(box && edit);
+        box->SetChecked(true);
+        edit->SetText(c.text);
+        {
+            BoxRecorder boxes; // no failure box
+            f->EditButtonClick(f->EditButton);
+            ASSERT_TRUE(PumpUntil(settled));
+            EXPECT_TRUE(boxes.Seen.empty());
+        }
+        // The walk behind the SET may have gone out before its answer: read again.
+        f->GetButtonClick(f->GetButton);
+        ASSERT_TRUE(PumpUntil(settled));
+        ASSERT_GE(f->ListView1->Items()->Count(), 1);
+        EXPECT_EQ(Cell(f->ListView1, 0, c.column), c.text);
+    }
 }
 
 } // namespace
