@@ -1,8 +1,9 @@
 # Access rules: three per table, ingress and egress (Ethernet, IPv4), in the
 # profiles of acl.py. Ingress rules apply to ports on units 1 and 2, one of
 # them VLAN-based; the egress rules take one place kind each (port, port
-# group, VLAN-based VID). Writable columns keep what a SET gives them; the
-# simulated switch creates no rows.
+# group, VLAN-based VID). Every column keeps what a SET gives it (MAC
+# addresses, port lists and IP addresses too); the simulated switch creates no
+# rows.
 IPV4 = "64"
 
 ACL_RULE = "1.3.6.1.4.1.171.12.9.3"
@@ -11,7 +12,7 @@ EGRESS_RULE = "1.3.6.1.4.1.171.12.89.3"
 
 def rule_row(entry, pid, aid, columns):
     for column, (tag, value) in columns.items():
-        put("%s.%d.%d.%d" % (entry, column, pid, aid), tag, value, writable=tag in (INT, STR))
+        put("%s.%d.%d.%d" % (entry, column, pid, aid), tag, value, writable=True)
 
 
 def port_list(*indexes):

@@ -137,6 +137,37 @@ TEST_F(SimSwitch, WritesArePrivateAndKeptInMemory) {
     EXPECT_EQ(r.out, "." + kUnitEntry + ".9.1 = STRING: \"VQR-7480-28TC\"\n");
 }
 
+struct RuleWriteCase {
+    const char* oid;
+    const char* type; // snmpset's type letter
+    const char* value;
+    const char* readBack;
+};
+
+TEST_F(SimSwitch, AccessRuleRowsTakeMacPortListAndAddressWrites) {
+    // What the rule windows' Edit sends: MAC addresses, port lists, masks and
+    // IPv4 addresses, not only numbers and names.
+    const RuleWriteCase cases[] = {
+        {"1.3.6.1.4.1.171.12.9.3.1.1.4.1.1", "x", "00AABBCCDDEE", "Hex-STRING: 00 AA BB CC DD EE "},
+        {"1.3.6.1.4.1.171.12.9.3.1.1.14.1.1", "x", "40000000", "Hex-STRING: 40 00 00 00 "},
+        {"1.3.6.1.4.1.171.12.9.3.1.1.7.1.2", "x", "86DD", "Hex-STRING: 86 DD "},
+        {"1.3.6.1.4.1.171.12.9.3.2.1.4.1.1", "a", "10.9.9.9", "IpAddress: 10.9.9.9"},
+        {"1.3.6.1.4.1.171.12.9.3.2.1.21.1.1", "x", "C0", "Hex-STRING: C0 "},
+        {"1.3.6.1.4.1.171.12.89.3.1.1.6.1.1", "x", "001122334466", "Hex-STRING: 00 11 22 33 44 66 "},
+        {"1.3.6.1.4.1.171.12.89.3.2.1.7.1.1", "a", "255.255.0.0", "IpAddress: 255.255.0.0"},
+        {"1.3.6.1.4.1.171.12.9.5.1.1.10.1.1", "x", "8000", "Hex-STRING: 80 00 "},
+        {"1.3.6.1.4.1.171.12.9.5.2.1.4.1.1", "a", "10.7.7.7", "IpAddress: 10.7.7.7"},
+    };
+    for (const RuleWriteCase& c : cases) {
+        SCOPED_TRACE(c.oid);
+        ProcessResult r = runNetSnmp("snmpset", target("private"), {c.oid, c.type, c.value}, 2);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(r.out.find("No Such"), std::string::npos) << r.out;
+        r = runNetSnmp("snmpget", target(), {c.oid}, 2);
+        EXPECT_EQ(r.out, std::string(".") + c.oid + " = " + c.readBack + "\n");
+    }
+}
+
 TEST_F(SimSwitch, EveryRecordOfTheDataFileIsReachedByAWalk) {
     // snmpsim finds the next OID by file order: an unsorted file would hide records from walks.
     std::istringstream data(readFile(SimulatedSwitch::dataFile()));

@@ -1,6 +1,7 @@
 // The Ethernet and IPv4 rule windows, ingress and egress, over the test
 // agent: the exact SETs of Add and Delete, the refusals with their texts, the
-// place boxes of the egress windows, and rows whose cells hold no number.
+// place boxes of the egress windows, and rows whose cells hold no number;
+// and an Edit on the simulated switch, read back.
 #include "forms/acl/EgressACLEthernetRuleFormUnit.h"
 #include "forms/acl/EgressACLIPV4RuleFormUnit.h"
 #include "forms/acl/EthernetProfileRuleUnit.h"
@@ -11,6 +12,7 @@
 #include "mibdefs/Oid_egressacl.h"
 #include "platform/CommandLine.h"
 #include "tests/forms/acl/acl_fixture.h"
+#include "tests/support/SimulatedSwitch.h"
 
 #include <functional>
 #include <map>
@@ -511,8 +513,11 @@ TEST_F(RuleWindows, EgressPlaceBoxesExcludeEachOther) {
             EXPECT_EQ(q.edit->Text(), "") << q.name;
         }
         p.box->SetChecked(false);
-        for (const Place& q : places)
-            if (q.box != p.box) EXPECT_TRUE(q.box->Enabled()) << q.name;
+        for (const Place& q : places) {
+            if (q.box != p.box) {
+                EXPECT_TRUE(q.box->Enabled()) << q.name;
+            }
+        }
     }
     // "deny" shuts the time range edit (Tag 1); ticking "Time Range" opens it again.
     Permit("deny");
@@ -568,6 +573,38 @@ TEST_F(RuleWindows, ACellWithoutANumberLeavesItsPlaceUnticked) {
     EXPECT_EQ(w->PortGroupEdit->Text(), "7");
 }
 
+TEST_F(RuleWindows, EgressEditAfterSelectingAnotherRowSendsThatRowsPlaceAlone) {
+    // Rows on a port, a port group and a VLAN, selected one after another:
+    // each Edit carries the selected row's place and none of the others.
+    Fill(EgrssEthernetProfileRuleAccessIdVarDefs, 2,
+         {{"1.1", {{11, Value::Integer(0)}, {12, Value::Integer(5)}, {13, Value::Integer(0)}}},
+          {"1.2", {{11, Value::Integer(0)}, {12, Value::Integer(0)}, {13, Value::Integer(2)}}},
+          {"2.1", {{11, Value::Integer(30)}, {12, Value::Integer(0)}, {13, Value::Integer(0)}}}});
+    Open<TEgrssEthernetProfileRuleForm>();
+    Read();
+    ASSERT_EQ(F->ListView1->Items()->Count(), 3);
+    struct Step {
+        int row;
+        std::string index;
+        int column;
+        int value;
+    };
+    const Step steps[] = {{1, "1.2", 14, 2}, {0, "1.1", 13, 5}, {2, "2.1", 12, 30},
+                          {1, "1.2", 14, 2}, {2, "2.1", 12, 30}, {0, "1.1", 13, 5}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.index);
+        vcl::testing::ClickListItem(F->ListView1, s.row);
+        Agent.clearLog();
+        F->EditButtonClick(F->EditButton);
+        ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+        Settle();
+        EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                                 At(3, s.index, Value::Integer(1)),
+                                 At(s.column, s.index, Value::Integer(s.value)),
+                             }));
+    }
+}
+
 TEST_F(RuleWindows, IngressSelectionTicksVlanBasedOnlyForAVid) {
     Fill(EthernetProfileRuleVarDefs, 15,
          {{"1.1", {{19, Value::Null()}, {14, Ports({0})}}},
@@ -621,6 +658,68 @@ TEST_F(RuleWindows, ARefusedAddIsShownUnderTheProgramsName) {
     SetCommandLine(0, nullptr);
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_EQ(boxes.Seen[0].Caption, "VQRManager");
+}
+
+// ---- Edit on the simulated switch: the rule rows take what the windows write
+
+class RuleWindowsOnSim : public AclAgentTest {
+protected:
+    static void SetUpTestSuite() {
+        Switch = new SimulatedSwitch;
+        Switch->start();
+    }
+    static void TearDownTestSuite() {
+        delete Switch;
+        Switch = nullptr;
+    }
+    static SimulatedSwitch* Switch;
+};
+SimulatedSwitch* RuleWindowsOnSim::Switch = nullptr;
+
+TEST_F(RuleWindowsOnSim, EditOfAnAddressIsReadBack) {
+    // Every ingress Edit carries the port list; the address fields are MAC
+    // addresses or IPv4 addresses: none of them may be refused.
+    struct Case {
+        const char* name;
+        std::function<TAclRuleForm*()> make;
+        const char* box;
+        const char* edit;
+        const char* text;
+        int column; // list column of the field
+    };
+    const Case cases[] = {
+        {"Ethernet", Maker<TEthernetProfileRuleForm>(), "cbxSource", "SourceMACEdit", "00AABBCCDDEF", 4},
+        {"IPv4", Maker<TIPProfileRuleForm>(), "cbxSourceIP", "SourceIPEdit", "10.9.9.9", 4},
+        {"EgressEthernet", Maker<TEgrssEthernetProfileRuleForm>(), "cbxSource", "SourceMACEdit", "00AABBCCDDEF",
+         5},
+        {"EgressIPv4", Maker<TEgressIPv4RuleForm>(), "cbxSourceIP", "SourceIPEdit", "10.9.9.9", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvtest::UseV1Defaults(300);
+        DefaultSNMPSettings.Device.Port = Switch->port();
+        std::unique_ptr<TAclRuleForm> f(c.make());
+        auto settled = [&] { return f->DataComplete == 1 && !TFeatureFrame::IsBusy(f->Request); };
+        ASSERT_TRUE(PumpUntil(settled));
+        ASSERT_GE(f->ListView1->Items()->Count(), 1);
+        vcl::testing::ClickListItem(f->ListView1, 0);
+        auto* box = dynamic_cast<TCheckBox*>(f->FindComponent(c.box));
+        auto* edit = dynamic_cast<TEdit*>(f->FindComponent(c.edit));
+        ASSERT_TRUE(box && edit);
+        box->SetChecked(true);
+        edit->SetText(c.text);
+        {
+            BoxRecorder boxes; // no failure box
+            f->EditButtonClick(f->EditButton);
+            ASSERT_TRUE(PumpUntil(settled));
+            EXPECT_TRUE(boxes.Seen.empty());
+        }
+        // The walk behind the SET may have gone out before its answer: read again.
+        f->GetButtonClick(f->GetButton);
+        ASSERT_TRUE(PumpUntil(settled));
+        ASSERT_GE(f->ListView1->Items()->Count(), 1);
+        EXPECT_EQ(Cell(f->ListView1, 0, c.column), c.text);
+    }
 }
 
 } // namespace
