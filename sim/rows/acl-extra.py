@@ -18,7 +18,7 @@ def ports(*flat):
 
 def rule_row(entry, index, columns):
     for column, (tag, value) in columns.items():
-        put("%s.%d.%s" % (entry, column, index), tag, value, writable=tag in (INT, STR))
+        put("%s.%d.%s" % (entry, column, index), tag, value, writable=tag != COUNTER64)
 
 
 ZERO6 = "00" * 16
