@@ -723,4 +723,46 @@ TEST_F(TpGroupDestination, PortListsShowAsHexInTheListAndAsBoxes) {
     EXPECT_FALSE(w->EgressPorts->PortBoxes()[3]->Checked());
 }
 
+// ---------------------------------------------------------------------------
+// Closing while the agent stays silent: the windows that keep a read gate
+// refuse until the read has timed out; every window then closes without
+// waiting for an answer that never comes and drops its request.
+
+template <class T> class SilentClose : public WindowTest<T> {};
+
+using SilentWindows =
+    testing::Types<TIGMPSnoopingStaticGroupForm, TMLDSnoopingStaticGroupForm, TIGMPMulticastVlanForm,
+                   TmldMulticastVlanForm, TIGMPRouterPortsForm, TMLDRouterProtsForm, TIGMPSnoopingGroupForm,
+                   TMLDSnoopingGroupForm, TIGMPSnoopingForwardingForm, TMLDSnoopingForwardingTableForm,
+                   TIGMPSnoopingDataDrivenLearingGroupForm, TMLDSnoopingDataDrivenLearingGroupForm,
+                   TIGMPSnoopingProxyUpstreamInterfaceForm, TMLDSnoopingProxyUpstreamInterfaceForm,
+                   TMcastProxyGroupForm, TMulticastForwardingInformationForm,
+                   TTpGroupDestinationForwardedForm>;
+TYPED_TEST_SUITE(SilentClose, SilentWindows);
+
+TYPED_TEST(SilentClose, CloseDuringASilentReadDropsTheRequest) {
+    this->Agent.faults().add(Fault::drop().always());
+    TypeParam* w = this->Open("Silent");
+    ASSERT_NE(w->Request, nullptr);
+    ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
+    if (w->Frame.RefuseCloseWhileReading) {
+        {
+            BoxRecorder boxes;
+            boxes.Expect("Get data not complete");
+            EXPECT_FALSE(w->CloseQuery());
+        }
+        ASSERT_TRUE(this->Idle(w->Request));
+        EXPECT_TRUE(w->CloseQuery());
+        // A second read, stopped by the close while it waits.
+        w->Frame.StartRead(w->Request);
+        ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
+    } else {
+        EXPECT_TRUE(w->CloseQuery());
+    }
+    TCloseAction action = caHide;
+    w->FormClose(w, action);
+    EXPECT_EQ(w->Request, nullptr);
+    EXPECT_TRUE(w->Frame.Closing());
+}
+
 } // namespace
