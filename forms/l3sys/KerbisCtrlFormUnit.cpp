@@ -111,7 +111,8 @@ void TKerbisCtrlForm::btnGetClick(TObject*) {
 }
 
 void TKerbisCtrlForm::ChangeSetState(TObject*) {
-    btnSet->SetEnabled(ckRising->Checked() || ckFalling->Checked() || ckAlarm->Checked() || ckMode->Checked());
+    btnSet->SetEnabled(ckRising->Checked() || ckFalling->Checked() || ckAlarm->Checked() ||
+                       ckMode->Checked());
 }
 
 void TKerbisCtrlForm::btnCheckAllClick(TObject*) {

@@ -55,7 +55,7 @@ TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
     AddButton = Button(this, this, "AddButton", "Add", right, 72);
     DeleteButton = Button(this, this, "DeleteButton", "Delete", right, 104);
     Label(this, this, "LabelSamples", "Samples", right + 4, 140);
-    StaticText1 = Counter(this, this, "StaticText1", right + 52, 140);
+    StaticText1 = Counter(this, this, "StaticText1", right + 60, 140);
     btnClose = Button(this, this, "btnClose", "Close", right, 164);
     StatusBar1 = StatusBar(this, "StatusBar1");
 
@@ -168,8 +168,9 @@ void TLoginMethodListForm::AddButtonClick(TObject*) {
     if (name.empty()) return refuse("Name must be set.");
     for (int i = 0; i < ListView1->Items()->Count(); ++i)
         if (ListView1->Items()->Item(i)->Caption() == name)
-            return refuse("Has already a record with the same Login Method List Name. Please Change Login Method "
-                          "List Name.");
+            return refuse(
+                "Has already a record with the same Login Method List Name. Please Change Login Method "
+                "List Name.");
     bool skip = false;
     if (!ConfirmOrder(skip)) return;
     Frame.Guard([&] {

@@ -37,7 +37,8 @@ TSSLManagementForm::TSSLManagementForm(TComponent* AOwner) : TForm(AOwner) {
         combo->Items()->Add("enabled");
         *combos[i] = combo;
     }
-    const auto buttons = Shape.Finish({{"btnGet", "Refresh"}, {"btnSet", "Set"}, {"btn1", "Close"}}, &StatusBar1);
+    const auto buttons =
+        Shape.Finish({{"btnGet", "Refresh"}, {"btnSet", "Set"}, {"btn1", "Close"}}, &StatusBar1);
     btnGet = buttons[0];
     btnSet = buttons[1];
     btn1 = buttons[2];
@@ -111,8 +112,9 @@ void TSSLManagementForm::btnGetClick(TObject*) {
 
 void TSSLManagementForm::btnSetClick(TObject*) {
     Frame.Guard([&] {
-        const std::string texts[] = {cbxSSLVersion->Text(),    edtCacheTimeOut->Text(),  cbxciphersuites1->Text(),
-                                     cbxciphersuites2->Text(), cbxciphersuites3->Text(), cbxciphersuites4->Text()};
+        const std::string texts[] = {cbxSSLVersion->Text(),    edtCacheTimeOut->Text(),
+                                     cbxciphersuites1->Text(), cbxciphersuites2->Text(),
+                                     cbxciphersuites3->Text(), cbxciphersuites4->Text()};
         for (const std::string& text : texts)
             if (text.empty()) {
                 MessageDlg("Some items are empty.", mtWarning, TMsgDlgButtons{mbOK});

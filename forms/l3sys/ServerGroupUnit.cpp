@@ -16,7 +16,8 @@ enum { NameVar = 0, RowStatusVar = 17 };
 const char* const Busy = "Get data not complete";
 
 bool IsDefaultGroup(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     for (const char* d : {"tacacs", "xtacacs", "tacacs+", "tacacs-plus", "radius"})
         if (name == d) return true;
     return false;
@@ -55,7 +56,7 @@ TServerGroupForm::TServerGroupForm(TComponent* AOwner) : TBasicForm(AOwner) {
     EditButton->SetVisible(false);
     DeleteButton = Button(this, this, "DeleteButton", "Delete", right, 72);
     Label(this, this, "LabelSamples", "Samples", right + 4, 108);
-    Static = Counter(this, this, "Static", right + 52, 108);
+    Static = Counter(this, this, "Static", right + 60, 108);
     Closebtn = Button(this, this, "Closebtn", "Close", right, 132);
     StatusBar1 = StatusBar(this, "StatusBar1");
 

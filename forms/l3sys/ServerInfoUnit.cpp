@@ -22,7 +22,7 @@ TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TBasicForm(
     SetCaption("AAC Server Information Table");
     SetBorderStyle(bsSingle);
     SetWidth(700);
-    SetHeight(400);
+    SetHeight(350);
     const int right = 700 - 104;
     const int inner = right - 16;
 
@@ -47,7 +47,7 @@ TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TBasicForm(
     AddButton = Button(this, this, "AddButton", "Add", right, 72);
     DeleteButton = Button(this, this, "DeleteButton", "Delete", right, 104);
     Label(this, this, "LabelSamples", "Samples", right + 4, 140);
-    Static = Counter(this, this, "Static", right + 52, 140);
+    Static = Counter(this, this, "Static", right + 60, 140);
     btnClose = Button(this, this, "btnClose", "Close", right, 164);
     StatusBar1 = StatusBar(this, "StatusBar1");
 
@@ -75,6 +75,8 @@ void TServerInformationForm::FormCreate(TObject*) {
         Request->BindEdits(RetryVar, "%i{n1x255l3}", RetryCEdit);
         Request->BindComboBox(RowStatusVar, RowComboBox);
         MaskSecretEdit(KeyEdit);
+        // The address column's caption is short; its values are not.
+        if (ListView1->Columns()->Count() > 0) ListView1->Columns()->Items(0)->SetWidth(100);
         Frame.ReportTo(Request);
         Frame.BindSampleCounter(ListView1, Static);
         RowComboBox->SetItemIndex(3);
@@ -109,7 +111,8 @@ void TServerInformationForm::Reset() {
 }
 
 void TServerInformationForm::MarkUnwritten(TAccessMarkGuard& marks) {
-    const std::pair<int, TEdit*> settings[] = {{PortVar, PortEdit}, {TimeoutVar, TimeoutEdit}, {RetryVar, RetryCEdit}};
+    const std::pair<int, TEdit*> settings[] = {
+        {PortVar, PortEdit}, {TimeoutVar, TimeoutEdit}, {RetryVar, RetryCEdit}};
     for (const auto& [var, edit] : settings)
         if (edit->Text().empty()) marks.Mark(var);
     // What a read or a click put there is not a new key.
@@ -138,9 +141,11 @@ void TServerInformationForm::AddButtonClick(TObject*) {
     }
     for (int i = 0; i < ListView1->Items()->Count(); ++i) {
         TListItem* item = ListView1->Items()->Item(i);
-        if (item->Caption() == ip && item->SubItems()->Count() > 0 && item->SubItems()->Strings(0) == protocol) {
-            ShowMessage("Has already a record with the same Server IP and Protocol. Please Change Server IP or "
-                        "Protocol.");
+        if (item->Caption() == ip && item->SubItems()->Count() > 0 &&
+            item->SubItems()->Strings(0) == protocol) {
+            ShowMessage(
+                "Has already a record with the same Server IP and Protocol. Please Change Server IP or "
+                "Protocol.");
             if (IPEdit->CanFocus()) IPEdit->SetFocus();
             return;
         }

@@ -27,7 +27,15 @@ protected:
     TLoginMethodListForm* Open(int kind) {
         const std::string& table = kind == 1 ? Login : Enable;
         Agent.set(table + ".2." + NameIndex("default"), Value::Integer(kind == 1 ? 6 : 7));
+        for (int method = 0; method < 4; ++method) {
+            if (method)
+                Agent.set(table + "." + std::to_string(2 + 2 * method) + "." + NameIndex("default"),
+                          Value::Integer(9));
+            Agent.set(table + "." + std::to_string(3 + 2 * method) + "." + NameIndex("default"),
+                      Value::OctetString(""));
+        }
         Agent.set(table + ".10." + NameIndex("default"), Value::Integer(1));
+        Agent.declareRowStatus(table, 10);
         Agent.start();
         formtest::UseAgent(Agent.port());
         Window.reset(Create<TLoginMethodListForm>(Application, kind));
@@ -119,7 +127,8 @@ TEST_F(MethodLists, RefusalsSendNothing) {
         const char* refusal;
     } cases[] = {
         {"", "Name must be set."},
-        {"default", "Has already a record with the same Login Method List Name. Please Change Login Method List Name."},
+        {"default",
+         "Has already a record with the same Login Method List Name. Please Change Login Method List Name."},
     };
     for (const auto& c : cases) {
         w->ListnameEdit->SetText(c.name);

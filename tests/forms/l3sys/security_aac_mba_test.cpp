@@ -43,7 +43,8 @@ protected:
             out.push_back(p.varbinds);
         return out;
     }
-    const std::vector<VarBind> SettingsKeep{vb(Mba + ".1.0", Value::Integer(2)), vb(Mba + ".2.0", Value::Integer(1)),
+    const std::vector<VarBind> SettingsKeep{vb(Mba + ".1.0", Value::Integer(2)),
+                                            vb(Mba + ".2.0", Value::Integer(1)),
                                             vb(Mba + ".8.0", Value::Integer(1))};
 };
 
@@ -58,14 +59,19 @@ TEST_F(MbaSettings, GuestVlanNameIsNeverRenamedInPlace) {
         {"new name: name and ports in one SET",
          "",
          "guest",
-         {{vb(Mba + ".4.0", Value::OctetString("guest")), vb(Mba + ".5.0", Value::OctetString(Ports({1, 2, 3, 4, 9})))}},
+         {{vb(Mba + ".4.0", Value::OctetString("guest")),
+           vb(Mba + ".5.0", Value::OctetString(Ports({1, 2, 3, 4, 9})))}},
          nullptr},
         {"same name: ports only",
          "guest",
          "guest",
          {{vb(Mba + ".5.0", Value::OctetString(Ports({1, 2, 3, 4, 9})))}},
          nullptr},
-        {"another name: refused", "guest", "other", {}, "Can't change the VLAN name,delete previous name first."},
+        {"another name: refused",
+         "guest",
+         "other",
+         {},
+         "Can't change the VLAN name,delete previous name first."},
         {"no name anywhere: no guest SET", "", "", {}, nullptr},
     };
     for (const auto& c : cases) {
@@ -101,9 +107,10 @@ TEST_F(MbaSettings, PasswordIsMaskedAndWrittenOnlyWhenRetyped) {
     w->SetBtn->Click();
     const auto sets = SetVarbinds();
     ASSERT_FALSE(sets.empty());
-    EXPECT_EQ(sets[0], (std::vector<VarBind>{vb(Mba + ".1.0", Value::Integer(2)), vb(Mba + ".2.0", Value::Integer(1)),
-                                             vb(Mba + ".3.0", Value::OctetString("n3w")),
-                                             vb(Mba + ".8.0", Value::Integer(1))}));
+    EXPECT_EQ(sets[0],
+              (std::vector<VarBind>{vb(Mba + ".1.0", Value::Integer(2)), vb(Mba + ".2.0", Value::Integer(1)),
+                                    vb(Mba + ".3.0", Value::OctetString("n3w")),
+                                    vb(Mba + ".8.0", Value::Integer(1))}));
     // The next Set needs a new retype.
     Agent.clearLog();
     w->SetBtn->Click();
@@ -123,6 +130,7 @@ protected:
             Agent.set(Group + ".2." + NameIndex(name), Value::IpAddress("0.0.0.0"));
             Agent.set(Group + ".18." + NameIndex(name), Value::Integer(1));
         }
+        Agent.declareRowStatus(Group, 18);
     }
     TServerGroupForm* OpenRead() {
         TServerGroupForm* w = Open("AAC Server Group Table");
@@ -140,7 +148,8 @@ TEST_F(ServerGroups, AddSendsRowStatusAloneUnderTheName) {
     ASSERT_TRUE(Idle(w->Request));
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Group + ".18.4.103.114.112.50", Value::Integer(4))}));
+    EXPECT_EQ(sets[0].varbinds,
+              (std::vector<VarBind>{vb(Group + ".18.4.103.114.112.50", Value::Integer(4))}));
 }
 
 TEST_F(ServerGroups, DeleteSendsDestroyAloneExceptForDefaultGroups) {
@@ -153,7 +162,8 @@ TEST_F(ServerGroups, DeleteSendsDestroyAloneExceptForDefaultGroups) {
     ASSERT_TRUE(Idle(w->Request));
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Group + ".18." + NameIndex("grp1"), Value::Integer(6))}));
+    EXPECT_EQ(sets[0].varbinds,
+              (std::vector<VarBind>{vb(Group + ".18." + NameIndex("grp1"), Value::Integer(6))}));
 }
 
 TEST_F(ServerGroups, RefusalsSendNothing) {
@@ -197,6 +207,7 @@ TEST_F(ServerGroups, NoSecondWalkWhileOneRuns) {
 class ServerSettings : public WindowTest<TAAASrvCtrlForm> {};
 
 TEST_F(ServerSettings, OneRowStateUnderNameAddressProtocol) {
+    Agent.set(Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4", Value::Integer(1));
     TAAASrvCtrlForm* w = Open("AAC Server Settings Table");
     ASSERT_TRUE(Idle(w->Request));
     Agent.clearLog();
@@ -231,8 +242,9 @@ TEST_F(ServerSettings, OneRowStateUnderNameAddressProtocol) {
     ASSERT_TRUE(Idle(w->Request));
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0].varbinds,
-              (std::vector<VarBind>{vb(Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4", Value::Integer(2))}));
+    EXPECT_EQ(
+        sets[0].varbinds,
+        (std::vector<VarBind>{vb(Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4", Value::Integer(2))}));
     formtest::SavePng(w, "forms_l3sys_aac_server_settings");
 }
 
@@ -245,6 +257,7 @@ protected:
         Agent.set(Host + ".5" + at, Value::Integer(5));
         Agent.set(Host + ".6" + at, Value::Integer(2));
         Agent.set(Host + ".7" + at, Value::Integer(1));
+        Agent.declareRowStatus(Host, 7);
     }
     // The key never shows: not in a cell, the status line or a box.
     void ExpectKeyHidden(TServerInformationForm* w, const BoxRecorder& boxes) {

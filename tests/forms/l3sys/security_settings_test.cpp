@@ -65,9 +65,9 @@ TEST_F(SslSettings, SetCarriesTheHighNibbleWithStateAndGaugeTimeout) {
     ASSERT_TRUE(Idle(w->Request));
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Ssl + ".1.0", Value::Integer(2)),
-                                                      vb(Ssl + ".2.0", Value::Hex("50")),
-                                                      vb(Ssl + ".3.0", Value::Gauge32(600))}));
+    EXPECT_EQ(sets[0].varbinds,
+              (std::vector<VarBind>{vb(Ssl + ".1.0", Value::Integer(2)), vb(Ssl + ".2.0", Value::Hex("50")),
+                                    vb(Ssl + ".3.0", Value::Gauge32(600))}));
     // The write is read back.
     EXPECT_EQ(Suites(w), (std::vector<int>{0, 1, 0, 1}));
     EXPECT_FALSE(Agent.log(PduType::Get).empty() && Agent.log(PduType::GetNext).empty());
@@ -97,7 +97,9 @@ protected:
         Agent.set(Kerbis + ".4.0", Value::Integer(3));
         Agent.set(Kerbis + ".5.0", Value::Integer(1));
     }
-    static VarBind Var(int column, int value) { return vb(Kerbis + "." + std::to_string(column) + ".0", Value::Integer(value)); }
+    static VarBind Var(int column, int value) {
+        return vb(Kerbis + "." + std::to_string(column) + ".0", Value::Integer(value));
+    }
     std::vector<std::vector<VarBind>> SetVarbinds() const {
         std::vector<std::vector<VarBind>> out;
         for (const ReceivedPdu& p : Sets())
@@ -117,7 +119,12 @@ TEST_F(KerbisSettings, ThresholdsGoOutOneByOneInTheSafeOrder) {
     } cases[] = {
         {"falling lowered: Falling first", true, "60", "40", false, {{Var(2, 40)}, {Var(1, 60)}}},
         {"falling raised: Rising first", true, "95", "70", false, {{Var(1, 95)}, {Var(2, 70)}}},
-        {"numeric comparison: 100 is not below 50", true, "100", "100", false, {{Var(1, 100)}, {Var(2, 100)}}},
+        {"numeric comparison: 100 is not below 50",
+         true,
+         "100",
+         "100",
+         false,
+         {{Var(1, 100)}, {Var(2, 100)}}},
         {"no read yet: Rising first", false, "60", "40", false, {{Var(1, 60)}, {Var(2, 40)}}},
         {"mode too, after the thresholds", true, "60", "40", true, {{Var(2, 40)}, {Var(1, 60)}, {Var(3, 1)}}},
     };
