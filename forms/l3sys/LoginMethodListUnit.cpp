@@ -31,7 +31,7 @@ TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
     SetCaption(kind == 1 ? "Login Method List Table" : "Enable Method List Table");
     SetBorderStyle(bsSingle);
     SetWidth(700);
-    SetHeight(420);
+    SetHeight(385);
     const int right = 700 - 104;
     const int inner = right - 16;
 

@@ -81,6 +81,8 @@ void TServerGroupForm::FormCreate(TObject*) {
             Request->BindComboBox(2 + 2 * i, cbxProt[i]);
         }
         Request->BindComboBox(RowStatusVar, cbxRowStatus);
+        // Group names are longer than their column's caption.
+        if (ListView2->Columns()->Count() > 0) ListView2->Columns()->Items(0)->SetWidth(90);
         // The bar's simple text is never shown: reads and writes report in panel 0.
         Frame.ReportTo(Request);
         Frame.UseReadFlag(Request);
