@@ -92,6 +92,13 @@
 #include "forms/l3sys/PIMmgmtInforUnit.h"
 #include "forms/l3sys/PolicyRouteFormUnit.h"
 #include "forms/l3sys/RouteRedistributFormUnit.h"
+#include "forms/l3sys/KerbisCtrlFormUnit.h"
+#include "forms/l3sys/LoginMethodListUnit.h"
+#include "forms/l3sys/MBAControlUnit.h"
+#include "forms/l3sys/SSLManagementTable.h"
+#include "forms/l3sys/ServerGroupUnit.h"
+#include "forms/l3sys/ServerInfoUnit.h"
+#include "forms/l3sys/TACACSServerControlUnit.h"
 #include "menu/CommandRows.h"
 #include "menu/FeatureRecipe.h"
 #include "menu/MenuRecipes.h"
@@ -529,6 +536,15 @@ const std::vector<WindowRow> Windows = {
     Plain("equipment", "Test1Click", Opens<TEquipmentBasicInfoForm, &EquipmentBasicInfoForm>),
     Plain("probe", "ProbeBasicInformation1Click", Opens<TProbeBasicInformationForm, &ProbeBasicInformationForm>),
     Plain("log_save", "SystemLogSaveControl1Click", Opens<TLogSaveControlForm, &LogSaveControlForm>),
+    // security
+    Plain("ssl_settings", "SSLManagement1Click", Opens<TSSLManagementForm, &SSLManagementForm>),
+    Plain("kerbis_settings", "ProtectControl1Click", Opens<TKerbisCtrlForm, &KerbisCtrlForm>),
+    Plain("mba_settings", "ControlTable2Click", Opens<TMBAControlForm, &MBAControlForm>),
+    Clicking(List("aac_server_group", "ServerGroup1Click", Opens<TServerGroupForm, &ServerGroupForm>, "ListView2", "Static", 5), 1),
+    FirstCell(List("aac_server_information", "ServerInformation1Click", Opens<TServerInformationForm, &ServerInformationForm>, "ListView1", "Static", 1), 3, "********"),
+    FirstCell(List("aac_login_method_list", "LoginMethodControl1Click", Opens<TLoginMethodListForm, &LoginMethodListForm>, "ListView1", "StaticText1", 1), 1, "local"),
+    FirstCell(List("aac_enable_method_list", "EnableMethodControl1Click", Opens<TLoginMethodListForm, &LoginMethodListForm>, "ListView1", "StaticText1", 1), 1, "local-enabled"),
+    List("aac_server_settings", "ServerControl1Click", Opens<TAAASrvCtrlForm, &AAASrvCtrlForm>, "lvOper", nullptr, 1),
 };
 // clang-format on
 

@@ -1,0 +1,237 @@
+#include "forms/l3sys/LoginMethodListUnit.h"
+
+#include "forms/l2/WindowLayout.h"
+#include "gui/AccessMarkGuard.h"
+#include "gui/GUIValidators.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "mibdefs/Oid_aac.h"
+#include "vcl/Dialogs.h"
+
+#include <string>
+
+TLoginMethodListForm* LoginMethodListForm = nullptr;
+
+namespace {
+enum { NameVar = 0, RowStatusVar = 9 };
+const int ServerGroupItem = 5;
+const int LocalItem = 6; // "local" or "local-enabled"
+const int NoneItem = 7;
+int TypeVar(int method) {
+    return 1 + 2 * method;
+}
+int ServerVar(int method) {
+    return 2 + 2 * method;
+}
+} // namespace
+
+TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
+    : TBasicForm(AOwner), Kind(uint8_t(kind)) {
+    using namespace l2layout;
+    SetName("LoginMethodListForm");
+    SetCaption(kind == 1 ? "Login Method List Table" : "Enable Method List Table");
+    SetBorderStyle(bsSingle);
+    SetWidth(700);
+    SetHeight(385);
+    const int right = 700 - 104;
+    const int inner = right - 16;
+
+    ListView1 = ReportList(this, this, "ListView1", 8, 8, inner, 180);
+    Label(this, this, "Label1", "Name", 8, 202);
+    ListnameEdit = Edit(this, this, "ListnameEdit", 150, 198, 150);
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const int top = 230 + i * 28;
+        Label(this, this, ("LabelType" + n).c_str(), "Method " + n + " Type", 8, top + 4);
+        ComboBoxType[size_t(i)] = Combo(this, this, ("ComboBoxType" + n).c_str(), 150, top, 130);
+        Label(this, this, ("LabelServer" + n).c_str(), "Method " + n + " Server Group", 300, top + 4);
+        ServerEdit[size_t(i)] = Edit(this, this, ("Server" + n + "Edit").c_str(), 450, top, 130);
+        ComboBoxType[size_t(i)]->OnChange = [this, i](TObject*) { ComboBoxTypeChange(i); };
+    }
+    RowComboBox = Combo(this, this, "RowComboBox", 320, 198, 100);
+    RowComboBox->SetVisible(false);
+
+    GetButton = Button(this, this, "GetButton", "Refresh", right, 8);
+    EditButton = Button(this, this, "EditButton", "Edit", right, 40);
+    AddButton = Button(this, this, "AddButton", "Add", right, 72);
+    DeleteButton = Button(this, this, "DeleteButton", "Delete", right, 104);
+    Label(this, this, "LabelSamples", "Samples", right + 4, 140);
+    StaticText1 = Counter(this, this, "StaticText1", right + 60, 140);
+    btnClose = Button(this, this, "btnClose", "Close", right, 164);
+    StatusBar1 = StatusBar(this, "StatusBar1");
+
+    GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
+    EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };
+    AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };
+    DeleteButton->OnClick = [this](TObject* s) { DeleteButtonClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    Frame.SetStatusBar(StatusBar1);
+}
+
+void TLoginMethodListForm::FormCreate(TObject*) {
+    Frame.Guard([&] {
+        Request = Frame.AddRequest(Kind == 1 ? AacLoginMethodListDefs : AacEnableMethodListDefs, MVT_UMV, 1);
+        Request->Mode = 0;
+        Request->BindListView(ListView1, true);
+        Request->BindEdits(NameVar, "%s{l15}", ListnameEdit);
+        for (int i = 0; i < 4; ++i) {
+            Request->BindComboBox(TypeVar(i), ComboBoxType[size_t(i)]);
+            Request->BindEdits(ServerVar(i), "%s{l15}", ServerEdit[size_t(i)]);
+        }
+        Request->BindComboBox(RowStatusVar, RowComboBox);
+        Frame.ReportTo(Request);
+        Frame.BindSampleCounter(ListView1, StaticText1);
+        ResetFields();
+        Reset();
+        Request->Get();
+    });
+    Frame.UpdateSampleCounter();
+}
+
+void TLoginMethodListForm::ResetFields() {
+    ListnameEdit->SetText("");
+    for (int i = 0; i < 4; ++i) {
+        ComboBoxType[size_t(i)]->SetItemIndex(0);
+        ServerEdit[size_t(i)]->SetText("");
+    }
+    RowComboBox->SetItemIndex(3);
+    Frame.UpdateSampleCounter();
+}
+
+void TLoginMethodListForm::Reset() {
+    EditButton->SetEnabled(false);
+    DeleteButton->SetEnabled(false);
+    ListnameEdit->SetEnabled(true);
+    AddButton->SetEnabled(true);
+    ResetFields();
+}
+
+void TLoginMethodListForm::ComboBoxTypeChange(int method) {
+    TEdit* server = ServerEdit[size_t(method)];
+    server->SetEnabled(ComboBoxType[size_t(method)]->ItemIndex() == ServerGroupItem);
+    server->SetText("");
+}
+
+bool TLoginMethodListForm::CheckMethodOrder() {
+    for (int i = 0; i < 4; ++i) {
+        const TComboBox* type = ComboBoxType[size_t(i)];
+        const std::string text = type->Text();
+        MethodPositions[size_t(i)] = text.empty() || text == "other" ? -1 : type->ItemIndex();
+    }
+    bool final = false;
+    for (int position : MethodPositions) {
+        if (final && position != -1) return false;
+        final = final || position == LocalItem || position == NoneItem;
+    }
+    return true;
+}
+
+void TLoginMethodListForm::SkipIneffectiveMethods(TAccessMarkGuard& marks) {
+    bool final = false;
+    for (int i = 0; i < 4; ++i) {
+        int& position = MethodPositions[size_t(i)];
+        if (final) position = -1;
+        final = final || position == LocalItem || position == NoneItem;
+        if (position == -1) {
+            marks.Mark(TypeVar(i));
+            marks.Mark(ServerVar(i));
+        }
+    }
+}
+
+bool TLoginMethodListForm::ConfirmOrder(bool& skip) {
+    skip = false;
+    if (CheckMethodOrder()) return true;
+    const int answer = MessageDlg("Method(s) after method local and none is(are) ineffective. Do you want to "
+                                  "change your configurations?",
+                                  mtConfirmation, TMsgDlgButtons{mbYes, mbNo});
+    if (answer == mrYes) return false;
+    skip = true;
+    return true;
+}
+
+void TLoginMethodListForm::GetButtonClick(TObject*) {
+    if (Frame.Closing()) return;
+    Frame.Guard([&] { Request->Get(); });
+    Reset();
+}
+
+void TLoginMethodListForm::AddButtonClick(TObject*) {
+    if (Frame.Closing()) return;
+    const std::string name = ListnameEdit->Text();
+    const auto refuse = [&](const char* text) {
+        ShowMessage(text);
+        if (ListnameEdit->CanFocus()) ListnameEdit->SetFocus();
+    };
+    if (name.empty()) return refuse("Name must be set.");
+    for (int i = 0; i < ListView1->Items()->Count(); ++i)
+        if (ListView1->Items()->Item(i)->Caption() == name)
+            return refuse(
+                "Has already a record with the same Login Method List Name. Please Change Login Method "
+                "List Name.");
+    bool skip = false;
+    if (!ConfirmOrder(skip)) return;
+    Frame.Guard([&] {
+        TAccessMarkGuard marks(*Request);
+        for (int i = 0; i < 4; ++i)
+            if (ServerEdit[size_t(i)]->Text().empty()) marks.Mark(ServerVar(i));
+        if (skip) SkipIneffectiveMethods(marks);
+        RowComboBox->SetItemIndex(3);
+        Request->Set(false, true, std::string());
+    });
+    Frame.Guard([&] { Request->Get(); });
+    Reset();
+}
+
+void TLoginMethodListForm::EditButtonClick(TObject*) {
+    if (Frame.Closing()) return;
+    if (ListnameEdit->Text().empty()) {
+        ShowMessage("Name must be set.");
+        return;
+    }
+    bool skip = false;
+    if (!ConfirmOrder(skip)) return;
+    Frame.Guard([&] {
+        TAccessMarkGuard marks(*Request);
+        for (int i = 0; i < 4; ++i) {
+            if (ServerEdit[size_t(i)]->Text().empty()) {
+                marks.Mark(ServerVar(i));
+            } else if (ComboBoxType[size_t(i)]->Text() != "server-group") {
+                marks.Mark(TypeVar(i));
+                marks.Mark(ServerVar(i));
+            }
+        }
+        marks.Mark(RowStatusVar);
+        if (skip) SkipIneffectiveMethods(marks);
+        Request->Set(false, true, std::string());
+    });
+    Frame.Guard([&] { Request->Get(); });
+    Reset();
+}
+
+void TLoginMethodListForm::DeleteButtonClick(TObject*) {
+    if (Frame.Closing()) return;
+    Frame.Guard([&] { ConfirmDeleteRow(Request, RowStatusVar, "destroy"); });
+    Reset();
+}
+
+void TLoginMethodListForm::ListView1Click(TObject*) {
+    if (Frame.Closing()) return;
+    TListItem* selected = ListView1->Selected();
+    EditButton->SetEnabled(selected != nullptr);
+    // The "default" list always exists on the switch.
+    DeleteButton->SetEnabled(selected && selected->Caption() != "default");
+    ListnameEdit->SetEnabled(!selected);
+    AddButton->SetEnabled(!selected);
+}
+
+void TLoginMethodListForm::btnCloseClick(TObject*) {
+    Close();
+}
+
+void TLoginMethodListForm::FormClose(TObject*, TCloseAction&) {
+    Frame.Close(ListView1);
+    Request = nullptr;
+}
