@@ -17,8 +17,10 @@ def ports(*flat):
 
 
 def rule_row(entry, index, columns):
+    # The windows write octet strings too (addresses, flow labels, contents,
+    # port lists); counters and IP addresses are only read.
     for column, (tag, value) in columns.items():
-        put("%s.%d.%s" % (entry, column, index), tag, value, writable=tag != COUNTER64)
+        put("%s.%d.%s" % (entry, column, index), tag, value, writable=tag in (INT, STR, HEX))
 
 
 ZERO6 = "00" * 16

@@ -168,6 +168,35 @@ TEST_F(SimSwitch, AccessRuleRowsTakeMacPortListAndAddressWrites) {
     }
 }
 
+struct WrittenColumn {
+    const char* oid;
+    const char* type; // snmpset type letter
+    const char* value;
+    const char* shown; // as snmpget shows it afterwards
+};
+
+TEST_F(SimSwitch, AclRowsTakeTheOctetStringsTheirWindowsWrite) {
+    // Edit and Set of existing rows write addresses, flow labels, contents and port lists.
+    const WrittenColumn columns[] = {
+        {"1.3.6.1.4.1.171.12.9.3.4.1.5.1.1", "x", "20010DB8000000000000000000000002",
+         "Hex-STRING: 20 01 0D B8 00 00 00 00 00 00 00 00 00 00 00 02 "},
+        {"1.3.6.1.4.1.171.12.9.3.4.1.4.1.1", "x", "000ABCDE", "Hex-STRING: 00 0A BC DE "},
+        {"1.3.6.1.4.1.171.12.89.3.3.1.7.1.2", "x", "20010DB8000000000000000000000003",
+         "Hex-STRING: 20 01 0D B8 00 00 00 00 00 00 00 00 00 00 00 03 "},
+        {"1.3.6.1.4.1.171.12.9.3.7.1.4.1.1", "x", "0800ABCE", "Hex-STRING: 08 00 AB CE "},
+        {"1.3.6.1.4.1.171.12.88.1.1.1.4.2", "x", "80", "Hex-STRING: 80 "},
+        {"1.3.6.1.4.1.171.12.9.3.8.1.3.1.1", "i", "2", "INTEGER: 2"},
+    };
+    for (const WrittenColumn& c : columns) {
+        SCOPED_TRACE(c.oid);
+        ProcessResult r = runNetSnmp("snmpset", target("private"), {c.oid, c.type, c.value}, 2);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(r.out.find("No Such"), std::string::npos) << r.out;
+        std::map<std::string, std::string> v = parse(runNetSnmp("snmpget", target(), {c.oid}, 2).out);
+        EXPECT_EQ(v[c.oid], c.shown);
+    }
+}
+
 TEST_F(SimSwitch, EveryRecordOfTheDataFileIsReachedByAWalk) {
     // snmpsim finds the next OID by file order: an unsorted file would hide records from walks.
     std::istringstream data(readFile(SimulatedSwitch::dataFile()));
