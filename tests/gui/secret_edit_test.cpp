@@ -119,4 +119,33 @@ TEST_F(SecretWrite, GenericEditorWritesAMaskedRowOnlyWhenRetyped) {
                                                       vb(Server + ".2.0", Value::OctetString("fresh"))}));
 }
 
+// Only strings are masked: a counter that merely mentions a community shows
+// its number, in the settings editor and in a list column alike.
+TEST(SecretVariables, StringsUnderSecretLabelsOnly) {
+    const KvSNMPVarDef defs[] = {
+        {"1.3.6.1.4.1.99.22.1", "SNMP In Bad Community Names", counter, readonly},
+        {"1.3.6.1.4.1.99.22.2", "Auth Password Type", integer, readwrite},
+        {"1.3.6.1.4.1.99.22.3", "Password", displaystr, readwrite},
+        {"1.3.6.1.4.1.99.22.4", "Community", octetstr, readwrite},
+        {"1.3.6.1.4.1.99.22.5", "Server Name", displaystr, readwrite},
+        {nullptr, nullptr, 0, 0},
+    };
+    const bool masked[] = {false, false, true, true, false};
+    kvtest::FormPtr form(Create<TForm>(Application));
+    KvSNMPRequest2Edits request(form.get());
+    request.Request.VarList = KvSNMPVarList(defs, SVT_SV, 0);
+    auto* panel = new TSNMPEditorPanel(form.get(), &request);
+    MaskSecretRows(panel->Editor);
+    MaskSecretColumns(&request);
+    ASSERT_TRUE(request.ListCellText);
+    for (int i = 0; i < 5; ++i) {
+        const std::string label = defs[i].Label;
+        EXPECT_EQ(IsSecretVar(*request.Request.VarList.GetVar(i)), masked[i]) << label;
+        auto* edit = dynamic_cast<TEdit*>(panel->Editor->Rows[size_t(i)].ValueCtrl);
+        ASSERT_NE(edit, nullptr) << label;
+        EXPECT_EQ(edit->PasswordChar() != 0, masked[i]) << label;
+        EXPECT_EQ(request.ListCellText(i, "17"), masked[i] ? "********" : "17") << label;
+    }
+}
+
 } // namespace
