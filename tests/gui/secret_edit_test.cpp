@@ -109,6 +109,19 @@ TEST_F(SecretWrite, GenericEditorWritesAMaskedRowOnlyWhenRetyped) {
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Server + ".1.0", Value::OctetString("mail"))}));
 
+    // Only the masked row ticked and not retyped: nothing is left to write,
+    // the user is told so and no empty SET goes out.
+    panel->Editor->Rows[0].CheckBox->SetChecked(false);
+    Agent.clearLog();
+    {
+        vcl::testing::BoxRecorder boxes;
+        boxes.Expect("Some items are empty!");
+        panel->SetCheckedClick(nullptr);
+        EXPECT_EQ(boxes.Seen.size(), 1u);
+    }
+    EXPECT_TRUE(Agent.log(PduType::Set).empty());
+    panel->Editor->Rows[0].CheckBox->SetChecked(true);
+
     password->SelectAll();
     vcl::testing::TypeText(password, "fresh");
     Agent.clearLog();
