@@ -686,6 +686,7 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
     bool itemEmpty = false;
     {
         TAccessMarkGuard marks(*request);
+        bool anyLeft = false;
         request->Mode = 0;
         const KvSNMPVarList& list = request->Request.VarList;
         for (int i = list.KeyCount; i < list.GetCount() && i < editor->RowCount(); ++i) {
@@ -704,7 +705,11 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
                 marks.Mark(i);
             else if (i != 17 && !marks.IsMarked(i) && editor->IsRowEmpty(i))
                 itemEmpty = true;
+            anyLeft = anyLeft || !marks.IsMarked(i);
         }
+        // Only a ticked secret that was not retyped: an empty SET would go
+        // out and read as written.
+        if (!anyLeft) itemEmpty = true;
         try {
             request->PrepareSet();
             if (itemEmpty)

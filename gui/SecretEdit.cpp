@@ -37,11 +37,22 @@ void MaskSecretEdit(TEdit* edit) {
     if (edit) edit->SetPasswordChar('*');
 }
 
+bool IsSecretVar(const KvSNMPVar& var) {
+    // Counters and states that merely mention a password or a community
+    // ("SNMP In Bad Community Names") are numbers, not secrets.
+    return (var.Syntax == displaystr || var.Syntax == octetstr) && IsSecretLabel(var.Label);
+}
+
 void MaskSecretRows(TEditsPanel* editor) {
     if (!editor) return;
-    for (UISnmpVar& row : editor->Rows)
-        if (row.Label && IsSecretLabel(row.Label->Caption()))
-            MaskSecretEdit(dynamic_cast<TEdit*>(row.ValueCtrl));
+    const KvSNMPVarList* list = editor->Request ? &editor->Request->Request.VarList : nullptr;
+    for (size_t i = 0; i < editor->Rows.size(); ++i) {
+        UISnmpVar& row = editor->Rows[i];
+        if (!row.Label || !IsSecretLabel(row.Label->Caption())) continue;
+        // A row of a variable that holds no string is never masked.
+        if (list && int(i) < list->GetCount() && !IsSecretVar(*list->GetVar(int(i)))) continue;
+        MaskSecretEdit(dynamic_cast<TEdit*>(row.ValueCtrl));
+    }
 }
 
 bool SecretRetyped(const TEdit* edit) {
@@ -65,7 +76,7 @@ void MaskSecretColumns(KvSNMPRequest2Edits* request) {
     const KvSNMPVarList& list = request->Request.VarList;
     std::set<int> secret;
     for (int i = 0; i < list.GetCount(); ++i)
-        if (IsSecretLabel(list.GetVar(i)->Label)) secret.insert(i);
+        if (IsSecretVar(*list.GetVar(i))) secret.insert(i);
     if (secret.empty()) {
         request->ListCellText = nullptr;
         return;

@@ -6,6 +6,7 @@
 
 class TAccessMarkGuard;
 class KvSNMPRequest2Edits;
+struct KvSNMPVar;
 class TEdit;
 class TEditsPanel;
 class TListView;
@@ -14,6 +15,8 @@ class TListView;
 bool IsSecretLabel(const std::string& label);
 // Masks the edit's text as typed and shown.
 void MaskSecretEdit(TEdit* edit);
+// A variable whose value is a secret: a string under a secret label.
+bool IsSecretVar(const KvSNMPVar& var);
 // Masks the value edits of every secret row of an editor.
 void MaskSecretRows(TEditsPanel* editor);
 // A secret edit is written only when the user retyped it since it was last

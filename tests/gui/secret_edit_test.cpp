@@ -109,6 +109,19 @@ TEST_F(SecretWrite, GenericEditorWritesAMaskedRowOnlyWhenRetyped) {
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Server + ".1.0", Value::OctetString("mail"))}));
 
+    // Only the masked row ticked and not retyped: nothing is left to write,
+    // the user is told so and no empty SET goes out.
+    panel->Editor->Rows[0].CheckBox->SetChecked(false);
+    Agent.clearLog();
+    {
+        vcl::testing::BoxRecorder boxes;
+        boxes.Expect("Some items are empty!");
+        panel->SetCheckedClick(nullptr);
+        EXPECT_EQ(boxes.Seen.size(), 1u);
+    }
+    EXPECT_TRUE(Agent.log(PduType::Set).empty());
+    panel->Editor->Rows[0].CheckBox->SetChecked(true);
+
     password->SelectAll();
     vcl::testing::TypeText(password, "fresh");
     Agent.clearLog();
@@ -117,6 +130,35 @@ TEST_F(SecretWrite, GenericEditorWritesAMaskedRowOnlyWhenRetyped) {
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Server + ".1.0", Value::OctetString("mail")),
                                                       vb(Server + ".2.0", Value::OctetString("fresh"))}));
+}
+
+// Only strings are masked: a counter that merely mentions a community shows
+// its number, in the settings editor and in a list column alike.
+TEST(SecretVariables, StringsUnderSecretLabelsOnly) {
+    const KvSNMPVarDef defs[] = {
+        {"1.3.6.1.4.1.99.22.1", "SNMP In Bad Community Names", counter, readonly},
+        {"1.3.6.1.4.1.99.22.2", "Auth Password Type", integer, readwrite},
+        {"1.3.6.1.4.1.99.22.3", "Password", displaystr, readwrite},
+        {"1.3.6.1.4.1.99.22.4", "Community", octetstr, readwrite},
+        {"1.3.6.1.4.1.99.22.5", "Server Name", displaystr, readwrite},
+        {nullptr, nullptr, 0, 0},
+    };
+    const bool masked[] = {false, false, true, true, false};
+    kvtest::FormPtr form(Create<TForm>(Application));
+    KvSNMPRequest2Edits request(form.get());
+    request.Request.VarList = KvSNMPVarList(defs, SVT_SV, 0);
+    auto* panel = new TSNMPEditorPanel(form.get(), &request);
+    MaskSecretRows(panel->Editor);
+    MaskSecretColumns(&request);
+    ASSERT_TRUE(request.ListCellText);
+    for (int i = 0; i < 5; ++i) {
+        const std::string label = defs[i].Label;
+        EXPECT_EQ(IsSecretVar(*request.Request.VarList.GetVar(i)), masked[i]) << label;
+        auto* edit = dynamic_cast<TEdit*>(panel->Editor->Rows[size_t(i)].ValueCtrl);
+        ASSERT_NE(edit, nullptr) << label;
+        EXPECT_EQ(edit->PasswordChar() != 0, masked[i]) << label;
+        EXPECT_EQ(request.ListCellText(i, "17"), masked[i] ? "********" : "17") << label;
+    }
 }
 
 } // namespace
