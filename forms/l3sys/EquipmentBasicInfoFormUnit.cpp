@@ -58,9 +58,9 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent* AOwner) : TForm(AOw
 }
 
 void TEquipmentBasicInfoForm::Read() {
-    FRequest->Get();
-    // The mode as the switch has it now: only a change from it reboots.
-    FSavedStackMode = cbxStackMode->Text();
+    // The mode as the switch has it now: only a change from it reboots. A
+    // failed read leaves the user's choice in the box, not the switch's.
+    if (FRequest->Get()) FSavedStackMode = cbxStackMode->Text();
 }
 
 void TEquipmentBasicInfoForm::FormCreate(TObject*) {

@@ -128,7 +128,9 @@ TEST_F(SmtpTest, RefusalsWriteNothing) {
         ASSERT_TRUE(Idle());
         EXPECT_TRUE(Sets().empty());
         EXPECT_EQ(Reads().size(), c.reads ? 1u : 0u);
-        if (c.panel) EXPECT_EQ(StatusText(W), c.panel);
+        if (c.panel) {
+            EXPECT_EQ(StatusText(W), c.panel);
+        }
     }
 }
 

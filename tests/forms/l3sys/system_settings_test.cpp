@@ -125,6 +125,42 @@ TEST_F(SystemSettingsTest, EquipmentRefusedModeIsNotTakenAsTheSwitchs) {
     CloseAndFree(w);
 }
 
+TEST_F(SystemSettingsTest, EquipmentFailedReadKeepsTheChangedModePending) {
+    // A read that fails leaves the user's choice in the box: it is not the
+    // switch's mode, so the next Set must still warn and write it.
+    const struct {
+        const char* name;
+        vqrtest::Fault fault;
+    } cases[] = {
+        {"genErr", vqrtest::Fault::error(5).on(PduType::Get)},
+        {"no answer", vqrtest::Fault::drop().on(PduType::Get).always()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Agent.faults().clear();
+        Agent.set(Stacking + ".6.0", Value::Integer(1));
+        TEquipmentBasicInfoForm* w = Open(EquipmentBasicInfoForm);
+        ASSERT_EQ(w->SavedStackMode(), "enabled");
+        w->Request()->Request.Timeout = 5;
+        w->cbxStackMode->SetItemIndex(w->cbxStackMode->Items()->IndexOf("disabled"));
+        Agent.faults().add(c.fault);
+        w->BitBtn1Click(w->BitBtn1);
+        EXPECT_EQ(w->cbxStackMode->Text(), "disabled");
+        EXPECT_EQ(w->SavedStackMode(), "enabled");
+        Agent.faults().clear();
+        Agent.clearLog();
+        {
+            BoxRecorder boxes;
+            boxes.Expect("The Device will reboot.");
+            w->bbtnSetClick(w->bbtnSet);
+        }
+        ASSERT_EQ(Sets().size(), 1u);
+        EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Stacking + ".7.0", Value::Integer(2)),
+                                                            vb(Stacking + ".6.0", Value::Integer(2))}));
+        CloseAndFree(w);
+    }
+}
+
 TEST_F(SystemSettingsTest, ProbeShowsItsFixedCapabilitiesAndWritesReset) {
     TProbeBasicInformationForm* w = Open(ProbeBasicInformationForm);
     EXPECT_EQ(w->stCap->Caption(), "etherStats,historyControl,etherHistory,alarm,event,probeConfig");
