@@ -76,6 +76,11 @@ void TARPIPV6ControlForm::btnAddClick(TObject*) {
     if (Frame.Closing() || !dialog) return;
     dialog->SetCaption("IPv6 Neighbor Cache Table: " + AgentIpText + " (Add)");
     dialog->ShowModal();
+    if (Frame.Closing()) return;
+    // Delete writes under the keys in the dialog's edits, which now hold
+    // what was typed there, not the selected row.
+    ListView1->SetSelected(nullptr);
+    btnDelete->SetEnabled(false);
 }
 
 void TARPIPV6ControlForm::btnDeleteClick(TObject*) {

@@ -83,6 +83,11 @@ void TDNSCtrlForm::btnAddClick(TObject*) {
     if (!dialog || !StopReadForWrite()) return;
     dialog->SetCaption("DNS Relay Static Table: " + AgentIpText + " (Add)");
     dialog->ShowModal();
+    if (Frame.Closing()) return;
+    // Delete writes under the keys in the dialog's edits, which now hold
+    // what was typed there, not the selected row.
+    ListView1->SetSelected(nullptr);
+    btnDelete->SetEnabled(false);
 }
 
 void TDNSCtrlForm::btnDeleteClick(TObject*) {

@@ -113,7 +113,10 @@ bool TIpStaticRouteEditForm::ValidateRouteFields() {
     if (dest.empty()) return refuse(DesEdit, "Destination IP should be Set!");
     if (dest.size() > 16) return refuse(DesEdit, "IP should be 16 bit");
     if (dest == "0.0.0.0") return AskDefaultRoute(DesEdit);
-    if (dest == "255.255.255.255") return refuse(DesEdit, "Destination IP can not be 255.255.255.255");
+    // The last part may carry leading zeros: 255.255.255.0255 is the same
+    // broadcast address.
+    if (CanonicalIPv4Text(dest) == "255.255.255.255")
+        return refuse(DesEdit, "Destination IP can not be 255.255.255.255");
     if (!CheckIPv4Text(dest)) {
         FocusIfEnabled(DesEdit);
         return false;

@@ -228,9 +228,14 @@ void TRouteRedistributForm::AddBtnClick(TObject*) {
     if (!CheckMetricBound()) return;
     std::vector<int> leaveOut;
     if (MetricEdit->Text().empty()) leaveOut.push_back(RdMetric);
+    // A button the protocols have disabled since it was checked (or the
+    // hidden one a selected row checked) is no choice for this pair.
     bool typeChosen = false;
-    for (TRadioButton* button : RadioButtons)
-        typeChosen = typeChosen || button->Checked();
+    for (size_t n = 0; n < RadioButtons.size(); ++n)
+        if (RadioButtons[n]->Checked() && RadioButtons[n]->Enabled() && RadioButtons[n]->Visible()) {
+            ComboBox3->SetItemIndex(int(n));
+            typeChosen = true;
+        }
     if (!typeChosen) leaveOut.push_back(RdType);
     Frame.Guard([&] {
         SelectStatusValue(Request, RdStatus, StComboBox, kCreateAndGoDestroy.Create);

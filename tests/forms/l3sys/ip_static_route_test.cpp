@@ -125,6 +125,7 @@ TEST_F(StaticRoute, DialogRefusalsSendNothing) {
         {"", "255.0.0.0", "1.1.1.1", "", "Destination IP should be Set!"},
         {"10.0.0.0.0.0.0.0.0", "255.0.0.0", "1.1.1.1", "", "IP should be 16 bit"},
         {"255.255.255.255", "255.0.0.0", "1.1.1.1", "", "Destination IP can not be 255.255.255.255"},
+        {"255.255.255.0255", "255.0.0.0", "1.1.1.1", "", "Destination IP can not be 255.255.255.255"},
         {"192.168.1.256", "255.0.0.0", "1.1.1.1", "", "Please input a valid IP"},
         {"00.1.2.3", "255.0.0.0", "1.1.1.1", "", "Please input a valid IP"},
         {"1.2.3.4294967306", "255.0.0.0", "1.1.1.1", "", "Please input a valid IP"},

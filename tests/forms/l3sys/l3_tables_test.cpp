@@ -156,6 +156,46 @@ TEST_F(Redistribution, OspfIntoRipSendsTypeGaugeMetricAndCreateAndGo) {
     EXPECT_EQ(w->ListView1->Items()->Count(), 2);
 }
 
+// A type checked for one pair of protocols is not written for another pair
+// that disabled it: the switch would get a type the pair cannot have.
+TEST_F(Redistribution, AddLeavesOutATypeTheProtocolsDisabled) {
+    TRouteRedistributForm* w = OpenRead();
+    const struct {
+        const char* source;
+        const char* destination;
+        size_t checked;
+        std::vector<VarBind> sent;
+    } cases[] = {
+        {"local",
+         "rip",
+         5,
+         {vb(Redist + ".4.5.2", Value::Gauge32(3)), vb(Redist + ".5.5.2", Value::Integer(4))}},
+        {"ospf",
+         "rip",
+         5,
+         {vb(Redist + ".3.3.2", Value::Integer(6)), vb(Redist + ".4.3.2", Value::Gauge32(3)),
+          vb(Redist + ".5.3.2", Value::Integer(4))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " into " + c.destination);
+        w->ResetRedistributionEditors();
+        Choose(w->Src_ComboBox, "ospf");
+        Choose(w->DST_ComboBox, "rip");
+        w->Src_ComboBoxChange(w->DST_ComboBox);
+        w->RadioButtons[c.checked]->SetChecked(true);
+        Choose(w->Src_ComboBox, c.source);
+        Choose(w->DST_ComboBox, c.destination);
+        w->Src_ComboBoxChange(w->Src_ComboBox);
+        w->MetricEdit->SetText("3");
+        Agent.clearLog();
+        w->AddBtn->Click();
+        ASSERT_TRUE(Idle(w->Request));
+        const auto sets = Sets();
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].varbinds, c.sent);
+    }
+}
+
 TEST_F(Redistribution, SetWritesTypeMetricAndStatusOfTheSelectedRow) {
     TRouteRedistributForm* w = OpenRead();
     vcl::testing::ClickListItem(w->ListView1, 0);
@@ -295,6 +335,37 @@ TEST_F(Neighbours, AddSendsCreateAndGoAloneUnderAddressMacAndInterface) {
               (std::vector<VarBind>{
                   vb(Neigh + ".5.32.1.13.184.0.2.0.0.0.0.0.0.0.0.0.16.0.17.34.51.68.170.4.105.112.49.48",
                      Value::Integer(4))}));
+}
+
+// The Add dialog's edits carry the keys Delete writes under: after a
+// cancelled Add, Delete must not remove what was typed there.
+TEST_F(Neighbours, DeleteAfterACancelledAddWritesTheSelectedRow) {
+    const std::string row = ".32.1.13.184.0.2.0.0.0.0.0.0.0.0.0.16.0.17.34.51.68.85.4.105.112.49.48";
+    Agent.set(Neigh + ".3" + row, Value::OctetString("ip10"));
+    Agent.set(Neigh + ".4" + row, Value::Integer(1));
+    Agent.set(Neigh + ".5" + row, Value::Integer(1));
+    TARPIPV6ControlForm* w = Open("IPv6 Neighbor Cache Information Table");
+    ASSERT_TRUE(Idle(w->Request));
+    ASSERT_EQ(w->ListView1->Items()->Count(), 1);
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    ModalDriver modal;
+    modal.Then([](TForm* f) {
+        auto* d = static_cast<TARPIPv6ControlEditForm*>(f);
+        d->edtAddress->SetText("20010db8000200000000000000000099");
+        d->edtMac->SetText("001122334499");
+        d->edtInterface->SetText("ip10");
+        d->btnClose->Click();
+    });
+    w->btnAdd->Click();
+    EXPECT_EQ(w->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(w->btnDelete->Enabled());
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    Agent.clearLog();
+    w->btnDelete->Click();
+    ASSERT_TRUE(Idle(w->Request));
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Neigh + ".5" + row, Value::Integer(6))}));
 }
 
 TEST_F(Neighbours, DialogRefusalsSendNothing) {
@@ -441,6 +512,31 @@ TEST_F(DnsRelay, DeleteSendsInvalidAloneAndReadsOnce) {
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Dns + ".3.2.97.98.10.1.1.1", Value::Integer(2))}));
     EXPECT_EQ(WalksAfterLastSet(Dns + ".3"), 1u);
+}
+
+// The Add dialog's edits carry the keys Delete writes under: after a
+// cancelled Add, Delete must not remove what was typed there.
+TEST_F(DnsRelay, DeleteAfterACancelledAddWritesTheSelectedRow) {
+    TDNSCtrlForm* w = Open("DNS Relay Static Table");
+    ASSERT_TRUE(Idle(w->Request));
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    ModalDriver modal;
+    modal.Then([](TForm* f) {
+        auto* d = static_cast<TDNSCtrlAddForm*>(f);
+        d->edtName->SetText("cd");
+        d->edtIP->SetText("10.2.2.2");
+        d->btnClose->Click();
+    });
+    w->btnAdd->Click();
+    EXPECT_EQ(w->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(w->btnDelete->Enabled());
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    Agent.clearLog();
+    w->btnDelete->Click();
+    ASSERT_TRUE(Idle(w->Request));
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Dns + ".3.2.97.98.10.1.1.1", Value::Integer(2))}));
 }
 
 TEST_F(DnsRelay, AddThatStopsARunningReadStillWrites) {
