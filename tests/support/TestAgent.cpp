@@ -303,6 +303,17 @@ void TestAgent::loadSnmprec(const std::string& text) {
                     value.erase(0, 6);
                 }
             }
+            // snmpsim's growing counters: "<tag>:numeric|...,initial=N,...": the
+            // agent holds the starting value still.
+            const std::string numeric = ":numeric";
+            if (tag.size() > numeric.size() && tag.ends_with(numeric)) {
+                tag.resize(tag.size() - numeric.size());
+                std::string initial = "0";
+                std::istringstream options(value);
+                for (std::string option; std::getline(options, option, ',');)
+                    if (option.starts_with("initial=")) initial = option.substr(8);
+                value = initial;
+            }
             Value v = snmprecValue(tag, value);
             checkSendable(name, v);
             parsed[name] = std::move(v);

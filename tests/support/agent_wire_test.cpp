@@ -137,6 +137,7 @@ const TypeCase kTypes[] = {
     {"ObjectIdLargeArc", "6|1.3.4294967295.0", "OID: .1.3.4294967295.0", "o", "1.3.4294967295.0"},
     {"IpAddress", "64|192.0.2.254", "IpAddress: 192.0.2.254", "a", "192.0.2.254"},
     {"Counter32Max", "65|4294967295", "Counter32: 4294967295", "", ""},
+    {"GrowingCounterAtItsStart", "65:numeric|rate=120,initial=100000,cumulative=1", "Counter32: 100000", "", ""},
     {"Gauge32", "66|2147483648", "Gauge32: 2147483648", "u", "2147483648"},
     {"TimeTicks", "67|8640000", "Timeticks: (8640000) 1 day, 0:00:00.00", "t", "8640000"},
     {"Opaque", "68x|0102", "OPAQUE: 01 02 ", "", ""},
