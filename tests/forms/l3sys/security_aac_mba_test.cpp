@@ -349,7 +349,7 @@ TEST_F(ServerHosts, EditOfASelectedRowNeverWritesTheMask) {
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_EQ(sets[0].varbinds, c.set);
         ExpectKeyHidden(w, boxes);
-        if (c.typed) EXPECT_EQ(w->ListView1->Items()->Item(0)->SubItems()->Strings(2), "********");
+        EXPECT_EQ(w->ListView1->Items()->Item(0)->SubItems()->Strings(2), "********");
     }
 }
 
