@@ -213,6 +213,9 @@ void TLoginMethodListForm::EditButtonClick(TObject*) {
 
 void TLoginMethodListForm::DeleteButtonClick(TObject*) {
     if (Frame.Closing()) return;
+    // Selecting with the keys moves the selection without a click, so the
+    // button may still be enabled from another row.
+    if (const TListItem* selected = ListView1->Selected(); selected && selected->Caption() == "default") return;
     Frame.Guard([&] { ConfirmDeleteRow(Request, RowStatusVar, "destroy"); });
     Reset();
 }

@@ -66,6 +66,9 @@ void TServerInformationForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         Request = Frame.AddRequest(AacServerHostDefs, MVT_UMV, 2);
         Request->Mode = 0;
+        // The key column shows a mask; selecting a row still fills the
+        // masked edit from the value itself, never from the mask.
+        MaskSecretColumns(Request);
         Request->BindListView(ListView1, true);
         Request->BindEdits(IpVar, "%s{l16}", IPEdit);
         Request->BindComboBox(ProtocolVar, ProtocolComboBox);
@@ -87,11 +90,6 @@ void TServerInformationForm::FormCreate(TObject*) {
 
 void TServerInformationForm::Read() {
     Request->Get();
-    // The key column shows a mask, never the key.
-    for (int i = 0; i < ListView1->Items()->Count(); ++i) {
-        TStrings* cells = ListView1->Items()->Item(i)->SubItems();
-        if (cells->Count() > KeyVar - 1) cells->Put(KeyVar - 1, MaskedCellText(cells->Strings(KeyVar - 1)));
-    }
 }
 
 void TServerInformationForm::ClearFields() {

@@ -24,7 +24,7 @@ std::string NameIndex(const std::string& name) {
 class MethodLists : public ::testing::Test {
 protected:
     void TearDown() override { Window.reset(); }
-    TLoginMethodListForm* Open(int kind) {
+    TLoginMethodListForm* Open(int kind, int rows = 1) {
         const std::string& table = kind == 1 ? Login : Enable;
         Agent.set(table + ".2." + NameIndex("default"), Value::Integer(kind == 1 ? 6 : 7));
         for (int method = 0; method < 4; ++method) {
@@ -41,7 +41,7 @@ protected:
         Window.reset(Create<TLoginMethodListForm>(Application, kind));
         auto* w = static_cast<TLoginMethodListForm*>(Window.get());
         w->Show();
-        EXPECT_EQ(w->ListView1->Items()->Count(), 1);
+        EXPECT_EQ(w->ListView1->Items()->Count(), rows);
         Agent.clearLog();
         return w;
     }
@@ -118,6 +118,25 @@ TEST_F(MethodLists, DefaultListIsEditableButNotDeletable) {
     EXPECT_TRUE(w->EditButton->Enabled());
     EXPECT_FALSE(w->DeleteButton->Enabled());
     formtest::SavePng(w, "forms_l3sys_login_method_list");
+}
+
+// The keys move the selection without a click: Delete, still enabled from
+// another row, must not remove "default" either.
+TEST_F(MethodLists, DefaultListSelectedWithTheKeysIsNotDeleted) {
+    for (int column = 2; column <= 9; ++column)
+        Agent.set(Login + "." + std::to_string(column) + "." + NameIndex("abc"),
+                  column % 2 ? Value::OctetString("") : Value::Integer(column == 2 ? 6 : 9));
+    Agent.set(Login + ".10." + NameIndex("abc"), Value::Integer(1));
+    TLoginMethodListForm* w = Open(1, 2);
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    ASSERT_EQ(w->ListView1->Selected()->Caption(), "abc");
+    ASSERT_TRUE(w->DeleteButton->Enabled());
+    vcl::testing::PressKey(w->ListView1, Qt::Key_Down);
+    ASSERT_EQ(w->ListView1->Selected()->Caption(), "default");
+    BoxRecorder boxes;
+    w->DeleteButton->Click();
+    EXPECT_TRUE(boxes.Seen.empty());
+    EXPECT_TRUE(Agent.log(PduType::Set).empty());
 }
 
 TEST_F(MethodLists, RefusalsSendNothing) {

@@ -311,6 +311,48 @@ TEST_F(ServerHosts, AddAndEditWriteTheKeyOnlyWhenRetyped) {
     ExpectKeyHidden(w, boxes);
 }
 
+// A selected row fills the masked key edit from the key itself, never from
+// the mask its cell shows, so "********" can never go back as the key; Edit
+// writes the key only when it was retyped, and the cell stays masked.
+TEST_F(ServerHosts, EditOfASelectedRowNeverWritesTheMask) {
+    const struct {
+        const char* name;
+        const char* typed; // nullptr: the key edit untouched
+        std::vector<VarBind> set;
+    } cases[] = {
+        {"untouched", nullptr, {vb(Host + ".5.10.90.90.50.4", Value::Integer(9))}},
+        {"retyped",
+         "an0ther",
+         {vb(Host + ".4.10.90.90.50.4", Value::OctetString("an0ther")),
+          vb(Host + ".5.10.90.90.50.4", Value::Integer(9))}},
+    };
+    BoxRecorder boxes;
+    boxes.AllowUnscripted();
+    TServerInformationForm* w = Open("AAC Server Information Table");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(w->ListView1->Items()->Count(), 1);
+        EXPECT_EQ(w->ListView1->Items()->Item(0)->SubItems()->Strings(2), "********");
+        vcl::testing::ClickListItem(w->ListView1, 0);
+        EXPECT_EQ(w->KeyEdit->Text(), Key);
+        EXPECT_EQ(w->KeyEdit->PasswordChar(), '*');
+        if (c.typed) {
+            w->KeyEdit->SetText(c.typed);
+            w->KeyEdit->SetModified(true);
+        }
+        w->PortEdit->SetText("");
+        w->RetryCEdit->SetText("");
+        w->TimeoutEdit->SetText("9");
+        Agent.clearLog();
+        w->EditButton->Click();
+        const auto sets = Sets();
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].varbinds, c.set);
+        ExpectKeyHidden(w, boxes);
+        EXPECT_EQ(w->ListView1->Items()->Item(0)->SubItems()->Strings(2), "********");
+    }
+}
+
 TEST_F(ServerHosts, AddRefusalsSendNothing) {
     TServerInformationForm* w = Open("AAC Server Information Table");
     Agent.clearLog();
