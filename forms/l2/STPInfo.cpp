@@ -77,6 +77,7 @@ TSTP_Info::TSTP_Info(TComponent* AOwner) : TForm(AOwner) {
     cbbNNiBPDU->SetVisible(true);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
     BT_Set->OnClick = [this](TObject* s) { BT_SetClick(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
@@ -182,11 +183,11 @@ void TSTP_Info::BT_SetClick(TObject*) {
                 return;
             }
             if (!mstp) FHello->Set(true, true, "");
-            if (alive.expired()) return;
+            if (alive.expired() || Frame.Closing()) return;
             FTimers->Set(true, true, "");
-            if (alive.expired()) return;
+            if (alive.expired() || Frame.Closing()) return;
             FVersion->Set(true, true, "");
-            if (alive.expired()) return;
+            if (alive.expired() || Frame.Closing()) return;
             if (!mstp) FHelloCopy->Get();
             // The version as the switch now reports it, also into the main
             // window's version text.
@@ -211,4 +212,10 @@ void TSTP_Info::BT_SetClick(TObject*) {
 
 void TSTP_Info::Button1Click(TObject*) {
     Close();
+}
+
+void TSTP_Info::FormClose(TObject*, TCloseAction&) {
+    // The requests are synchronous and idle here; they go with the frame.
+    Frame.Close();
+    FTimers = FVersion = FHello = FState = FHelloCopy = FMainVersion = nullptr;
 }
