@@ -191,12 +191,15 @@ void TSTP_Info::BT_SetClick(TObject*) {
             if (!mstp) FHelloCopy->Get();
             // The version as the switch now reports it, also into the main
             // window's version text.
-            FMainVersion->Get();
-            const std::string shown = lbSwitchVersion->Caption();
+            // A read that fails keeps the main window's text and compares
+            // with it: an empty answer is no version to wait for.
+            const bool read = FMainVersion->Get();
+            TStaticText* text = nullptr;
             if (TForm* main = Application->MainForm())
-                if (auto* text = dynamic_cast<TStaticText*>(main->FindComponent("ST_STPVersion")))
-                    text->SetCaption(shown);
-            if (Combo_STPVersion->Text() != shown && lbMSTPState->Caption() == "enabled") {
+                text = dynamic_cast<TStaticText*>(main->FindComponent("ST_STPVersion"));
+            if (read && text) text->SetCaption(lbSwitchVersion->Caption());
+            const std::string shown = read ? lbSwitchVersion->Caption() : text ? text->Caption() : std::string();
+            if ((read || text) && Combo_STPVersion->Text() != shown && lbMSTPState->Caption() == "enabled") {
                 ProgressForm2 = new TProgressForm2(Application, this);
                 ProgressForm2->SetCaption("Set STP Progress");
                 ProgressForm2->LB_Prompt->SetCaption("Change STP Version is processing...");
