@@ -148,10 +148,20 @@ void TCoSBrandwidthctrlForm::ListView1Click(TObject*) {
     }
     EditButton->SetEnabled(true);
     auto unlimited = [](const std::string& cell) { return cell == "0" || cell == kNoLimit; };
-    if (unlimited(item->SubItems()->Strings(1))) CheckBox1->SetChecked(true);
-    if (unlimited(item->SubItems()->Strings(2))) CheckBox2->SetChecked(true);
-    if (CheckBox1->Checked() && unlimited(item->SubItems()->Strings(1))) NoLimit(CheckBox1, MinEdit);
-    if (CheckBox2->Checked() && unlimited(item->SubItems()->Strings(2))) NoLimit(CheckBox2, MaxEdit);
+    // A box left ticked by an earlier row would let the rate typed for this
+    // one go out unchecked: it follows the row.
+    auto follow = [&](TCheckBox* box, TEdit* edit, const std::string& cell) {
+        if (unlimited(cell)) {
+            box->SetChecked(true);
+            NoLimit(box, edit);
+        } else if (box->Checked()) {
+            box->SetChecked(false);
+            NoLimit(box, edit);
+            edit->SetText(cell);
+        }
+    };
+    follow(CheckBox1, MinEdit, item->SubItems()->Strings(1));
+    follow(CheckBox2, MaxEdit, item->SubItems()->Strings(2));
 }
 
 void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {

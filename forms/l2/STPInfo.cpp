@@ -77,6 +77,7 @@ TSTP_Info::TSTP_Info(TComponent* AOwner) : TForm(AOwner) {
     cbbNNiBPDU->SetVisible(true);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
     BT_Set->OnClick = [this](TObject* s) { BT_SetClick(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
@@ -182,20 +183,23 @@ void TSTP_Info::BT_SetClick(TObject*) {
                 return;
             }
             if (!mstp) FHello->Set(true, true, "");
-            if (alive.expired()) return;
+            if (alive.expired() || Frame.Closing()) return;
             FTimers->Set(true, true, "");
-            if (alive.expired()) return;
+            if (alive.expired() || Frame.Closing()) return;
             FVersion->Set(true, true, "");
-            if (alive.expired()) return;
+            if (alive.expired() || Frame.Closing()) return;
             if (!mstp) FHelloCopy->Get();
             // The version as the switch now reports it, also into the main
             // window's version text.
-            FMainVersion->Get();
-            const std::string shown = lbSwitchVersion->Caption();
+            // A read that fails keeps the main window's text and compares
+            // with it: an empty answer is no version to wait for.
+            const bool read = FMainVersion->Get();
+            TStaticText* text = nullptr;
             if (TForm* main = Application->MainForm())
-                if (auto* text = dynamic_cast<TStaticText*>(main->FindComponent("ST_STPVersion")))
-                    text->SetCaption(shown);
-            if (Combo_STPVersion->Text() != shown && lbMSTPState->Caption() == "enabled") {
+                text = dynamic_cast<TStaticText*>(main->FindComponent("ST_STPVersion"));
+            if (read && text) text->SetCaption(lbSwitchVersion->Caption());
+            const std::string shown = read ? lbSwitchVersion->Caption() : text ? text->Caption() : std::string();
+            if ((read || text) && Combo_STPVersion->Text() != shown && lbMSTPState->Caption() == "enabled") {
                 ProgressForm2 = new TProgressForm2(Application, this);
                 ProgressForm2->SetCaption("Set STP Progress");
                 ProgressForm2->LB_Prompt->SetCaption("Change STP Version is processing...");
@@ -211,4 +215,10 @@ void TSTP_Info::BT_SetClick(TObject*) {
 
 void TSTP_Info::Button1Click(TObject*) {
     Close();
+}
+
+void TSTP_Info::FormClose(TObject*, TCloseAction&) {
+    // The requests are synchronous and idle here; they go with the frame.
+    Frame.Close();
+    FTimers = FVersion = FHello = FState = FHelloCopy = FMainVersion = nullptr;
 }

@@ -45,6 +45,7 @@ public:
     void BT_SetClick(TObject* Sender);
     void Combo_STPVersionChange(TObject* Sender);
     void Button1Click(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
 
 private:
     void FollowVersion();

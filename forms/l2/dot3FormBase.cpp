@@ -112,6 +112,9 @@ void Tdot3FormBase::ListView1Click(TObject*) {
 
 void Tdot3FormBase::ShowCounters() {
     if (lvChart->Items()->Count() == 0) {
+        // Stopped before the box: its loop would run the next ticks, each
+        // with a box of its own on top.
+        Timer1->SetEnabled(false);
         ShowMessage("Get data not completed!");
         Reset();
         return;

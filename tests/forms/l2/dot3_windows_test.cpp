@@ -55,6 +55,45 @@ TEST_F(Dot3Windows, PauseIntervalBeforeARowIsRefusedAndSendsNothing) {
     EXPECT_TRUE(Agent.log().empty());
 }
 
+// A tick that finds no counters stops the timer before its box shows: the
+// box's own loop would otherwise run the next tick, and its box, on top.
+struct FailedTickCase {
+    const char* Name;
+    bool RowChosen;     // a row clicked before the interval
+    bool AgentRefuses;  // the counter read of the tick is answered with an error
+};
+
+class Dot3FailedTick : public Dot3Windows, public ::testing::WithParamInterface<FailedTickCase> {};
+
+TEST_P(Dot3FailedTick, TimerIsStoppedBeforeTheBox) {
+    const FailedTickCase& c = GetParam();
+    StartAgent();
+    auto* w = Open<Tdot3PauseForm>();
+    ASSERT_TRUE(Idle(w->MainRequest()));
+    if (c.RowChosen) {
+        w->ListView1->SetSelected(w->ListView1->Items()->Item(0));
+        w->ListView1Click(w->ListView1);
+    }
+    w->cbxInterval->SetItemIndex(1); // 2s
+    w->cbxIntervalChange(w->cbxInterval);
+    if (c.AgentRefuses) Agent.faults().add(Fault::error(5).on(PduType::Get));
+    std::vector<bool> runningAtBox;
+    vcl::TBoxHandler previous = vcl::SetBoxHandler([&](const vcl::TBoxRequest& r) {
+        EXPECT_EQ(r.Text, "Get data not completed!");
+        runningAtBox.push_back(w->Timer1->Enabled());
+        return mrOk;
+    });
+    vcl::FireTimer(w->Timer1);
+    vcl::SetBoxHandler(std::move(previous));
+    EXPECT_EQ(runningAtBox, std::vector<bool>{false});
+    EXPECT_EQ(w->cbxInterval->Text(), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Dot3FailedTick,
+                         ::testing::Values(FailedTickCase{"BeforeARow", false, false},
+                                           FailedTickCase{"AgentRefusesTheRead", true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(Dot3Windows, PauseCountersOfTheRowAndTheModeWritten) {
     StartAgent();
     auto* w = Open<Tdot3PauseForm>();

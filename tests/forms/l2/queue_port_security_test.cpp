@@ -95,6 +95,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueueRates,
                                            RateCase{"Empty", "", "2048", "Please input a rate number."}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A row with a limited rate after a "No Limit" one: its box is cleared, its
+// rate shown, and a rate typed for it is checked.
+TEST_F(QueueBandwidth, BoxesFollowTheRowClicked) {
+    auto* w = OpenAndSelect(0);
+    ASSERT_TRUE(w->CheckBox1->Checked());
+    w->ListView1->SetSelected(w->ListView1->Items()->Item(1));
+    w->ListView1Click(w->ListView1);
+    EXPECT_FALSE(w->CheckBox1->Checked());
+    EXPECT_TRUE(w->MinEdit->Enabled());
+    EXPECT_EQ(w->MinEdit->Text(), "128");
+    w->MinEdit->SetText("5");
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Please input a number between 64 and 10240000.");
+        w->EditButton->Click();
+        ASSERT_TRUE(Idle(w->Request()));
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
 // ---- port security
 
 TEST_F(PortWindowTest, PortSecurityGlobalNoLimitWrites65535) {

@@ -107,6 +107,20 @@ TEST_F(StpInfo, VersionChangeWhileEnabledHoldsTheUserInTheProgressWindow) {
     w->BT_Set->Click();
 }
 
+TEST_F(StpInfo, AFailedVersionReadBackIsNoVersionChange) {
+    StartAgent();
+    auto* w = Open<TSTP_Info>();
+    // Spanning tree enabled, the version left as read; the switch refuses
+    // the read-back after the writes.
+    Agent.faults().add(Fault::error(5).on(PduType::Get).at(Stp + "2.0"));
+    Agent.clearLog();
+    ModalDriver modal;
+    w->BT_Set->Click();
+    EXPECT_EQ(modal.Shown(), 0) << "no progress window for a version nobody read";
+    EXPECT_EQ(Sets().size(), 3u);
+    EXPECT_EQ(w->Combo_STPVersion->Text(), "rstp");
+}
+
 struct RelationCase {
     const char* Name;
     int Version; // combo item: 0 stp, 1 rstp, 2 mstp

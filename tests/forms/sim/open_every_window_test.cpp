@@ -38,6 +38,7 @@
 #include "forms/acl/PktContentProfileFormUnit.h"
 #include "forms/acl/PktContentRuleFormUnit.h"
 #include "forms/l2/AggregatorPortTableFormUnit.h"
+#include "forms/l2/COSBrandctrltable.h"
 #include "forms/l2/GARPFormUnit.h"
 #include "forms/l2/GuestVlanFormUnit.h"
 #include "forms/l2/LLDPDot3LinkAggTable.h"
@@ -49,6 +50,8 @@
 #include "forms/l2/LLDPdot1ConfigProtocolUnit.h"
 #include "forms/l2/LLDPdot1ConfigProtocolVLANUnit.h"
 #include "forms/l2/LLDPdot1ConfigVLANNameUnit.h"
+#include "forms/l2/MSTPPortStateFormUnit.h"
+#include "forms/l2/MSTPPortinstanceUnit.h"
 #include "forms/l2/McastProxyGroupFormUnit.h"
 #include "forms/l2/MirrorgroupFormunit.h"
 #include "forms/l2/MulticastFilterInformationFormUnit.h"
@@ -57,23 +60,31 @@
 #include "forms/l2/NLBMulticastFDBFormUnit.h"
 #include "forms/l2/PBridgeConfigFormUnit.h"
 #include "forms/l2/PortCapabilities8021dFormUnit.h"
+#include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
+#include "forms/l2/PortSecurityVLANOnPortFormUnit.h"
+#include "forms/l2/PortSecurityVLANTableFormUnit.h"
 #include "forms/l2/PortTrunk.h"
 #include "forms/l2/PrivateVLANUnit.h"
 #include "forms/l2/ProtocolVLANUnit.h"
 #include "forms/l2/ProxyUpstreamInterfaceUnit.h"
 #include "forms/l2/RSPANFFormUnit.h"
+#include "forms/l2/STPInfo.h"
 #include "forms/l2/SecondaryVLANUnit.h"
 #include "forms/l2/SnoopingDataDrivenUnit.h"
 #include "forms/l2/SnoopingLearnedTablesUnit.h"
 #include "forms/l2/SnoopingMulticastVlanUnit.h"
 #include "forms/l2/SnoopingRouterPortsUnit.h"
 #include "forms/l2/SnoopingStaticGroupUnit.h"
+#include "forms/l2/SpanningTreeAlgorithmUnit.h"
+#include "forms/l2/TpBridgePortCounter.h"
 #include "forms/l2/TrafficForwardUnit1.h"
 #include "forms/l2/UnicastFilterInformationFormUnit.h"
 #include "forms/l2/VLanCurrentTableFormUnit.h"
 #include "forms/l2/VLanPortInfomationUnit.h"
 #include "forms/l2/VlanStaticFormUnit.h"
 #include "forms/l2/VoiceVLANGlobalFormUnit.h"
+#include "forms/l2/dot3ControlFormUnit.h"
+#include "forms/l2/dot3PauseFormUnit.h"
 #include "forms/l3sys/CurrentTime.h"
 #include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
 #include "forms/l3sys/LogSaveControlSetting.h"
@@ -466,6 +477,18 @@ const std::vector<WindowRow> Windows = {
     Plain("dot1p_basic_information", "BasicConfigure2Click", Opens<TPBridgeConfigForm, &PBridgeConfigForm>),
     List("dot1p_port_capability", "PortCapbility1Click", Opens<TPortCapabilities8021dForm, &PortCapabilities8021dForm>, "LV_dot1dPortCapabilitiesEntry", "ST_Count", 3),
     List("garp_timers", "GVRP1Click", Opens<TGARPForm, &GARPForm>, "LV_dot1dPortGarpEntry", "ST_Count", 3),
+    // spanning tree, port counters, dot3, queue bandwidth, port security
+    Plain("stp_information", "Information2Click", Opens<TSTP_Info, &STP_Info>),
+    Plain("stp_global", "SpanningTreeAlgorithm1Click", Opens<TSpanningTreeAlgorithmForm, &SpanningTreeAlgorithmForm>),
+    List("mstp_instance", "InstanceInformation1Click", Opens<TMSTPVLANUnitForm, &MSTPVLANUnitForm>, "ListView1", "StaticText1", 2),
+    List("stp_port_state", "PortStateInformation1Click", Opens<TMSTPPortStateForm, &MSTPPortStateForm>, "lvMSTPPortState", "StaticText1", 6),
+    List("port_counters", "PortCounters1Click", Opens<TTpBridgePortInfo_Table, &TpBridgePortInfo_Table>, "LV_TpBridge_Port_Index", nullptr, 6),
+    List("dot3_control", "dot3ControlTable1Click", Opens<Tdot3ControlForm, &dot3ControlForm>, "ListView1", "StaticText1", 4),
+    List("dot3_pause", "dot3PauseTable1Click", Opens<Tdot3PauseForm, &dot3PauseForm>, "ListView1", "StaticText1", 4),
+    List("queue_bandwidth", "CoSBandwidthControlSettings1Click", Opens<TCoSBrandwidthctrlForm, &CoSBrandwidthctrlForm>, "ListView1", "StaticText1", 16),
+    Plain("port_security_global", "GlobalSettings9Click", Opens<TPortSecurityGlobalSettingsForm, &PortSecurityGlobalSettingsForm>),
+    List("port_security_vlan", "VLANTable6Click", Opens<TPortSecurityVLANTableForm, &PortSecurityVLANTableForm>, "ListView1", "StaticText1", 2),
+    List("port_security_vlan_port", "VLANOnPort1Click", Opens<TPortSecurityVLANOnPortForm, &PortSecurityVLANOnPortForm>, "ListView1", "StaticText1", 2),
     // IGMP and MLD snooping and proxies, multicast forwarding
     List("igmp_static_group", "StaticGroupTable1Click", Opens<TIGMPSnoopingStaticGroupForm, &IGMPSnoopingStaticGroupForm>, "LV_IGMPStaticGroupEntry", "StaticText1", 1),
     List("mld_static_group", "StaticGroupTable2Click", Opens<TMLDSnoopingStaticGroupForm, &MLDSnoopingStaticGroupForm>, "LV_MLDStaticGroupEntry", "StaticText1", 1),
