@@ -10,7 +10,9 @@
 // they still run and their failure is printed, but the case passes. One that
 // passes while listed is printed as such: take it out of the list.
 //
-// VQR_MENU_HANDLERS=A1Click,B1Click restricts a run to those handlers.
+// VQR_MENU_HANDLERS=A1Click,B1Click restricts a run to those handlers;
+// VQR_MENU_KNOWN_OUT=dir writes each branch's failing handlers there in the
+// list's form (known reason kept, else the first failure) for review.
 #include "gui/GUIConfigForm.h"
 #include "kvsnmp/KvSNMPSession.h"
 #include "main/MainUnit.h"
@@ -40,6 +42,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -207,6 +210,16 @@ const SpecialExpectation Specials[] = {
     {"Information3Click", nullptr, nullptr, "/TMIB_Info"},
 };
 
+// Feature windows whose request writes no status line: their read is over
+// once the window is idle.
+const char* const Unreported[] = {"IPControlTable1Click", "IPRuleCPUFilter1Click"};
+
+bool IsUnreported(const std::string& handler) {
+    for (const char* h : Unreported)
+        if (Lower(handler) == Lower(h)) return true;
+    return false;
+}
+
 const SpecialExpectation* SpecialOf(const std::string& handler) {
     for (const SpecialExpectation& s : Specials)
         if (Lower(handler) == Lower(s.Handler)) return &s;
@@ -293,7 +306,7 @@ protected:
     }
 
     // Waits until the read of the shown page has ended and reports how.
-    static void CheckRead(TForm* f, TWinControl* page, const std::string& what, Outcome& o) {
+    static void CheckRead(TForm* f, TWinControl* page, const std::string& what, Outcome& o, bool unreported = false) {
         auto* config = dynamic_cast<TConfigForm*>(f);
         TFeatureFrame* frame = TFeatureFrame::Of(f);
         const auto bar = [&] { return page ? StatusBarOn(f, page) : FindStatusBar(f); };
@@ -306,6 +319,7 @@ protected:
                 return !config || !BarText(bar()).empty();
             },
             {}, 8000);
+        if (ended && unreported) return;
         if (ended && !config) bindtest::PumpUntil([&] { return !BarText(bar()).empty(); }, {}, 1000);
         const std::string text = BarText(bar());
         if (!ended)
@@ -359,7 +373,7 @@ protected:
                     SavePng(f, i == 0 ? png : png + "_" + std::to_string(i));
                 }
             } else {
-                CheckRead(f, nullptr, "", o);
+                CheckRead(f, nullptr, "", o, IsUnreported(handler));
                 if (row && row->Family == TCommandFamily::Table) CheckRows(f, nullptr, "", o);
                 SavePng(f, png);
             }
@@ -441,11 +455,9 @@ protected:
         if (FormsAlive() != formsBefore) o.Fail("a window is left after the command");
         if (GlobalSnmp && GlobalSnmp->PendingCalls() != 0)
             o.Fail(std::to_string(GlobalSnmp->PendingCalls()) + " call(s) still outstanding");
-        const uint8_t expectedVersion =
-            row && Has(*row, TAdjustKind::V2cFromNowOn) && version == 0 ? uint8_t(1) : version;
-        if (DefaultSNMPSettings.Security.Version != expectedVersion)
+        if (DefaultSNMPSettings.Security.Version != version)
             o.Fail("session version " + std::to_string(DefaultSNMPSettings.Security.Version) + " after, not " +
-                   std::to_string(expectedVersion));
+                   std::to_string(version));
         if (quiet && Silent.log().size() != sentBefore)
             o.Fail(std::to_string(Silent.log().size() - sentBefore) + " request(s) sent");
         if (family == TCommandFamily::Sibling) {
@@ -515,15 +527,21 @@ TEST_P(MenuOnSimulatedSwitch, EveryItemOpensReadsAndCloses) {
     EXPECT_FALSE(targets.empty());
     int passed = 0;
     std::vector<std::string> knownFailing, nowPassing;
+    std::vector<std::pair<std::string, std::string>> failing; // handler, reason
+    std::vector<std::pair<long, std::string>> slowest;        // milliseconds, handler
     std::set<std::string> seen;
     for (const auto& [item, handler] : targets) {
         if (!only.empty() && !only.count(Lower(handler))) continue;
         seen.insert(handler);
+        const auto start = std::chrono::steady_clock::now();
         const Outcome o = ClickOne(item, handler);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        slowest.emplace_back(ms.count(), handler);
         std::string first = o.Failures.empty() ? "" : o.Failures[0];
         for (size_t i = 1; i < o.Failures.size(); ++i)
             first += "; " + o.Failures[i];
         const auto k = known.find(handler);
+        if (!o.Failures.empty()) failing.emplace_back(handler, k != known.end() ? k->second : first);
         if (o.Failures.empty()) {
             ++passed;
             if (k != known.end()) nowPassing.push_back(handler + " (" + o.Item + ")");
@@ -536,7 +554,26 @@ TEST_P(MenuOnSimulatedSwitch, EveryItemOpensReadsAndCloses) {
     for (const auto& [handler, why] : known)
         if (only.empty() && !seen.count(handler))
             ADD_FAILURE() << handler << " is listed as failing but no item of the branch runs it";
+    if (const char* dir = std::getenv("VQR_MENU_KNOWN_OUT")) {
+        std::ofstream out(std::string(dir) + "/known_" + b.Name + ".inc");
+        out << "// Handlers of this branch that do not pass yet: {\"Handler1Click\", \"why\"},\n";
+        std::set<std::string> written;
+        for (const auto& [handler, reason] : failing) {
+            if (!written.insert(handler).second) continue;
+            std::string why;
+            for (char c : reason.substr(0, 160))
+                why += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c == '\n' ? ' ' : c);
+            const size_t at = why.find(" Receive at ");
+            if (at != std::string::npos) why.erase(at, why.find('.', at) + 1 - at);
+            out << "{\"" << handler << "\", \"" << why << "\"},\n";
+        }
+    }
     std::cout << "[ " << b.Name << " ] " << passed << " passed, " << knownFailing.size() << " known failing\n";
+    std::sort(slowest.rbegin(), slowest.rend());
+    std::cout << "[ " << b.Name << " ] slowest:";
+    for (size_t i = 0; i < slowest.size() && i < 5; ++i)
+        std::cout << " " << slowest[i].second << " " << slowest[i].first << " ms";
+    std::cout << "\n";
     for (const std::string& line : knownFailing)
         std::cout << "[ KNOWN FAILING ] " << line << "\n";
     for (const std::string& line : nowPassing)
