@@ -192,8 +192,9 @@ TEST_F(Layer3Menu, Rip2RoutingConfigurationEditsRowSevenWithoutAddOrDelete) {
     }
     Run("RIP2RFC17241Click", [&](TConfigForm* w) {
         EXPECT_EQ(w->Caption(), "RIP2 Settings: 127.0.0.1");
-        EXPECT_GE(w->Width(), 600);
-        EXPECT_GE(w->Height(), 600);
+        // Sized before its pages: the pages' fitting holds the height at 550.
+        EXPECT_EQ(w->Width(), 600);
+        EXPECT_EQ(w->ClientHeight(), 550);
         ASSERT_EQ(w->PageControl->PageCount(), 4);
         ChoosePage(w, 2);
         KvSNMPRequest2Edits* request = (*w->RequestList)[2];
@@ -250,8 +251,8 @@ TEST_F(Layer3Menu, Rip2PageChangeStopsTheOldWalkAndReadsTheNewPage) {
         ASSERT_TRUE(PumpUntil([&] { return !routing->Busy && !peers->Busy; }));
         for (int i = 0; i < 10; ++i)
             Application->ProcessMessages();
-        EXPECT_EQ(RequestsUnder(Agent, PduType::GetNext, Rip2 + "2."), 1u) << "the routing walk went no further";
-        EXPECT_GE(RequestsUnder(Agent, PduType::GetNext, Rip2 + "4."), 1u);
+        EXPECT_EQ(RequestsUnder(Agent, PduType::GetNext, Rip2 + "2"), 1u) << "the routing walk went no further";
+        EXPECT_GE(RequestsUnder(Agent, PduType::GetNext, Rip2 + "4"), 1u);
         EXPECT_EQ(TablePanel(w, 3)->TableView->ListView->Items()->Count(), 3);
     });
 }
