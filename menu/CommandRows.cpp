@@ -1,6 +1,10 @@
 // Generated from the members tables; a later change edits rows by hand.
 #include "menu/CommandRows.h"
 
+#include "forms/l3sys/IPMACBindingFormUnit.h"
+#include "forms/l3sys/IPv6MACBindingFormUnit.h"
+#include "forms/l3sys/IpMacBindBlockedFormUnitUnit.h"
+#include "menu/FeatureRecipe.h"
 #include "mibdefs/Oid_aac.h"
 #include "mibdefs/Oid_acl.h"
 #include "mibdefs/Oid_bpduprotection.h"
@@ -702,10 +706,10 @@ constinit const TCommandRow CommandRows[] = {
     {"ServerControl1Click", TCommandFamily::Feature, "AAC Server Settings Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TAAASrvCtrlForm"},
     {"BindingControl1Click", TCommandFamily::Settings, "IMPB Global Settings: ", ImpbGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortInformation3Click", TCommandFamily::Table, "IMPB Port Table: ", ImpbPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"BindingTable1Click", TCommandFamily::Feature, "IMPB Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPMACBindingForm"},
-    {"BindingBlockedTable1Click", TCommandFamily::Feature, "IMPB Blocked Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpMacBindBlockedForm"},
+    {"BindingTable1Click", TCommandFamily::Feature, "IMPB Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPMACBindingForm", &OpenFeatureWindow<TIPMACBindingForm, &IPMACBindingForm>},
+    {"BindingBlockedTable1Click", TCommandFamily::Feature, "IMPB Blocked Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpMacBindBlockedForm", &OpenFeatureWindow<TIpMacBindBlockedForm, &IpMacBindBlockedForm>},
     {"DHCPSnoopStatu1Click", TCommandFamily::Table, "IMPB DHCP Snooping Table: ", ImpbDhcpSnoopingVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
-    {"IPV6Table2Click", TCommandFamily::Feature, "IMPB IPv6 Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPv6MACBindingForm"},
+    {"IPV6Table2Click", TCommandFamily::Feature, "IMPB IPv6 Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPv6MACBindingForm", &OpenFeatureWindow<TIPv6MACBindingForm, &IPv6MACBindingForm>},
     {"IPv6DHCPSnoopingTable1Click", TCommandFamily::Table, "IMPB IPv6 DHCP Snooping Table: ", ImpbIpv6DhcpSnoopingVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"NDSnoopingTable1Click", TCommandFamily::Table, "IMPB IPv6 ND Snooping Table: ", ImpbIpv6NdSnoopingVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"GlobalSettings9Click", TCommandFamily::Feature, "Port Security Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityGlobalSettingsForm"},
