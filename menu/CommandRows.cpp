@@ -1,6 +1,9 @@
 // Generated from the members tables; a later change edits rows by hand.
 #include "menu/CommandRows.h"
 
+#include "forms/l3sys/DHCPOption82Form.h"
+#include "forms/l3sys/DHCPRelayOption61Form.h"
+#include "forms/l3sys/FilterDHCPPermitFormUnit.h"
 #include "forms/l3sys/IPMACBindingFormUnit.h"
 #include "forms/l3sys/IPv6MACBindingFormUnit.h"
 #include "forms/l3sys/IpMacBindBlockedFormUnitUnit.h"
@@ -727,7 +730,7 @@ constinit const TCommandRow CommandRows[] = {
     {"NetBIOSTable1Click", TCommandFamily::Table, "NetBIOS Filtering Over TCP/IP Table: ", NetbiosFilteringOverTcpIpVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"ExtendNetBIOSTable1Click", TCommandFamily::Table, "Extensive NetBIOS Filter Over 802.2 Table: ", ExtensiveNetbiosFilterOver8022VarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"ScreeningSettings1Click", TCommandFamily::Settings, "DHCP Server Screening Settings: ", DhcpServerScreeningGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "edit width 200", nullptr, 0, nullptr},
-    {"PermitTable1Click", TCommandFamily::Feature, "DHCP Offer Permit Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TFilterDHCPPermitForm"},
+    {"PermitTable1Click", TCommandFamily::Feature, "DHCP Offer Permit Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TFilterDHCPPermitForm", &OpenFeatureWindow<TFilterDHCPPermitForm, &FilterDHCPPermitForm>},
     {"PortTable9Click", TCommandFamily::Table, "DHCP Server Screening Port Table: ", DhcpServerScreeningPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"SSLManagement1Click", TCommandFamily::Feature, "SSL Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSSLManagementForm"},
     {"SSLCertificateLevel1Click", TCommandFamily::Settings, "SSL Certificate File Settings: ", SslCertificateFileSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "time-out 600; height + 20 x scale", nullptr, 0, nullptr},
@@ -743,11 +746,11 @@ constinit const TCommandRow CommandRows[] = {
     {"ProtectControl1Click", TCommandFamily::Feature, "Kerbis Control Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TKerbisCtrlForm"},
     {"ControlOption1Click", TCommandFamily::Settings, "DHCP Relay Global Settings: ", DhcpRelayGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"ControlTable3Click", TCommandFamily::Table, "DHCP Relay Control Table", DhcpRelayControlVarDefs, MVT_UMV, 2, 2, "createAndGo", 2, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
-    {"Option821Click", TCommandFamily::Feature, "DHCP Relay Option 82 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPOption82Form"},
+    {"Option821Click", TCommandFamily::Feature, "DHCP Relay Option 82 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPOption82Form", &OpenFeatureWindow<TDHCPOption82Form, nullptr>},
     {"Option60State1Click", TCommandFamily::Settings, "DHCP Relay Option 60 State Settings: ", DhcpRelayOption60StateSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"Option60DefaultTable1Click", TCommandFamily::Table, "DHCP Relay Option 60 Default Table", DhcpRelayOption60DefaultVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
     {"Option60Table1Click", TCommandFamily::Table, "DHCP Relay Option 60 Table", DhcpRelayOption60VarDefs, MVT_UMV, 2, 3, "createAndGo", 3, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
-    {"Option611Click", TCommandFamily::Feature, "DHCP Relay Option 61 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPRelayOption61Form"},
+    {"Option611Click", TCommandFamily::Feature, "DHCP Relay Option 61 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPRelayOption61Form", &OpenFeatureWindow<TDHCPRelayOption61Form, nullptr>},
     {"Option61Table1Click", TCommandFamily::Table, "DHCP Relay Option 61 Table", DhcpRelayOption61VarDefs, MVT_UMV, 2, 4, "createAndGo", 4, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
     {"GlobalSettings2Click", TCommandFamily::Settings, "DHCP Local Relay Global Settings: ", DhcpLocalRelayGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"VLANTable3Click", TCommandFamily::Table, "DHCP Local Relay VLAN Table: ", DhcpLocalRelayVlanVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
