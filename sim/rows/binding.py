@@ -35,7 +35,7 @@ put("%s.4.1.5.%s" % (IMPB, V6_INDEX), INT, 1)
 put("%s.4.1.6.%s" % (IMPB, V6_INDEX), INT, 1, writable=True)
 
 # A host blocked in VLAN 1 ("default") on port 7.
-BLOCKED = "1.1.0.170.187.204.221.238"  # VLAN 1, 00-AA-BB-CC-DD-EE
+BLOCKED = "1.0.170.187.204.221.238"  # VLAN 1, 00-AA-BB-CC-DD-EE
 put("%s.2.1.3.%s" % (IMPB, BLOCKED), STR, "default")
 put("%s.2.1.4.%s" % (IMPB, BLOCKED), INT, 7)
 put("%s.2.1.7.%s" % (IMPB, BLOCKED), INT, 1, writable=True)
