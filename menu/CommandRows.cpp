@@ -1,10 +1,108 @@
 // Generated from the members tables; a later change edits rows by hand.
 #include "menu/CommandRows.h"
 
+#include "forms/acl/ACLCounterUnit.h"
+#include "forms/acl/CPUFilterEthernetRuleUnit.h"
+#include "forms/acl/CPUFilterIPRuleUnit.h"
+#include "forms/acl/CPUFilterIPV6RuleUnit.h"
+#include "forms/acl/CPUFilterPktCntRuleUnit.h"
+#include "forms/acl/EgressACLCounterUnit.h"
+#include "forms/acl/EgressACLEthernetRuleFormUnit.h"
+#include "forms/acl/EgressACLIPV4RuleFormUnit.h"
+#include "forms/acl/EgressACLPortGroupFormUnit.h"
+#include "forms/acl/EgressEthernetProfileFormUnit.h"
+#include "forms/acl/EgressIPv6ProfileFormUnit.h"
+#include "forms/acl/EgressIPv6RuleFormUnit.h"
+#include "forms/acl/EgresssACLIPv4ProfileFormUnit.h"
+#include "forms/acl/EthernetProfileFormUnit.h"
+#include "forms/acl/EthernetProfileRuleUnit.h"
+#include "forms/acl/IBPEtherMaskFormUnit.h"
+#include "forms/acl/IBPEtherRuleFormUnit.h"
+#include "forms/acl/IBPIPMaskFormUnit.h"
+#include "forms/acl/IBPIPRuleFormUnit.h"
+#include "forms/acl/IPProfileFormUnit.h"
+#include "forms/acl/IPProfileRuleUnit.h"
+#include "forms/acl/IPv6ProfileFormUnit.h"
+#include "forms/acl/IPv6ProfileRuleFormUnit.h"
+#include "forms/acl/PktContentProfileFormUnit.h"
+#include "forms/acl/PktContentRuleFormUnit.h"
+#include "forms/l2/AggregatorPortTableFormUnit.h"
+#include "forms/l2/COSBrandctrltable.h"
+#include "forms/l2/GARPFormUnit.h"
+#include "forms/l2/GuestVlanFormUnit.h"
+#include "forms/l2/LLDPDot3LinkAggTable.h"
+#include "forms/l2/LLDPDot3PortConfigTable.h"
+#include "forms/l2/LLDPLocalSysDataTable.h"
+#include "forms/l2/LLDPPortConfigTable.h"
+#include "forms/l2/LLDPRemoteTable.h"
+#include "forms/l2/LLDP_Management.h"
+#include "forms/l2/LLDPdot1ConfigProtocolUnit.h"
+#include "forms/l2/LLDPdot1ConfigProtocolVLANUnit.h"
+#include "forms/l2/LLDPdot1ConfigVLANNameUnit.h"
+#include "forms/l2/MSTPPortStateFormUnit.h"
+#include "forms/l2/MSTPPortinstanceUnit.h"
+#include "forms/l2/McastProxyGroupFormUnit.h"
+#include "forms/l2/MirrorgroupFormunit.h"
+#include "forms/l2/MulticastFilterInformationFormUnit.h"
+#include "forms/l2/MulticastForwardingUnit.h"
+#include "forms/l2/MultipAuthGuestVlanFormUnit.h"
+#include "forms/l2/NLBMulticastFDBFormUnit.h"
+#include "forms/l2/PBridgeConfigFormUnit.h"
+#include "forms/l2/PortCapabilities8021dFormUnit.h"
+#include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
+#include "forms/l2/PortSecurityVLANOnPortFormUnit.h"
+#include "forms/l2/PortSecurityVLANTableFormUnit.h"
+#include "forms/l2/PortTrunk.h"
+#include "forms/l2/PrivateVLANUnit.h"
+#include "forms/l2/ProtocolVLANUnit.h"
+#include "forms/l2/ProxyUpstreamInterfaceUnit.h"
+#include "forms/l2/RSPANFFormUnit.h"
+#include "forms/l2/STPInfo.h"
+#include "forms/l2/SecondaryVLANUnit.h"
+#include "forms/l2/SnoopingDataDrivenUnit.h"
+#include "forms/l2/SnoopingLearnedTablesUnit.h"
+#include "forms/l2/SnoopingMulticastVlanUnit.h"
+#include "forms/l2/SnoopingRouterPortsUnit.h"
+#include "forms/l2/SnoopingStaticGroupUnit.h"
+#include "forms/l2/SpanningTreeAlgorithmUnit.h"
+#include "forms/l2/TpBridgePortCounter.h"
+#include "forms/l2/TrafficForwardUnit1.h"
+#include "forms/l2/UnicastFilterInformationFormUnit.h"
+#include "forms/l2/VLanCurrentTableFormUnit.h"
+#include "forms/l2/VLanPortInfomationUnit.h"
+#include "forms/l2/VlanStaticFormUnit.h"
+#include "forms/l2/VoiceVLANGlobalFormUnit.h"
+#include "forms/l2/dot3ControlFormUnit.h"
+#include "forms/l2/dot3PauseFormUnit.h"
+#include "forms/l3sys/ARPIPV6ControlFormUnit.h"
 #include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
+#include "forms/l3sys/CurrentTime.h"
+#include "forms/l3sys/DNSCtrlFormUnit.h"
 #include "forms/l3sys/DdmWindowsUnit.h"
 #include "forms/l3sys/DiagnosticsInformationFormUnit.h"
+#include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
+#include "forms/l3sys/IPCtrlUnit.h"
+#include "forms/l3sys/IPStaticRouteUnit.h"
+#include "forms/l3sys/Ipv6StaticRouteUnit.h"
+#include "forms/l3sys/KerbisCtrlFormUnit.h"
+#include "forms/l3sys/LogSaveControlSetting.h"
+#include "forms/l3sys/LoginMethodListUnit.h"
+#include "forms/l3sys/MBAControlUnit.h"
 #include "forms/l3sys/MacStatisticTableFormUnit.h"
+#include "forms/l3sys/MultiConfigControlFormUnit.h"
+#include "forms/l3sys/PIMmgmtInforUnit.h"
+#include "forms/l3sys/PolicyRouteFormUnit.h"
+#include "forms/l3sys/ProbeBasicInformationFormUnit.h"
+#include "forms/l3sys/RouteRedistributFormUnit.h"
+#include "forms/l3sys/SMTPContorlUnit.h"
+#include "forms/l3sys/SSLManagementTable.h"
+#include "forms/l3sys/ServerGroupUnit.h"
+#include "forms/l3sys/ServerInfoUnit.h"
+#include "forms/l3sys/SummerTime.h"
+#include "forms/l3sys/SystemLogHostUnit.h"
+#include "forms/l3sys/TACACSServerControlUnit.h"
+#include "forms/l3sys/TCPPortFormUnit.h"
+#include "forms/l3sys/TimeRangeFormUnit.h"
 #include "menu/FeatureRecipe.h"
 #include "mibdefs/Oid_aac.h"
 #include "mibdefs/Oid_acl.h"
@@ -153,7 +251,7 @@ constinit const TCommandRow CommandRows[] = {
     {"MultipleImageControl1Click", TCommandFamily::Table, "Multiple Image Settings: ", MultipleImageSettingsVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"GeneralInformation2Click", TCommandFamily::Settings, "Multiple Configuration General Information: ", MultipleConfigurationGeneralInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"MultipleConfigInformation1Click", TCommandFamily::Table, "Multiple Configuration Information Table: ", MultipleConfigurationInformationVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"MultipleConfigControl1Click", TCommandFamily::Feature, "Multiple Configuration Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMultipleConfigControlForm"},
+    {"MultipleConfigControl1Click", TCommandFamily::Feature, "Multiple Configuration Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMultipleConfigControlForm", &OpenFeatureWindow<TMultipleConfigControlForm, &MultipleConfigControlForm>},
     {"ControlTable6Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmInformationSettings", nullptr, &ShowDdmInformationSettings},
     {"StatusTable1Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmStatusTable", nullptr, &ShowDdmStatusTable},
     {"ThresholdManagementTable1Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmThresholdTable", nullptr, &ShowDdmThresholdTable},
@@ -168,17 +266,17 @@ constinit const TCommandRow CommandRows[] = {
     {"JackTable1Click", TCommandFamily::Table, "802.3 MAU Jack Table", Ieee8023MauJackVarDefs, MVT_FMV, 3, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address; double-click inert", nullptr, 0, nullptr},
     {"AutonegotiationTable1Click", TCommandFamily::Table, "802.3 MAU Auto-negotiation Table", Ieee8023MauAutoNegotiationVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"SystemLogState1Click", TCommandFamily::Settings, "System Log Global Settings: ", SystemLogGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "height + 20 x scale", nullptr, 0, nullptr},
-    {"SystemLogServerTable1Click", TCommandFamily::Feature, "System Log Server Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TSystemLogHostForm"},
-    {"SystemLogSaveControl1Click", TCommandFamily::Feature, "System Log Save Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLogSaveControlForm"},
+    {"SystemLogServerTable1Click", TCommandFamily::Feature, "System Log Server Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TSystemLogHostForm", &OpenFeatureWindow<TSystemLogHostForm, &SystemLogHostForm>},
+    {"SystemLogSaveControl1Click", TCommandFamily::Feature, "System Log Save Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLogSaveControlForm", &OpenFeatureWindow<TLogSaveControlForm, &LogSaveControlForm>},
     {"SystemLogClearControl1Click", TCommandFamily::Settings, "System Log Clear Log Settings: ", SystemLogClearLogSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"SystemLogClearDangerousLog1Click", TCommandFamily::Settings, "System Log Clear Dangerous Log Settings: ", SystemLogClearDangerousLogSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"TimeRange1Click", TCommandFamily::Feature, "Time Range Management Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TTimeRangeForm"},
+    {"TimeRange1Click", TCommandFamily::Feature, "Time Range Management Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TTimeRangeForm", &OpenFeatureWindow<TTimeRangeForm, &TimeRangeForm>},
     {"TimeRangeACLTable1Click", TCommandFamily::Table, "ACL Time Range Table: ", AclTimeRangeVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "Tag 99 on row 2 \"Time Range Name\"", nullptr, 0, nullptr},
     {"TimeRangeCPUACLTable1Click", TCommandFamily::Table, "CPU ACL Time Range Table: ", CpuAclTimeRangeVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "Tag 99 on row 2 \"Time Range Name\"", nullptr, 0, nullptr},
-    {"Time1Click", TCommandFamily::Feature, "Current Time: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TCurrentTimeForm"},
+    {"Time1Click", TCommandFamily::Feature, "Current Time: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TCurrentTimeForm", &OpenFeatureWindow<TCurrentTimeForm, &CurrentTimeForm>},
     {"CurrentTime1Click", TCommandFamily::Settings, "System Time Settings: ", SystemTimeSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"NetworkTime1Click", TCommandFamily::Settings, "Network Time Settings: ", NetworkTimeSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"SummerTime1Click", TCommandFamily::Feature, "Summer Time Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSummerTimeForm"},
+    {"SummerTime1Click", TCommandFamily::Feature, "Summer Time Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSummerTimeForm", &OpenFeatureWindow<TSummerTimeForm, nullptr>},
     {"SystemReset1Click", TCommandFamily::Settings, "System Reset: ", SystemResetVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "edit width 142 x scale; height + 10 x scale", nullptr, 0, nullptr},
     {"SystemReboot1Click", TCommandFamily::Settings, "System Reboot: ", SystemRebootVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "edit width 142 x scale; height + 10 x scale", nullptr, 0, nullptr},
     {"FileSystemTable1Click", TCommandFamily::Table, "RCP File System Table", RcpFileSystemVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address; time-out 900; Tag 99 on rows 3 \"Server User Name\", 5 \"Server Address\", 6 \"Server Path File Name\" and 7 \"Device Path File Name\"", nullptr, 0, nullptr},
@@ -204,8 +302,8 @@ constinit const TCommandRow CommandRows[] = {
     {"UDPCounters1Click", TCommandFamily::Sibling, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "/TMIB_UDPCounters"},
     {"SNMPCounters1Click", TCommandFamily::Settings, "SNMP Counter Information", SnmpCounterInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"dot3Statistics1Click", TCommandFamily::Table, "Dot3 Statistics Table", Dot3StatisticsVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
-    {"dot3ControlTable1Click", TCommandFamily::Feature, "Dot3 Control Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "Tdot3ControlForm"},
-    {"dot3PauseTable1Click", TCommandFamily::Feature, "Dot3 Pause Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "Tdot3PauseForm"},
+    {"dot3ControlTable1Click", TCommandFamily::Feature, "Dot3 Control Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "Tdot3ControlForm", &OpenFeatureWindow<Tdot3ControlForm, &dot3ControlForm>},
+    {"dot3PauseTable1Click", TCommandFamily::Feature, "Dot3 Pause Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "Tdot3PauseForm", &OpenFeatureWindow<Tdot3PauseForm, &dot3PauseForm>},
     {"ControlStatus1Click", TCommandFamily::Table, "File System Basic Information Table: ", FileSystemBasicInformationVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "time-out 800; format row 3 \"Server IPv6 Address\": \"%s{Z}\" with validator `IsHex32Edit`", nullptr, 0, nullptr},
     {"ControlProcess1Click", TCommandFamily::Table, "File System Configuration Table: ", FileSystemConfigurationVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"SaveSettings1Click", TCommandFamily::Settings, "File System Save Settings: ", FileSystemSaveSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
@@ -227,7 +325,7 @@ constinit const TCommandRow CommandRows[] = {
     {"ClearAllARPSettings1Click", TCommandFamily::Settings, "Clear All ARP Settings", ClearAllArpSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"ARPManagementInfomation1Click", TCommandFamily::Settings, "Gratuitous ARP Global Settings: ", GratuitousArpGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"ARPTable2Click", TCommandFamily::Table, "Gratuitous ARP Management Table: ", GratuitousArpManagementVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"IPv6NeighborCache1Click", TCommandFamily::Feature, "IPv6 Neighbor Cache Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPIPV6ControlForm"},
+    {"IPv6NeighborCache1Click", TCommandFamily::Feature, "IPv6 Neighbor Cache Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPIPV6ControlForm", &OpenFeatureWindow<TARPIPV6ControlForm, &ARPIPV6ControlForm>},
     {"IPv6NeighborCacheDeleteAction1Click", TCommandFamily::Settings, "IPv6 Neighbor Cache Delete Action Settings: ", Ipv6NeighborCacheDeleteActionSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"SingleIPControl1Click", TCommandFamily::Settings, "Single IP Global Settings: ", SingleIpGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "format row 2 \"Holdtime (100-255 sec)\": \"%i{n100x255l3}\"; format row 3 \"Time Interval (30-90 sec)\": \"%i{n30x90l2}\"; format row 4 \"CS Group Name\": \"%s{l64}\"", nullptr, 0, nullptr},
     {"MyInformation1Click", TCommandFamily::Settings, "Single IP Information: ", SingleIpInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "edit width 150", nullptr, 0, nullptr},
@@ -251,7 +349,7 @@ constinit const TCommandRow CommandRows[] = {
     {"NotifyFilterEntryTable1Click", TCommandFamily::Table, "SNMPv3 Notifications Notify Filter Table: ", Snmpv3NotificationsNotifyFilterVarDefs, MVT_UMV, 2, 5, "createAndGo", 5, "destroy", "", nullptr, 0, nullptr},
     {"CommunityStringTable1Click", TCommandFamily::Table, "SNMPv3 Community String Table: ", Snmpv3CommunityStringVarDefs, MVT_UMV, 1, 7, "createAndGo", 7, "destroy", "", nullptr, 0, nullptr},
     {"TargetAddressTable1Click", TCommandFamily::Table, "SNMPv3 Community Target Address Table: ", Snmpv3CommunityTargetAddressVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"TelnetSettings1Click", TCommandFamily::Feature, "Telnet/Web Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TTCPWEBForm"},
+    {"TelnetSettings1Click", TCommandFamily::Feature, "Telnet/Web Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TTCPWEBForm", &OpenFeatureWindow<TTCPWEBForm, &TCPWEBForm>},
     {"CpuUtilization1Click", TCommandFamily::Settings, "CPU Utilization Table: ", CpuUtilizationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortUtilization1Click", TCommandFamily::Table, "Port Utilization Table: ", PortUtilizationVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"DRAM1Click", TCommandFamily::Table, "DRAM Utilization Table", DramUtilizationVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address; time-out 800; fixed height 300", nullptr, 0, nullptr},
@@ -271,14 +369,14 @@ constinit const TCommandRow CommandRows[] = {
     {"ControlTable7Click", TCommandFamily::Table, "Trace Route Control Table: ", TraceRouteControlVarDefs, MVT_UMV, 2, 11, "createAndGo", 11, "destroy", "", nullptr, 0, nullptr},
     {"ResultsTable1Click", TCommandFamily::Table, "Trace Route Results Table", TraceRouteResultsVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"HopsTable1Click", TCommandFamily::Table, "Trace Route Hops Table", TraceRouteHopsVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
-    {"PortMirrorTable1Click", TCommandFamily::Feature, "Mirror Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMirrorGroupForm"},
+    {"PortMirrorTable1Click", TCommandFamily::Feature, "Mirror Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMirrorGroupForm", &OpenFeatureWindow<TMirrorGroupForm, &MirrorGroupForm>},
     {"RSPANStateSettings1Click", TCommandFamily::Settings, "RSPAN Global Settings", RspanGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"RSPANInformation1Click", TCommandFamily::Settings, "RSPAN Information", RspanInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
-    {"RSPANTable1Click", TCommandFamily::Feature, "RSPAN Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TRSPANForm"},
+    {"RSPANTable1Click", TCommandFamily::Feature, "RSPAN Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TRSPANForm", &OpenFeatureWindow<TRSPANForm, &RSPANForm>},
     {"DeviceInformation1Click", TCommandFamily::Settings, "Device Information: ", DeviceInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"AlarmControl1Click", TCommandFamily::Settings, "Alarm Information Settings: ", AlarmInformationSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"RefreshPanel1Click", TCommandFamily::Special, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"Test1Click", TCommandFamily::Feature, "Equipment Basic Information: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TEquipmentBasicInfoForm"},
+    {"Test1Click", TCommandFamily::Feature, "Equipment Basic Information: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TEquipmentBasicInfoForm", &OpenFeatureWindow<TEquipmentBasicInfoForm, &EquipmentBasicInfoForm>},
     {"Unitinformation1Click", TCommandFamily::Settings, "Unit Information: ", UnitInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"UnitTable1Click", TCommandFamily::Table, "Unit Table: ", UnitVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"PowerTable1Click", TCommandFamily::Table, "Power Table: ", PowerVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
@@ -290,17 +388,17 @@ constinit const TCommandRow CommandRows[] = {
     {"Statistics1Click", TCommandFamily::Sibling, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "/TRmon_Statistics"},
     {"History1Click", TCommandFamily::Sibling, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "/TRmon_History"},
     {"AlarmEvent1Click", TCommandFamily::Sibling, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "/TRmon_AlarmEvent"},
-    {"ProbeBasicInformation1Click", TCommandFamily::Feature, "Probe Basic Information Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TProbeBasicInformationForm"},
+    {"ProbeBasicInformation1Click", TCommandFamily::Feature, "Probe Basic Information Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TProbeBasicInformationForm", &OpenFeatureWindow<TProbeBasicInformationForm, &ProbeBasicInformationForm>},
     {"NetConfiguration1Click", TCommandFamily::Table, "RMON Probe Net Configuration Table: ", RmonProbeNetConfigurationVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"NetDefaultGateway1Click", TCommandFamily::Settings, "RMON Probe Net Default Gateway Settings: ", RmonProbeNetDefaultGatewaySettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"Help2Click", TCommandFamily::Special, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"About1Click", TCommandFamily::Special, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"UserPrioritiesToTrafficClassClick", TCommandFamily::Table, "802.1p User Priorities To Traffic Class: ", Ieee8021pUserPrioritiesToTrafficClassVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"DNSCtrlTable1Click", TCommandFamily::Feature, "DNS Relay Control Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TDNSCtrlForm"},
-    {"IPStaticRoute1Click", TCommandFamily::Feature, "IP Static Route: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpStaticRouteForm"},
-    {"ARPControlIPv61Click", TCommandFamily::Feature, "IPv6 Static Route Neighbor Cache Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPIPV6ControlForm"},
+    {"DNSCtrlTable1Click", TCommandFamily::Feature, "DNS Relay Control Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TDNSCtrlForm", &OpenFeatureWindow<TDNSCtrlForm, &DNSCtrlForm>},
+    {"IPStaticRoute1Click", TCommandFamily::Feature, "IP Static Route: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpStaticRouteForm", &OpenFeatureWindow<TIpStaticRouteForm, &IpStaticRouteForm>},
+    {"ARPControlIPv61Click", TCommandFamily::Feature, "IPv6 Static Route Neighbor Cache Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPIPV6ControlForm", &OpenFeatureWindow<TARPIPV6ControlForm, &ARPIPV6ControlForm>},
     {"ARPAgingTime2Click", TCommandFamily::Settings, "ARP Aging Time: ", ArpAgingTimeVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "format row 0 \"Aging Time\": \"%i{n0x65535l5}\"", nullptr, 0, nullptr},
-    {"ProtocolVLAN1Click", TCommandFamily::Feature, "Protocol VLAN: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TProtocolVLANGroupForm"},
+    {"ProtocolVLAN1Click", TCommandFamily::Feature, "Protocol VLAN: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TProtocolVLANGroupForm", &OpenFeatureWindow<TProtocolVLANGroupForm, &ProtocolVLANGroupForm>},
     {"DriveChangeControl1Click", TCommandFamily::Settings, "Drive Change Control: ", DriveChangeControlVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortUlitization1Click", TCommandFamily::Table, "Port Utilization Table", PortUtilizationVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address; fixed height 450", nullptr, 0, nullptr},
     {"FSCopyControl1Click", TCommandFamily::Settings, "File System Copy Control: ", FileSystemCopyControlVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "time-out 500", nullptr, 0, nullptr},
@@ -310,7 +408,7 @@ constinit const TCommandRow CommandRows[] = {
     {"ACLCourter1Click", TCommandFamily::Table, "ACL Counter Table: ", ACLCounterFormVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "SNMPv2c while open", nullptr, 0, nullptr},
     {"ACLFlowMeter1Click", TCommandFamily::Settings, "ACL Flow Meter Information: ", AclFlowMeterInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"D1Click", TCommandFamily::Table, "IMPB DHCP Snooping Table: ", ImpbDhcpSnoopingVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
-    {"MBAControl1Click", TCommandFamily::Feature, "MBA Port Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMBAControlForm"},
+    {"MBAControl1Click", TCommandFamily::Feature, "MBA Port Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMBAControlForm", &OpenFeatureWindow<TMBAControlForm, &MBAControlForm>},
     {"ARPSpoofingPrevention1Click", TCommandFamily::Feature, "ARP Spoofing Prevention Management Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPSpoofingPreventMgmtForm", &OpenFeatureWindow<TARPSpoofingPreventMgmtForm, &ARPSpoofingPreventMgmtForm>},
     {"UpdateServerTable1Click", TCommandFamily::Table, "JWAC Update Server Table", JwacUpdateServerVarDefs, MVT_UMV, 4, 4, "createAndGo", 4, "destroy", "caption: title, \": \" and the agent address; Edit hidden; double-click inert; format row 0 \"IP Address\": \"%s{I}\"; format row 3 \"Port\": \"%i{n0x65535l5}\"", nullptr, 0, nullptr},
     {"SourceIPIF1Click", TCommandFamily::Table, "Source IP Interface Settings", SourceIpInterfaceSettingsVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
@@ -318,17 +416,17 @@ constinit const TCommandRow CommandRows[] = {
     {"Command1Click", TCommandFamily::Settings, "RADIUS Command: ", RadiusCommandVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"GlobalSetting1Click", TCommandFamily::Settings, "DHCP Server Screening Global Settings: ", DhcpServerScreeningGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "edit width 200", nullptr, 0, nullptr},
     {"BasicConfigureClick", TCommandFamily::Settings, "802.1Q Bridge Basic Information Settings: ", Ieee8021qBridgeBasicInformationSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"PortsInfo1Click", TCommandFamily::Feature, "802.1Q Bridge Port Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TVLanPortInfomationForm"},
+    {"PortsInfo1Click", TCommandFamily::Feature, "802.1Q Bridge Port Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TVLanPortInfomationForm", &OpenFeatureWindow<TVLanPortInfomationForm, &VLanPortInfomationForm>},
     {"UnicastForwardingInformation1Click", TCommandFamily::Table, "802.1Q Unicast Forwarding Table: ", Ieee8021qUnicastForwardingVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"TpGroupDestinationForwarded1Click", TCommandFamily::Feature, "Tp Group Destination Forwarded: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TTpGroupDestinationForwardedForm"},
-    {"MulticastForwardingInformation1Click", TCommandFamily::Feature, "Multicast Forwarding Information: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMulticastForwardingInformationForm"},
+    {"TpGroupDestinationForwarded1Click", TCommandFamily::Feature, "Tp Group Destination Forwarded: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TTpGroupDestinationForwardedForm", &OpenFeatureWindow<TTpGroupDestinationForwardedForm, &TpGroupDestinationForwardedForm>},
+    {"MulticastForwardingInformation1Click", TCommandFamily::Feature, "Multicast Forwarding Information: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMulticastForwardingInformationForm", &OpenFeatureWindow<TMulticastForwardingInformationForm, &MulticastForwardingInformationForm>},
     {"Databaseinformation1Click", TCommandFamily::Table, "802.1Q Filtering Database Table: ", Ieee8021qFilteringDatabaseVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"FilteringInformation1Click", TCommandFamily::Table, "Filtering Information: ", TpGroupVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"StaticForm1Click", TCommandFamily::Feature, "802.1Q Static VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TVlanStaticForm"},
-    {"CurrentForm1Click", TCommandFamily::Feature, "802.1Q Current VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TVLanCurrentTableForm"},
-    {"UnicastInformation1Click", TCommandFamily::Feature, "802.1Q Unicast Filter Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TUnicastFilterInformationForm"},
-    {"MulticastInformation1Click", TCommandFamily::Feature, "802.1Q Multicast Filter Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMulticastFilterInformationForm"},
-    {"ProtocolVLANGroup1Click", TCommandFamily::Feature, "Protocol VLAN Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TProtocolVLANGroupForm"},
+    {"StaticForm1Click", TCommandFamily::Feature, "802.1Q Static VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TVlanStaticForm", &OpenFeatureWindow<TVlanStaticForm, &VlanStaticForm>},
+    {"CurrentForm1Click", TCommandFamily::Feature, "802.1Q Current VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TVLanCurrentTableForm", &OpenFeatureWindow<TVLanCurrentTableForm, &VLanCurrentTableForm>},
+    {"UnicastInformation1Click", TCommandFamily::Feature, "802.1Q Unicast Filter Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TUnicastFilterInformationForm", &OpenFeatureWindow<TUnicastFilterInformationForm, &UnicastFilterInformationForm>},
+    {"MulticastInformation1Click", TCommandFamily::Feature, "802.1Q Multicast Filter Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMulticastFilterInformationForm", &OpenFeatureWindow<TMulticastFilterInformationForm, &MulticastFilterInformationForm>},
+    {"ProtocolVLANGroup1Click", TCommandFamily::Feature, "Protocol VLAN Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TProtocolVLANGroupForm", &OpenFeatureWindow<TProtocolVLANGroupForm, &ProtocolVLANGroupForm>},
     {"ProtocolVLANPort1Click", TCommandFamily::Table, "Protocol VLAN Port Table: ", ProtocolVlanPortVarDefs, MVT_UMV, 2, 3, "createAndGo", 3, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"ProtocolVLANPortGroupPriority1Click", TCommandFamily::Table, "Protocol VLAN Port Group Priority Table", ProtocolVlanPortGroupPriorityVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"VLANPortInfomation1Click", TCommandFamily::Table, "VLAN Port Information Table", VlanPortInformationVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
@@ -345,29 +443,29 @@ constinit const TCommandRow CommandRows[] = {
     {"PrecedenceTable1Click", TCommandFamily::Table, "Subnet Precedence Table: ", SubnetPrecedenceVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"VLANTable1Click", TCommandFamily::Table, "Subnet VLAN IPv4 Table: ", SubnetVlanIpv4VarDefs, MVT_UMV, 2, 4, "createAndGo", 4, "destroy", "format variable 0 \"IP Address\": \"%s{I}\"; format variable 1 \"IP Mask\": \"%s{Z}\" with validator `IsNetmaskEdit`; format variable 2 \"VLAN ID\": \"%i{n1x4094l4}\"; format variable 3 \"Priority\": \"%i{n0x7l1}\"; Edit hidden", nullptr, 0, nullptr},
     {"IPv6Table1Click", TCommandFamily::Table, "Subnet VLAN IPv6 Table: ", SubnetVlanIpv6VarDefs, MVT_UMV, 2, 4, "createAndGo", 4, "destroy", "format variable 0 \"Address\": \"%s{Z}\" with validator `IsHex32Edit`; format variable 2 \"VLAN ID\": \"%i{n1x4094l4}\"; format variable 3 \"Priority\": \"%i{n0x7l1}\"; Edit hidden", nullptr, 0, nullptr},
-    {"GlobalSettings3Click", TCommandFamily::Feature, "Voice VLAN Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TVoiceVLANGlobalForm"},
+    {"GlobalSettings3Click", TCommandFamily::Feature, "Voice VLAN Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TVoiceVLANGlobalForm", &OpenFeatureWindow<TVoiceVLANGlobalForm, &VoiceVLANGlobalForm>},
     {"VLANDevice1Click", TCommandFamily::Table, "Voice VLAN Device Table: ", VoiceVlanDeviceVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"LLDPMEDDeviceTable1Click", TCommandFamily::Table, "Voice VLAN LLDP-MED Device Table", VoiceVlanLldpMedDeviceVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address; double-click inert", nullptr, 0, nullptr},
     {"OUITable1Click", TCommandFamily::Table, "Voice VLAN OUI Table: ", VoiceVlanOuiVarDefs, MVT_UMV, 1, 3, "createAndGo", 3, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"UNI1Click", TCommandFamily::Table, "Voice VLAN Port Table: ", VoiceVlanPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "fixed width 300", nullptr, 0, nullptr},
-    {"mniPrivateVLANSettings1Click", TCommandFamily::Feature, "Private VLAN Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPrivateVLANForm"},
-    {"mniSecondaryVlanSettings1Click", TCommandFamily::Feature, "Private VLAN Secondary VLAN Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSecondaryVlanForm"},
+    {"mniPrivateVLANSettings1Click", TCommandFamily::Feature, "Private VLAN Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPrivateVLANForm", &OpenFeatureWindow<TPrivateVLANForm, &PrivateVLANForm>},
+    {"mniSecondaryVlanSettings1Click", TCommandFamily::Feature, "Private VLAN Secondary VLAN Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSecondaryVlanForm", &OpenFeatureWindow<TSecondaryVlanForm, &SecondaryVlanForm>},
     {"ConfigInfomation1Click", TCommandFamily::Settings, "LLDP Basic Information Settings: ", LldpBasicInformationSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "format variable 0 \"Message TX Interval\": \"%i{n5x32768l5}\"; format variable 1 \"Message TX Hold Multiplier\": \"%i{n2x10l2}\"; format variable 2 \"Re-Initialization Delay\": \"%i{n1x10l2}\"; format variable 3 \"TX Delay\": \"%i{n1x8192l4}\"; format variable 4 \"Notification Interval\": \"%i{n5x3600l4}\"", nullptr, 0, nullptr},
-    {"PortConfig1Click", TCommandFamily::Feature, "LLDP Port Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPPortConfigForm"},
-    {"AddressConfig1Click", TCommandFamily::Feature, "LLDP Address Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDP_Management_Address"},
+    {"PortConfig1Click", TCommandFamily::Feature, "LLDP Port Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPPortConfigForm", &OpenFeatureWindow<TLLDPPortConfigForm, &LLDPPortConfigForm>},
+    {"AddressConfig1Click", TCommandFamily::Feature, "LLDP Address Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDP_Management_Address", &OpenFeatureWindow<TLLDP_Management_Address, &LLDP_Management_Address>},
     {"StatisticsInfomation1Click", TCommandFamily::Table, "LLDP Statistics Information Table", LldpStatisticsInformationVarDefs, MVT_FMV, 0, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"TXPortTable1Click", TCommandFamily::Table, "LLDP TX Port Table", LldpTxPortVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"RXPortTable1Click", TCommandFamily::Table, "LLDP RX Port Table", LldpRxPortVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
-    {"SystemData1Click", TCommandFamily::Feature, "LLDP Local System Data Information: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPLocSysDataForm"},
+    {"SystemData1Click", TCommandFamily::Feature, "LLDP Local System Data Information: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPLocSysDataForm", &OpenFeatureWindow<TLLDPLocSysDataForm, &LLDPLocSysDataForm>},
     {"PortTable3Click", TCommandFamily::Table, "LLDP Port Table", LldpPortVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"ManagementAddressTable1Click", TCommandFamily::Table, "LLDP Management Address Table", LldpManagementAddressVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
-    {"RemoteTable1Click", TCommandFamily::Feature, "LLDP Remote Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPRemoteForm"},
+    {"RemoteTable1Click", TCommandFamily::Feature, "LLDP Remote Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPRemoteForm", &OpenFeatureWindow<TLLDPRemoteForm, &LLDPRemoteForm>},
     {"ManagementAddressTable2Click", TCommandFamily::Table, "LLDP Remote Management Address Table", LldpRemoteManagementAddressVarDefs, MVT_FMV, 5, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"UnknowTLVTable1Click", TCommandFamily::Table, "LLDP Remote Unknown TLV Table", LldpRemoteUnknownTlvVarDefs, MVT_FMV, 4, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"PortVLAN1Click", TCommandFamily::Table, "LLDP-Dot1 Port VLAN Status: ", LldpDot1PortVlanStatusVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"VLANName1Click", TCommandFamily::Feature, "LLDP-Dot1 Configuration VLAN Name Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPConfigVLANNameForm"},
-    {"ProtocolVLAN2Click", TCommandFamily::Feature, "LLDP-Dot1 Configuration Protocol VLAN  Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPConfigProtocolVLANForm"},
-    {"Protocol1Click", TCommandFamily::Feature, "LLDP-Dot1 Configuration Protocol Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPConfigProtocolForm"},
+    {"VLANName1Click", TCommandFamily::Feature, "LLDP-Dot1 Configuration VLAN Name Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPConfigVLANNameForm", &OpenFeatureWindow<TLLDPConfigVLANNameForm, &LLDPConfigVLANNameForm>},
+    {"ProtocolVLAN2Click", TCommandFamily::Feature, "LLDP-Dot1 Configuration Protocol VLAN  Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPConfigProtocolVLANForm", &OpenFeatureWindow<TLLDPConfigProtocolVLANForm, &LLDPConfigProtocolVLANForm>},
+    {"Protocol1Click", TCommandFamily::Feature, "LLDP-Dot1 Configuration Protocol Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPConfigProtocolForm", &OpenFeatureWindow<TLLDPConfigProtocolForm, &LLDPConfigProtocolForm>},
     {"LocalDataTable2Click", TCommandFamily::Table, "LLDP Dot1 Local Data Table", LldpDot1LocalDataVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"VLANName2Click", TCommandFamily::Table, "LLDP-Dot1 Local VLAN Name", LldpDot1LocalVlanNameVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"ProtocolVLAN3Click", TCommandFamily::Table, "LLDP-Dot1 Local Protocol VLAN Table", LldpDot1LocalProtocolVlanVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
@@ -376,9 +474,9 @@ constinit const TCommandRow CommandRows[] = {
     {"VLANName3Click", TCommandFamily::Table, "LLDP-Dot1 Remote VLAN Name Table", LldpDot1RemoteVlanNameVarDefs, MVT_FMV, 4, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"Protocol3Click", TCommandFamily::Table, "LLDP-Dot1 Remote Protocol VLAN Table", LldpDot1RemoteProtocolVlanVarDefs, MVT_FMV, 4, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"Protocol4Click", TCommandFamily::Table, "LLDP-Dot1 Remote Protocol Table", LldpDot1RemoteProtocolVarDefs, MVT_FMV, 4, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
-    {"PortConfigTable1Click", TCommandFamily::Feature, "LLDP-Dot3 Port Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPDot3PortConfigForm"},
+    {"PortConfigTable1Click", TCommandFamily::Feature, "LLDP-Dot3 Port Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPDot3PortConfigForm", &OpenFeatureWindow<TLLDPDot3PortConfigForm, &LLDPDot3PortConfigForm>},
     {"PortTable4Click", TCommandFamily::Table, "LLDP-Dot3 Local Port Table", LldpDot3LocalPortVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
-    {"LinkAggregationTable1Click", TCommandFamily::Feature, "LLDP-Dot3 Local Link Aggregation Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPDot3LinkAggForm"},
+    {"LinkAggregationTable1Click", TCommandFamily::Feature, "LLDP-Dot3 Local Link Aggregation Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPDot3LinkAggForm", &OpenFeatureWindow<TLLDPDot3LinkAggForm, &LLDPDot3LinkAggForm>},
     {"MaxFrameSizeTable1Click", TCommandFamily::Table, "LLDP-Dot3 Local Max. Frame Size Table", LldpDot3LocalMaxFrameSizeVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"PortTable5Click", TCommandFamily::Table, "LLDP-Dot3 Remote Port Table", LldpDot3RemotePortVarDefs, MVT_FMV, 3, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"PowerTable3Click", TCommandFamily::Table, "LLDP-Dot3 Remote Power Table", LldpDot3RemotePowerVarDefs, MVT_FMV, 3, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
@@ -395,20 +493,20 @@ constinit const TCommandRow CommandRows[] = {
     {"XPoEPSETable1Click", TCommandFamily::Table, "LLDP-MED Remote Data XPoE PSE Table: ", LldpMedRemoteDataXpoePseVarDefs, MVT_FMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"XPoEPDTable1Click", TCommandFamily::Table, "LLDP-MED Remote Data XPoE PD Table: ", LldpMedRemoteDataXpoePdVarDefs, MVT_FMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"DeviceControl1Click", TCommandFamily::Settings, "Layer 2 Device Global Settings: ", Layer2DeviceGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "time-out 600", nullptr, 0, nullptr},
-    {"SpanningTreeAlgorithm1Click", TCommandFamily::Feature, "STP Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSpanningTreeAlgorithmForm"},
-    {"Information2Click", TCommandFamily::Feature, "STP Information Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "spanning-tree version read first", nullptr, 0, "TSTP_Info"},
+    {"SpanningTreeAlgorithm1Click", TCommandFamily::Feature, "STP Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSpanningTreeAlgorithmForm", &OpenFeatureWindow<TSpanningTreeAlgorithmForm, &SpanningTreeAlgorithmForm>},
+    {"Information2Click", TCommandFamily::Feature, "STP Information Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "spanning-tree version read first", nullptr, 0, "TSTP_Info", &OpenFeatureWindow<TSTP_Info, &STP_Info>},
     {"ConfigurationIdentification1Click", TCommandFamily::Settings, "STP Configuration Identification Settings: ", StpConfigurationIdentificationSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "height + 20 x scale", nullptr, 0, nullptr},
-    {"InstanceInformation1Click", TCommandFamily::Feature, "STP Instance Control Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMSTPVLANUnitForm"},
-    {"PortStateInformation1Click", TCommandFamily::Feature, "STP Port State Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMSTPPortStateForm"},
+    {"InstanceInformation1Click", TCommandFamily::Feature, "STP Instance Control Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMSTPVLANUnitForm", &OpenFeatureWindow<TMSTPVLANUnitForm, &MSTPVLANUnitForm>},
+    {"PortStateInformation1Click", TCommandFamily::Feature, "STP Port State Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMSTPPortStateForm", &OpenFeatureWindow<TMSTPPortStateForm, &MSTPPortStateForm>},
     {"PortMSTPInformation1Click", TCommandFamily::Table, "STP Port MSTP Table: ", StpPortMstpVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortTableClick", TCommandFamily::Table, "Spanning Tree Port Table: ", SpanningTreePortVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "spanning-tree version read first", nullptr, 0, nullptr},
     {"Information1Click", TCommandFamily::Settings, "802.1D Information Settings: ", Ieee8021dInformationSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "format variable 2 \"Aging Time (10-1000000)\": \"%i{n10x1000000l7}\"", nullptr, 0, nullptr},
     {"PortTable1Click", TCommandFamily::Sibling, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "/TBridge_Port"},
     {"ForwardingTable1Click", TCommandFamily::Table, "802.1D Transparent Bridge Forwding Table: ", Ieee8021dTransparentBridgeForwdingVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "Stop button shown; height 450 x scale", nullptr, 0, nullptr},
     {"StaticTable1Click", TCommandFamily::Sibling, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "/TBridge_StaticFilter"},
-    {"PortCounters1Click", TCommandFamily::Feature, "802.1D Transparent Bridge Port Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TTpBridgePortInfo_Table"},
+    {"PortCounters1Click", TCommandFamily::Feature, "802.1D Transparent Bridge Port Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TTpBridgePortInfo_Table", &OpenFeatureWindow<TTpBridgePortInfo_Table, &TpBridgePortInfo_Table>},
     {"TrunkBasicInformation1Click", TCommandFamily::Settings, "Link Aggregation Basic Information Settings: ", LinkAggregationBasicInformationSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"PortTrunk2Click", TCommandFamily::Feature, "Link Aggregation Trunk Port Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TPortTrunkForm"},
+    {"PortTrunk2Click", TCommandFamily::Feature, "Link Aggregation Trunk Port Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TPortTrunkForm", &OpenFeatureWindow<TPortTrunkForm, nullptr>},
     {"LACPPortTable1Click", TCommandFamily::Table, "Link Aggregation Port Table: ", LinkAggregationPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"StaticFDB1Click", TCommandFamily::Table, "Static FDB Table: ", StaticFdbVarDefs, MVT_UMV, 2, 5, "createAndGo", 5, "destroy", "", nullptr, 0, nullptr},
     {"FDBSecurity1Click", TCommandFamily::Table, "FDB Security Table: ", FdbSecurityVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
@@ -418,8 +516,8 @@ constinit const TCommandRow CommandRows[] = {
     {"ClearFDBByVLAN1Click", TCommandFamily::Table, "Clear FDB By VLAN ID: ", ClearFdbByVlanIdVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"AggregatorTable1Click", TCommandFamily::Table, "802.3ad Aggregator Table: ", Ieee8023adAggregatorVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"AggregatorPortList1Click", TCommandFamily::Table, "802.3ad Aggregator Port List Table: ", Ieee8023adAggregatorPortListVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "double-click inert; height 450 x scale", nullptr, 0, nullptr},
-    {"AggreatorPortTable1Click", TCommandFamily::Feature, "802.3ad Aggregator Port Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TAggregatorPortTableForm"},
-    {"NLB1Click", TCommandFamily::Feature, "NLB Multicast FDB Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TNLBMulticastFDBForm"},
+    {"AggreatorPortTable1Click", TCommandFamily::Feature, "802.3ad Aggregator Port Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TAggregatorPortTableForm", &OpenFeatureWindow<TAggregatorPortTableForm, &AggregatorPortTableForm>},
+    {"NLB1Click", TCommandFamily::Feature, "NLB Multicast FDB Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TNLBMulticastFDBForm", &OpenFeatureWindow<TNLBMulticastFDBForm, &NLBMulticastFDBForm>},
     {"XVMTSettings1Click", TCommandFamily::Table, "XVMT Table", XvmtVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"QinQControlState1Click", TCommandFamily::Settings, "Q-in-Q Global Settings: ", QInQGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "format variable 1 \"Inner TPID\": \"%s{Z}\" with validator `NormalizeHex4Edit`; height + 20 x scale", nullptr, 0, nullptr},
     {"QinQPortTable1Click", TCommandFamily::Table, "Q-in-Q Port Table: ", QInQPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "format variable 3 \"TPID\": \"%s{Z}\" with validator `NormalizeHex4Edit`; height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
@@ -459,14 +557,14 @@ constinit const TCommandRow CommandRows[] = {
     {"ForeignMasterTable1Click", TCommandFamily::Table, "PTP Foreign Master Table", PtpForeignMasterVarDefs, MVT_FMV, 3, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"QOSControl1Click", TCommandFamily::Settings, "QoS HOL Prevention Settings: ", QosHolPreventionSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "height + 20 x scale", nullptr, 0, nullptr},
     {"BandwidthControlTable1Click", TCommandFamily::Table, "QoS Bandwidth Control Table: ", QosBandwidthControlVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "format variable 1 \"RX Rate\": \"%i{Z}\" with validator `ValidateZeroOr64To10240000Edit`; format variable 2 \"TX Rate\": \"%i{Z}\" with validator `ValidateZeroOr64To10240000Edit`", nullptr, 0, nullptr},
-    {"CoSBandwidthControlSettings1Click", TCommandFamily::Feature, "Queue Bandwidth Control Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TCoSBrandwidthctrlForm"},
-    {"BasicConfigure2Click", TCommandFamily::Feature, "802.1p Basic Information: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPBridgeConfigForm"},
+    {"CoSBandwidthControlSettings1Click", TCommandFamily::Feature, "Queue Bandwidth Control Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TCoSBrandwidthctrlForm", &OpenFeatureWindow<TCoSBrandwidthctrlForm, &CoSBrandwidthctrlForm>},
+    {"BasicConfigure2Click", TCommandFamily::Feature, "802.1p Basic Information: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPBridgeConfigForm", &OpenFeatureWindow<TPBridgeConfigForm, &PBridgeConfigForm>},
     {"DefaultUserPrioritiesofEachPort1Click", TCommandFamily::Table, "802.1p Default User Priorities Port Table: ", Ieee8021pDefaultUserPrioritiesPortVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "Stop button shown; height 450 x scale", nullptr, 0, nullptr},
     {"RegeneratedUserPriorities1Click", TCommandFamily::Table, "Regenerated User Priorities Table: ", RegeneratedUserPrioritiesVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"UserPrioritiesToTrafficClass1Click", TCommandFamily::Table, "802.1p User Priorities To Traffic Class Table: ", Ieee8021pUserPrioritiesToTrafficClassVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "Stop button shown; height 450 x scale", nullptr, 0, nullptr},
     {"PortOutboundAccessPriorities1Click", TCommandFamily::Table, "Port Outbound Access Priorities: ", PortOutboundAccessPrioritiesVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"GVRP1Click", TCommandFamily::Feature, "802.1p GARP Timer Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TGARPForm"},
-    {"PortCapbility1Click", TCommandFamily::Feature, "802.1p Port Capability Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortCapabilities8021dForm"},
+    {"GVRP1Click", TCommandFamily::Feature, "802.1p GARP Timer Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TGARPForm", &OpenFeatureWindow<TGARPForm, &GARPForm>},
+    {"PortCapbility1Click", TCommandFamily::Feature, "802.1p Port Capability Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortCapabilities8021dForm", &OpenFeatureWindow<TPortCapabilities8021dForm, &PortCapabilities8021dForm>},
     {"PortTable2Click", TCommandFamily::Table, "High Capacity Port Table: ", HighCapacityPortVarDefs, MVT_FMV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortOverFlow1Click", TCommandFamily::Table, "High Capacity Port Overflow Table: ", HighCapacityPortOverflowVarDefs, MVT_FMV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"N8021pDefaultPriorityTable1Click", TCommandFamily::Table, "QoS 802.1p Default Priority Table: ", Qos8021pDefaultPriorityVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
@@ -483,44 +581,44 @@ constinit const TCommandRow CommandRows[] = {
     {"SREDColorMapControlTable1Click", TCommandFamily::Table, "DSCP Trusted Port Control Table: ", DscpTrustedPortControlVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"DSCPMapControlTable2Click", TCommandFamily::Table, "SRED DSCP Map Control Table: ", SredDscpMapControlVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"GlobalSettings5Click", TCommandFamily::Settings, "IGMP Proxy Global Settings: ", IgmpProxyGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"GroupTable3Click", TCommandFamily::Feature, "IGMP Proxy Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "`McastProxyGroupType` := 1 first", nullptr, 0, "TMcastProxyGroupForm"},
-    {"UpstreamInterfaceTable1Click", TCommandFamily::Feature, "IGMP Proxy Upstream Interface Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPSnoopingProxyUpstreamInterfaceForm"},
+    {"GroupTable3Click", TCommandFamily::Feature, "IGMP Proxy Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "`McastProxyGroupType` := 1 first", nullptr, 0, "TMcastProxyGroupForm", &OpenFeatureWindow<TMcastProxyGroupForm, &McastProxyGroupForm>},
+    {"UpstreamInterfaceTable1Click", TCommandFamily::Feature, "IGMP Proxy Upstream Interface Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPSnoopingProxyUpstreamInterfaceForm", &OpenFeatureWindow<TIGMPSnoopingProxyUpstreamInterfaceForm, &IGMPSnoopingProxyUpstreamInterfaceForm>},
     {"DownstreamInterfaceTable1Click", TCommandFamily::Table, "IGMP Proxy Downstream Interface Table", IgmpProxyDownstreamInterfaceVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
     {"IGMPGeneral1Click", TCommandFamily::Settings, "IGMP Snooping Global Settings: ", IgmpSnoopingGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"ForwardingTable2Click", TCommandFamily::Feature, "IGMP Snooping Forwarding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPSnoopingForwardingForm"},
-    {"GroupTable1Click", TCommandFamily::Feature, "IGMP Snooping Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPSnoopingGroupForm"},
+    {"ForwardingTable2Click", TCommandFamily::Feature, "IGMP Snooping Forwarding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPSnoopingForwardingForm", &OpenFeatureWindow<TIGMPSnoopingForwardingForm, &IGMPSnoopingForwardingForm>},
+    {"GroupTable1Click", TCommandFamily::Feature, "IGMP Snooping Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPSnoopingGroupForm", &OpenFeatureWindow<TIGMPSnoopingGroupForm, &IGMPSnoopingGroupForm>},
     {"VLANStatisticCounterTable1Click", TCommandFamily::Table, "IGMP Snooping VLAN Statistic Counter Table: ", IgmpSnoopingVlanStatisticCounterVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"VLANStatisticCounterTable2Click", TCommandFamily::Table, "IGMP Snooping Port Statistic Counter Table: ", IgmpSnoopingPortStatisticCounterVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "double-click inert; height 450 x scale", nullptr, 0, nullptr},
     {"FilterCPU1Click", TCommandFamily::Table, "IGMP Snooping Filter Layer 3 Control Packets Table", IgmpSnoopingFilterLayer3ControlPacketsVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"HostTable2Click", TCommandFamily::Table, "IGMP Snooping Host Table", IgmpSnoopingHostVarDefs, MVT_FMV, 4, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"ControlTable4Click", TCommandFamily::Table, "IGMP Snooping Control Table: ", IgmpSnoopingControlVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"StaticGroupTable1Click", TCommandFamily::Feature, "IGMP Snooping Static Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPSnoopingStaticGroupForm"},
-    {"DataDrivenlearningGroupTable1Click", TCommandFamily::Feature, "IGMP Snooping Data Driven Learning Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPSnoopingDataDrivenLearingGroupForm"},
-    {"RouterPorts2Click", TCommandFamily::Feature, "IGMP Snooping Router Ports Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPRouterPortsForm"},
+    {"StaticGroupTable1Click", TCommandFamily::Feature, "IGMP Snooping Static Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPSnoopingStaticGroupForm", &OpenFeatureWindow<TIGMPSnoopingStaticGroupForm, &IGMPSnoopingStaticGroupForm>},
+    {"DataDrivenlearningGroupTable1Click", TCommandFamily::Feature, "IGMP Snooping Data Driven Learning Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPSnoopingDataDrivenLearingGroupForm", &OpenFeatureWindow<TIGMPSnoopingDataDrivenLearingGroupForm, &IGMPSnoopingDataDrivenLearingGroupForm>},
+    {"RouterPorts2Click", TCommandFamily::Feature, "IGMP Snooping Router Ports Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPRouterPortsForm", &OpenFeatureWindow<TIGMPRouterPortsForm, &IGMPRouterPortsForm>},
     {"DynamicRouterAddressTable1Click", TCommandFamily::Table, "IGMP Snooping Dynamic Router Address Table: ", IgmpSnoopingDynamicRouterAddressVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"VLANRateLimitTable1Click", TCommandFamily::Table, "IGMP Snooping VLAN Rate Limit Table: ", IgmpSnoopingVlanRateLimitVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "format row 1 \"Rate Limit\": \"%i{n0x1000l4}\"; height 450 x scale", nullptr, 0, nullptr},
     {"PortRateLimitTable1Click", TCommandFamily::Table, "IGMP Snooping Port Rate Limit Table: ", IgmpSnoopingPortRateLimitVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "format row 1 \"Rate Limit\": \"%i{n0x1000l4}\"; height 450 x scale", nullptr, 0, nullptr},
-    {"IGMPMulticastVLANTable1Click", TCommandFamily::Feature, "IGMP Snooping Multicast VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPMulticastVlanForm"},
+    {"IGMPMulticastVLANTable1Click", TCommandFamily::Feature, "IGMP Snooping Multicast VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIGMPMulticastVlanForm", &OpenFeatureWindow<TIGMPMulticastVlanForm, &IGMPMulticastVlanForm>},
     {"IGMPMulticastVLANGroup1Click", TCommandFamily::Table, "IGMP Snooping Multicast VLAN Group Table: ", IgmpSnoopingMulticastVlanGroupVarDefs, MVT_UMV, 1, 2, "createAndGo", 2, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"MulticastVLANGroupAddressTable1Click", TCommandFamily::Table, "IGMP Snooping Multicast VLAN Group Proflie Address Table: ", IgmpSnoopingMulticastVlanGroupProflieAddressVarDefs, MVT_UMV, 4, 4, "createAndGo", 4, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"GlobalSettings6Click", TCommandFamily::Settings, "MLD Proxy Global Settings: ", MldProxyGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"GroupTable4Click", TCommandFamily::Feature, "MLD Proxy Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "`McastProxyGroupType` := 2 first", nullptr, 0, "TMcastProxyGroupForm"},
-    {"UpstreamInterfaceTable2Click", TCommandFamily::Feature, "MLD Proxy Upstream Interface Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDSnoopingProxyUpstreamInterfaceForm"},
+    {"GroupTable4Click", TCommandFamily::Feature, "MLD Proxy Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "`McastProxyGroupType` := 2 first", nullptr, 0, "TMcastProxyGroupForm", &OpenFeatureWindow<TMcastProxyGroupForm, &McastProxyGroupForm>},
+    {"UpstreamInterfaceTable2Click", TCommandFamily::Feature, "MLD Proxy Upstream Interface Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDSnoopingProxyUpstreamInterfaceForm", &OpenFeatureWindow<TMLDSnoopingProxyUpstreamInterfaceForm, &MLDSnoopingProxyUpstreamInterfaceForm>},
     {"DownstreamInterfaceTable2Click", TCommandFamily::Table, "MLD Proxy Downstream Interface Table", MldProxyDownstreamInterfaceVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
     {"IGMPSnoopingManagement2Click", TCommandFamily::Settings, "MLD Snooping Global Settings: ", MldSnoopingGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"ForwardingTable3Click", TCommandFamily::Feature, "MLD Snooping Forwarding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDSnoopingForwardingTableForm"},
-    {"GroupTable2Click", TCommandFamily::Feature, "MLD Snooping Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDSnoopingGroupForm"},
+    {"ForwardingTable3Click", TCommandFamily::Feature, "MLD Snooping Forwarding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDSnoopingForwardingTableForm", &OpenFeatureWindow<TMLDSnoopingForwardingTableForm, &MLDSnoopingForwardingTableForm>},
+    {"GroupTable2Click", TCommandFamily::Feature, "MLD Snooping Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDSnoopingGroupForm", &OpenFeatureWindow<TMLDSnoopingGroupForm, &MLDSnoopingGroupForm>},
     {"VLANStatisticCounterTable3Click", TCommandFamily::Table, "MLD Snooping VLAN Statistic Counter Table: ", MldSnoopingVlanStatisticCounterVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"PortStatisticCounterTable1Click", TCommandFamily::Table, "MLD Snooping Port Statistic Counter Table: ", MldSnoopingPortStatisticCounterVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "double-click inert; height 450 x scale", nullptr, 0, nullptr},
     {"HostTable3Click", TCommandFamily::Table, "MLD Snooping Host Table", MldSnoopingHostVarDefs, MVT_FMV, 4, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"ControlTable5Click", TCommandFamily::Table, "MLD Snooping Control Table: ", MldSnoopingControlVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"StaticGroupTable2Click", TCommandFamily::Feature, "MLD Snooping Static Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDSnoopingStaticGroupForm"},
-    {"DataDrivenLearningGroupTable2Click", TCommandFamily::Feature, "MLD Snooping Data Driven Learning Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDSnoopingDataDrivenLearingGroupForm"},
-    {"RouterPorts3Click", TCommandFamily::Feature, "MLD Snooping Router Ports Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDRouterProtsForm"},
+    {"StaticGroupTable2Click", TCommandFamily::Feature, "MLD Snooping Static Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDSnoopingStaticGroupForm", &OpenFeatureWindow<TMLDSnoopingStaticGroupForm, &MLDSnoopingStaticGroupForm>},
+    {"DataDrivenLearningGroupTable2Click", TCommandFamily::Feature, "MLD Snooping Data Driven Learning Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDSnoopingDataDrivenLearingGroupForm", &OpenFeatureWindow<TMLDSnoopingDataDrivenLearingGroupForm, &MLDSnoopingDataDrivenLearingGroupForm>},
+    {"RouterPorts3Click", TCommandFamily::Feature, "MLD Snooping Router Ports Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMLDRouterProtsForm", &OpenFeatureWindow<TMLDRouterProtsForm, &MLDRouterProtsForm>},
     {"DynamicRouterAddressTable2Click", TCommandFamily::Table, "MLD Snooping Dynamic Router Address Table: ", MldSnoopingDynamicRouterAddressVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"VLANRateLimitTable2Click", TCommandFamily::Table, "MLD Snooping VLAN Rate Limit Table: ", MldSnoopingVlanRateLimitVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "format row 1 \"Rate Limit\": \"%i{n0x1000l4}\"; height 450 x scale", nullptr, 0, nullptr},
     {"PortRateLimitTable2Click", TCommandFamily::Table, "MLD Snooping Port Rate Limit Table: ", MldSnoopingPortRateLimitVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "format row 1 \"Rate Limit\": \"%i{n0x1000l4}\"; height 450 x scale", nullptr, 0, nullptr},
-    {"MulticastVLANTable1Click", TCommandFamily::Feature, "MLD Snooping Multicast VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TmldMulticastVlanForm"},
+    {"MulticastVLANTable1Click", TCommandFamily::Feature, "MLD Snooping Multicast VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TmldMulticastVlanForm", &OpenFeatureWindow<TmldMulticastVlanForm, &mldMulticastVlanForm>},
     {"MulticastVLANGroupTable1Click", TCommandFamily::Table, "MLD Snooping Multicast VLAN Group Table: ", MldSnoopingMulticastVlanGroupVarDefs, MVT_UMV, 1, 2, "createAndGo", 2, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"MulticastVLANGroupAddressTable2Click", TCommandFamily::Table, "MLD Snooping Multicast VLAN Group Profile Address Table: ", MldSnoopingMulticastVlanGroupProfileAddressVarDefs, MVT_UMV, 4, 4, "createAndGo", 4, "destroy", "Edit hidden", nullptr, 0, nullptr},
     {"MulticastFilterProfileTable1Click", TCommandFamily::Table, "Multicast Filter Profile Table: ", MulticastFilterProfileVarDefs, MVT_UMV, 1, 2, "createAndGo", 2, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
@@ -547,26 +645,26 @@ constinit const TCommandRow CommandRows[] = {
     {"DestinationTable1Click", TCommandFamily::Table, "IP Multicast VLAN Replication Destination Table", IpMulticastVlanReplicationDestinationVarDefs, MVT_UMV, 2, 3, "createAndGo", 3, "destroy", "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"DeviceCtrl1Click", TCommandFamily::Settings, "Layer 3 Device Global Settings: ", Layer3DeviceGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"AllInterfaceState1Click", TCommandFamily::Settings, "All Interface State Settings: ", AllInterfaceStateSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"IPControlTable1Click", TCommandFamily::Feature, "IP Control Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpCtrlForm"},
+    {"IPControlTable1Click", TCommandFamily::Feature, "IP Control Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpCtrlForm", &OpenFeatureWindow<TIpCtrlForm, &IpCtrlForm>},
     {"IPv6ControlTable1Click", TCommandFamily::Table, "IPv6 Control Table: ", Ipv6ControlVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"IPv6AddressControl1Click", TCommandFamily::Table, "IPv6 Address Control Table: ", Ipv6AddressControlVarDefs, MVT_UMV, 3, 7, "createAndGo", 7, "destroy", "height 450 x scale", nullptr, 0, nullptr},
     {"IPForwardingTable1Click", TCommandFamily::Table, "IP FDB Information Table: ", IpFdbInformationVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"LoopBackControlTable1Click", TCommandFamily::Table, "Loopback Control Table: ", LoopbackControlVarDefs, MVT_UMV, 1, 5, "createAndGo", 5, "destroy", "", nullptr, 0, nullptr},
-    {"IPStaticRoutingtable1Click", TCommandFamily::Feature, "IP Static Routing Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpStaticRouteForm"},
+    {"IPStaticRoutingtable1Click", TCommandFamily::Feature, "IP Static Routing Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpStaticRouteForm", &OpenFeatureWindow<TIpStaticRouteForm, &IpStaticRouteForm>},
     {"IPStaticTunnelTable1Click", TCommandFamily::Table, "IP Static Tunnel Table: ", IpStaticTunnelVarDefs, MVT_UMV, 3, 3, "createAndGo", 3, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"IPMulticastStaticRoute1Click", TCommandFamily::Table, "IP Multicast Static Route Table", IpMulticastStaticRouteVarDefs, MVT_FMV, 2, 3, "createAndGo", 3, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
     {"InterfaceTable3Click", TCommandFamily::Table, "IP Tunnel Interface Table: ", IpTunnelInterfaceVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"InterfaceConfigureTable1Click", TCommandFamily::Table, "IP Tunnel Interface Configure: ", IpTunnelInterfaceConfigureVarDefs, MVT_UMV, 5, 6, "createAndGo", 6, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"IPv6TunnelTable1Click", TCommandFamily::Table, "IPv6 Static Route Tunnel Table: ", Ipv6StaticRouteTunnelVarDefs, MVT_UMV, 3, 3, "createAndGo", 3, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
-    {"RouteRedistributionTable1Click", TCommandFamily::Feature, "Route Redistribute Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TRouteRedistributForm"},
+    {"RouteRedistributionTable1Click", TCommandFamily::Feature, "Route Redistribute Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TRouteRedistributForm", &OpenFeatureWindow<TRouteRedistributForm, &RouteRedistributForm>},
     {"RoutePreferenceTable1Click", TCommandFamily::Settings, "Route Preference Settings: ", RoutePreferenceSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "time-out 1000", nullptr, 0, nullptr},
     {"RouteInformation1Click", TCommandFamily::Settings, "CIDR Route Information: ", CidrRouteInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"RouteTable2Click", TCommandFamily::Table, "CIDR Route Table: ", CidrRouteVarDefs, MVT_FMV, 6, -1, nullptr, -1, nullptr, "Stop button shown; double-click inert", nullptr, 0, nullptr},
-    {"MD5InformationTable1Click", TCommandFamily::Table, "MD5 Information Table: ", Md5InformationVarDefs, MVT_UMV, 1, 2, "createAndGo", 2, "destroy", "format row 0 \"Key ID\": \"%i{n1x255l3}\"; format row 1 \"Key\": \"%s{l16}\"", nullptr, 0, nullptr},
-    {"IPv6StaticRoute1Click", TCommandFamily::Feature, "IPv6 Static Route Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpv6StaticRouteForm"},
-    {"PolicyRoute1Click", TCommandFamily::Feature, "Policy Route Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPolicyRouteForm"},
+    {"MD5InformationTable1Click", TCommandFamily::Table, "MD5 Information Table: ", Md5InformationVarDefs, MVT_UMV, 1, 2, "createAndGo", 2, "destroy", "format row 0 \"Key ID\": \"%i{n1x255l3}\"; format row 1 \"Key\": \"%s{l16}\"; masked row 1 \"Key\"", nullptr, 0, nullptr},
+    {"IPv6StaticRoute1Click", TCommandFamily::Feature, "IPv6 Static Route Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpv6StaticRouteForm", &OpenFeatureWindow<TIpv6StaticRouteForm, &Ipv6StaticRouteForm>},
+    {"PolicyRoute1Click", TCommandFamily::Feature, "Policy Route Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPolicyRouteForm", &OpenFeatureWindow<TPolicyRouteForm, &PolicyRouteForm>},
     {"RIPTimeSettings1Click", TCommandFamily::Settings, "RIP Time Settings: ", RipTimeSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"RIP2RFC17241Click", TCommandFamily::Paged, "RIP2 Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "fixed width 600; fixed height 600 (before the pages)", RIP2RFC17241Pages, 4, nullptr},
+    {"RIP2RFC17241Click", TCommandFamily::Paged, "RIP2 Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "fixed width 600 (before the pages); fixed height 600 (before the pages)", RIP2RFC17241Pages, 4, nullptr},
     {"RIPng1Click", TCommandFamily::Paged, "RIPng Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "fixed height 250", RIPng1Pages, 2, nullptr},
     {"OSPFGeneral1Click", TCommandFamily::Settings, "OSPF Global Settings: ", OspfGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "time-out 600", nullptr, 0, nullptr},
     {"OSPFGeneral2Click", TCommandFamily::Paged, "OSPF Area Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "fixed height 450", OSPFGeneral2Pages, 3, nullptr},
@@ -597,7 +695,7 @@ constinit const TCommandRow CommandRows[] = {
     {"PeerTable2Click", TCommandFamily::Table, "BGP4 Peer Table: ", Bgp4PeerVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"PathAttributeTable1Click", TCommandFamily::Table, "BGP4 Path Attribute Table: ", Bgp4PathAttributeVarDefs, MVT_FMV, 3, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"DNSBasicConfiguration1Click", TCommandFamily::Settings, "DNS Relay Global Settings: ", DnsRelayGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"DNSControlTable1Click", TCommandFamily::Feature, "DNS Relay Static Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TDNSCtrlForm"},
+    {"DNSControlTable1Click", TCommandFamily::Feature, "DNS Relay Static Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TDNSCtrlForm", &OpenFeatureWindow<TDNSCtrlForm, &DNSCtrlForm>},
     {"GlobalSettings14Click", TCommandFamily::Settings, "DNS Resolver Global Settings: ", DnsResolverGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"StaticNameServerTable1Click", TCommandFamily::Table, "DNS Resolver Static Name Server Table: ", DnsResolverStaticNameServerVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"DynamicNameServerTable1Click", TCommandFamily::Table, "DNS Resolver Dynamic Name Server Table: ", DnsResolverDynamicNameServerVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
@@ -623,7 +721,7 @@ constinit const TCommandRow CommandRows[] = {
     {"PIMCandidateRPTable1Click", TCommandFamily::Table, "PIM Candidate RP Table", PimCandidateRpVarDefs, MVT_UMV, 2, 3, "createAndGo", 3, "destroy", "Edit hidden; double-click inert; caption: title, \":\" and the agent address", nullptr, 0, nullptr},
     {"PIMSPTManagement1Click", TCommandFamily::Settings, "PIM SPT Settings: ", PimSptSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PIMRegisterChecksumIncludingDataTable1Click", TCommandFamily::Table, "PIM Register Checksum Including Data Information Table", PimRegisterChecksumIncludingDataInformationVarDefs, MVT_FMV, 1, 1, "createAndGo", 1, "destroy", "Edit hidden; double-click inert; caption: title, \": \" and the agent address; height 450 x scale", nullptr, 0, nullptr},
-    {"PIMInformationManagement1Click", TCommandFamily::Feature, "PIM Information Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPIMmgmtInform"},
+    {"PIMInformationManagement1Click", TCommandFamily::Feature, "PIM Information Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPIMmgmtInform", &OpenFeatureWindow<TPIMmgmtInform, &PIMmgmtInform>},
     {"PIMInformationTable1Click", TCommandFamily::Table, "PIM Information Table: ", PimInformationVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"RPBootStrapRouter1Click", TCommandFamily::Settings, "PIM RP Boot Strap Router Information: ", PimRpBootStrapRouterInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PIMStaticRPTable1Click", TCommandFamily::Table, "PIM Static RP Table", PimStaticRpVarDefs, MVT_UMV, 3, 3, "createAndGo", 3, "destroy", "Edit hidden; double-click inert; caption: title, \": \" and the agent address; height 450 x scale", nullptr, 0, nullptr},
@@ -657,7 +755,7 @@ constinit const TCommandRow CommandRows[] = {
     {"PortAuthStatistics1Click", TCommandFamily::Table, "802.1X Port Statistics Table: ", Ieee8021xPortStatisticsVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "time-out 500", nullptr, 0, nullptr},
     {"Diagnostics1Click", TCommandFamily::Table, "802.1X Port Diagnostics Table: ", Ieee8021xPortDiagnosticsVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "time-out 500", nullptr, 0, nullptr},
     {"PortSessionStatistics1Click", TCommandFamily::Table, "802.1X Port Session Statistics Table: ", Ieee8021xPortSessionStatisticsVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "SNMPv2c while open; time-out 500", nullptr, 0, nullptr},
-    {"GuestVLAN1Click", TCommandFamily::Feature, "802.1X Guest VLAN: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TGuestVlanForm"},
+    {"GuestVLAN1Click", TCommandFamily::Feature, "802.1X Guest VLAN: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TGuestVlanForm", &OpenFeatureWindow<TGuestVlanForm, &GuestVlanForm>},
     {"AuthenticationState1Click", TCommandFamily::Table, "MBA State Table: ", MbaStateVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"AuthDiagEntry1Click", TCommandFamily::Table, "MBA Diagnostics Table: ", MbaDiagnosticsVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"SessionStats1Click", TCommandFamily::Table, "MBA Session Statistics Table: ", MbaSessionStatisticsVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
@@ -676,7 +774,7 @@ constinit const TCommandRow CommandRows[] = {
     {"AccountingControlMOde1Click", TCommandFamily::Settings, "RADIUS Accounting Control State Settings: ", RadiusAccountingSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "close event passed through a main-window method (below)", nullptr, 0, nullptr},
     {"AccountingServerInformation1Click", TCommandFamily::Settings, "RADIUS Accounting Basic Information: ", RadiusAccountingBasicInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"AccountingServerTable1Click", TCommandFamily::Table, "RADIUS Accounting Server Table: ", RadiusAccountingServerVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"ControlTable2Click", TCommandFamily::Feature, "MAC Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMBAControlForm"},
+    {"ControlTable2Click", TCommandFamily::Feature, "MAC Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMBAControlForm", &OpenFeatureWindow<TMBAControlForm, &MBAControlForm>},
     {"Information4Click", TCommandFamily::Settings, "MAC Information Settings: ", MacInformationSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "format row 0 \"Max. User\": \"%i{n0x4000l4}\"", nullptr, 0, nullptr},
     {"AuthenticationStateTable2Click", TCommandFamily::Table, "MAC Authentication State Table: ", MacAuthenticationStateVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortInformationTable2Click", TCommandFamily::Table, "MAC Port Information Table", MacPortInformationVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
@@ -695,16 +793,16 @@ constinit const TCommandRow CommandRows[] = {
     {"AuthenticationStateTable1Click", TCommandFamily::Table, "Authentication State Table: ", AuthenticationStateVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"NetworkSettings1Click", TCommandFamily::Settings, "Compound Authentication Network Settings: ", CompoundAuthenticationNetworkSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortTable6Click", TCommandFamily::Table, "Compound Authentication Port Table", CompoundAuthenticationPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
-    {"GuestVLANTable1Click", TCommandFamily::Feature, "Compound Authentication Guest VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMultpAuthGuestVlanForm"},
+    {"GuestVLANTable1Click", TCommandFamily::Feature, "Compound Authentication Guest VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMultpAuthGuestVlanForm", &OpenFeatureWindow<TMultpAuthGuestVlanForm, &MultpAuthGuestVlanForm>},
     {"TACACSControl1Click", TCommandFamily::Settings, "AAC Global Settings: ", AacGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"EnableAdministorSettingsTable1Click", TCommandFamily::Settings, "AAC Enable Administrator Settings: ", AacEnableAdministratorSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"TACACSInformation1Click", TCommandFamily::Settings, "Global Information: ", GlobalInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"LoginInformation1Click", TCommandFamily::Settings, "AAC Application Authentication Settings: ", AacApplicationAuthenticationSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"LoginMethodControl1Click", TCommandFamily::Feature, "AAC Login Method List Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "list selector 1", nullptr, 0, "TLoginMethodListForm"},
-    {"EnableMethodControl1Click", TCommandFamily::Feature, "AAC Enable Method List Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "list selector 0", nullptr, 0, "TLoginMethodListForm"},
-    {"ServerGroup1Click", TCommandFamily::Feature, "AAC Server Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TServerGroupForm"},
-    {"ServerInformation1Click", TCommandFamily::Feature, "AAC Server Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TServerInformationForm"},
-    {"ServerControl1Click", TCommandFamily::Feature, "AAC Server Settings Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TAAASrvCtrlForm"},
+    {"LoginMethodControl1Click", TCommandFamily::Feature, "AAC Login Method List Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "list selector 1", nullptr, 0, "TLoginMethodListForm", &OpenFeatureWindow<TLoginMethodListForm, &LoginMethodListForm>},
+    {"EnableMethodControl1Click", TCommandFamily::Feature, "AAC Enable Method List Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "list selector 0", nullptr, 0, "TLoginMethodListForm", &OpenFeatureWindow<TLoginMethodListForm, &LoginMethodListForm>},
+    {"ServerGroup1Click", TCommandFamily::Feature, "AAC Server Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TServerGroupForm", &OpenFeatureWindow<TServerGroupForm, &ServerGroupForm>},
+    {"ServerInformation1Click", TCommandFamily::Feature, "AAC Server Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TServerInformationForm", &OpenFeatureWindow<TServerInformationForm, &ServerInformationForm>},
+    {"ServerControl1Click", TCommandFamily::Feature, "AAC Server Settings Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TAAASrvCtrlForm", &OpenFeatureWindow<TAAASrvCtrlForm, &AAASrvCtrlForm>},
     {"BindingControl1Click", TCommandFamily::Settings, "IMPB Global Settings: ", ImpbGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortInformation3Click", TCommandFamily::Table, "IMPB Port Table: ", ImpbPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"BindingTable1Click", TCommandFamily::Feature, "IMPB Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPMACBindingForm"},
@@ -713,10 +811,10 @@ constinit const TCommandRow CommandRows[] = {
     {"IPV6Table2Click", TCommandFamily::Feature, "IMPB IPv6 Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPv6MACBindingForm"},
     {"IPv6DHCPSnoopingTable1Click", TCommandFamily::Table, "IMPB IPv6 DHCP Snooping Table: ", ImpbIpv6DhcpSnoopingVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"NDSnoopingTable1Click", TCommandFamily::Table, "IMPB IPv6 ND Snooping Table: ", ImpbIpv6NdSnoopingVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"GlobalSettings9Click", TCommandFamily::Feature, "Port Security Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityGlobalSettingsForm"},
+    {"GlobalSettings9Click", TCommandFamily::Feature, "Port Security Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityGlobalSettingsForm", &OpenFeatureWindow<TPortSecurityGlobalSettingsForm, &PortSecurityGlobalSettingsForm>},
     {"PortTable10Click", TCommandFamily::Table, "Port Security Port Table: ", PortSecurityPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "format row 1 \"Max. Learn Address\": \"%i{n0x3328l4}\"", nullptr, 0, nullptr},
-    {"VLANTable6Click", TCommandFamily::Feature, "Port Security VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityVLANTableForm"},
-    {"VLANOnPort1Click", TCommandFamily::Feature, "Port Security VLAN On Port: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityVLANOnPortForm"},
+    {"VLANTable6Click", TCommandFamily::Feature, "Port Security VLAN Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityVLANTableForm", &OpenFeatureWindow<TPortSecurityVLANTableForm, &PortSecurityVLANTableForm>},
+    {"VLANOnPort1Click", TCommandFamily::Feature, "Port Security VLAN On Port: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityVLANOnPortForm", &OpenFeatureWindow<TPortSecurityVLANOnPortForm, &PortSecurityVLANOnPortForm>},
     {"VLANOnPortClearControl1Click", TCommandFamily::Settings, "Port Security VLAN On Port Clear Control: ", PortSecurityVlanOnPortClearControlVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortSecurityTable1Click", TCommandFamily::Table, "Port Security Management Table: ", PortSecurityManagementVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"ARPSpoofingPrevent1Click", TCommandFamily::Feature, "ARP Spoofing Prevent  Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPSpoofingPreventMgmtForm", &OpenFeatureWindow<TARPSpoofingPreventMgmtForm, &ARPSpoofingPreventMgmtForm>},
@@ -724,13 +822,13 @@ constinit const TCommandRow CommandRows[] = {
     {"PortTable7Click", TCommandFamily::Table, "BPDU Protection Port Table", BpduProtectionPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"LoopDetectionControl2Click", TCommandFamily::Settings, "Loopback Detection Global Settings: ", LoopbackDetectionGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "format row 1 \"Interval\": \"%i{n1x32767l5}\"; format row 2 \"Recover Timer\": \"%i{Z}\" with validator `ValidateZeroOr60To1000000Edit`", nullptr, 0, nullptr},
     {"LoopDetectionPortManagement2Click", TCommandFamily::Table, "Loopback Detection Port Management Table", LoopbackDetectionPortManagementVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address; Stop shown", nullptr, 0, nullptr},
-    {"TrafficSegmentationTable1Click", TCommandFamily::Feature, "Traffic Segmentation Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TTrafficSegmentationForm"},
+    {"TrafficSegmentationTable1Click", TCommandFamily::Feature, "Traffic Segmentation Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TTrafficSegmentationForm", &OpenFeatureWindow<TTrafficSegmentationForm, &TrafficSegmentationForm>},
     {"NetBIOSTable1Click", TCommandFamily::Table, "NetBIOS Filtering Over TCP/IP Table: ", NetbiosFilteringOverTcpIpVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"ExtendNetBIOSTable1Click", TCommandFamily::Table, "Extensive NetBIOS Filter Over 802.2 Table: ", ExtensiveNetbiosFilterOver8022VarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"ScreeningSettings1Click", TCommandFamily::Settings, "DHCP Server Screening Settings: ", DhcpServerScreeningGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "edit width 200", nullptr, 0, nullptr},
     {"PermitTable1Click", TCommandFamily::Feature, "DHCP Offer Permit Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TFilterDHCPPermitForm"},
     {"PortTable9Click", TCommandFamily::Table, "DHCP Server Screening Port Table: ", DhcpServerScreeningPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"SSLManagement1Click", TCommandFamily::Feature, "SSL Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSSLManagementForm"},
+    {"SSLManagement1Click", TCommandFamily::Feature, "SSL Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSSLManagementForm", &OpenFeatureWindow<TSSLManagementForm, &SSLManagementForm>},
     {"SSLCertificateLevel1Click", TCommandFamily::Settings, "SSL Certificate File Settings: ", SslCertificateFileSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "time-out 600; height + 20 x scale", nullptr, 0, nullptr},
     {"SSHManagement1Click", TCommandFamily::Settings, "SSH Global Settings: ", SshGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"DiffieHellmanAlgorithm1Click", TCommandFamily::Settings, "Diffie Hellman Algorithm Control: ", DiffieHellmanAlgorithmControlVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
@@ -741,7 +839,7 @@ constinit const TCommandRow CommandRows[] = {
     {"TrustHostTable1Click", TCommandFamily::Table, "Trusted Host Configuration Table: ", TrustedHostConfigurationVarDefs, MVT_UMV, 1, 2, "createAndGo", 2, "destroy", "", nullptr, 0, nullptr},
     {"TrustHostDeleteAllState1Click", TCommandFamily::Settings, "Trusted Host Delete All State Settings", TrustedHostDeleteAllStateSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"GlobalManagement1Click", TCommandFamily::Settings, "Kerbis Engine Global Settings: ", KerbisEngineGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"ProtectControl1Click", TCommandFamily::Feature, "Kerbis Control Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TKerbisCtrlForm"},
+    {"ProtectControl1Click", TCommandFamily::Feature, "Kerbis Control Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TKerbisCtrlForm", &OpenFeatureWindow<TKerbisCtrlForm, &KerbisCtrlForm>},
     {"ControlOption1Click", TCommandFamily::Settings, "DHCP Relay Global Settings: ", DhcpRelayGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"ControlTable3Click", TCommandFamily::Table, "DHCP Relay Control Table", DhcpRelayControlVarDefs, MVT_UMV, 2, 2, "createAndGo", 2, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
     {"Option821Click", TCommandFamily::Feature, "DHCP Relay Option 82 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPOption82Form"},
@@ -769,7 +867,7 @@ constinit const TCommandRow CommandRows[] = {
     {"DNSServerAddressTable2Click", TCommandFamily::Table, "DHCPv6 Server DNS Server Address Table: ", Dhcpv6ServerDnsServerAddressVarDefs, MVT_UMV, 2, 3, "createAndGo", 3, "destroy", "", nullptr, 0, nullptr},
     {"ManualBindingTable2Click", TCommandFamily::Table, "DHCPv6 Server Manual Binding Table", Dhcpv6ServerManualBindingVarDefs, MVT_UMV, 2, 3, "createAndGo", 3, "destroy", "caption: title, \": \" and the agent address; Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"BindingTable2Click", TCommandFamily::Table, "DHCPv6 Server Binding Table: ", Dhcpv6ServerBindingVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"GlobalSettings10Click", TCommandFamily::Feature, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no caption set; no global form pointer", nullptr, 0, "TSMTPControlForm"},
+    {"GlobalSettings10Click", TCommandFamily::Feature, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no caption set; no global form pointer", nullptr, 0, "TSMTPControlForm", &OpenFeatureWindow<TSMTPControlForm, nullptr>},
     {"MailReceiverTable1Click", TCommandFamily::Table, "SMTP Mail Receiver Table", SmtpMailReceiverVarDefs, MVT_UMV, 1, 2, "createAndGo", 2, "destroy", "caption: title, \": \" and the agent address; Edit hidden; double-click inert; width + 200 x scale", nullptr, 0, nullptr},
     {"PPPoE1Click", TCommandFamily::Settings, "PPPoE Circuit ID Insertion State: ", PppoeCircuitIdInsertionStateVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"State1Click", TCommandFamily::Settings, "CFM Global State Settings: ", CfmGlobalStateSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "edit width 142 x scale; height + 10 x scale", nullptr, 0, nullptr},
@@ -797,42 +895,42 @@ constinit const TCommandRow CommandRows[] = {
     {"Perimora1Click", TCommandFamily::Table, "Perimora Table: ", PerimoraVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"ACLRate1Click", TCommandFamily::Table, "ACL Rate Table: ", AclRateVarDefs, MVT_UMV, 2, 6, "createAndGo", 6, "destroy", "Edit hidden", nullptr, 0, nullptr},
     {"PacketContentMaskTable1Click", TCommandFamily::Table, "ACL Packet Content Mask Table: ", AclPacketContentMaskVarDefs, MVT_UMV, 1, 6, "createAndGo", 6, "destroy", "", nullptr, 0, nullptr},
-    {"ACLCounterTable1Click", TCommandFamily::Feature, "ACL Counter Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "SNMPv2c from now on (below)", nullptr, 0, "TACLCounterForm`,"},
+    {"ACLCounterTable1Click", TCommandFamily::Feature, "ACL Counter Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "SNMPv2c from now on (below)", nullptr, 0, "TACLCounterForm", &OpenFeatureWindow<TACLCounterForm, nullptr>},
     {"ACLMaskDeleteALL1Click", TCommandFamily::Settings, "ACL Delete All Masks Settings: ", AclDeleteAllMasksSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"ACLFlowMeterTable1Click", TCommandFamily::Table, "ACL Flow Meter Table: ", AclFlowMeterVarDefs, MVT_UMV, 2, 27, "createAndGo", 27, "destroy", "", nullptr, 0, nullptr},
-    {"EthernetMask1Click", TCommandFamily::Feature, "ACL Ethernet Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEthernetProfileForm`,"},
-    {"RuleOfEthernetInformation1Click", TCommandFamily::Feature, "ACL Ethernet Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEthernetProfileRuleForm`,"},
-    {"IPMaskInformation1Click", TCommandFamily::Feature, "ACL IPv4 Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPProfileForm`,"},
-    {"IPRule1Click", TCommandFamily::Feature, "ACL IPv4 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPProfileRuleForm`,"},
-    {"PayloadMaskInformation1Click", TCommandFamily::Feature, "ACL Packet Content Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPktContentProfileForm`,"},
-    {"PayloadRule1Click", TCommandFamily::Feature, "ACL Packet Content Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPktContentRuleForm`,"},
-    {"IPv6MaskInformation1Click", TCommandFamily::Feature, "ACL IPv6 Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TIPv6ProfileForm`,"},
-    {"IPv6Rule1Click", TCommandFamily::Feature, "ACL IPv6 Rule Table", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpv6RuleForm`,"},
+    {"EthernetMask1Click", TCommandFamily::Feature, "ACL Ethernet Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEthernetProfileForm", &OpenFeatureWindow<TEthernetProfileForm, &EthernetProfileForm>},
+    {"RuleOfEthernetInformation1Click", TCommandFamily::Feature, "ACL Ethernet Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEthernetProfileRuleForm", &OpenFeatureWindow<TEthernetProfileRuleForm, &EthernetProfileRuleForm>},
+    {"IPMaskInformation1Click", TCommandFamily::Feature, "ACL IPv4 Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPProfileForm", &OpenFeatureWindow<TIPProfileForm, &IPProfileForm>},
+    {"IPRule1Click", TCommandFamily::Feature, "ACL IPv4 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPProfileRuleForm", &OpenFeatureWindow<TIPProfileRuleForm, &IPProfileRuleForm>},
+    {"PayloadMaskInformation1Click", TCommandFamily::Feature, "ACL Packet Content Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPktContentProfileForm", &OpenFeatureWindow<TPktContentProfileForm, &PktContentProfileForm>},
+    {"PayloadRule1Click", TCommandFamily::Feature, "ACL Packet Content Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPktContentRuleForm", &OpenFeatureWindow<TPktContentRuleForm, nullptr>},
+    {"IPv6MaskInformation1Click", TCommandFamily::Feature, "ACL IPv6 Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TIPv6ProfileForm", &OpenFeatureWindow<TIPv6ProfileForm, &IPv6ProfileForm>},
+    {"IPv6Rule1Click", TCommandFamily::Feature, "ACL IPv6 Rule Table", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpv6RuleForm", &OpenFeatureWindow<TIpv6RuleForm, nullptr>},
     {"CPUFilterControl1Click", TCommandFamily::Settings, "CPU ACL Global Settings: ", CpuAclGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"CPUACLMaskDeleteAll1Click", TCommandFamily::Settings, "CPU ACL Delete All Mask Settings: ", CpuAclDeleteAllMaskSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"EthernetMaskCPUFilter1Click", TCommandFamily::Table, "CPU ACL Ethernet Profile Table: ", CpuAclEthernetProfileVarDefs, MVT_UMV, 1, 7, "createAndGo", 7, "destroy", "Edit hidden; double-click inert; format row 0 \"Profile ID\": \"%i{n1x5l1}\"; format row 3 \"Source MAC Address Mask\": \"%s{l12}\"; format row 4 \"Destination MAC Address Mask\": \"%s{l12}\"; height 450 x scale", nullptr, 0, nullptr},
-    {"EthernetRuleCPUFilter1Click", TCommandFamily::Feature, "CPU ACL Ethernet Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TCPUFilterEthernetRuleForm`,"},
+    {"EthernetRuleCPUFilter1Click", TCommandFamily::Feature, "CPU ACL Ethernet Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TCPUFilterEthernetRuleForm", &OpenFeatureWindow<TCPUFilterEthernetRuleForm, &CPUFilterEthernetRuleForm>},
     {"IPMaskCPUFilter1Click", TCommandFamily::Table, "CPU ACL IPv4 Profile Table:", CpuAclIpv4ProfileVarDefs, MVT_UMV, 1, 18, "createAndGo", 18, "destroy", "Edit hidden; double-click inert; format row 0 \"Profile ID\": \"%i{n1x5l1}\"; format row 3 \"IP Address Mask Source\": \"%s{I}\"; format row 4 \"IP Address Mask Destination\": \"%s{I}\"; format row 11 \"TCP or UDP Srouce Port Mask\": \"%s{l4}\"; format row 12 \"TCP or UDP Destination Port Mask\": \"%s{l4}\"; format row 14 \"TCP Flag Bit Mask\": \"%i{n0x63l2}\"; format row 16 \"Protocol ID\": \"%i{n0x255l3}\"; format row 17 \"Protocol ID Mask\": \"%s{l8}\"; height 450 x scale", nullptr, 0, nullptr},
-    {"IPRuleCPUFilter1Click", TCommandFamily::Feature, "CPU ACL IPv4 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TCPUFilterIPRuleForm`,"},
+    {"IPRuleCPUFilter1Click", TCommandFamily::Feature, "CPU ACL IPv4 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TCPUFilterIPRuleForm", &OpenFeatureWindow<TCPUFilterIPRuleForm, &CPUFilterIPRuleForm>},
     {"PacketContentMaskCPUFilter1Click", TCommandFamily::Table, "CPU ACL Packet Content Profile: ", CpuAclPacketContentProfileVarDefs, MVT_UMV, 1, 6, "createAndGo", 6, "destroy", "Edit hidden; double-click inert; format row 0 \"Profile ID\": \"%i{n1x5l1}\"; format row 1 \"Offset Mask (0-15)\": \"%s{l32}\"; format row 2 \"Offset Mask (16-31)\": \"%s{l32}\"; format row 3 \"Offset Mask (32-47)\": \"%s{l32}\"; format row 4 \"Offset Mask (48-63)\": \"%s{l32}\"; format row 5 \"Offset Mask (64-79)\": \"%s{l32}\"; height 450 x scale", nullptr, 0, nullptr},
-    {"PacketContentRuleCPUFilter1Click", TCommandFamily::Feature, "CPU ACL Packet Content Rule: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TCPUFilterPktCntRuleForm`,"},
+    {"PacketContentRuleCPUFilter1Click", TCommandFamily::Feature, "CPU ACL Packet Content Rule: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TCPUFilterPktCntRuleForm", &OpenFeatureWindow<TCPUFilterPktCntRuleForm, &CPUFilterPktCntRuleForm>},
     {"IPv2MaskInformationCPUFilter1Click", TCommandFamily::Table, "CPU ACL IPv6 Profile Table: ", CpuAclIpv6ProfileVarDefs, MVT_UMV, 1, 6, "createAndGo", 6, "destroy", "Edit hidden; double-click inert; format row 0 \"Profile ID\": \"%i{n1x5l1}\"; format row 4 \"Source IPv6 Mask\": \"%s{Z}\" with validator `IsHex32Edit`; format row 5 \"Destination IPv6 Mask\": \"%s{Z}\" with validator `IsHex32Edit`; height 450 x scale", nullptr, 0, nullptr},
-    {"IPv6RuleCPUFilter1Click", TCommandFamily::Feature, "CPU ACL IPv6 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TCPUFilterIPV6RuleForm`,"},
+    {"IPv6RuleCPUFilter1Click", TCommandFamily::Feature, "CPU ACL IPv6 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TCPUFilterIPV6RuleForm", &OpenFeatureWindow<TCPUFilterIPV6RuleForm, &CPUFilterIPV6RuleForm>},
     {"GlobalSettings15Click", TCommandFamily::Settings, "Egress ACL Information: ", EgressAclInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"CounterTable1Click", TCommandFamily::Feature, "Egress ACL Counter Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "SNMPv2c from now on (below)", nullptr, 0, "TEgressACLCounterForm`,"},
+    {"CounterTable1Click", TCommandFamily::Feature, "Egress ACL Counter Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "SNMPv2c from now on (below)", nullptr, 0, "TEgressACLCounterForm", &OpenFeatureWindow<TEgressACLCounterForm, nullptr>},
     {"DeleteAllMasks1Click", TCommandFamily::Settings, "Egress ACL Delete All Mask Settings: ", EgressAclDeleteAllMaskSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"FlowMeterTable1Click", TCommandFamily::Table, "Egress ACL Flow Meter Table: ", EgressAclFlowMeterVarDefs, MVT_UMV, 2, 2, "createAndGo", 2, "destroy", "", nullptr, 0, nullptr},
     {"RateTable1Click", TCommandFamily::Table, "Egress ACL Rate Table: ", EgressAclRateVarDefs, MVT_UMV, 2, 2, "createAndGo", 2, "destroy", "Edit hidden", nullptr, 0, nullptr},
-    {"PortGroup1Click", TCommandFamily::Feature, "Egress ACL Port Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressACLPortGroupForm`,"},
-    {"EthernetProfile1Click", TCommandFamily::Feature, "Egress ACL Ethernet Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressEthetnetProfileForm`,"},
-    {"EthernetRule1Click", TCommandFamily::Feature, "Egress ACL Ethernet Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgrssEthernetProfileRuleForm`,"},
-    {"IPv4Profile1Click", TCommandFamily::Feature, "Egress ACL IPv4 Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv4ProfileForm`,"},
-    {"IPv4Rule1Click", TCommandFamily::Feature, "Egress ACL IPv4 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv4RuleForm`,"},
-    {"IPv6Profile1Click", TCommandFamily::Feature, "Egress ACL IPv6 Profile Table ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv6ProfileForm`,"},
-    {"IPv6Rule2Click", TCommandFamily::Feature, "Egress ACL IPv6 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv6RuleForm`,"},
-    {"IPMACBindingEthernetMask1Click", TCommandFamily::Feature, "ACL IP-MAC Binding Ethernet Mask: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPACLEtherMaskForm`,"},
-    {"IPMACBindingEthernetRule1Click", TCommandFamily::Feature, "ACL IP-MAC Binding Ethernet Rule: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPEtherRuleForm`,"},
-    {"IPMACBindingIPMask1Click", TCommandFamily::Feature, "ACL IP-MAC Binding IP Mask: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPIPMaskForm`,"},
-    {"IPMACBindingIPRule1Click", TCommandFamily::Feature, "ACL IP-MAC Binding IP Rule: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPIPRuleForm`,"},
+    {"PortGroup1Click", TCommandFamily::Feature, "Egress ACL Port Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressACLPortGroupForm", &OpenFeatureWindow<TEgressACLPortGroupForm, nullptr>},
+    {"EthernetProfile1Click", TCommandFamily::Feature, "Egress ACL Ethernet Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressEthetnetProfileForm", &OpenFeatureWindow<TEgressEthetnetProfileForm, &EgressEthetnetProfileForm>},
+    {"EthernetRule1Click", TCommandFamily::Feature, "Egress ACL Ethernet Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgrssEthernetProfileRuleForm", &OpenFeatureWindow<TEgrssEthernetProfileRuleForm, &EgrssEthernetProfileRuleForm>},
+    {"IPv4Profile1Click", TCommandFamily::Feature, "Egress ACL IPv4 Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv4ProfileForm", &OpenFeatureWindow<TEgressIPv4ProfileForm, &EgressIPv4ProfileForm>},
+    {"IPv4Rule1Click", TCommandFamily::Feature, "Egress ACL IPv4 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv4RuleForm", &OpenFeatureWindow<TEgressIPv4RuleForm, &EgressIPv4RuleForm>},
+    {"IPv6Profile1Click", TCommandFamily::Feature, "Egress ACL IPv6 Profile Table ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv6ProfileForm", &OpenFeatureWindow<TEgressIPv6ProfileForm, &EgressIPv6ProfileForm>},
+    {"IPv6Rule2Click", TCommandFamily::Feature, "Egress ACL IPv6 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv6RuleForm", &OpenFeatureWindow<TEgressIPv6RuleForm, nullptr>},
+    {"IPMACBindingEthernetMask1Click", TCommandFamily::Feature, "ACL IP-MAC Binding Ethernet Mask: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPACLEtherMaskForm", &OpenFeatureWindow<TIBPACLEtherMaskForm, nullptr>},
+    {"IPMACBindingEthernetRule1Click", TCommandFamily::Feature, "ACL IP-MAC Binding Ethernet Rule: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPEtherRuleForm", &OpenFeatureWindow<TIBPEtherRuleForm, nullptr>},
+    {"IPMACBindingIPMask1Click", TCommandFamily::Feature, "ACL IP-MAC Binding IP Mask: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPIPMaskForm", &OpenFeatureWindow<TIBPIPMaskForm, nullptr>},
+    {"IPMACBindingIPRule1Click", TCommandFamily::Feature, "ACL IP-MAC Binding IP Rule: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPIPRuleForm", &OpenFeatureWindow<TIBPIPRuleForm, nullptr>},
 };
 constinit const int CommandRowCount = 697;
