@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 TARPSpoofingPreventMgmtForm* ARPSpoofingPreventMgmtForm = nullptr;
 
@@ -76,6 +77,10 @@ void TARPSpoofingPreventMgmtForm::FormCreate(TObject*) {
         [&] {
             PortSelector = Frame.AddPortPage("Ports", PageControl1, Request, PortsVar);
             Request->BindListView(ListView1, true);
+            // The captions are short; the addresses and port lists are not.
+            for (const auto& [column, width] : {std::pair{0, 110}, {1, 110}, {2, 220}})
+                if (column < ListView1->Columns()->Count())
+                    ListView1->Columns()->Items(column)->SetWidth(width);
             Request->BindEdits(GatewayVar, "%s{l16}", edtIpAddr);
             Request->BindEdits(MacVar, "%s{l12}", edtMacAddr);
             Request->BindComboBox(StatusVar, ComboStatus);

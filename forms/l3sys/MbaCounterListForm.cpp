@@ -38,6 +38,8 @@ void TMbaCounterListForm::FormCreate(TObject*) {
     Request = Frame.AddRequest(FTable, MVT_FMV, 2);
     Request->Mode = 0;
     Request->BindListView(ListView1, true);
+    // The address column's caption is shorter than its values.
+    if (ListView1->Columns()->Count() > 0) ListView1->Columns()->Items(0)->SetWidth(110);
     Frame.ReportTo(Request);
     // A fault of the first read reaches the toolkit's exception box; the
     // window opens with what was read.
