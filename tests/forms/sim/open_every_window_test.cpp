@@ -96,6 +96,9 @@
 #include "forms/l3sys/TCPPortFormUnit.h"
 #include "forms/l3sys/TimeRangeFormUnit.h"
 #include "forms/l3sys/ARPIPV6ControlFormUnit.h"
+#include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
+#include "forms/l3sys/DiagnosticsInformationFormUnit.h"
+#include "forms/l3sys/MacStatisticTableFormUnit.h"
 #include "forms/l3sys/DNSCtrlFormUnit.h"
 #include "forms/l3sys/DHCPOption82Form.h"
 #include "forms/l3sys/DHCPRelayOption61Form.h"
@@ -581,6 +584,10 @@ const std::vector<WindowRow> Windows = {
     FirstCell(List("aac_login_method_list", "LoginMethodControl1Click", Opens<TLoginMethodListForm, &LoginMethodListForm>, "ListView1", "StaticText1", 1), 1, "local"),
     FirstCell(List("aac_enable_method_list", "EnableMethodControl1Click", Opens<TLoginMethodListForm, &LoginMethodListForm>, "ListView1", "StaticText1", 1), 1, "local-enabled"),
     List("aac_server_settings", "ServerControl1Click", Opens<TAAASrvCtrlForm, &AAASrvCtrlForm>, "lvOper", nullptr, 1),
+    // ARP spoofing prevention, MAC-based authentication counters
+    List("arp_spoofing", "ARPSpoofingPrevent1Click", Opens<TARPSpoofingPreventMgmtForm, &ARPSpoofingPreventMgmtForm>, "ListView1", "StaticText1", 1),
+    List("mba_diagnostics", "DiagnosticsInformation1Click", Opens<TDiagnosticsInformationForm, &DiagnosticsInformationForm>, "ListView1", "txtCount", 1),
+    List("mba_statistics", "StatisticTable1Click", Opens<TMacStatisticTableForm, &MacStatisticTableForm>, "ListView1", "txtCount", 1),
 };
 // clang-format on
 
