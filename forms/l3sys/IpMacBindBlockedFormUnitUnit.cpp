@@ -49,7 +49,7 @@ void TIpMacBindBlockedForm::FormCreate(TObject*) {
     Request = Frame.AddRequest(ImpbBlockedDefs, MVT_UMV, 2);
     Frame.Guard([&] {
         Request->BindListView(lv1, true);
-        l3layout::WidenColumns(lv1, 90);
+        l3layout::WidenColumns(lv1, 100);
         Request->BindComboBox(StatusVar, ComboType);
         Frame.ReportTo(Request);
         Frame.BindSampleCounter(lv1, txt1);
