@@ -337,13 +337,16 @@ TEST_F(SystemMenu, UnboundHandlersRunByName) {
         }
         Run(c.handler, [&](TConfigForm* w) {
             EXPECT_EQ(w->Caption(), c.caption);
-            if (std::string(c.handler) == "PortUlitization1Click") EXPECT_EQ(w->Height(), 450);
-            if (std::string(c.handler) == "FSCopyControl1Click")
+            const std::string h = c.handler;
+            if (h == "PortUlitization1Click") {
+                EXPECT_EQ(w->Height(), 450);
+            } else if (h == "FSCopyControl1Click") {
                 EXPECT_EQ(w->CurrentRequest->Request.Timeout, 500);
-            if (std::string(c.handler) == "GlobalSetting1Click")
+            } else if (h == "GlobalSetting1Click") {
                 EXPECT_EQ(Editor(w)->Rows[0].ValueCtrl->Width(), 200);
-            if (std::string(c.handler) == "UpdateServerTable1Click")
+            } else if (h == "UpdateServerTable1Click") {
                 EXPECT_FALSE(List(w)->BtnPanel->EditBtn->Visible());
+            }
         });
     }
 }
