@@ -153,9 +153,6 @@ TAdjustment ParseWord(const std::string& w) {
         a.Number = ToInt(m[1]);
     } else if (w == "spanning-tree version read first") {
         a.Kind = TAdjustKind::StpVersionFirst;
-    } else if (is("secret row (\\d+)(?: \"[^\"]*\")?")) {
-        a.Kind = TAdjustKind::SecretRow;
-        a.Rows = {ToInt(m[1])};
     }
     return a;
 }

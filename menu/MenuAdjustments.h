@@ -32,7 +32,6 @@ enum class TAdjustKind {
     ListSelector,      // list selector N
     McastProxyGroup,   // McastProxyGroupType := N first
     StpVersionFirst,   // spanning-tree version read first
-    SecretRow,         // secret row N "Label": a secret the label does not name, masked
     Unknown,
 };
 

@@ -55,18 +55,8 @@ KvSNMPRequest2Edits* NewRequest(TRequestList& requests, TConfigForm* window, con
         request->Request.VarList = list;
     }
     MaskSecretColumns(request);
-    std::vector<int> secret;
-    for (const TAdjustment& a : steps) {
+    for (const TAdjustment& a : steps)
         if (a.Kind == TAdjustKind::TimeOut) request->Request.Timeout = a.Number;
-        if (a.Kind == TAdjustKind::SecretRow) secret.push_back(a.Rows[0]);
-    }
-    if (!secret.empty()) {
-        auto byLabel = request->ListCellText;
-        request->ListCellText = [byLabel, secret](int varIndex, const std::string& value) {
-            if (std::find(secret.begin(), secret.end(), varIndex) != secret.end()) return MaskedCellText(value);
-            return byLabel ? byLabel(varIndex, value) : value;
-        };
-    }
     return request;
 }
 
@@ -95,13 +85,6 @@ int WidthOf(const TAdjustment& a, TEditsPanel* editor, float scale) {
     return a.Number;
 }
 
-void MaskRow(TEditsPanel* editor, int row) {
-    if (row < 0 || row >= static_cast<int>(editor->Rows.size()) ||
-        !dynamic_cast<TEdit*>(editor->Rows[size_t(row)].ValueCtrl))
-        throw Exception("No editor row " + std::to_string(row) + " to mask.");
-    MaskSecretEdit(static_cast<TEdit*>(editor->Rows[size_t(row)].ValueCtrl));
-}
-
 void SetRowTag(TEditsPanel* editor, int row, int tag) {
     if (row < 0 || row >= static_cast<int>(editor->Rows.size()) || !editor->Rows[size_t(row)].ValueCtrl)
         throw Exception("No editor row " + std::to_string(row) + " to mark.");
@@ -124,7 +107,6 @@ void ApplyEditorSteps(TConfigForm* window, TSNMPEditorPanel* panel, const std::v
             for (int r : a.Rows)
                 SetRowTag(panel->Editor, r, a.Number);
             break;
-        case TAdjustKind::SecretRow: MaskRow(panel->Editor, a.Rows[0]); break;
         default:
             if (pagesDone && !a.BeforePages) ApplyWindowStep(window, a, scale);
             break;
@@ -155,7 +137,6 @@ void ApplyTableSteps(TConfigForm* window, TSNMPListViewPanel* panel, const std::
             for (int r : a.Rows)
                 SetRowTag(panel->Editor, r, a.Number);
             break;
-        case TAdjustKind::SecretRow: MaskRow(panel->Editor, a.Rows[0]); break;
         case TAdjustKind::StopShown: panel->ShowStopButton(); break;
         case TAdjustKind::EditHidden: hide(panel->BtnPanel->EditBtn); break;
         case TAdjustKind::AddHidden: hide(panel->BtnPanel->AddBtn); break;
