@@ -179,7 +179,7 @@ TEST_F(SystemMenu, RcpRowIsWrittenWithAnEmptyServerUserName) {
             EXPECT_EQ(e->GetRowText(3), "admin");
             e->SetRowText(3, "");
             for (size_t i = 0; i < e->Rows.size(); ++i)
-                if (e->Rows[i].CheckBox->Enabled()) e->Rows[i].CheckBox->SetChecked(i == 3);
+                if (e->Rows[i].CheckBox && e->Rows[i].CheckBox->Enabled()) e->Rows[i].CheckBox->SetChecked(i == 3);
             BoxRecorder boxes; // nothing: the empty row is no fault
             DialogPanel(d)->BtnPanel->SetCheckedBtn->Click();
             EXPECT_TRUE(boxes.Seen.empty());
@@ -220,6 +220,8 @@ TEST_F(SystemMenu, OutOfRangeValuesAreRefusedWithNothingSent) {
             TEditsPanel* e = Editor(w);
             auto* edit = static_cast<TEdit*>(e->Rows[size_t(c.row)].ValueCtrl);
             ASSERT_EQ(edit->Text(), c.kept);
+            e->Rows[size_t(c.row)].CheckBox->SetChecked(true);
+            Application->ProcessMessages();
             edit->SetFocus();
             Application->ProcessMessages();
             ASSERT_TRUE(edit->Focused());
@@ -227,7 +229,8 @@ TEST_F(SystemMenu, OutOfRangeValuesAreRefusedWithNothingSent) {
             vcl::testing::TypeText(edit, c.typed);
             BoxRecorder boxes;
             boxes.AllowUnscripted();
-            e->Rows[size_t(c.row)].CheckBox->SetFocus();
+            // Leaving the edit for another control runs its check.
+            Find<TSNMPEditorPanel>(w)->BtnPanel->RefreshBtn->SetFocus();
             for (int i = 0; i < 5; ++i)
                 Application->ProcessMessages();
             EXPECT_EQ(boxes.Seen.size(), 1u);
