@@ -353,7 +353,7 @@ constinit const TCommandRow CommandRows[] = {
     {"NotifyTable1Click", TCommandFamily::Table, "SNMPv3 Notifications Information Table: ", Snmpv3NotificationsInformationVarDefs, MVT_UMV, 1, 4, "createAndGo", 4, "destroy", "", nullptr, 0, nullptr},
     {"NotifyFilterProfileTale1Click", TCommandFamily::Table, "SNMPv3 Notifications Profile Table: ", Snmpv3NotificationsProfileVarDefs, MVT_UMV, 1, 3, "createAndGo", 3, "destroy", "height 450 x scale", nullptr, 0, nullptr},
     {"NotifyFilterEntryTable1Click", TCommandFamily::Table, "SNMPv3 Notifications Notify Filter Table: ", Snmpv3NotificationsNotifyFilterVarDefs, MVT_UMV, 2, 5, "createAndGo", 5, "destroy", "", nullptr, 0, nullptr},
-    {"CommunityStringTable1Click", TCommandFamily::Table, "SNMPv3 Community String Table: ", Snmpv3CommunityStringVarDefs, MVT_UMV, 1, 7, "createAndGo", 7, "destroy", "", nullptr, 0, nullptr},
+    {"CommunityStringTable1Click", TCommandFamily::Table, "SNMPv3 Community String Table: ", Snmpv3CommunityStringVarDefs, MVT_UMV, 1, 7, "createAndGo", 7, "destroy", "masked row 1 \"Name\"", nullptr, 0, nullptr},
     {"TargetAddressTable1Click", TCommandFamily::Table, "SNMPv3 Community Target Address Table: ", Snmpv3CommunityTargetAddressVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"TelnetSettings1Click", TCommandFamily::Feature, "Telnet/Web Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TTCPWEBForm", &OpenFeatureWindow<TTCPWEBForm, &TCPWEBForm>},
     {"CpuUtilization1Click", TCommandFamily::Settings, "CPU Utilization Table: ", CpuUtilizationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
