@@ -177,16 +177,16 @@ for port in (2, 3, 4, 65, 74, 75, 76):
 
 # ---- Q-in-Q: enabled, inner TPID 8100; ports 1 and 65 NNI (88A8), others UNI
 put("1.3.6.1.4.1.171.12.57.1.1.0", INT, ENABLED, writable=True)
-put("1.3.6.1.4.1.171.12.57.1.2.0", STR, "8100", writable=True)
+put("1.3.6.1.4.1.171.12.57.1.2.0", HEX, "8100", writable=True)
 QINQ_PORT = "1.3.6.1.4.1.171.12.57.3.1.1"
 for port in PORTS:
     nni = port in (1, 65)
     put("%s.2.%d" % (QINQ_PORT, port), INT, 1 if nni else 2, writable=True)
     put("%s.3.%d" % (QINQ_PORT, port), INT, DISABLED, writable=True)
-    put("%s.4.%d" % (QINQ_PORT, port), STR, "88A8" if nni else "8100", writable=True)
+    put("%s.4.%d" % (QINQ_PORT, port), HEX, "88A8" if nni else "8100", writable=True)
     put("%s.5.%d" % (QINQ_PORT, port), INT, DISABLED, writable=True)
     put("%s.6.%d" % (QINQ_PORT, port), INT, DISABLED, writable=True)
-    put("%s.7.%d" % (QINQ_PORT, port), STR, "0", writable=True)
+    put("%s.7.%d" % (QINQ_PORT, port), HEX, "0000", writable=True)
 # customer VLANs 100 and 200 on port 3 carried in service VLAN 1000 (add)
 for cvid in (100, 200):
     at = "3.%d" % cvid

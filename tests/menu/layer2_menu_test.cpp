@@ -11,7 +11,9 @@
 #include "forms/l2/STPInfo.h"
 #include "gui/MainUnitState.h"
 #include "main/MainUnit.h"
+#include "kvsnmp/KvSNMPVarList.h"
 #include "menu/MenuBinding.h"
+#include "mibdefs/Oid_mainunit.h"
 #include "platform/Process.h"
 #include "tests/support/SimulatedSwitch.h"
 #include "vcl/VclTesting.h"
@@ -56,6 +58,25 @@ TSNMPPanel* DialogPanel(TForm* dialog) {
 
 class Layer2Menu : public MenuFixture {
 protected:
+    // The main window's spanning-tree version request, made as its create
+    // handler makes it, now that the session reaches the agent.
+    void MakeVersionRequest() {
+        auto* stp = new KvSNMPRequest2Edits(Form.get());
+        stp->Request.VarList = KvSNMPVarList(StpVersionVarDefs, SVT_SV, 0);
+        stp->Mode = 0;
+        stp->BindStaticText(0, Form->ST_STPVersion);
+        delete Form->StpVersionRequest;
+        Form->StpVersionRequest = stp;
+    }
+    // A visible item as a user chooses it; a hidden one through its Click.
+    void Choose(const char* name) {
+        TMenuItem* item = Item(name);
+        ASSERT_NE(item, nullptr) << name;
+        if (item->Visible())
+            MenuFixture::Choose(item);
+        else
+            item->Click();
+    }
     // Chooses item; script sees the window once its first read has ended
     // and must close it.
     void Open(const char* item, const std::function<void(TConfigForm*)>& script) {
@@ -67,16 +88,26 @@ protected:
             script(w);
             f->SetModalResult(mrOk);
         });
-        Choose(Item(item));
+        Choose(item);
         EXPECT_EQ(modal.Shown(), 1) << item;
         EXPECT_EQ(ConfigFormsAlive(), 0);
     }
-    // Types text into row of a settings window, ticks it and presses Set
-    // Checked.
-    static void SetRow(TConfigForm* w, int row, const std::string& text) {
+    // Types text into row's edit as a user does and moves on to the row's
+    // check box, so the edit's exit check runs.
+    static void TypeAndLeave(TEditsPanel* editor, int row, const std::string& text) {
+        auto* edit = dynamic_cast<TEdit*>(editor->Rows[size_t(row)].ValueCtrl);
+        ASSERT_NE(edit, nullptr);
+        edit->SetFocus();
+        ASSERT_TRUE(vcl::WaitUntil([edit] { return edit->Focused(); }));
+        edit->SetText(text);
+        editor->Rows[size_t(row)].CheckBox->SetFocus();
+        for (int i = 0; i < 5; ++i)
+            Application->ProcessMessages();
+    }
+    // Ticks row of a settings window and presses Set Checked.
+    static void SetChecked(TConfigForm* w, int row) {
         auto* panel = Find<TSNMPEditorPanel>(w);
         ASSERT_NE(panel, nullptr);
-        panel->Editor->SetRowText(row, text);
         panel->Editor->Rows[size_t(row)].CheckBox->SetChecked(true);
         panel->BtnPanel->SetCheckedBtn->Click();
         Application->ProcessMessages();
@@ -109,7 +140,7 @@ TEST_F(Layer2Menu, MixedCaseLldpItemsOpenTheirWindows) {
             EXPECT_EQ(f->Caption(), c.caption);
             f->SetModalResult(mrOk);
         });
-        Choose(Item(c.item));
+        Choose(c.item);
         EXPECT_EQ(modal.Shown(), 1);
     }
     EXPECT_EQ(ConfigFormsAlive(), 0);
@@ -136,11 +167,17 @@ TEST_F(Layer2Menu, MessageTxIntervalOutsideItsBoundsIsNotSent) {
     BoxRecorder boxes;
     boxes.AllowUnscripted();
     Open("ConfigInfomation1", [&](TConfigForm* w) {
+        TEditsPanel* editor = Find<TSNMPEditorPanel>(w)->Editor;
+        size_t refusals = 0;
         for (const char* refused : {"4", "32769"}) {
-            SetRow(w, 0, refused);
-            EXPECT_TRUE(Agent.log(PduType::Set).empty()) << refused;
+            TypeAndLeave(editor, 0, refused);
+            EXPECT_EQ(boxes.Seen.size(), ++refusals) << refused;
+            EXPECT_NE(editor->GetRowText(0), refused);
         }
-        SetRow(w, 0, "32768");
+        EXPECT_TRUE(Agent.log(PduType::Set).empty());
+        TypeAndLeave(editor, 0, "32768");
+        EXPECT_EQ(boxes.Seen.size(), refusals);
+        SetChecked(w, 0);
         ASSERT_TRUE(bindtest::PumpUntil([&] { return !Agent.log(PduType::Set).empty(); }));
         const auto sets = Agent.log(PduType::Set);
         EXPECT_EQ(sets[0].community, "private");
@@ -150,16 +187,19 @@ TEST_F(Layer2Menu, MessageTxIntervalOutsideItsBoundsIsNotSent) {
 
 TEST_F(Layer2Menu, InnerTpidIsSentAsFourUpperCaseDigits) {
     Agent.set("1.3.6.1.4.1.171.12.57.1.1.0", Value::Integer(1));
-    Agent.set("1.3.6.1.4.1.171.12.57.1.2.0", Value::OctetString("8100"));
+    Agent.set("1.3.6.1.4.1.171.12.57.1.2.0", Value::Hex("8100"));
+    BoxRecorder boxes; // no box: the text is accepted
     Open("QinQControlState1", [&](TConfigForm* w) {
-        SetRow(w, 1, "8a");
+        TEditsPanel* editor = Find<TSNMPEditorPanel>(w)->Editor;
+        TypeAndLeave(editor, 1, "8a");
+        EXPECT_EQ(editor->GetRowText(1), "008A");
+        SetChecked(w, 1);
         ASSERT_TRUE(bindtest::PumpUntil([&] { return !Agent.log(PduType::Set).empty(); }));
         const auto sets = Agent.log(PduType::Set);
         EXPECT_EQ(sets[0].version, Version::V1);
         EXPECT_EQ(sets[0].community, "private");
         EXPECT_EQ(sets[0].varbinds,
-                  (std::vector<VarBind>{vb("1.3.6.1.4.1.171.12.57.1.2.0", Value::OctetString("008A"))}));
-        EXPECT_EQ(Find<TSNMPEditorPanel>(w)->Editor->GetRowText(1), "008A");
+                  (std::vector<VarBind>{vb("1.3.6.1.4.1.171.12.57.1.2.0", Value::Hex("008A"))}));
     });
 }
 
@@ -173,21 +213,17 @@ TEST_F(Layer2Menu, RxRateBelow64IsRefusedWithTheValidatorsMessage) {
         vcl::testing::ClickListItem(panel->TableView->ListView, 0);
         BoxRecorder boxes;
         boxes.Expect("Pleaase Input a Number between 64-10240000 or 0.");
-        boxes.AllowUnscripted();
         ModalDriver dialog;
         dialog.Then([&](TForm* d) {
-            TSNMPPanel* rows = DialogPanel(d);
-            ASSERT_NE(rows, nullptr);
-            panel->Editor->SetRowText(1, "63");
-            panel->Editor->Rows[1].CheckBox->SetChecked(true);
-            rows->BtnPanel->SetCheckedBtn->Click();
-            Application->ProcessMessages();
+            EXPECT_NE(DialogPanel(d), nullptr);
+            TypeAndLeave(panel->Editor, 1, "63");
+            EXPECT_TRUE(boxes.AllShown());
             d->SetModalResult(mrCancel);
         });
         panel->BtnPanel->EditBtn->Click();
         EXPECT_EQ(dialog.Shown(), 1);
-        EXPECT_TRUE(Agent.log(PduType::Set).empty());
     });
+    EXPECT_TRUE(Agent.log(PduType::Set).empty());
 }
 
 TEST_F(Layer2Menu, DoubleClickOpensEditOnlyWhereItWasLeft) {
@@ -246,9 +282,8 @@ TEST_F(Layer2Menu, StpInformationOpensAfterASilentVersionRead) {
     // window's version read goes unanswered.
     Agent.loadSnmprecFile(SimulatedSwitch::dataFile());
     Form->ST_STPVersion->SetCaption("RSTP");
+    MakeVersionRequest();
     KvSNMPRequest& version = Form->StpVersionRequest->Request;
-    version.Device = DefaultSNMPSettings.Device;
-    version.Security = DefaultSNMPSettings.Security;
     version.Timeout = 5;
     version.Retries = 1;
     BoxRecorder boxes; // no box may appear
@@ -256,6 +291,7 @@ TEST_F(Layer2Menu, StpInformationOpensAfterASilentVersionRead) {
         SCOPED_TRACE(item);
         Agent.clearLog();
         Agent.faults().add(Fault::drop().at(StpVersion).times(2));
+        const std::string status = Form->StatusBar->Panels()->Items(0)->Text();
         ModalDriver modal;
         modal.Then([&](TForm* f) {
             // The version read has timed out (the request and its retry)
@@ -272,26 +308,24 @@ TEST_F(Layer2Menu, StpInformationOpensAfterASilentVersionRead) {
             }
             f->SetModalResult(mrOk);
         });
-        Choose(Item(item));
+        Choose(item);
         EXPECT_EQ(modal.Shown(), 1);
         EXPECT_EQ(Form->ST_STPVersion->Caption(), "RSTP");
-        EXPECT_EQ(Form->StatusBar->Panels()->Items(0)->Text(), "");
+        EXPECT_EQ(Form->StatusBar->Panels()->Items(0)->Text(), status);
     }
     EXPECT_EQ(STP_Info, nullptr);
 }
 
 TEST_F(Layer2Menu, StpVersionReadRefreshesTheMainWindowsText) {
     Agent.set(StpVersion, Value::Integer(2));
-    KvSNMPRequest& version = Form->StpVersionRequest->Request;
-    version.Device = DefaultSNMPSettings.Device;
-    version.Security = DefaultSNMPSettings.Security;
+    MakeVersionRequest();
     ModalDriver modal;
     std::string seen;
     modal.Then([&](TForm* f) {
         seen = Form->ST_STPVersion->Caption();
         f->SetModalResult(mrOk);
     });
-    Choose(Item("PortTable"));
+    Choose("PortTable");
     EXPECT_EQ(seen, "mstp") << "read before the window was built";
 }
 
@@ -306,7 +340,7 @@ TEST_F(Layer2Menu, MldProxyGroupAfterIgmpShowsTheMldTable) {
             bindtest::PumpUntil([&] { return !Agent.log(PduType::GetNext).empty(); });
             f->SetModalResult(mrOk);
         });
-        Choose(Item(item));
+        Choose(item);
         EXPECT_EQ(modal.Shown(), 1);
     }
     const auto walks = Agent.log(PduType::GetNext);
@@ -320,7 +354,7 @@ TEST_F(Layer2Menu, MldProxyGroupAfterIgmpShowsTheMldTable) {
 TEST_F(Layer2Menu, BridgeItemsStartTheBridgeProgram) {
     for (const char* page : {"/TBridge_Port", "/TBridge_StaticFilter"}) {
         ProgramStartRecorder starts;
-        Choose(Item(std::string(page) == "/TBridge_Port" ? "PortTable1" : "StaticTable1"));
+        Choose(std::string(page) == "/TBridge_Port" ? "PortTable1" : "StaticTable1");
         ASSERT_EQ(starts.Starts.size(), 1u);
         EXPECT_EQ(starts.Starts[0].Program, "Bridge");
         EXPECT_EQ(starts.Starts[0].Args.front(), "/I127.0.0.1");
