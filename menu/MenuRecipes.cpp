@@ -224,6 +224,18 @@ void RunTable(TMainForm* form, const TCommandRow& row, const std::vector<TAdjust
     ShowAndWait(window.get());
 }
 
+// Refreshes the main window's spanning-tree version text before the window
+// opens. A failed read keeps the old text silently; an exception is shown in
+// the status bar. The window opens either way.
+void ReadStpVersionFirst(TMainForm* form) {
+    if (!form || !form->StpVersionRequest) return;
+    try {
+        form->StpVersionRequest->Get();
+    } catch (const std::exception& e) {
+        if (form->StatusBar) form->StatusBar->Panels()->Items(0)->SetText(e.what());
+    }
+}
+
 } // namespace
 
 void SetConfigFormShowHook(TConfigFormShowHook hook) {
@@ -252,6 +264,7 @@ void RunFeatureRow(TMainForm* form, const TCommandRow& row, const std::string& a
 
 void RunCommandRow(TMainForm* form, const TCommandRow& row) {
     const std::vector<TAdjustment> steps = ParseAdjustments(row.Adjustments);
+    if (Has(steps, TAdjustKind::StpVersionFirst)) ReadStpVersionFirst(form);
     switch (row.Family) {
     case TCommandFamily::Settings:
     case TCommandFamily::Table:
