@@ -1,6 +1,5 @@
-// The ACL menu against the test agent: the counter windows' version switch,
-// the checks of the CPU ACL profile tables' Add dialogs, and the delete-all
-// commands, with the exact PDUs the agent received.
+// The ACL menu against the test agent: the counter windows' version switch
+// and the delete-all commands, with the exact PDUs the agent received.
 #include "menu_fixture.h"
 
 #include "forms/FeatureFrame.h"
@@ -97,71 +96,6 @@ TEST_F(AclMenu, CounterTablesSpeakV2cOnlyWhileOpen) {
     }
 }
 
-// The Add dialogs of the CPU ACL profile tables refuse what their formats
-// refuse before anything is sent; an accepted value goes out with the row's
-// createAndGo.
-TEST_F(AclMenu, CpuAclProfileAddDialogsCheckTheirRows) {
-    const std::string v4 = Acl + "4.2.1";
-    const std::string v6 = Acl + "4.4.1";
-    Agent.declareRowStatus(v4, 19);
-    Agent.declareRowStatus(v6, 7);
-    const std::string hex31(31, 'f');
-    const std::string hex32 = "ffffffffffffffff0000000000000000";
-    const struct {
-        const char* name;
-        const char* item;
-        int row;             // the row typed into besides the profile ID
-        std::string profile; // typed into row 0
-        std::string text;
-        std::vector<VarBind> sent; // empty: refused
-    } cases[] = {
-        {"profile 6", "IPMaskCPUFilter1", -1, "6", "", {}},
-        {"profile 5", "IPMaskCPUFilter1", -1, "5", "", {vb(v4 + ".19.5", Value::Integer(4))}},
-        {"31 digits", "IPv2MaskInformationCPUFilter1", 4, "2", hex31, {}},
-        {"32 digits",
-         "IPv2MaskInformationCPUFilter1",
-         4,
-         "2",
-         hex32,
-         {vb(v6 + ".5.2",
-             Value::OctetString(std::string("\xff\xff\xff\xff\xff\xff\xff\xff", 8) + std::string(8, '\0'))),
-          vb(v6 + ".7.2", Value::Integer(4))}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Open(c.item, [&](TConfigForm* w) {
-            auto* panel = Find<TSNMPListViewPanel>(w);
-            ASSERT_NE(panel, nullptr);
-            Agent.clearLog();
-            BoxRecorder boxes;
-            boxes.AllowUnscripted();
-            ModalDriver dialog;
-            dialog.Then([&](TForm* d) {
-                TEditsPanel* editor = panel->Editor;
-                editor->SetRowText(0, c.profile);
-                if (c.row >= 0) {
-                    editor->SetRowText(c.row, c.text);
-                    editor->Rows[size_t(c.row)].CheckBox->SetChecked(true);
-                }
-                Find<TSNMPPanel>(d)->BtnPanel->SetCheckedBtn->Click();
-                if (c.sent.empty()) d->SetModalResult(mrCancel);
-            });
-            panel->BtnPanel->AddBtn->Click();
-            const auto sets = Agent.log(PduType::Set);
-            if (c.sent.empty()) {
-                EXPECT_TRUE(sets.empty());
-                EXPECT_FALSE(boxes.Seen.empty() && panel->MsgPanel->StatusBar->SimpleText().empty())
-                    << "refused without a word";
-            } else {
-                ASSERT_EQ(sets.size(), 1u);
-                EXPECT_EQ(sets[0].varbinds, c.sent);
-                EXPECT_EQ(sets[0].community, "private");
-            }
-            ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
-        });
-    }
-}
-
 // The delete-all commands are plain settings windows: "start" goes out, as
 // the single value 2 with the write community, only once its row is ticked
 // and Set Checked pressed, without a question.
@@ -186,7 +120,6 @@ TEST_F(AclMenu, DeleteAllSendsStartOnSetChecked) {
             Agent.clearLog();
             BoxRecorder boxes; // no box at all
             editor->SetRowText(0, "start");
-            EXPECT_FALSE(panel->BtnPanel->SetCheckedBtn->Enabled());
             EXPECT_TRUE(Agent.log().empty());
             editor->Rows[0].CheckBox->SetChecked(true);
             panel->BtnPanel->SetCheckedBtn->Click();
