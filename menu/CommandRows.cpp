@@ -75,16 +75,26 @@
 #include "forms/l2/dot3ControlFormUnit.h"
 #include "forms/l2/dot3PauseFormUnit.h"
 #include "forms/l3sys/ARPIPV6ControlFormUnit.h"
+#include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
 #include "forms/l3sys/CurrentTime.h"
+#include "forms/l3sys/DHCPOption82Form.h"
+#include "forms/l3sys/DHCPRelayOption61Form.h"
 #include "forms/l3sys/DNSCtrlFormUnit.h"
+#include "forms/l3sys/DdmWindowsUnit.h"
+#include "forms/l3sys/DiagnosticsInformationFormUnit.h"
 #include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
+#include "forms/l3sys/FilterDHCPPermitFormUnit.h"
 #include "forms/l3sys/IPCtrlUnit.h"
+#include "forms/l3sys/IPMACBindingFormUnit.h"
 #include "forms/l3sys/IPStaticRouteUnit.h"
+#include "forms/l3sys/IPv6MACBindingFormUnit.h"
+#include "forms/l3sys/IpMacBindBlockedFormUnitUnit.h"
 #include "forms/l3sys/Ipv6StaticRouteUnit.h"
 #include "forms/l3sys/KerbisCtrlFormUnit.h"
 #include "forms/l3sys/LogSaveControlSetting.h"
 #include "forms/l3sys/LoginMethodListUnit.h"
 #include "forms/l3sys/MBAControlUnit.h"
+#include "forms/l3sys/MacStatisticTableFormUnit.h"
 #include "forms/l3sys/MultiConfigControlFormUnit.h"
 #include "forms/l3sys/PIMmgmtInforUnit.h"
 #include "forms/l3sys/PolicyRouteFormUnit.h"
@@ -248,10 +258,10 @@ constinit const TCommandRow CommandRows[] = {
     {"GeneralInformation2Click", TCommandFamily::Settings, "Multiple Configuration General Information: ", MultipleConfigurationGeneralInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"MultipleConfigInformation1Click", TCommandFamily::Table, "Multiple Configuration Information Table: ", MultipleConfigurationInformationVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"MultipleConfigControl1Click", TCommandFamily::Feature, "Multiple Configuration Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMultipleConfigControlForm", &OpenFeatureWindow<TMultipleConfigControlForm, &MultipleConfigControlForm>},
-    {"ControlTable6Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmInformationSettings"},
-    {"StatusTable1Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmStatusTable"},
-    {"ThresholdManagementTable1Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmThresholdTable"},
-    {"PortManagementTable3Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmPortManagementTable"},
+    {"ControlTable6Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmInformationSettings", nullptr, &ShowDdmInformationSettings},
+    {"StatusTable1Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmStatusTable", nullptr, &ShowDdmStatusTable},
+    {"ThresholdManagementTable1Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmThresholdTable", nullptr, &ShowDdmThresholdTable},
+    {"PortManagementTable3Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmPortManagementTable", nullptr, &ShowDdmPortManagementTable},
     {"PortInformation1Click", TCommandFamily::Table, "Port Information Table: ", PortInformationVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "editor rows width row 0 + 50 x scale; double-click inert; height 450 x scale", nullptr, 0, nullptr},
     {"PortControl1Click", TCommandFamily::Table, "Port Control Table:", PortControlVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "editor rows width row 0 + 82 x scale; height 450 x scale", nullptr, 0, nullptr},
     {"PortCounterControlTable1Click", TCommandFamily::Table, "Port Counter Control Table: ", PortCounterControlVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
@@ -405,7 +415,7 @@ constinit const TCommandRow CommandRows[] = {
     {"ACLFlowMeter1Click", TCommandFamily::Settings, "ACL Flow Meter Information: ", AclFlowMeterInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"D1Click", TCommandFamily::Table, "IMPB DHCP Snooping Table: ", ImpbDhcpSnoopingVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"MBAControl1Click", TCommandFamily::Feature, "MBA Port Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMBAControlForm", &OpenFeatureWindow<TMBAControlForm, &MBAControlForm>},
-    {"ARPSpoofingPrevention1Click", TCommandFamily::Feature, "ARP Spoofing Prevention Management Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPSpoofingPreventMgmtForm"},
+    {"ARPSpoofingPrevention1Click", TCommandFamily::Feature, "ARP Spoofing Prevention Management Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPSpoofingPreventMgmtForm", &OpenFeatureWindow<TARPSpoofingPreventMgmtForm, &ARPSpoofingPreventMgmtForm>},
     {"UpdateServerTable1Click", TCommandFamily::Table, "JWAC Update Server Table", JwacUpdateServerVarDefs, MVT_UMV, 4, 4, "createAndGo", 4, "destroy", "caption: title, \": \" and the agent address; Edit hidden; double-click inert; format row 0 \"IP Address\": \"%s{I}\"; format row 3 \"Port\": \"%i{n0x65535l5}\"", nullptr, 0, nullptr},
     {"SourceIPIF1Click", TCommandFamily::Table, "Source IP Interface Settings", SourceIpInterfaceSettingsVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"AccountingSettings1Click", TCommandFamily::Settings, "RADIUS Accounting Settings: ", RadiusAccountingSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "height + 20 x scale", nullptr, 0, nullptr},
@@ -656,11 +666,11 @@ constinit const TCommandRow CommandRows[] = {
     {"RoutePreferenceTable1Click", TCommandFamily::Settings, "Route Preference Settings: ", RoutePreferenceSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "time-out 1000", nullptr, 0, nullptr},
     {"RouteInformation1Click", TCommandFamily::Settings, "CIDR Route Information: ", CidrRouteInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"RouteTable2Click", TCommandFamily::Table, "CIDR Route Table: ", CidrRouteVarDefs, MVT_FMV, 6, -1, nullptr, -1, nullptr, "Stop button shown; double-click inert", nullptr, 0, nullptr},
-    {"MD5InformationTable1Click", TCommandFamily::Table, "MD5 Information Table: ", Md5InformationVarDefs, MVT_UMV, 1, 2, "createAndGo", 2, "destroy", "format row 0 \"Key ID\": \"%i{n1x255l3}\"; format row 1 \"Key\": \"%s{l16}\"", nullptr, 0, nullptr},
+    {"MD5InformationTable1Click", TCommandFamily::Table, "MD5 Information Table: ", Md5InformationVarDefs, MVT_UMV, 1, 2, "createAndGo", 2, "destroy", "format row 0 \"Key ID\": \"%i{n1x255l3}\"; format row 1 \"Key\": \"%s{l16}\"; masked row 1 \"Key\"", nullptr, 0, nullptr},
     {"IPv6StaticRoute1Click", TCommandFamily::Feature, "IPv6 Static Route Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpv6StaticRouteForm", &OpenFeatureWindow<TIpv6StaticRouteForm, &Ipv6StaticRouteForm>},
     {"PolicyRoute1Click", TCommandFamily::Feature, "Policy Route Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPolicyRouteForm", &OpenFeatureWindow<TPolicyRouteForm, &PolicyRouteForm>},
     {"RIPTimeSettings1Click", TCommandFamily::Settings, "RIP Time Settings: ", RipTimeSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"RIP2RFC17241Click", TCommandFamily::Paged, "RIP2 Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "fixed width 600; fixed height 600 (before the pages)", RIP2RFC17241Pages, 4, nullptr},
+    {"RIP2RFC17241Click", TCommandFamily::Paged, "RIP2 Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "fixed width 600 (before the pages); fixed height 600 (before the pages)", RIP2RFC17241Pages, 4, nullptr},
     {"RIPng1Click", TCommandFamily::Paged, "RIPng Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "fixed height 250", RIPng1Pages, 2, nullptr},
     {"OSPFGeneral1Click", TCommandFamily::Settings, "OSPF Global Settings: ", OspfGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "time-out 600", nullptr, 0, nullptr},
     {"OSPFGeneral2Click", TCommandFamily::Paged, "OSPF Area Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "fixed height 450", OSPFGeneral2Pages, 3, nullptr},
@@ -756,8 +766,8 @@ constinit const TCommandRow CommandRows[] = {
     {"AuthDiagEntry1Click", TCommandFamily::Table, "MBA Diagnostics Table: ", MbaDiagnosticsVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"SessionStats1Click", TCommandFamily::Table, "MBA Session Statistics Table: ", MbaSessionStatisticsVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"StatsTable1Click", TCommandFamily::Table, "MBA Statistics Information Table: ", MbaStatisticsInformationVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"DiagnosticsInformation1Click", TCommandFamily::Feature, "MBA Diagnostics Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TDiagnosticsInformationForm"},
-    {"StatisticTable1Click", TCommandFamily::Feature, "MBA PAE Over Land  Frames Statistic Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMacStatisticTableForm"},
+    {"DiagnosticsInformation1Click", TCommandFamily::Feature, "MBA Diagnostics Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TDiagnosticsInformationForm", &OpenFeatureWindow<TDiagnosticsInformationForm, &DiagnosticsInformationForm>},
+    {"StatisticTable1Click", TCommandFamily::Feature, "MBA PAE Over Land  Frames Statistic Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMacStatisticTableForm", &OpenFeatureWindow<TMacStatisticTableForm, &MacStatisticTableForm>},
     {"SessionInformation1Click", TCommandFamily::Table, "MBA Session Information Table: ", MbaSessionInformationVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "SNMPv2c while open", nullptr, 0, nullptr},
     {"AuthenticationPortControl1Click", TCommandFamily::Table, "MBA Port Settings Table", MbaPortSettingsVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"MACBasedPAEPortControl1Click", TCommandFamily::Table, "MBA PAE Port Table", MbaPaePortVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
@@ -801,10 +811,10 @@ constinit const TCommandRow CommandRows[] = {
     {"ServerControl1Click", TCommandFamily::Feature, "AAC Server Settings Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TAAASrvCtrlForm", &OpenFeatureWindow<TAAASrvCtrlForm, &AAASrvCtrlForm>},
     {"BindingControl1Click", TCommandFamily::Settings, "IMPB Global Settings: ", ImpbGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortInformation3Click", TCommandFamily::Table, "IMPB Port Table: ", ImpbPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"BindingTable1Click", TCommandFamily::Feature, "IMPB Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPMACBindingForm"},
-    {"BindingBlockedTable1Click", TCommandFamily::Feature, "IMPB Blocked Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpMacBindBlockedForm"},
+    {"BindingTable1Click", TCommandFamily::Feature, "IMPB Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPMACBindingForm", &OpenFeatureWindow<TIPMACBindingForm, &IPMACBindingForm>},
+    {"BindingBlockedTable1Click", TCommandFamily::Feature, "IMPB Blocked Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpMacBindBlockedForm", &OpenFeatureWindow<TIpMacBindBlockedForm, &IpMacBindBlockedForm>},
     {"DHCPSnoopStatu1Click", TCommandFamily::Table, "IMPB DHCP Snooping Table: ", ImpbDhcpSnoopingVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
-    {"IPV6Table2Click", TCommandFamily::Feature, "IMPB IPv6 Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPv6MACBindingForm"},
+    {"IPV6Table2Click", TCommandFamily::Feature, "IMPB IPv6 Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPv6MACBindingForm", &OpenFeatureWindow<TIPv6MACBindingForm, &IPv6MACBindingForm>},
     {"IPv6DHCPSnoopingTable1Click", TCommandFamily::Table, "IMPB IPv6 DHCP Snooping Table: ", ImpbIpv6DhcpSnoopingVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"NDSnoopingTable1Click", TCommandFamily::Table, "IMPB IPv6 ND Snooping Table: ", ImpbIpv6NdSnoopingVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"GlobalSettings9Click", TCommandFamily::Feature, "Port Security Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityGlobalSettingsForm", &OpenFeatureWindow<TPortSecurityGlobalSettingsForm, &PortSecurityGlobalSettingsForm>},
@@ -813,7 +823,7 @@ constinit const TCommandRow CommandRows[] = {
     {"VLANOnPort1Click", TCommandFamily::Feature, "Port Security VLAN On Port: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityVLANOnPortForm", &OpenFeatureWindow<TPortSecurityVLANOnPortForm, &PortSecurityVLANOnPortForm>},
     {"VLANOnPortClearControl1Click", TCommandFamily::Settings, "Port Security VLAN On Port Clear Control: ", PortSecurityVlanOnPortClearControlVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortSecurityTable1Click", TCommandFamily::Table, "Port Security Management Table: ", PortSecurityManagementVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"ARPSpoofingPrevent1Click", TCommandFamily::Feature, "ARP Spoofing Prevent  Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPSpoofingPreventMgmtForm"},
+    {"ARPSpoofingPrevent1Click", TCommandFamily::Feature, "ARP Spoofing Prevent  Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPSpoofingPreventMgmtForm", &OpenFeatureWindow<TARPSpoofingPreventMgmtForm, &ARPSpoofingPreventMgmtForm>},
     {"GlobalSettings1Click", TCommandFamily::Settings, "BPDU Protection Global Settings: ", BpduProtectionGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortTable7Click", TCommandFamily::Table, "BPDU Protection Port Table", BpduProtectionPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"LoopDetectionControl2Click", TCommandFamily::Settings, "Loopback Detection Global Settings: ", LoopbackDetectionGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "format row 1 \"Interval\": \"%i{n1x32767l5}\"; format row 2 \"Recover Timer\": \"%i{Z}\" with validator `ValidateZeroOr60To1000000Edit`", nullptr, 0, nullptr},
@@ -822,7 +832,7 @@ constinit const TCommandRow CommandRows[] = {
     {"NetBIOSTable1Click", TCommandFamily::Table, "NetBIOS Filtering Over TCP/IP Table: ", NetbiosFilteringOverTcpIpVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"ExtendNetBIOSTable1Click", TCommandFamily::Table, "Extensive NetBIOS Filter Over 802.2 Table: ", ExtensiveNetbiosFilterOver8022VarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"ScreeningSettings1Click", TCommandFamily::Settings, "DHCP Server Screening Settings: ", DhcpServerScreeningGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "edit width 200", nullptr, 0, nullptr},
-    {"PermitTable1Click", TCommandFamily::Feature, "DHCP Offer Permit Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TFilterDHCPPermitForm"},
+    {"PermitTable1Click", TCommandFamily::Feature, "DHCP Offer Permit Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TFilterDHCPPermitForm", &OpenFeatureWindow<TFilterDHCPPermitForm, &FilterDHCPPermitForm>},
     {"PortTable9Click", TCommandFamily::Table, "DHCP Server Screening Port Table: ", DhcpServerScreeningPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"SSLManagement1Click", TCommandFamily::Feature, "SSL Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSSLManagementForm", &OpenFeatureWindow<TSSLManagementForm, &SSLManagementForm>},
     {"SSLCertificateLevel1Click", TCommandFamily::Settings, "SSL Certificate File Settings: ", SslCertificateFileSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "time-out 600; height + 20 x scale", nullptr, 0, nullptr},
@@ -838,11 +848,11 @@ constinit const TCommandRow CommandRows[] = {
     {"ProtectControl1Click", TCommandFamily::Feature, "Kerbis Control Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TKerbisCtrlForm", &OpenFeatureWindow<TKerbisCtrlForm, &KerbisCtrlForm>},
     {"ControlOption1Click", TCommandFamily::Settings, "DHCP Relay Global Settings: ", DhcpRelayGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"ControlTable3Click", TCommandFamily::Table, "DHCP Relay Control Table", DhcpRelayControlVarDefs, MVT_UMV, 2, 2, "createAndGo", 2, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
-    {"Option821Click", TCommandFamily::Feature, "DHCP Relay Option 82 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPOption82Form"},
+    {"Option821Click", TCommandFamily::Feature, "DHCP Relay Option 82 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPOption82Form", &OpenFeatureWindow<TDHCPOption82Form, nullptr>},
     {"Option60State1Click", TCommandFamily::Settings, "DHCP Relay Option 60 State Settings: ", DhcpRelayOption60StateSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"Option60DefaultTable1Click", TCommandFamily::Table, "DHCP Relay Option 60 Default Table", DhcpRelayOption60DefaultVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
     {"Option60Table1Click", TCommandFamily::Table, "DHCP Relay Option 60 Table", DhcpRelayOption60VarDefs, MVT_UMV, 2, 3, "createAndGo", 3, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
-    {"Option611Click", TCommandFamily::Feature, "DHCP Relay Option 61 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPRelayOption61Form"},
+    {"Option611Click", TCommandFamily::Feature, "DHCP Relay Option 61 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPRelayOption61Form", &OpenFeatureWindow<TDHCPRelayOption61Form, nullptr>},
     {"Option61Table1Click", TCommandFamily::Table, "DHCP Relay Option 61 Table", DhcpRelayOption61VarDefs, MVT_UMV, 2, 4, "createAndGo", 4, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
     {"GlobalSettings2Click", TCommandFamily::Settings, "DHCP Local Relay Global Settings: ", DhcpLocalRelayGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"VLANTable3Click", TCommandFamily::Table, "DHCP Local Relay VLAN Table: ", DhcpLocalRelayVlanVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},

@@ -151,6 +151,9 @@ TAdjustment ParseWord(const std::string& w) {
         a.Number = ToInt(m[1]);
     } else if (w == "spanning-tree version read first") {
         a.Kind = TAdjustKind::StpVersionFirst;
+    } else if (is("masked row (\\d+) \"[^\"]*\"")) {
+        a.Kind = TAdjustKind::MaskedRow;
+        a.Rows = {ToInt(m[1])};
     }
     return a;
 }

@@ -31,6 +31,7 @@ enum class TAdjustKind {
     ListSelector,      // list selector N
     McastProxyGroup,   // McastProxyGroupType := N first
     StpVersionFirst,   // spanning-tree version read first
+    MaskedRow,         // masked row N "Label": a secret its label does not name
     Unknown,
 };
 

@@ -96,7 +96,16 @@
 #include "forms/l3sys/TCPPortFormUnit.h"
 #include "forms/l3sys/TimeRangeFormUnit.h"
 #include "forms/l3sys/ARPIPV6ControlFormUnit.h"
+#include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
+#include "forms/l3sys/DiagnosticsInformationFormUnit.h"
+#include "forms/l3sys/MacStatisticTableFormUnit.h"
 #include "forms/l3sys/DNSCtrlFormUnit.h"
+#include "forms/l3sys/DHCPOption82Form.h"
+#include "forms/l3sys/DHCPRelayOption61Form.h"
+#include "forms/l3sys/FilterDHCPPermitFormUnit.h"
+#include "forms/l3sys/IPMACBindingFormUnit.h"
+#include "forms/l3sys/IPv6MACBindingFormUnit.h"
+#include "forms/l3sys/IpMacBindBlockedFormUnitUnit.h"
 #include "forms/l3sys/IPCtrlUnit.h"
 #include "forms/l3sys/IPStaticRouteUnit.h"
 #include "forms/l3sys/Ipv6StaticRouteUnit.h"
@@ -517,6 +526,13 @@ const std::vector<WindowRow> Windows = {
     List("ipv6_neighbour", "IPv6NeighborCache1Click", Opens<TARPIPV6ControlForm, &ARPIPV6ControlForm>, "ListView1", "StaticText1", 2),
     Plain("pim_register", "PIMInformationManagement1Click", Opens<TPIMmgmtInform, &PIMmgmtInform>),
     List("dns_relay", "DNSControlTable1Click", Opens<TDNSCtrlForm, &DNSCtrlForm>, "ListView1", "StaticText1", 1),
+    // IP-MAC-port binding, DHCP server screening and relay options
+    FirstCell(List("impb_binding", "BindingTable1Click", Opens<TIPMACBindingForm, &IPMACBindingForm>, "ListView1", "txt1", 1), 0, "10.90.90.10"),
+    FirstCell(List("impb_ipv6_binding", "IPV6Table2Click", Opens<TIPv6MACBindingForm, &IPv6MACBindingForm>, "ListView1", "txt1", 1), 0, "FE80000000000000021122FFFE334466"),
+    FirstCell(List("impb_blocked", "BindingBlockedTable1Click", Opens<TIpMacBindBlockedForm, &IpMacBindBlockedForm>, "lv1", "txt1", 1), 1, "00AABBCCDDEE"),
+    List("dhcp_offer_permit", "PermitTable1Click", Opens<TFilterDHCPPermitForm, &FilterDHCPPermitForm>, "ListView1", "StaticText1", 1),
+    Plain("dhcp_relay_option82", "Option821Click", Opens<TDHCPOption82Form, nullptr>),
+    Plain("dhcp_relay_option61", "Option611Click", Opens<TDHCPRelayOption61Form, nullptr>),
     // ACL profiles
     AclProfile("acl_ethernet_profile", "EthernetMask1Click", Opens<TEthernetProfileForm, &EthernetProfileForm>, "txtEntries", 735, 461, "eth-dst", 10),
     AclProfile("acl_egress_ethernet_profile", "EthernetProfile1Click", Opens<TEgressEthetnetProfileForm, &EgressEthetnetProfileForm>, "txtEntries", 740, 456, "eeth-dst", 2),
@@ -568,6 +584,10 @@ const std::vector<WindowRow> Windows = {
     FirstCell(List("aac_login_method_list", "LoginMethodControl1Click", Opens<TLoginMethodListForm, &LoginMethodListForm>, "ListView1", "StaticText1", 1), 1, "local"),
     FirstCell(List("aac_enable_method_list", "EnableMethodControl1Click", Opens<TLoginMethodListForm, &LoginMethodListForm>, "ListView1", "StaticText1", 1), 1, "local-enabled"),
     List("aac_server_settings", "ServerControl1Click", Opens<TAAASrvCtrlForm, &AAASrvCtrlForm>, "lvOper", nullptr, 1),
+    // ARP spoofing prevention, MAC-based authentication counters
+    List("arp_spoofing", "ARPSpoofingPrevent1Click", Opens<TARPSpoofingPreventMgmtForm, &ARPSpoofingPreventMgmtForm>, "ListView1", "StaticText1", 1),
+    List("mba_diagnostics", "DiagnosticsInformation1Click", Opens<TDiagnosticsInformationForm, &DiagnosticsInformationForm>, "ListView1", "txtCount", 1),
+    List("mba_statistics", "StatisticTable1Click", Opens<TMacStatisticTableForm, &MacStatisticTableForm>, "ListView1", "txtCount", 1),
 };
 // clang-format on
 
