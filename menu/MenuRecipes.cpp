@@ -252,6 +252,8 @@ std::string CommandCaption(const TCommandRow& row, const std::string& agentAddre
 void RunFeatureRow(TMainForm* form, const TCommandRow& row, const std::string& agentAddress) {
     if (!row.Open) return;
     const std::vector<TAdjustment> steps = ParseAdjustments(row.Adjustments);
+    // The window's requests copy the version when it builds them.
+    const TVersionSwitch v2c(Has(steps, TAdjustKind::V2cWhileOpen));
     int extra = 0;
     for (const TAdjustment& a : steps) {
         if (a.Kind == TAdjustKind::ListSelector) extra = a.Number;
@@ -270,8 +272,6 @@ void RunCommandRow(TMainForm* form, const TCommandRow& row) {
     case TCommandFamily::Table:
     case TCommandFamily::Paged: {
         const TVersionSwitch v2c(Has(steps, TAdjustKind::V2cWhileOpen));
-        if (Has(steps, TAdjustKind::V2cFromNowOn) && DefaultSNMPSettings.Security.Version == 0)
-            DefaultSNMPSettings.Security.Version = 1;
         if (row.Family == TCommandFamily::Settings)
             RunSettings(form, row, steps);
         else if (row.Family == TCommandFamily::Table)

@@ -11,6 +11,8 @@
 #include "vcl/Dialogs.h"
 #include "vcl/Graphics.h"
 
+TEgressACLPortGroupForm* EgressACLPortGroupForm = nullptr;
+
 namespace {
 enum { GroupId, RowStatus, GroupName, Ports };
 } // namespace
