@@ -70,7 +70,8 @@ for period in (1, 2):
 
 # ---- sFlow: one receiver, one sampler and one poller on port 1
 SFLOW = "1.3.6.1.4.1.171.12.36.1"
-row(SFLOW + ".4.1", "1", ((3, INT, 3600), (4, INT, 1400), (5, IPADDR, "10.90.90.30"), (6, INT, 6343), (7, INT, 1),
+# The receiver table is keyed by index and owner (counted text): receiver 1 of "admin".
+row(SFLOW + ".4.1", "1.5.97.100.109.105.110", ((3, INT, 3600), (4, INT, 1400), (5, IPADDR, "10.90.90.30"), (6, INT, 6343), (7, INT, 1),
                           (8, HEX, "00000000000000000000000000000000")), writable=(3, 4, 5, 6))
 row(SFLOW + ".5.1", "1.1", ((4, INT, 1024), (5, INT, 128), (6, INT, 1), (7, INT, 1024)), writable=(4, 5, 7))
 row(SFLOW + ".6.1", "1.1", ((4, INT, 20), (5, INT, 1)), writable=(4,))
