@@ -411,7 +411,7 @@ constinit const TCommandRow CommandRows[] = {
     {"AgnetFileSytemSaveControl1Click", TCommandFamily::Empty, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"AgentFileSysstemTable1Click", TCommandFamily::Empty, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"ACLControl1Click", TCommandFamily::Settings, "ACL Global Information: ", AclGlobalInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"ACLCourter1Click", TCommandFamily::Table, "ACL Counter Table: ", ACLCounterFormVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "SNMPv2c while open", nullptr, 0, nullptr},
+    {"ACLCourter1Click", TCommandFamily::Table, "ACL Counter Table: ", AclCounterVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "SNMPv2c while open", nullptr, 0, nullptr},
     {"ACLFlowMeter1Click", TCommandFamily::Settings, "ACL Flow Meter Information: ", AclFlowMeterInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"D1Click", TCommandFamily::Table, "IMPB DHCP Snooping Table: ", ImpbDhcpSnoopingVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"MBAControl1Click", TCommandFamily::Feature, "MBA Port Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMBAControlForm", &OpenFeatureWindow<TMBAControlForm, &MBAControlForm>},

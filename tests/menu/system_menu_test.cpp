@@ -348,6 +348,9 @@ TEST_F(SystemMenu, UnboundHandlersRunByName) {
                 EXPECT_EQ(w->CurrentRequest->Request.Timeout, 500);
             } else if (h == "GlobalSetting1Click") {
                 EXPECT_EQ(Editor(w)->Rows[0].ValueCtrl->Width(), 200);
+            } else if (h == "ACLCourter1Click") {
+                // The menu's own counter table, not the counter window's.
+                EXPECT_EQ(List(w)->Editor->Rows[2].Label->Caption(), "State");
             } else if (h == "UpdateServerTable1Click") {
                 EXPECT_FALSE(List(w)->BtnPanel->EditBtn->Visible());
             }
