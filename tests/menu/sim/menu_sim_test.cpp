@@ -361,7 +361,8 @@ protected:
             const std::string caption = CommandCaption(*row, Form->AgentAddress);
             if (f->Caption() != caption) o.Fail("caption \"" + f->Caption() + "\", not \"" + caption + "\"");
         }
-        if (!row || row->Family != TCommandFamily::Special) {
+        // A special command's window (About) reads nothing.
+        if (!SpecialOf(handler) && (!row || row->Family != TCommandFamily::Special)) {
             auto* config = dynamic_cast<TConfigForm*>(f);
             if (config && config->PageControl) {
                 TPageControl* pages = config->PageControl;
