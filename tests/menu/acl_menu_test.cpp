@@ -6,6 +6,7 @@
 #include "forms/acl/ACLCounterUnit.h"
 #include "forms/acl/AclCounterForm.h"
 #include "forms/acl/EgressACLCounterUnit.h"
+#include "gui/GUIGenerator.h"
 #include "menu/MenuBinding.h"
 #include "vcl/VclTesting.h"
 
@@ -130,6 +131,59 @@ TEST_F(AclMenu, DeleteAllSendsStartOnSetChecked) {
             EXPECT_EQ(sets[0].version, Version::V1);
             EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(c.object, Value::Integer(2))}));
             EXPECT_TRUE(boxes.Seen.empty());
+        });
+    }
+}
+
+// The CPU ACL profile tables check a value when its edit is left: a
+// profile past 5 is refused with a message, an IPv6 mask short of 32
+// hexadecimal digits silently (its check shows nothing); the edit gets its
+// text back and nothing goes out.
+TEST_F(AclMenu, CpuProfileAddRefusesBadValuesWithNothingSent) {
+    const struct {
+        const char* item;
+        int row;
+        const char* typed;
+        size_t boxes;
+    } cases[] = {
+        {"IPMaskCPUFilter1", 0, "6", 1},
+        {"IPv2MaskInformationCPUFilter1", 4, "ffffffffffffffffffffffffffffff0", 0},
+        {"IPv2MaskInformationCPUFilter1", 5, "ffffffffffffffffffffffffffffff0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " row " + std::to_string(c.row));
+        Open(c.item, [&](TConfigForm* w) {
+            auto* panel = Find<TSNMPListViewPanel>(w);
+            ASSERT_NE(panel, nullptr);
+            Agent.clearLog();
+            ModalDriver dialog;
+            dialog.Then([&](TForm* d) {
+                TEditsPanel* e = panel->Editor;
+                auto* edit = dynamic_cast<TEdit*>(e->Rows[size_t(c.row)].ValueCtrl);
+                ASSERT_NE(edit, nullptr);
+                if (c.row > 0) e->SetRowText(0, "1");
+                if (TCheckBox* box = e->Rows[size_t(c.row)].CheckBox) box->SetChecked(true);
+                Application->ProcessMessages();
+                edit->SetFocus();
+                Application->ProcessMessages();
+                ASSERT_TRUE(edit->Focused());
+                edit->SetText("");
+                vcl::testing::TypeText(edit, c.typed);
+                BoxRecorder boxes;
+                boxes.AllowUnscripted();
+                TSNMPPanel* buttons = Find<TSNMPPanel>(d);
+                ASSERT_NE(buttons, nullptr);
+                // Leaving the edit for the button runs its check.
+                buttons->BtnPanel->SetCheckedBtn->SetFocus();
+                for (int i = 0; i < 5; ++i)
+                    Application->ProcessMessages();
+                EXPECT_EQ(boxes.Seen.size(), c.boxes);
+                EXPECT_NE(edit->Text(), c.typed);
+                d->SetModalResult(mrCancel);
+            });
+            panel->BtnPanel->AddBtn->Click();
+            ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
+            EXPECT_TRUE(Agent.log(PduType::Set).empty());
         });
     }
 }
