@@ -5,6 +5,7 @@
 #include "gui/GUIConfigForm.h"
 #include "gui/GUIGenerator.h"
 #include "gui/MainUnitState.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "menu/CommandRows.h"
 #include "menu/SpecialCommands.h"
 #include "tests/forms/window_fixture.h"
