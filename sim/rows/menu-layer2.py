@@ -276,5 +276,6 @@ for index, name, first, last in ((1, "iptv", "239.1.1.1", "239.1.1.100"),
                                  (2, "deny-ssdp", "239.255.255.250", "239.255.255.250")):
     put("%s.1.1.2.%d" % (FILTER, index), STR, name, writable=True)
     put("%s.1.1.3.%d" % (FILTER, index), INT, ACTIVE, writable=True)
-    put("%s.2.1.3.%d.%s" % (FILTER, index, first), IPADDR, last)
-    put("%s.2.1.4.%d.%s" % (FILTER, index, first), INT, ACTIVE, writable=True)
+    # A range is indexed by its profile, its first and its last address.
+    put("%s.2.1.3.%d.%s.%s" % (FILTER, index, first, last), IPADDR, last)
+    put("%s.2.1.4.%d.%s.%s" % (FILTER, index, first, last), INT, ACTIVE, writable=True)
