@@ -54,11 +54,10 @@ Qt::Alignment QtAlign(TAlignment a) {
 // holds the new one).
 class TypingValidator : public QValidator {
 public:
-    TypingValidator(QObject* parent, const int* maxLength, const std::string* last)
-        : QValidator(parent), FMax(maxLength), FLast(last) {}
+    TypingValidator(QObject* parent, const int* maxLength, const std::string* last, const TFont* font)
+        : QValidator(parent), FMax(maxLength), FLast(last), FFont(font) {}
     State validate(QString& input, int&) const override {
-        for (QChar c : input)
-            if (c.unicode() > 0xFF) return Invalid;
+        if (!vclqt::Typable(input, FFont->Charset())) return Invalid;
         if (FMax && *FMax > 0 && input.size() > *FMax && input.size() > static_cast<qsizetype>(FLast->size()))
             return Invalid;
         return Acceptable;
@@ -67,6 +66,7 @@ public:
 private:
     const int* FMax;
     const std::string* FLast;
+    const TFont* FFont;
 };
 
 } // namespace
@@ -185,11 +185,11 @@ TEdit::TEdit(TComponent* AOwner)
     InitColor(clWindow);
     SetTabStop(true);
     FEdit->setFocusPolicy(Qt::StrongFocus);
-    FEdit->setValidator(new TypingValidator(FEdit, &FMaxLength, &FText));
+    FEdit->setValidator(new TypingValidator(FEdit, &FMaxLength, &FText, Font()));
     SetBounds(0, 0, 121, 21);
     QObject::connect(FEdit, &QLineEdit::textChanged, Bridge(), [this](const QString& s) {
         if (!CanDispatch()) return;
-        std::string t = vclqt::FromQ(s);
+        std::string t = vclqt::FromQ(s, Font()->Charset());
         if (t == FText) return;
         FText = t;
         FModified = true;
@@ -204,9 +204,16 @@ void TEdit::SetText(const std::string& text) {
     FText = text;
     {
         QSignalBlocker block(FEdit);
-        FEdit->setText(vclqt::ToQ(text));
+        FEdit->setText(vclqt::ToQ(text, Font()->Charset()));
     }
     vclqt::Guarded([this] { Change(); });
+}
+
+void TEdit::ApplyFont() {
+    TWinControl::ApplyFont();
+    // The same bytes, shown in the font's character set.
+    QSignalBlocker block(FEdit);
+    FEdit->setText(vclqt::ToQ(FText, Font()->Charset()));
 }
 
 void TEdit::Change() {
@@ -272,7 +279,7 @@ void TEdit::SetSelLength(int len) {
 }
 
 std::string TEdit::SelText() const {
-    return vclqt::FromQ(FEdit->selectedText());
+    return vclqt::FromQ(FEdit->selectedText(), Font()->Charset());
 }
 
 void TEdit::SelectAll() {
@@ -437,10 +444,10 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
     if (hookUp) {
         FCombo->setInsertPolicy(QComboBox::NoInsert);
         QLineEdit* le = FCombo->lineEdit();
-        le->setValidator(new TypingValidator(le, nullptr, &FEditText));
+        le->setValidator(new TypingValidator(le, nullptr, &FEditText, Font()));
         QObject::connect(le, &QLineEdit::textEdited, Bridge(), [this](const QString& t) {
             if (!CanDispatch() || FSyncing) return;
-            FEditText = vclqt::FromQ(t);
+            FEditText = vclqt::FromQ(t, Font()->Charset());
             FItemIndex = -1;
             for (int i = 0; i < FItems.Count(); ++i)
                 if (FItems[i] == FEditText) FItemIndex = i;
@@ -459,7 +466,7 @@ void TComboBox::SyncWidget() {
         FCombo->setCurrentIndex(FItemIndex);
         if (QLineEdit* le = FCombo->lineEdit()) {
             QSignalBlocker blockEdit(le);
-            le->setText(vclqt::ToQ(FEditText));
+            le->setText(vclqt::ToQ(FEditText, Font()->Charset()));
         }
     }
     FSyncing = false;
@@ -475,8 +482,17 @@ void TComboBox::ItemsChanged() {
         QSignalBlocker block(FCombo);
         FCombo->clear();
         for (int i = 0; i < FItems.Count(); ++i)
-            FCombo->addItem(vclqt::ToQ(FItems[i]));
+            FCombo->addItem(vclqt::ToQ(FItems[i], Font()->Charset()));
     }
+    SyncWidget();
+}
+
+void TComboBox::ApplyFont() {
+    TWinControl::ApplyFont();
+    if (!Widget()) return;
+    QSignalBlocker block(FCombo);
+    for (int i = 0; i < FItems.Count() && i < FCombo->count(); ++i)
+        FCombo->setItemText(i, vclqt::ToQ(FItems[i], Font()->Charset()));
     SyncWidget();
 }
 

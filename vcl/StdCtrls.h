@@ -100,6 +100,7 @@ public:
 
 protected:
     virtual void Change();
+    void ApplyFont() override;
 
 private:
     bool KeyPressFilter(QEvent* e);
@@ -213,6 +214,7 @@ public:
 
 protected:
     virtual void Change();
+    void ApplyFont() override;
 
 private:
     void ItemsChanged();
