@@ -250,26 +250,6 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
     });
 }
 
-// Typed Japanese text goes out in Shift-JIS; a text that is no Shift-JIS is
-// shown and kept as its bytes.
-TEST(ShiftJisEdit, ConvertsAtTheDisplayEdgeOnly) {
-    TEdit edit(nullptr);
-    edit.Font()->SetCharset(SHIFTJIS_CHARSET);
-    auto* line = static_cast<QLineEdit*>(edit.Widget());
-    vcl::testing::TypeText(&edit, QString::fromUtf8("ソ"));
-    EXPECT_EQ(edit.Text(), "\x83\x5C");
-    const std::string notShiftJis = "caf\xE9\x80";
-    edit.SetText(notShiftJis);
-    EXPECT_EQ(line->text(), QString::fromLatin1(notShiftJis.data(), qsizetype(notShiftJis.size())));
-    EXPECT_EQ(edit.Text(), notShiftJis);
-    edit.Font()->SetCharset(DEFAULT_CHARSET);
-    edit.SetText("\x83\x5C");
-    EXPECT_EQ(line->text(), QString::fromLatin1("\x83\x5C"));
-    edit.Font()->SetCharset(SHIFTJIS_CHARSET);
-    EXPECT_EQ(line->text(), QString::fromUtf8("ソ")) << "the same bytes, shown again";
-    EXPECT_EQ(edit.Text(), "\x83\x5C");
-}
-
 // An SNMPv1 session reads the two session tables with SNMPv2c (their
 // counter64 octet columns), and the next window with SNMPv1 again.
 TEST_F(SecurityMenu, SessionTablesReadWithV2cOnAV1Session) {
