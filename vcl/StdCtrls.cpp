@@ -279,7 +279,7 @@ void TEdit::SetSelLength(int len) {
 }
 
 std::string TEdit::SelText() const {
-    return vclqt::FromQ(FEdit->selectedText(), Font()->Charset());
+    return vclqt::FromQ(FEdit->selectedText(), const_cast<TEdit*>(this)->Font()->Charset());
 }
 
 void TEdit::SelectAll() {
