@@ -45,7 +45,7 @@ template <class T> T* Find(TComponent* owner) {
 }
 
 // The text a list cell shows, as the view draws it.
-QString Shown(TListView* view, int row, int column) {
+QString CellText(TListView* view, int row, int column) {
     auto* table = static_cast<QAbstractItemView*>(view->Widget());
     return table->model()->data(table->model()->index(row, column)).toString();
 }
@@ -189,11 +189,11 @@ TEST_F(SecurityMenu, OamTablesListCapabilityNames) {
             EXPECT_EQ(static_cast<NewRequest2EditsForOAM*>(w->CurrentRequest)->CapabilityIndex, c.capability);
             TListView* view = Find<TSNMPListViewPanel>(w)->TableView->ListView;
             ASSERT_EQ(view->Items()->Count(), 2);
-            EXPECT_EQ(Shown(view, 0, c.capability).toStdString(),
+            EXPECT_EQ(CellText(view, 0, c.capability).toStdString(),
                       "Variable Request, Link Monitoring, Remote Loopback, Unidirection");
-            EXPECT_EQ(Shown(view, 1, c.capability).toStdString(),
+            EXPECT_EQ(CellText(view, 1, c.capability).toStdString(),
                       "Unidirection, Variable Request, Link Monitoring, Remote Loopback");
-            EXPECT_EQ(Shown(view, 0, c.revision).toStdString(), c.capability == 6 ? "1" : "15");
+            EXPECT_EQ(CellText(view, 0, c.revision).toStdString(), c.capability == 6 ? "1" : "15");
             SavePng(w->Widget()->grab().toImage(), std::string("menu_oam_") + c.handler);
         });
     }
@@ -218,8 +218,8 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
         TListView* view = panel->TableView->ListView;
         EXPECT_EQ(view->Font()->Charset(), SHIFTJIS_CHARSET);
         ASSERT_EQ(view->Items()->Count(), 1);
-        EXPECT_EQ(Shown(view, 0, 1), QString::fromUtf8("ログイン"));
-        EXPECT_EQ(Shown(view, 0, 2), QString::fromUtf8("ソフト"));
+        EXPECT_EQ(CellText(view, 0, 1), QString::fromUtf8("ログイン"));
+        EXPECT_EQ(CellText(view, 0, 2), QString::fromUtf8("ソフト"));
         for (int r = 1; r <= 10; ++r) {
             SCOPED_TRACE(r);
             TControl* value = panel->Editor->Rows[size_t(r)].ValueCtrl;
