@@ -212,8 +212,10 @@ void TEdit::SetText(const std::string& text) {
 void TEdit::ApplyFont() {
     TWinControl::ApplyFont();
     // The same bytes, shown in the font's character set.
+    const QString shown = vclqt::ToQ(FText, Font()->Charset());
+    if (FEdit->text() == shown) return;
     QSignalBlocker block(FEdit);
-    FEdit->setText(vclqt::ToQ(FText, Font()->Charset()));
+    FEdit->setText(shown);
 }
 
 void TEdit::Change() {
@@ -489,11 +491,20 @@ void TComboBox::ItemsChanged() {
 
 void TComboBox::ApplyFont() {
     TWinControl::ApplyFont();
-    if (!Widget()) return;
-    QSignalBlocker block(FCombo);
-    for (int i = 0; i < FItems.Count() && i < FCombo->count(); ++i)
-        FCombo->setItemText(i, vclqt::ToQ(FItems[i], Font()->Charset()));
-    SyncWidget();
+    // The same items and text, shown in the font's character set.
+    const TFontCharset charset = Font()->Charset();
+    bool changed = false;
+    {
+        QSignalBlocker block(FCombo);
+        for (int i = 0; i < FItems.Count() && i < FCombo->count(); ++i) {
+            const QString shown = vclqt::ToQ(FItems[i], charset);
+            if (FCombo->itemText(i) == shown) continue;
+            FCombo->setItemText(i, shown);
+            changed = true;
+        }
+    }
+    const QLineEdit* le = FCombo->lineEdit();
+    if (changed || (le && le->text() != vclqt::ToQ(FEditText, charset))) SyncWidget();
 }
 
 void TComboBox::SetItemIndex(int index) {
