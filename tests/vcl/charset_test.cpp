@@ -54,8 +54,9 @@ TEST_F(Charset, EditShowsAndTakesShiftJis) {
     EXPECT_EQ(edit->Text(), "\x83\x5C");
     EXPECT_TRUE(edit->Modified());
 
-    // Bytes that are no Shift-JIS are shown as they are and kept.
-    const std::string notShiftJis = "caf\xE9\x80";
+    // Bytes that are no Shift-JIS (a lead byte with no second byte) are
+    // shown as they are and kept.
+    const std::string notShiftJis = "uplink\x81";
     edit->SetText(notShiftJis);
     EXPECT_EQ(line->text(), Latin1(notShiftJis));
     EXPECT_EQ(edit->Text(), notShiftJis);
