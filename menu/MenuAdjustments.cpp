@@ -153,6 +153,9 @@ TAdjustment ParseWord(const std::string& w) {
         a.Number = ToInt(m[1]);
     } else if (w == "spanning-tree version read first") {
         a.Kind = TAdjustKind::StpVersionFirst;
+    } else if (is("masked row (\\d+) \"[^\"]*\"")) {
+        a.Kind = TAdjustKind::MaskedRow;
+        a.Rows = {ToInt(m[1])};
     } else if (is("request `NewRequest2EditsForOAM` with capability variable (\\d+) \"[^\"]*\"")) {
         a.Kind = TAdjustKind::OamRequest;
         a.Number = ToInt(m[1]);

@@ -105,6 +105,20 @@ void SetRowCharset(TEditsPanel* editor, int row, TFontCharset charset) {
     editor->Rows[size_t(row)].ValueCtrl->Font()->SetCharset(charset);
 }
 
+// A secret whose label does not tell it: its edit and its list cells are
+// masked as a password row's are.
+void MaskRow(TEditsPanel* editor, KvSNMPRequest2Edits* request, int row) {
+    if (row < 0 || row >= static_cast<int>(editor->Rows.size()) || !editor->Rows[size_t(row)].ValueCtrl)
+        throw Exception("No editor row " + std::to_string(row) + " to mask.");
+    MaskSecretEdit(dynamic_cast<TEdit*>(editor->Rows[size_t(row)].ValueCtrl));
+    if (!request) return;
+    auto previous = request->ListCellText;
+    request->ListCellText = [previous, row](int varIndex, const std::string& value) {
+        if (varIndex == row) return MaskedCellText(value);
+        return previous ? previous(varIndex, value) : value;
+    };
+}
+
 // The steps of a settings panel, in row order.
 void ApplyEditorSteps(TConfigForm* window, TSNMPEditorPanel* panel, const std::vector<TAdjustment>& steps,
                       float scale, bool pagesDone) {
@@ -121,6 +135,7 @@ void ApplyEditorSteps(TConfigForm* window, TSNMPEditorPanel* panel, const std::v
             for (int r : a.Rows)
                 SetRowTag(panel->Editor, r, a.Number);
             break;
+        case TAdjustKind::MaskedRow: MaskRow(panel->Editor, panel->Request, a.Rows[0]); break;
         default:
             if (pagesDone && !a.BeforePages) ApplyWindowStep(window, a, scale);
             break;
@@ -151,6 +166,7 @@ void ApplyTableSteps(TConfigForm* window, TSNMPListViewPanel* panel, const std::
             for (int r : a.Rows)
                 SetRowTag(panel->Editor, r, a.Number);
             break;
+        case TAdjustKind::MaskedRow: MaskRow(panel->Editor, panel->Request, a.Rows[0]); break;
         case TAdjustKind::StopShown: panel->ShowStopButton(); break;
         case TAdjustKind::EditHidden: hide(panel->BtnPanel->EditBtn); break;
         case TAdjustKind::AddHidden: hide(panel->BtnPanel->AddBtn); break;
