@@ -253,8 +253,9 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
 // An SNMPv1 session reads the two session tables with SNMPv2c (their
 // counter64 octet columns), and the next window with SNMPv1 again.
 TEST_F(SecurityMenu, SessionTablesReadWithV2cOnAV1Session) {
-    Agent.set("1.0.8802.1.1.1.1.2.4.1.1.1.1", Value::Counter64(5'000'000'000ULL));
-    Agent.set("1.3.6.1.4.1.171.12.3.6.4.1.1.1.1", Value::Counter64(6'000'000'000ULL));
+    // Port 3; MAC 00:1B:21:3A:4F:10 on port 3.
+    Agent.set("1.0.8802.1.1.1.1.2.4.1.1.3", Value::Counter64(5'000'000'000ULL));
+    Agent.set("1.3.6.1.4.1.171.12.3.6.4.1.1.0.27.33.58.79.16.3", Value::Counter64(6'000'000'000ULL));
     for (const char* handler : {"PortSessionStatistics1Click", "SessionInformation1Click"}) {
         SCOPED_TRACE(handler);
         Agent.clearLog();
