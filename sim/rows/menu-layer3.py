@@ -79,6 +79,11 @@ row(L3 + ".14.1.1", "2.1", [(3, HEX, "00005E000101", False), (4, INT, 3, False),
                             (12, INT, 1, True), (13, INT, 1, True), (14, TICKS, 8600000, False),
                             (15, IPADDR, "192.168.10.254", True), (16, INT, 1, True)])
 
+# the standard VRRP tables of the same group: its address and its counters
+put("1.3.6.1.2.1.68.1.4.1.2.2.1.192.168.10.254", INT, 1, writable=True)
+for n, count in ((1, 1), (2, 0), (3, 0), (4, 0), (5, 0), (6, 0), (7, 0), (8, 0), (9, 0), (10, 0), (11, 0), (12, 0)):
+    put("1.3.6.1.2.1.68.2.4.1.%d.2.1" % n, COUNTER, count)
+
 # ---- IGMPv3 and MLD queriers on both interfaces; "State" enabled
 for ifindex, querier in ((1, "10.90.90.90"), (2, "192.168.10.1")):
     row("1.3.6.1.4.1.171.12.18.1.4.1", "%d.1" % ifindex,
