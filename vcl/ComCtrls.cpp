@@ -198,7 +198,8 @@ public:
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : FColumns; }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !FView || index.row() >= FView->FItems.FAttached) return {};
+        if (role != Qt::DisplayRole || !FView || !index.isValid() || index.row() >= FView->FItems.FAttached)
+            return {};
         const TListItem* item = FView->FItems.FItems[static_cast<size_t>(index.row())].get();
         const int column = index.column();
         const TFontCharset charset = FView->Font()->Charset();

@@ -46,6 +46,8 @@ template <class T> T* Find(TComponent* owner) {
 
 // The text a list cell shows, as the view draws it.
 QString CellText(TListView* view, int row, int column) {
+    // Rows appended to a shown list reach the view in batches.
+    view->Items()->Item(row)->MakeVisible();
     auto* table = static_cast<QAbstractItemView*>(view->Widget());
     return table->model()->data(table->model()->index(row, column)).toString();
 }
