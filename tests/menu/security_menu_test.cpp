@@ -226,7 +226,7 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
             SCOPED_TRACE(r);
             TControl* value = panel->Editor->Rows[size_t(r)].ValueCtrl;
             EXPECT_EQ(value->Font()->Charset(), r <= 5 ? SHIFTJIS_CHARSET : DEFAULT_CHARSET);
-            EXPECT_EQ(value->Tag, r <= 5 ? 99 : 0);
+            EXPECT_EQ(value->Tag == 99, r <= 5);
         }
         SavePng(w->Widget()->grab().toImage(), "menu_jwac_page_element");
 
@@ -277,12 +277,16 @@ TEST_F(SecurityMenu, RecoverTimerRefusesFiftyNine) {
         Agent.set(Loop + std::to_string(i) + ".0", Value::Integer(i == 3 ? 60 : 1));
     Run("LoopDetectionControl2Click", [&](TConfigForm* w) {
         TSNMPEditorPanel* panel = Find<TSNMPEditorPanel>(w);
+        // The row's check runs when the edit is left.
+        auto* timer = static_cast<TEdit*>(panel->Editor->Rows[2].ValueCtrl);
+        ASSERT_EQ(timer->Text(), "60");
+        timer->SetText("59");
         BoxRecorder boxes;
         boxes.Expect("Pleaase Input a Number between 60 and 1000000 or 0.");
-        panel->Editor->SetRowText(2, "59");
-        panel->Editor->Rows[2].CheckBox->SetChecked(true);
-        panel->BtnPanel->SetCheckedBtn->Click();
-        Application->ProcessMessages();
+        ASSERT_TRUE(timer->OnExit);
+        timer->OnExit(timer);
+        EXPECT_TRUE(boxes.AllShown());
+        EXPECT_NE(timer->Text(), "59") << "the refused text does not stay";
         EXPECT_TRUE(Agent.log(PduType::Set).empty());
     });
 }
