@@ -335,7 +335,15 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
                 ++FSkippedPlaceholders;
                 continue;
             }
-            vb.Oid = type == SVT_SV ? base + ".0" : type == MVT_SV ? base : base + "." + KeysToIndex();
+            if (type == SVT_SV)
+                vb.Oid = base + ".0";
+            else if (type == MVT_SV)
+                vb.Oid = base;
+            else if (VarList.KeyCount == 0)
+                // No key names the instance: a lone "." would be no OID.
+                vb.Oid = base + "." + (FKeylessInstance.empty() ? std::string("0") : FKeylessInstance);
+            else
+                vb.Oid = base + "." + KeysToIndex();
             LoadValue(i, vb);
         }
         pdu.Vbs.push_back(std::move(vb));
@@ -421,6 +429,7 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(const KvPdu& answer) {
         }
     }
     if (row.empty()) return StepResult::NoRow;
+    if (VarList.KeyCount == 0) FKeylessInstance = row;
     KeysFromIndex(row);
     for (int i = 0; i < VarList.GetCount(); ++i)
         ApplyFormula(i, true);

@@ -132,6 +132,9 @@ private:
     std::vector<ColumnState> FColumns; // by variable index
     std::vector<int> FSent;            // the variable of each binding of the step built last
     int FSkippedPlaceholders = 0;      // Set variables left out because they hold no value
+    // The instance the last read found for a table list without key columns
+    // (its variables are written there; ".0" before any read).
+    std::string FKeylessInstance;
     std::unique_ptr<WalkState> FWalk;
     bool FBlockingWalk = false;
     KvLifetime FLifetime;

@@ -75,16 +75,26 @@
 #include "forms/l2/dot3ControlFormUnit.h"
 #include "forms/l2/dot3PauseFormUnit.h"
 #include "forms/l3sys/ARPIPV6ControlFormUnit.h"
+#include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
 #include "forms/l3sys/CurrentTime.h"
+#include "forms/l3sys/DHCPOption82Form.h"
+#include "forms/l3sys/DHCPRelayOption61Form.h"
 #include "forms/l3sys/DNSCtrlFormUnit.h"
+#include "forms/l3sys/DdmWindowsUnit.h"
+#include "forms/l3sys/DiagnosticsInformationFormUnit.h"
 #include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
+#include "forms/l3sys/FilterDHCPPermitFormUnit.h"
 #include "forms/l3sys/IPCtrlUnit.h"
+#include "forms/l3sys/IPMACBindingFormUnit.h"
 #include "forms/l3sys/IPStaticRouteUnit.h"
+#include "forms/l3sys/IPv6MACBindingFormUnit.h"
+#include "forms/l3sys/IpMacBindBlockedFormUnitUnit.h"
 #include "forms/l3sys/Ipv6StaticRouteUnit.h"
 #include "forms/l3sys/KerbisCtrlFormUnit.h"
 #include "forms/l3sys/LogSaveControlSetting.h"
 #include "forms/l3sys/LoginMethodListUnit.h"
 #include "forms/l3sys/MBAControlUnit.h"
+#include "forms/l3sys/MacStatisticTableFormUnit.h"
 #include "forms/l3sys/MultiConfigControlFormUnit.h"
 #include "forms/l3sys/PIMmgmtInforUnit.h"
 #include "forms/l3sys/PolicyRouteFormUnit.h"
@@ -248,10 +258,10 @@ constinit const TCommandRow CommandRows[] = {
     {"GeneralInformation2Click", TCommandFamily::Settings, "Multiple Configuration General Information: ", MultipleConfigurationGeneralInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"MultipleConfigInformation1Click", TCommandFamily::Table, "Multiple Configuration Information Table: ", MultipleConfigurationInformationVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"MultipleConfigControl1Click", TCommandFamily::Feature, "Multiple Configuration Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TMultipleConfigControlForm", &OpenFeatureWindow<TMultipleConfigControlForm, &MultipleConfigControlForm>},
-    {"ControlTable6Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmInformationSettings"},
-    {"StatusTable1Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmStatusTable"},
-    {"ThresholdManagementTable1Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmThresholdTable"},
-    {"PortManagementTable3Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmPortManagementTable"},
+    {"ControlTable6Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmInformationSettings", nullptr, &ShowDdmInformationSettings},
+    {"StatusTable1Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmStatusTable", nullptr, &ShowDdmStatusTable},
+    {"ThresholdManagementTable1Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmThresholdTable", nullptr, &ShowDdmThresholdTable},
+    {"PortManagementTable3Click", TCommandFamily::Ddm, nullptr, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "ShowDdmPortManagementTable", nullptr, &ShowDdmPortManagementTable},
     {"PortInformation1Click", TCommandFamily::Table, "Port Information Table: ", PortInformationVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "editor rows width row 0 + 50 x scale; double-click inert; height 450 x scale", nullptr, 0, nullptr},
     {"PortControl1Click", TCommandFamily::Table, "Port Control Table:", PortControlVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "editor rows width row 0 + 82 x scale; height 450 x scale", nullptr, 0, nullptr},
     {"PortCounterControlTable1Click", TCommandFamily::Table, "Port Counter Control Table: ", PortCounterControlVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
@@ -343,7 +353,7 @@ constinit const TCommandRow CommandRows[] = {
     {"NotifyTable1Click", TCommandFamily::Table, "SNMPv3 Notifications Information Table: ", Snmpv3NotificationsInformationVarDefs, MVT_UMV, 1, 4, "createAndGo", 4, "destroy", "", nullptr, 0, nullptr},
     {"NotifyFilterProfileTale1Click", TCommandFamily::Table, "SNMPv3 Notifications Profile Table: ", Snmpv3NotificationsProfileVarDefs, MVT_UMV, 1, 3, "createAndGo", 3, "destroy", "height 450 x scale", nullptr, 0, nullptr},
     {"NotifyFilterEntryTable1Click", TCommandFamily::Table, "SNMPv3 Notifications Notify Filter Table: ", Snmpv3NotificationsNotifyFilterVarDefs, MVT_UMV, 2, 5, "createAndGo", 5, "destroy", "", nullptr, 0, nullptr},
-    {"CommunityStringTable1Click", TCommandFamily::Table, "SNMPv3 Community String Table: ", Snmpv3CommunityStringVarDefs, MVT_UMV, 1, 7, "createAndGo", 7, "destroy", "", nullptr, 0, nullptr},
+    {"CommunityStringTable1Click", TCommandFamily::Table, "SNMPv3 Community String Table: ", Snmpv3CommunityStringVarDefs, MVT_UMV, 1, 7, "createAndGo", 7, "destroy", "masked row 1 \"Name\"", nullptr, 0, nullptr},
     {"TargetAddressTable1Click", TCommandFamily::Table, "SNMPv3 Community Target Address Table: ", Snmpv3CommunityTargetAddressVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"TelnetSettings1Click", TCommandFamily::Feature, "Telnet/Web Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TTCPWEBForm", &OpenFeatureWindow<TTCPWEBForm, &TCPWEBForm>},
     {"CpuUtilization1Click", TCommandFamily::Settings, "CPU Utilization Table: ", CpuUtilizationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
@@ -405,7 +415,7 @@ constinit const TCommandRow CommandRows[] = {
     {"ACLFlowMeter1Click", TCommandFamily::Settings, "ACL Flow Meter Information: ", AclFlowMeterInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"D1Click", TCommandFamily::Table, "IMPB DHCP Snooping Table: ", ImpbDhcpSnoopingVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"MBAControl1Click", TCommandFamily::Feature, "MBA Port Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMBAControlForm", &OpenFeatureWindow<TMBAControlForm, &MBAControlForm>},
-    {"ARPSpoofingPrevention1Click", TCommandFamily::Feature, "ARP Spoofing Prevention Management Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPSpoofingPreventMgmtForm"},
+    {"ARPSpoofingPrevention1Click", TCommandFamily::Feature, "ARP Spoofing Prevention Management Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPSpoofingPreventMgmtForm", &OpenFeatureWindow<TARPSpoofingPreventMgmtForm, &ARPSpoofingPreventMgmtForm>},
     {"UpdateServerTable1Click", TCommandFamily::Table, "JWAC Update Server Table", JwacUpdateServerVarDefs, MVT_UMV, 4, 4, "createAndGo", 4, "destroy", "caption: title, \": \" and the agent address; Edit hidden; double-click inert; format row 0 \"IP Address\": \"%s{I}\"; format row 3 \"Port\": \"%i{n0x65535l5}\"", nullptr, 0, nullptr},
     {"SourceIPIF1Click", TCommandFamily::Table, "Source IP Interface Settings", SourceIpInterfaceSettingsVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"AccountingSettings1Click", TCommandFamily::Settings, "RADIUS Accounting Settings: ", RadiusAccountingSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "height + 20 x scale", nullptr, 0, nullptr},
@@ -432,7 +442,7 @@ constinit const TCommandRow CommandRows[] = {
     {"SuperVLANTable1Click", TCommandFamily::Table, "Super VLAN Table: ", SuperVlanVarDefs, MVT_UMV, 1, 12, "createAndGo", 12, "destroy", "", nullptr, 0, nullptr},
     {"SubVLANTable1Click", TCommandFamily::Table, "Super VLAN Sub-VLAN Table", SuperVlanSubVlanVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"SubVLANIPRangeTable1Click", TCommandFamily::Table, "Super VLAN Sub-VLAN IP Range Table: ", SuperVlanSubVlanIpRangeVarDefs, MVT_UMV, 3, 3, "createAndGo", 3, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
-    {"mniVLANCounterSettings1Click", TCommandFamily::Table, "VLAN Counter Settings ", VlanCounterSettingsVarDefs, MVT_UMV, 4, 6, "createAndGo", 6, "destroy", "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
+    {"mniVLANCounterSettings1Click", TCommandFamily::Table, "VLAN Counter Settings ", VlanCounterSettingsVarDefs, MVT_UMV, 4, 6, "createAndGo", 6, "destroy", "SNMPv2c while open; caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"MACBasedVLAN1Click", TCommandFamily::Table, "Static MAC-based VLAN Table", StaticMacBasedVlanVarDefs, MVT_UMV, 2, 3, "createAndGo", 3, "destroy", "caption: title, \": \" and the agent address; Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"MACBasedVLAN2Click", TCommandFamily::Table, "MAC-based VLAN Control Option Table: ", StaticMacBasedVlanVarDefs, MVT_UMV, 2, 3, "createAndGo", 3, "destroy", "Edit hidden", nullptr, 0, nullptr},
     {"PVIDVLANAutoAssignmentState1Click", TCommandFamily::Settings, "VLAN PVID Auto Assignment Settings: ", VlanPvidAutoAssignmentSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
@@ -449,7 +459,7 @@ constinit const TCommandRow CommandRows[] = {
     {"ConfigInfomation1Click", TCommandFamily::Settings, "LLDP Basic Information Settings: ", LldpBasicInformationSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "format variable 0 \"Message TX Interval\": \"%i{n5x32768l5}\"; format variable 1 \"Message TX Hold Multiplier\": \"%i{n2x10l2}\"; format variable 2 \"Re-Initialization Delay\": \"%i{n1x10l2}\"; format variable 3 \"TX Delay\": \"%i{n1x8192l4}\"; format variable 4 \"Notification Interval\": \"%i{n5x3600l4}\"", nullptr, 0, nullptr},
     {"PortConfig1Click", TCommandFamily::Feature, "LLDP Port Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPPortConfigForm", &OpenFeatureWindow<TLLDPPortConfigForm, &LLDPPortConfigForm>},
     {"AddressConfig1Click", TCommandFamily::Feature, "LLDP Address Configuration Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDP_Management_Address", &OpenFeatureWindow<TLLDP_Management_Address, &LLDP_Management_Address>},
-    {"StatisticsInfomation1Click", TCommandFamily::Table, "LLDP Statistics Information Table", LldpStatisticsInformationVarDefs, MVT_FMV, 0, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
+    {"StatisticsInfomation1Click", TCommandFamily::Table, "LLDP Statistics Information Table", LldpStatisticsInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"TXPortTable1Click", TCommandFamily::Table, "LLDP TX Port Table", LldpTxPortVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"RXPortTable1Click", TCommandFamily::Table, "LLDP RX Port Table", LldpRxPortVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"SystemData1Click", TCommandFamily::Feature, "LLDP Local System Data Information: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TLLDPLocSysDataForm", &OpenFeatureWindow<TLLDPLocSysDataForm, &LLDPLocSysDataForm>},
@@ -756,8 +766,8 @@ constinit const TCommandRow CommandRows[] = {
     {"AuthDiagEntry1Click", TCommandFamily::Table, "MBA Diagnostics Table: ", MbaDiagnosticsVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"SessionStats1Click", TCommandFamily::Table, "MBA Session Statistics Table: ", MbaSessionStatisticsVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"StatsTable1Click", TCommandFamily::Table, "MBA Statistics Information Table: ", MbaStatisticsInformationVarDefs, MVT_UMV, 3, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"DiagnosticsInformation1Click", TCommandFamily::Feature, "MBA Diagnostics Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TDiagnosticsInformationForm"},
-    {"StatisticTable1Click", TCommandFamily::Feature, "MBA PAE Over Land  Frames Statistic Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMacStatisticTableForm"},
+    {"DiagnosticsInformation1Click", TCommandFamily::Feature, "MBA Diagnostics Information Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TDiagnosticsInformationForm", &OpenFeatureWindow<TDiagnosticsInformationForm, &DiagnosticsInformationForm>},
+    {"StatisticTable1Click", TCommandFamily::Feature, "MBA PAE Over Land  Frames Statistic Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TMacStatisticTableForm", &OpenFeatureWindow<TMacStatisticTableForm, &MacStatisticTableForm>},
     {"SessionInformation1Click", TCommandFamily::Table, "MBA Session Information Table: ", MbaSessionInformationVarDefs, MVT_FMV, 2, -1, nullptr, -1, nullptr, "SNMPv2c while open", nullptr, 0, nullptr},
     {"AuthenticationPortControl1Click", TCommandFamily::Table, "MBA Port Settings Table", MbaPortSettingsVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"MACBasedPAEPortControl1Click", TCommandFamily::Table, "MBA PAE Port Table", MbaPaePortVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
@@ -801,10 +811,10 @@ constinit const TCommandRow CommandRows[] = {
     {"ServerControl1Click", TCommandFamily::Feature, "AAC Server Settings Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TAAASrvCtrlForm", &OpenFeatureWindow<TAAASrvCtrlForm, &AAASrvCtrlForm>},
     {"BindingControl1Click", TCommandFamily::Settings, "IMPB Global Settings: ", ImpbGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortInformation3Click", TCommandFamily::Table, "IMPB Port Table: ", ImpbPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"BindingTable1Click", TCommandFamily::Feature, "IMPB Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPMACBindingForm"},
-    {"BindingBlockedTable1Click", TCommandFamily::Feature, "IMPB Blocked Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpMacBindBlockedForm"},
+    {"BindingTable1Click", TCommandFamily::Feature, "IMPB Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPMACBindingForm", &OpenFeatureWindow<TIPMACBindingForm, &IPMACBindingForm>},
+    {"BindingBlockedTable1Click", TCommandFamily::Feature, "IMPB Blocked Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpMacBindBlockedForm", &OpenFeatureWindow<TIpMacBindBlockedForm, &IpMacBindBlockedForm>},
     {"DHCPSnoopStatu1Click", TCommandFamily::Table, "IMPB DHCP Snooping Table: ", ImpbDhcpSnoopingVarDefs, MVT_FMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
-    {"IPV6Table2Click", TCommandFamily::Feature, "IMPB IPv6 Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPv6MACBindingForm"},
+    {"IPV6Table2Click", TCommandFamily::Feature, "IMPB IPv6 Binding Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPv6MACBindingForm", &OpenFeatureWindow<TIPv6MACBindingForm, &IPv6MACBindingForm>},
     {"IPv6DHCPSnoopingTable1Click", TCommandFamily::Table, "IMPB IPv6 DHCP Snooping Table: ", ImpbIpv6DhcpSnoopingVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"NDSnoopingTable1Click", TCommandFamily::Table, "IMPB IPv6 ND Snooping Table: ", ImpbIpv6NdSnoopingVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
     {"GlobalSettings9Click", TCommandFamily::Feature, "Port Security Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityGlobalSettingsForm", &OpenFeatureWindow<TPortSecurityGlobalSettingsForm, &PortSecurityGlobalSettingsForm>},
@@ -813,7 +823,7 @@ constinit const TCommandRow CommandRows[] = {
     {"VLANOnPort1Click", TCommandFamily::Feature, "Port Security VLAN On Port: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPortSecurityVLANOnPortForm", &OpenFeatureWindow<TPortSecurityVLANOnPortForm, &PortSecurityVLANOnPortForm>},
     {"VLANOnPortClearControl1Click", TCommandFamily::Settings, "Port Security VLAN On Port Clear Control: ", PortSecurityVlanOnPortClearControlVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortSecurityTable1Click", TCommandFamily::Table, "Port Security Management Table: ", PortSecurityManagementVarDefs, MVT_UMV, 2, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
-    {"ARPSpoofingPrevent1Click", TCommandFamily::Feature, "ARP Spoofing Prevent  Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPSpoofingPreventMgmtForm"},
+    {"ARPSpoofingPrevent1Click", TCommandFamily::Feature, "ARP Spoofing Prevent  Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TARPSpoofingPreventMgmtForm", &OpenFeatureWindow<TARPSpoofingPreventMgmtForm, &ARPSpoofingPreventMgmtForm>},
     {"GlobalSettings1Click", TCommandFamily::Settings, "BPDU Protection Global Settings: ", BpduProtectionGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"PortTable7Click", TCommandFamily::Table, "BPDU Protection Port Table", BpduProtectionPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "caption: title, \": \" and the agent address", nullptr, 0, nullptr},
     {"LoopDetectionControl2Click", TCommandFamily::Settings, "Loopback Detection Global Settings: ", LoopbackDetectionGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "format row 1 \"Interval\": \"%i{n1x32767l5}\"; format row 2 \"Recover Timer\": \"%i{Z}\" with validator `ValidateZeroOr60To1000000Edit`", nullptr, 0, nullptr},
@@ -822,7 +832,7 @@ constinit const TCommandRow CommandRows[] = {
     {"NetBIOSTable1Click", TCommandFamily::Table, "NetBIOS Filtering Over TCP/IP Table: ", NetbiosFilteringOverTcpIpVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"ExtendNetBIOSTable1Click", TCommandFamily::Table, "Extensive NetBIOS Filter Over 802.2 Table: ", ExtensiveNetbiosFilterOver8022VarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale; width + 100 x scale", nullptr, 0, nullptr},
     {"ScreeningSettings1Click", TCommandFamily::Settings, "DHCP Server Screening Settings: ", DhcpServerScreeningGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "edit width 200", nullptr, 0, nullptr},
-    {"PermitTable1Click", TCommandFamily::Feature, "DHCP Offer Permit Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TFilterDHCPPermitForm"},
+    {"PermitTable1Click", TCommandFamily::Feature, "DHCP Offer Permit Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TFilterDHCPPermitForm", &OpenFeatureWindow<TFilterDHCPPermitForm, &FilterDHCPPermitForm>},
     {"PortTable9Click", TCommandFamily::Table, "DHCP Server Screening Port Table: ", DhcpServerScreeningPortVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"SSLManagement1Click", TCommandFamily::Feature, "SSL Global Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TSSLManagementForm", &OpenFeatureWindow<TSSLManagementForm, &SSLManagementForm>},
     {"SSLCertificateLevel1Click", TCommandFamily::Settings, "SSL Certificate File Settings: ", SslCertificateFileSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "time-out 600; height + 20 x scale", nullptr, 0, nullptr},
@@ -838,11 +848,11 @@ constinit const TCommandRow CommandRows[] = {
     {"ProtectControl1Click", TCommandFamily::Feature, "Kerbis Control Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TKerbisCtrlForm", &OpenFeatureWindow<TKerbisCtrlForm, &KerbisCtrlForm>},
     {"ControlOption1Click", TCommandFamily::Settings, "DHCP Relay Global Settings: ", DhcpRelayGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"ControlTable3Click", TCommandFamily::Table, "DHCP Relay Control Table", DhcpRelayControlVarDefs, MVT_UMV, 2, 2, "createAndGo", 2, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
-    {"Option821Click", TCommandFamily::Feature, "DHCP Relay Option 82 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPOption82Form"},
+    {"Option821Click", TCommandFamily::Feature, "DHCP Relay Option 82 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPOption82Form", &OpenFeatureWindow<TDHCPOption82Form, nullptr>},
     {"Option60State1Click", TCommandFamily::Settings, "DHCP Relay Option 60 State Settings: ", DhcpRelayOption60StateSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"Option60DefaultTable1Click", TCommandFamily::Table, "DHCP Relay Option 60 Default Table", DhcpRelayOption60DefaultVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
     {"Option60Table1Click", TCommandFamily::Table, "DHCP Relay Option 60 Table", DhcpRelayOption60VarDefs, MVT_UMV, 2, 3, "createAndGo", 3, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
-    {"Option611Click", TCommandFamily::Feature, "DHCP Relay Option 61 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPRelayOption61Form"},
+    {"Option611Click", TCommandFamily::Feature, "DHCP Relay Option 61 State Settings: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "no global form pointer", nullptr, 0, "TDHCPRelayOption61Form", &OpenFeatureWindow<TDHCPRelayOption61Form, nullptr>},
     {"Option61Table1Click", TCommandFamily::Table, "DHCP Relay Option 61 Table", DhcpRelayOption61VarDefs, MVT_UMV, 2, 4, "createAndGo", 4, "destroy", "caption: title, \": \" and the agent address; Edit hidden", nullptr, 0, nullptr},
     {"GlobalSettings2Click", TCommandFamily::Settings, "DHCP Local Relay Global Settings: ", DhcpLocalRelayGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"VLANTable3Click", TCommandFamily::Table, "DHCP Local Relay VLAN Table: ", DhcpLocalRelayVlanVarDefs, MVT_UMV, 1, -1, nullptr, -1, nullptr, "height 450 x scale", nullptr, 0, nullptr},
@@ -891,7 +901,7 @@ constinit const TCommandRow CommandRows[] = {
     {"Perimora1Click", TCommandFamily::Table, "Perimora Table: ", PerimoraVarDefs, MVT_UMV, 1, 1, "createAndGo", 1, "destroy", "Edit hidden; double-click inert", nullptr, 0, nullptr},
     {"ACLRate1Click", TCommandFamily::Table, "ACL Rate Table: ", AclRateVarDefs, MVT_UMV, 2, 6, "createAndGo", 6, "destroy", "Edit hidden", nullptr, 0, nullptr},
     {"PacketContentMaskTable1Click", TCommandFamily::Table, "ACL Packet Content Mask Table: ", AclPacketContentMaskVarDefs, MVT_UMV, 1, 6, "createAndGo", 6, "destroy", "", nullptr, 0, nullptr},
-    {"ACLCounterTable1Click", TCommandFamily::Feature, "ACL Counter Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "SNMPv2c from now on (below)", nullptr, 0, "TACLCounterForm", &OpenFeatureWindow<TACLCounterForm, nullptr>},
+    {"ACLCounterTable1Click", TCommandFamily::Feature, "ACL Counter Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "SNMPv2c while open", nullptr, 0, "TACLCounterForm", &OpenFeatureWindow<TACLCounterForm, &ACLCounterForm>},
     {"ACLMaskDeleteALL1Click", TCommandFamily::Settings, "ACL Delete All Masks Settings: ", AclDeleteAllMasksSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"ACLFlowMeterTable1Click", TCommandFamily::Table, "ACL Flow Meter Table: ", AclFlowMeterVarDefs, MVT_UMV, 2, 27, "createAndGo", 27, "destroy", "", nullptr, 0, nullptr},
     {"EthernetMask1Click", TCommandFamily::Feature, "ACL Ethernet Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEthernetProfileForm", &OpenFeatureWindow<TEthernetProfileForm, &EthernetProfileForm>},
@@ -899,9 +909,9 @@ constinit const TCommandRow CommandRows[] = {
     {"IPMaskInformation1Click", TCommandFamily::Feature, "ACL IPv4 Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPProfileForm", &OpenFeatureWindow<TIPProfileForm, &IPProfileForm>},
     {"IPRule1Click", TCommandFamily::Feature, "ACL IPv4 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIPProfileRuleForm", &OpenFeatureWindow<TIPProfileRuleForm, &IPProfileRuleForm>},
     {"PayloadMaskInformation1Click", TCommandFamily::Feature, "ACL Packet Content Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPktContentProfileForm", &OpenFeatureWindow<TPktContentProfileForm, &PktContentProfileForm>},
-    {"PayloadRule1Click", TCommandFamily::Feature, "ACL Packet Content Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPktContentRuleForm", &OpenFeatureWindow<TPktContentRuleForm, nullptr>},
+    {"PayloadRule1Click", TCommandFamily::Feature, "ACL Packet Content Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TPktContentRuleForm", &OpenFeatureWindow<TPktContentRuleForm, &PktContentRuleForm>},
     {"IPv6MaskInformation1Click", TCommandFamily::Feature, "ACL IPv6 Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TIPv6ProfileForm", &OpenFeatureWindow<TIPv6ProfileForm, &IPv6ProfileForm>},
-    {"IPv6Rule1Click", TCommandFamily::Feature, "ACL IPv6 Rule Table", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpv6RuleForm", &OpenFeatureWindow<TIpv6RuleForm, nullptr>},
+    {"IPv6Rule1Click", TCommandFamily::Feature, "ACL IPv6 Rule Table", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIpv6RuleForm", &OpenFeatureWindow<TIpv6RuleForm, &Ipv6RuleForm>},
     {"CPUFilterControl1Click", TCommandFamily::Settings, "CPU ACL Global Settings: ", CpuAclGlobalSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"CPUACLMaskDeleteAll1Click", TCommandFamily::Settings, "CPU ACL Delete All Mask Settings: ", CpuAclDeleteAllMaskSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"EthernetMaskCPUFilter1Click", TCommandFamily::Table, "CPU ACL Ethernet Profile Table: ", CpuAclEthernetProfileVarDefs, MVT_UMV, 1, 7, "createAndGo", 7, "destroy", "Edit hidden; double-click inert; format row 0 \"Profile ID\": \"%i{n1x5l1}\"; format row 3 \"Source MAC Address Mask\": \"%s{l12}\"; format row 4 \"Destination MAC Address Mask\": \"%s{l12}\"; height 450 x scale", nullptr, 0, nullptr},
@@ -913,20 +923,20 @@ constinit const TCommandRow CommandRows[] = {
     {"IPv2MaskInformationCPUFilter1Click", TCommandFamily::Table, "CPU ACL IPv6 Profile Table: ", CpuAclIpv6ProfileVarDefs, MVT_UMV, 1, 6, "createAndGo", 6, "destroy", "Edit hidden; double-click inert; format row 0 \"Profile ID\": \"%i{n1x5l1}\"; format row 4 \"Source IPv6 Mask\": \"%s{Z}\" with validator `IsHex32Edit`; format row 5 \"Destination IPv6 Mask\": \"%s{Z}\" with validator `IsHex32Edit`; height 450 x scale", nullptr, 0, nullptr},
     {"IPv6RuleCPUFilter1Click", TCommandFamily::Feature, "CPU ACL IPv6 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "owner: main window", nullptr, 0, "TCPUFilterIPV6RuleForm", &OpenFeatureWindow<TCPUFilterIPV6RuleForm, &CPUFilterIPV6RuleForm>},
     {"GlobalSettings15Click", TCommandFamily::Settings, "Egress ACL Information: ", EgressAclInformationVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
-    {"CounterTable1Click", TCommandFamily::Feature, "Egress ACL Counter Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "SNMPv2c from now on (below)", nullptr, 0, "TEgressACLCounterForm", &OpenFeatureWindow<TEgressACLCounterForm, nullptr>},
+    {"CounterTable1Click", TCommandFamily::Feature, "Egress ACL Counter Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "SNMPv2c while open", nullptr, 0, "TEgressACLCounterForm", &OpenFeatureWindow<TEgressACLCounterForm, &EgressACLCounterForm>},
     {"DeleteAllMasks1Click", TCommandFamily::Settings, "Egress ACL Delete All Mask Settings: ", EgressAclDeleteAllMaskSettingsVarDefs, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, nullptr},
     {"FlowMeterTable1Click", TCommandFamily::Table, "Egress ACL Flow Meter Table: ", EgressAclFlowMeterVarDefs, MVT_UMV, 2, 2, "createAndGo", 2, "destroy", "", nullptr, 0, nullptr},
     {"RateTable1Click", TCommandFamily::Table, "Egress ACL Rate Table: ", EgressAclRateVarDefs, MVT_UMV, 2, 2, "createAndGo", 2, "destroy", "Edit hidden", nullptr, 0, nullptr},
-    {"PortGroup1Click", TCommandFamily::Feature, "Egress ACL Port Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressACLPortGroupForm", &OpenFeatureWindow<TEgressACLPortGroupForm, nullptr>},
+    {"PortGroup1Click", TCommandFamily::Feature, "Egress ACL Port Group Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressACLPortGroupForm", &OpenFeatureWindow<TEgressACLPortGroupForm, &EgressACLPortGroupForm>},
     {"EthernetProfile1Click", TCommandFamily::Feature, "Egress ACL Ethernet Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressEthetnetProfileForm", &OpenFeatureWindow<TEgressEthetnetProfileForm, &EgressEthetnetProfileForm>},
     {"EthernetRule1Click", TCommandFamily::Feature, "Egress ACL Ethernet Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgrssEthernetProfileRuleForm", &OpenFeatureWindow<TEgrssEthernetProfileRuleForm, &EgrssEthernetProfileRuleForm>},
     {"IPv4Profile1Click", TCommandFamily::Feature, "Egress ACL IPv4 Profile Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv4ProfileForm", &OpenFeatureWindow<TEgressIPv4ProfileForm, &EgressIPv4ProfileForm>},
     {"IPv4Rule1Click", TCommandFamily::Feature, "Egress ACL IPv4 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv4RuleForm", &OpenFeatureWindow<TEgressIPv4RuleForm, &EgressIPv4RuleForm>},
     {"IPv6Profile1Click", TCommandFamily::Feature, "Egress ACL IPv6 Profile Table ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv6ProfileForm", &OpenFeatureWindow<TEgressIPv6ProfileForm, &EgressIPv6ProfileForm>},
-    {"IPv6Rule2Click", TCommandFamily::Feature, "Egress ACL IPv6 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv6RuleForm", &OpenFeatureWindow<TEgressIPv6RuleForm, nullptr>},
-    {"IPMACBindingEthernetMask1Click", TCommandFamily::Feature, "ACL IP-MAC Binding Ethernet Mask: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPACLEtherMaskForm", &OpenFeatureWindow<TIBPACLEtherMaskForm, nullptr>},
-    {"IPMACBindingEthernetRule1Click", TCommandFamily::Feature, "ACL IP-MAC Binding Ethernet Rule: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPEtherRuleForm", &OpenFeatureWindow<TIBPEtherRuleForm, nullptr>},
-    {"IPMACBindingIPMask1Click", TCommandFamily::Feature, "ACL IP-MAC Binding IP Mask: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPIPMaskForm", &OpenFeatureWindow<TIBPIPMaskForm, nullptr>},
-    {"IPMACBindingIPRule1Click", TCommandFamily::Feature, "ACL IP-MAC Binding IP Rule: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPIPRuleForm", &OpenFeatureWindow<TIBPIPRuleForm, nullptr>},
+    {"IPv6Rule2Click", TCommandFamily::Feature, "Egress ACL IPv6 Rule Table: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TEgressIPv6RuleForm", &OpenFeatureWindow<TEgressIPv6RuleForm, &EgressIPv6RuleForm>},
+    {"IPMACBindingEthernetMask1Click", TCommandFamily::Feature, "ACL IP-MAC Binding Ethernet Mask: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPACLEtherMaskForm", &OpenFeatureWindow<TIBPACLEtherMaskForm, &IBPACLEtherMaskForm>},
+    {"IPMACBindingEthernetRule1Click", TCommandFamily::Feature, "ACL IP-MAC Binding Ethernet Rule: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPEtherRuleForm", &OpenFeatureWindow<TIBPEtherRuleForm, &IBPEtherRuleForm>},
+    {"IPMACBindingIPMask1Click", TCommandFamily::Feature, "ACL IP-MAC Binding IP Mask: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPIPMaskForm", &OpenFeatureWindow<TIBPIPMaskForm, &IBPIPMaskForm>},
+    {"IPMACBindingIPRule1Click", TCommandFamily::Feature, "ACL IP-MAC Binding IP Rule: ", nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, "", nullptr, 0, "TIBPIPRuleForm", &OpenFeatureWindow<TIBPIPRuleForm, &IBPIPRuleForm>},
 };
 constinit const int CommandRowCount = 697;

@@ -130,8 +130,6 @@ TAdjustment ParseWord(const std::string& w) {
         a.Number = ToInt(m[1]);
     } else if (w == "SNMPv2c while open") {
         a.Kind = TAdjustKind::V2cWhileOpen;
-    } else if (w.rfind("SNMPv2c from now on", 0) == 0) {
-        a.Kind = TAdjustKind::V2cFromNowOn;
     } else if (is("Tag (\\d+) on rows? .*")) {
         a.Kind = TAdjustKind::Tag;
         a.Number = ToInt(m[1]);

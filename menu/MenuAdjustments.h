@@ -23,7 +23,6 @@ enum class TAdjustKind {
     DoubleClickInert,  // double-click inert
     TimeOut,           // time-out N
     V2cWhileOpen,      // SNMPv2c while open
-    V2cFromNowOn,      // SNMPv2c from now on
     Tag,               // Tag N on row(s) ...
     CaptionColon,      // caption: title, ": " (or ":") and the agent address
     MainWindowOwner,   // owner: main window

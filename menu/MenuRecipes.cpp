@@ -250,6 +250,18 @@ void RunTable(TMainForm* form, const TCommandRow& row, const std::vector<TAdjust
     ShowAndWait(window.get());
 }
 
+// Refreshes the main window's spanning-tree version text before the window
+// opens. A failed read keeps the old text silently; an exception is shown in
+// the status bar. The window opens either way.
+void ReadStpVersionFirst(TMainForm* form) {
+    if (!form || !form->StpVersionRequest) return;
+    try {
+        form->StpVersionRequest->Get();
+    } catch (const std::exception& e) {
+        if (form->StatusBar) form->StatusBar->Panels()->Items(0)->SetText(e.what());
+    }
+}
+
 } // namespace
 
 void SetConfigFormShowHook(TConfigFormShowHook hook) {
@@ -266,6 +278,8 @@ std::string CommandCaption(const TCommandRow& row, const std::string& agentAddre
 void RunFeatureRow(TMainForm* form, const TCommandRow& row, const std::string& agentAddress) {
     if (!row.Open) return;
     const std::vector<TAdjustment> steps = ParseAdjustments(row.Adjustments);
+    // The window's requests copy the version when it builds them.
+    const TVersionSwitch v2c(Has(steps, TAdjustKind::V2cWhileOpen));
     int extra = 0;
     for (const TAdjustment& a : steps) {
         if (a.Kind == TAdjustKind::ListSelector) extra = a.Number;
@@ -278,13 +292,12 @@ void RunFeatureRow(TMainForm* form, const TCommandRow& row, const std::string& a
 
 void RunCommandRow(TMainForm* form, const TCommandRow& row) {
     const std::vector<TAdjustment> steps = ParseAdjustments(row.Adjustments);
+    if (Has(steps, TAdjustKind::StpVersionFirst)) ReadStpVersionFirst(form);
     switch (row.Family) {
     case TCommandFamily::Settings:
     case TCommandFamily::Table:
     case TCommandFamily::Paged: {
         const TVersionSwitch v2c(Has(steps, TAdjustKind::V2cWhileOpen));
-        if (Has(steps, TAdjustKind::V2cFromNowOn) && DefaultSNMPSettings.Security.Version == 0)
-            DefaultSNMPSettings.Security.Version = 1;
         if (row.Family == TCommandFamily::Settings)
             RunSettings(form, row, steps);
         else if (row.Family == TCommandFamily::Table)

@@ -1,5 +1,6 @@
 #include "menu/SpecialCommands.h"
 
+#include "forms/l3sys/about.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPVarList.h"
 #include "main/MainUnit.h"
@@ -27,6 +28,7 @@ const std::vector<TSpecialCommandEntry>& SpecialCommandEntries() {
         {"Help2Click", Help2Click},
         {"SecurityManagement1Click", SecurityManagement1Click},
         {"Information3Click", Information3},
+        {"About1Click", About1Click},
     };
     return entries;
 }
@@ -46,10 +48,21 @@ void RefreshPanel1Click(TMainForm* form, TObject*) {
     if (form->PanelCount > 4) form->UseScrollingLayout();
 }
 
+void About1Click(TMainForm*, TObject*) {
+    // The pointer is cleared once the window is gone, however the command ends.
+    struct TClearPointer {
+        ~TClearPointer() { AboutForm = nullptr; }
+    } clear;
+    std::unique_ptr<TAboutForm> about(Create<TAboutForm>(Application));
+    AboutForm = about.get();
+    about->ShowModal();
+}
+
 void Help2Click(TMainForm*, TObject*) {
     const std::string path = ExecutableDirectory() + HelpFileName;
     // WinHelp named a missing file itself; the desktop opener does not.
-    if (OpenHelpContents(path) == THelpResult::Missing) ShowMessage("Cannot find the help file " + path + ".");
+    if (OpenHelpContents(path) == THelpResult::Missing)
+        ShowMessage("Cannot find the help file " + path + ".");
 }
 
 void SecurityManagement1Click(TMainForm* form, TObject*) {

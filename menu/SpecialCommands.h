@@ -1,5 +1,5 @@
 #pragma once
-// The commands that are no window recipe: Refresh panel, Help, the Security
+// The commands that are no window recipe: Refresh panel, Help, About, the Security
 // menu's own handler and the main window's System Information Settings.
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@ const std::vector<TSpecialCommandEntry>& SpecialCommandEntries();
 
 void RefreshPanel1Click(TMainForm* form, TObject* sender);
 void Help2Click(TMainForm* form, TObject* sender);
+void About1Click(TMainForm* form, TObject* sender);
 void SecurityManagement1Click(TMainForm* form, TObject* sender);
 
 // The help file beside the executable.

@@ -9,6 +9,7 @@ long hex strings in the data file. Run it after changing anything below:
 import os
 
 INT, STR, HEX, OID, TICKS = "2", "4", "4x", "6", "67"
+IPADDR, COUNTER, GAUGE, COUNTER64 = "64", "65", "66", "70"
 
 records = {}
 
@@ -164,11 +165,12 @@ def put_poe_unit_control():
 put_poe_unit_control()
 
 
-# ---- one file per window group under sim/rows/, each run with put() and the
-# tags above in scope, in name order
+# ---- one file per window group under sim/rows/, each run with put(), the
+# tags above and `rows` (this folder) in scope, in name order; a file whose
+# name starts with "_" is data the others read, not run
 rows = os.path.join(os.path.dirname(os.path.abspath(__file__)), "rows")
 for name in sorted(os.listdir(rows)) if os.path.isdir(rows) else []:
-    if name.endswith(".py"):
+    if name.endswith(".py") and not name.startswith("_"):
         path = os.path.join(rows, name)
         with open(path) as source:
             exec(compile(source.read(), path, "exec"), dict(globals()))

@@ -45,6 +45,9 @@ enum TShiftStateFlag : unsigned {
 };
 using TShiftState = unsigned;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// Key is the virtual-key code (VK_F3 is 114); a handler may set it to 0 to
+// swallow the key. Shift holds ssShift, ssAlt and ssCtrl as pressed.
+using TKeyEvent = std::function<void(TObject* Sender, unsigned short& Key, TShiftState Shift)>;
 
 struct TRect {
     int Left = 0;

@@ -20,6 +20,39 @@
 
 namespace {
 
+// The Windows virtual-key code of a key event; 0 for keys it has none for.
+unsigned short VirtualKeyOf(const QKeyEvent* e) {
+    const int key = e->key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<unsigned short>(112 + (key - Qt::Key_F1));
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return static_cast<unsigned short>(key);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers mods) {
+    TShiftState shift = 0;
+    if (mods & Qt::ShiftModifier) shift |= ssShift;
+    if (mods & Qt::AltModifier) shift |= ssAlt;
+    if (mods & Qt::ControlModifier) shift |= ssCtrl;
+    return shift;
+}
+
 // A caption as the VCL draws it: "&&" shows "&", a single "&" marks the
 // accelerator and is not shown.
 QString DisplayCaption(const std::string& caption) {
@@ -362,7 +395,16 @@ TButton::TButton(TComponent* AOwner)
     });
     static_cast<TControlBridge*>(Bridge())->ExtraFilter = [this](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
-        int key = static_cast<QKeyEvent*>(e)->key();
+        auto* ke = static_cast<QKeyEvent*>(e);
+        int key = ke->key();
+        if (OnKeyDown) {
+            unsigned short vk = VirtualKeyOf(ke);
+            if (vk) {
+                const std::weak_ptr<void> alive = AliveToken();
+                vclqt::Guarded([this, &vk, ke] { OnKeyDown(this, vk, ShiftStateOf(ke->modifiers())); });
+                if (alive.expired() || vk == 0) return true;
+            }
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
         vclqt::Guarded([this] { Click(); });
         return true;

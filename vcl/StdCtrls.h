@@ -159,6 +159,10 @@ public:
     // Sets the form's ModalResult to the button's, then runs OnClick.
     void Click() override;
 
+    // Every key pressed while the button has the focus, before the button
+    // acts on it.
+    TKeyEvent OnKeyDown;
+
 protected:
     bool ClickFromMouse() const override { return false; }
 

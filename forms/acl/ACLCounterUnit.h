@@ -6,3 +6,5 @@ class TACLCounterForm : public TAclCounterForm {
 public:
     explicit TACLCounterForm(TComponent* AOwner);
 };
+
+extern TACLCounterForm* ACLCounterForm;

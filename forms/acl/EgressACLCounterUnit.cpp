@@ -2,6 +2,8 @@
 
 #include "mibdefs/Oid_egressacl.h"
 
+TEgressACLCounterForm* EgressACLCounterForm = nullptr;
+
 TEgressACLCounterForm::TEgressACLCounterForm(TComponent* AOwner)
     : TAclCounterForm(AOwner, EgressACLCounterVarDefs, 626, 437) {
     SetName("EgressACLCounterForm");

@@ -6,3 +6,5 @@ class TEgressACLCounterForm : public TAclCounterForm {
 public:
     explicit TEgressACLCounterForm(TComponent* AOwner);
 };
+
+extern TEgressACLCounterForm* EgressACLCounterForm;

@@ -1,6 +1,7 @@
 #include "forms/acl/EgressACLPortGroupFormUnit.h"
 
 #include "forms/FrameControls.h"
+#include "forms/UnitPorts.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
@@ -9,6 +10,8 @@
 #include "mibdefs/Oid_egressacl.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Graphics.h"
+
+TEgressACLPortGroupForm* EgressACLPortGroupForm = nullptr;
 
 namespace {
 enum { GroupId, RowStatus, GroupName, Ports };
@@ -129,27 +132,7 @@ void TEgressACLPortGroupForm::ResetToAddMode() {
 }
 
 bool TEgressACLPortGroupForm::AnyPortChosen() {
-    TListView* units = StackUnitListView.Get();
-    if (!units || !PortSelector) return false;
-    const auto& boxes = PortSelector->PortBoxes();
-    // Only the unit rows present are read, however many the table holds.
-    for (int row = 0; row < units->Items()->Count() && row < 12; ++row) {
-        TListItem* item = units->Items()->Item(row);
-        if (item->SubItems()->Count() <= 6 || item->SubItems()->Strings(6) == "NOT_EXIST") continue;
-        int unit = 0;
-        try {
-            unit = std::stoi(item->Caption());
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (unit < 1 || unit > 12) continue;
-        const int count = std::min(PortCountOfModel(item->SubItems()->Strings(6)), 64);
-        for (int port = 0; port < count; ++port) {
-            const size_t index = size_t((unit - 1) * 64 + port);
-            if (index < boxes.size() && boxes[index] && boxes[index]->Checked()) return true;
-        }
-    }
-    return false;
+    return AnyUnitPortChecked(PortSelector);
 }
 
 void TEgressACLPortGroupForm::WriteAndRead() {

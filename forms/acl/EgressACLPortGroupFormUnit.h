@@ -53,3 +53,5 @@ private:
     // Writes the row as the controls and marks say, then reads the table again.
     void WriteAndRead();
 };
+
+extern TEgressACLPortGroupForm* EgressACLPortGroupForm;

@@ -7,6 +7,8 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Graphics.h"
 
+TEgressIPv6RuleForm* EgressIPv6RuleForm = nullptr;
+
 using namespace aclfields;
 
 namespace {

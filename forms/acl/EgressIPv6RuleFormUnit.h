@@ -44,3 +44,5 @@ protected:
     void RunOwnRules() override;
     void ResetOwnFields() override;
 };
+
+extern TEgressIPv6RuleForm* EgressIPv6RuleForm;

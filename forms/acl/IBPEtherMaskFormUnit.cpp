@@ -2,6 +2,8 @@
 
 #include "mibdefs/Oid_acl.h"
 
+TIBPACLEtherMaskForm* IBPACLEtherMaskForm = nullptr;
+
 TIBPACLEtherMaskForm::TIBPACLEtherMaskForm(TComponent* AOwner)
     : TIBPListForm(AOwner,
                    {IBPACLEtherMaskVarDefs,

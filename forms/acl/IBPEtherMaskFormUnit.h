@@ -6,3 +6,5 @@ class TIBPACLEtherMaskForm : public TIBPListForm {
 public:
     explicit TIBPACLEtherMaskForm(TComponent* AOwner);
 };
+
+extern TIBPACLEtherMaskForm* IBPACLEtherMaskForm;

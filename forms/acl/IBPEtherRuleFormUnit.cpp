@@ -2,6 +2,8 @@
 
 #include "mibdefs/Oid_acl.h"
 
+TIBPEtherRuleForm* IBPEtherRuleForm = nullptr;
+
 TIBPEtherRuleForm::TIBPEtherRuleForm(TComponent* AOwner)
     : TIBPListForm(AOwner, {IBPEtherRuleVarDefs,
                             2,

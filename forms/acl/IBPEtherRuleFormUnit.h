@@ -6,3 +6,5 @@ class TIBPEtherRuleForm : public TIBPListForm {
 public:
     explicit TIBPEtherRuleForm(TComponent* AOwner);
 };
+
+extern TIBPEtherRuleForm* IBPEtherRuleForm;

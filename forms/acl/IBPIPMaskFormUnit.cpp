@@ -2,6 +2,8 @@
 
 #include "mibdefs/Oid_acl.h"
 
+TIBPIPMaskForm* IBPIPMaskForm = nullptr;
+
 TIBPIPMaskForm::TIBPIPMaskForm(TComponent* AOwner)
     : TIBPListForm(AOwner, {IBPIPMaskVarDefs,
                             1,

@@ -6,3 +6,5 @@ class TIBPIPMaskForm : public TIBPListForm {
 public:
     explicit TIBPIPMaskForm(TComponent* AOwner);
 };
+
+extern TIBPIPMaskForm* IBPIPMaskForm;

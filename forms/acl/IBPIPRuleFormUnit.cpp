@@ -2,6 +2,8 @@
 
 #include "mibdefs/Oid_acl.h"
 
+TIBPIPRuleForm* IBPIPRuleForm = nullptr;
+
 TIBPIPRuleForm::TIBPIPRuleForm(TComponent* AOwner)
     : TIBPListForm(AOwner, {IBPIPRuleVarDefs,
                             2,

@@ -6,3 +6,5 @@ class TIBPIPRuleForm : public TIBPListForm {
 public:
     explicit TIBPIPRuleForm(TComponent* AOwner);
 };
+
+extern TIBPIPRuleForm* IBPIPRuleForm;

@@ -7,6 +7,8 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Graphics.h"
 
+TIpv6RuleForm* Ipv6RuleForm = nullptr;
+
 using namespace aclfields;
 
 namespace {

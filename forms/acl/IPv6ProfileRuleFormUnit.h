@@ -51,3 +51,5 @@ protected:
     void RunOwnRules() override;
     void ResetOwnFields() override;
 };
+
+extern TIpv6RuleForm* Ipv6RuleForm;

@@ -7,6 +7,8 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Graphics.h"
 
+TPktContentRuleForm* PktContentRuleForm = nullptr;
+
 using namespace aclfields;
 
 namespace {

@@ -27,3 +27,5 @@ protected:
     void RunOwnRules() override;
     void ResetOwnFields() override;
 };
+
+extern TPktContentRuleForm* PktContentRuleForm;

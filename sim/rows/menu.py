@@ -3,39 +3,19 @@
 # put_row() one table row, each value tagged by its variable's syntax and
 # writable where the variable is.
 
-# Dump of the definition tables: (oid, label, syntax, access) per variable, in
-# table order; an index part (oid " ") is kept so row numbers stay those of
-# the table.
-DEFINITION_TABLES = {
-    "BasicInformationSettingsVarDefs": [
-        ("1.3.6.1.4.1.171.12.1.2.4", "RS232 Port Configuration", "integer", "readwrite"),
-        ("1.3.6.1.4.1.171.12.1.2.5", "Out of Band Baud Rate Configuration", "integer", "readwrite"),
-        ("1.3.6.1.4.1.171.12.1.2.14", "Data Bits", "integer", "readonly"),
-        ("1.3.6.1.4.1.171.12.1.2.15", "Parity Bits", "displaystr", "readonly"),
-        ("1.3.6.1.4.1.171.12.1.2.16", "Stop Bits", "integer", "readonly"),
-        ("1.3.6.1.4.1.171.12.1.2.17", "Auto Logout Configuration", "integer", "readwrite"),
-        ("1.3.6.1.4.1.171.12.1.2.26", "Command Logging State", "integer", "readwrite"),
-        ("1.3.6.1.4.1.171.12.1.2.27", "Broadcast Ping Reply State", "integer", "readwrite"),
-    ],
-    "PortControlVarDefs": [
-        ("1.3.6.1.4.1.171.11.118.5.2.3.2.1.1", "Port Index", "integer", "notaccess"),
-        ("1.3.6.1.4.1.171.11.118.5.2.3.2.1.2", "Medium Type", "integer", "notaccess"),
-        ("1.3.6.1.4.1.171.11.118.5.2.3.2.1.3", "Unit Index", "integer", "readonly"),
-        ("1.3.6.1.4.1.171.11.118.5.2.3.2.1.4", "Adminsitrator State", "integer", "readwrite"),
-        ("1.3.6.1.4.1.171.11.118.5.2.3.2.1.5", "Nway State", "integer", "readwrite"),
-        ("1.3.6.1.4.1.171.11.118.5.2.3.2.1.6", "Flow Control State", "integer", "readwrite"),
-        ("1.3.6.1.4.1.171.11.118.5.2.3.2.1.7", "Learning State", "integer", "readwrite"),
-        ("1.3.6.1.4.1.171.11.118.5.2.3.2.1.8", "MAC Notify State", "integer", "readwrite"),
-        ("1.3.6.1.4.1.171.11.118.5.2.3.2.1.10", "MDIX State", "integer", "readwrite"),
-    ],
-}
+# The dump of the definition tables (generated): (oid, label, syntax, access,
+# options) per variable, in table order; an index part (oid " ") is kept so
+# row numbers stay those of the table.
+_dump = {}
+exec(open(os.path.join(rows, "_menu_defs.py")).read(), _dump)
+DEFINITION_TABLES = _dump["DEFINITION_TABLES"]
 
-SYNTAX_TAGS = {"integer": INT, "displaystr": STR, "octets": HEX, "oid": OID, "timeticks": TICKS}
+SYNTAX_TAGS = {"integer": INT, "displaystr": STR, "octetstr": HEX, "objectid": OID, "timeticks": TICKS}
 
 
 def _variables(table, values):
     variables = [v for v in DEFINITION_TABLES[table] if v[0].strip()]
-    for (oid, label, syntax, access), value in zip(variables, values):
+    for (oid, label, syntax, access, options), value in zip(variables, values):
         if value is not None:
             yield oid, SYNTAX_TAGS[syntax], value, access == "readwrite"
 

@@ -96,7 +96,16 @@
 #include "forms/l3sys/TCPPortFormUnit.h"
 #include "forms/l3sys/TimeRangeFormUnit.h"
 #include "forms/l3sys/ARPIPV6ControlFormUnit.h"
+#include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
+#include "forms/l3sys/DiagnosticsInformationFormUnit.h"
+#include "forms/l3sys/MacStatisticTableFormUnit.h"
 #include "forms/l3sys/DNSCtrlFormUnit.h"
+#include "forms/l3sys/DHCPOption82Form.h"
+#include "forms/l3sys/DHCPRelayOption61Form.h"
+#include "forms/l3sys/FilterDHCPPermitFormUnit.h"
+#include "forms/l3sys/IPMACBindingFormUnit.h"
+#include "forms/l3sys/IPv6MACBindingFormUnit.h"
+#include "forms/l3sys/IpMacBindBlockedFormUnitUnit.h"
 #include "forms/l3sys/IPCtrlUnit.h"
 #include "forms/l3sys/IPStaticRouteUnit.h"
 #include "forms/l3sys/Ipv6StaticRouteUnit.h"
@@ -517,6 +526,13 @@ const std::vector<WindowRow> Windows = {
     List("ipv6_neighbour", "IPv6NeighborCache1Click", Opens<TARPIPV6ControlForm, &ARPIPV6ControlForm>, "ListView1", "StaticText1", 2),
     Plain("pim_register", "PIMInformationManagement1Click", Opens<TPIMmgmtInform, &PIMmgmtInform>),
     List("dns_relay", "DNSControlTable1Click", Opens<TDNSCtrlForm, &DNSCtrlForm>, "ListView1", "StaticText1", 1),
+    // IP-MAC-port binding, DHCP server screening and relay options
+    FirstCell(List("impb_binding", "BindingTable1Click", Opens<TIPMACBindingForm, &IPMACBindingForm>, "ListView1", "txt1", 1), 0, "10.90.90.10"),
+    FirstCell(List("impb_ipv6_binding", "IPV6Table2Click", Opens<TIPv6MACBindingForm, &IPv6MACBindingForm>, "ListView1", "txt1", 1), 0, "FE80000000000000021122FFFE334466"),
+    FirstCell(List("impb_blocked", "BindingBlockedTable1Click", Opens<TIpMacBindBlockedForm, &IpMacBindBlockedForm>, "lv1", "txt1", 1), 1, "00AABBCCDDEE"),
+    List("dhcp_offer_permit", "PermitTable1Click", Opens<TFilterDHCPPermitForm, &FilterDHCPPermitForm>, "ListView1", "StaticText1", 1),
+    Plain("dhcp_relay_option82", "Option821Click", Opens<TDHCPOption82Form, nullptr>),
+    Plain("dhcp_relay_option61", "Option611Click", Opens<TDHCPRelayOption61Form, nullptr>),
     // ACL profiles
     AclProfile("acl_ethernet_profile", "EthernetMask1Click", Opens<TEthernetProfileForm, &EthernetProfileForm>, "txtEntries", 735, 461, "eth-dst", 10),
     AclProfile("acl_egress_ethernet_profile", "EthernetProfile1Click", Opens<TEgressEthetnetProfileForm, &EgressEthetnetProfileForm>, "txtEntries", 740, 456, "eeth-dst", 2),
@@ -526,16 +542,16 @@ const std::vector<WindowRow> Windows = {
     AclProfile("acl_egress_ipv6_profile", "IPv6Profile1Click", Opens<TEgressIPv6ProfileForm, &EgressIPv6ProfileForm>, "Static", 696, 495, "ev6-udp", 2),
     AclProfile("acl_packet_content_profile", "PayloadMaskInformation1Click", Opens<TPktContentProfileForm, &PktContentProfileForm>, "Static", 730, 520, "pc-one", 16),
     // ACL IPv6 and packet content rules, counters, egress port groups, IP-MAC-port-binding lists
-    Clicking(List("acl_ipv6_rule", "IPv6Rule1Click", Opens<TIpv6RuleForm, nullptr>, "ListView1", "StaticText1", 2), 1),
-    List("acl_egress_ipv6_rule", "IPv6Rule2Click", Opens<TEgressIPv6RuleForm, nullptr>, "ListView1", "StaticText1", 2),
-    List("acl_packet_content_rule", "PayloadRule1Click", Opens<TPktContentRuleForm, nullptr>, "ListView1", "StaticText1", 2),
-    FirstCell(List("acl_counter", "ACLCounterTable1Click", Opens<TACLCounterForm, nullptr>, "ListView1", "StaticText1", 2), 4, "18446744073709551615"),
-    FirstCell(List("acl_egress_counter", "CounterTable1Click", Opens<TEgressACLCounterForm, nullptr>, "ListView1", "StaticText1", 2), 3, "9007199254740993"),
-    FirstCell(List("acl_egress_port_group", "PortGroup1Click", Opens<TEgressACLPortGroupForm, nullptr>, "ListView1", "StaticText1", 2), 2, "uplinks"),
-    List("acl_ipmac_ethernet_mask", "IPMACBindingEthernetMask1Click", Opens<TIBPACLEtherMaskForm, nullptr>, "ListView1", "StaticText1", 1),
-    List("acl_ipmac_ip_mask", "IPMACBindingIPMask1Click", Opens<TIBPIPMaskForm, nullptr>, "ListView1", "StaticText1", 1),
-    List("acl_ipmac_ethernet_rule", "IPMACBindingEthernetRule1Click", Opens<TIBPEtherRuleForm, nullptr>, "ListView1", "StaticText1", 1),
-    List("acl_ipmac_ip_rule", "IPMACBindingIPRule1Click", Opens<TIBPIPRuleForm, nullptr>, "ListView1", "StaticText1", 1),
+    Clicking(List("acl_ipv6_rule", "IPv6Rule1Click", Opens<TIpv6RuleForm, &Ipv6RuleForm>, "ListView1", "StaticText1", 2), 1),
+    List("acl_egress_ipv6_rule", "IPv6Rule2Click", Opens<TEgressIPv6RuleForm, &EgressIPv6RuleForm>, "ListView1", "StaticText1", 2),
+    List("acl_packet_content_rule", "PayloadRule1Click", Opens<TPktContentRuleForm, &PktContentRuleForm>, "ListView1", "StaticText1", 2),
+    FirstCell(List("acl_counter", "ACLCounterTable1Click", Opens<TACLCounterForm, &ACLCounterForm>, "ListView1", "StaticText1", 2), 4, "18446744073709551615"),
+    FirstCell(List("acl_egress_counter", "CounterTable1Click", Opens<TEgressACLCounterForm, &EgressACLCounterForm>, "ListView1", "StaticText1", 2), 3, "9007199254740993"),
+    FirstCell(List("acl_egress_port_group", "PortGroup1Click", Opens<TEgressACLPortGroupForm, &EgressACLPortGroupForm>, "ListView1", "StaticText1", 2), 2, "uplinks"),
+    List("acl_ipmac_ethernet_mask", "IPMACBindingEthernetMask1Click", Opens<TIBPACLEtherMaskForm, &IBPACLEtherMaskForm>, "ListView1", "StaticText1", 1),
+    List("acl_ipmac_ip_mask", "IPMACBindingIPMask1Click", Opens<TIBPIPMaskForm, &IBPIPMaskForm>, "ListView1", "StaticText1", 1),
+    List("acl_ipmac_ethernet_rule", "IPMACBindingEthernetRule1Click", Opens<TIBPEtherRuleForm, &IBPEtherRuleForm>, "ListView1", "StaticText1", 1),
+    List("acl_ipmac_ip_rule", "IPMACBindingIPRule1Click", Opens<TIBPIPRuleForm, &IBPIPRuleForm>, "ListView1", "StaticText1", 1),
     // ACL rules
     AclRule("acl_ethernet_rule", "RuleOfEthernetInformation1Click", Opens<TEthernetProfileRuleForm, &EthernetProfileRuleForm>),
     AclRule("acl_ip_rule", "IPRule1Click", Opens<TIPProfileRuleForm, &IPProfileRuleForm>),
@@ -568,6 +584,10 @@ const std::vector<WindowRow> Windows = {
     FirstCell(List("aac_login_method_list", "LoginMethodControl1Click", Opens<TLoginMethodListForm, &LoginMethodListForm>, "ListView1", "StaticText1", 1), 1, "local"),
     FirstCell(List("aac_enable_method_list", "EnableMethodControl1Click", Opens<TLoginMethodListForm, &LoginMethodListForm>, "ListView1", "StaticText1", 1), 1, "local-enabled"),
     List("aac_server_settings", "ServerControl1Click", Opens<TAAASrvCtrlForm, &AAASrvCtrlForm>, "lvOper", nullptr, 1),
+    // ARP spoofing prevention, MAC-based authentication counters
+    List("arp_spoofing", "ARPSpoofingPrevent1Click", Opens<TARPSpoofingPreventMgmtForm, &ARPSpoofingPreventMgmtForm>, "ListView1", "StaticText1", 1),
+    List("mba_diagnostics", "DiagnosticsInformation1Click", Opens<TDiagnosticsInformationForm, &DiagnosticsInformationForm>, "ListView1", "txtCount", 1),
+    List("mba_statistics", "StatisticTable1Click", Opens<TMacStatisticTableForm, &MacStatisticTableForm>, "ListView1", "txtCount", 1),
 };
 // clang-format on
 

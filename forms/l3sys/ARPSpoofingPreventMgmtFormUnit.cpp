@@ -1,0 +1,200 @@
+#include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
+
+#include "forms/AddressChecks.h"
+#include "forms/UnitPorts.h"
+#include "forms/l2/WindowLayout.h"
+#include "gui/AccessMarkGuard.h"
+#include "gui/FormScaling.h"
+#include "gui/GUIValidators.h"
+#include "gui/stackingPortUitFormUnit.h"
+#include "mibdefs/Oid_arpspoofingprevent.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+TARPSpoofingPreventMgmtForm* ARPSpoofingPreventMgmtForm = nullptr;
+
+namespace {
+enum { GatewayVar, MacVar, PortsVar, StatusVar };
+} // namespace
+
+TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(TComponent* AOwner) : TForm(AOwner) {
+    using namespace l2layout;
+    SetName("ARPSpoofingPreventMgmtForm");
+    SetCaption("ARP Spoofing Prevent  Table");
+    SetPosition(poScreenCenter);
+    SetBorderStyle(bsSingle);
+    SetWidth(680);
+    SetHeight(470);
+
+    ListView1 = ReportList(this, this, "ListView1", 8, 8, 570, 140);
+    Label1 = Label(this, this, "Label1", "IP Address", 8, 160);
+    edtIpAddr = Edit(this, this, "edtIpAddr", 8, 176, 130);
+    Label2 = Label(this, this, "Label2", "MAC Address", 150, 160);
+    edtMacAddr = Edit(this, this, "edtMacAddr", 150, 176, 130);
+    Label3 = Label(this, this, "Label3", "Mode", 292, 160);
+    Label3->SetVisible(false);
+    cbxMode = Combo(this, this, "cbxMode", 292, 176, 100);
+    cbxMode->SetVisible(false);
+    ComboStatus = Combo(this, this, "ComboStatus", 404, 176, 100);
+    ComboStatus->SetVisible(false);
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 208, 570, 210);
+
+    btnGet = Button(this, this, "btnGet", "Refresh", 590, 8);
+    btnEdit = Button(this, this, "btnEdit", "Set", 590, 40);
+    btnAdd = Button(this, this, "btnAdd", "Add", 590, 72);
+    btnDelete = Button(this, this, "btnDelete", "Delete", 590, 104);
+    btnClose = Button(this, this, "btnClose", "Close", 590, 136);
+    Button1 = Button(this, this, "Button1", "Stop", 590, 168);
+    Button1->SetVisible(false);
+    Label(this, this, "LabelSamples", "Samples", 590, 176);
+    StaticText1 = Counter(this, this, "StaticText1", 640, 176);
+    StatusBar1 = StatusBar(this, "StatusBar1");
+
+    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
+    btnEdit->OnClick = [this](TObject* s) { btnEditClick(s); };
+    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
+    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    ListView1->OnChange = [this](TObject* s, TListItem*, TItemChange) { ListView1Change(s); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+}
+
+void TARPSpoofingPreventMgmtForm::AfterConstruction() {
+    ScaleDesignedForm(this);
+    TForm::AfterConstruction();
+}
+
+void TARPSpoofingPreventMgmtForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Request = Frame.AddRequest(ARPSpoofingPreventMgmtVarDefs, MVT_UMV, 2);
+    Request->Mode = 0;
+    Frame.Guard(
+        [&] {
+            PortSelector = Frame.AddPortPage("Ports", PageControl1, Request, PortsVar);
+            Request->BindListView(ListView1, true);
+            // The captions are short; the addresses and port lists are not.
+            for (const auto& [column, width] : {std::pair{0, 110}, {1, 110}, {2, 220}})
+                if (column < ListView1->Columns()->Count())
+                    ListView1->Columns()->Items(column)->SetWidth(width);
+            Request->BindEdits(GatewayVar, "%s{l16}", edtIpAddr);
+            Request->BindEdits(MacVar, "%s{l12}", edtMacAddr);
+            Request->BindComboBox(StatusVar, ComboStatus);
+            Frame.ReportTo(Request);
+            Frame.BindSampleCounter(ListView1, StaticText1);
+            Request->Get();
+        },
+        Request);
+    Frame.UpdateSampleCounter();
+    btnEdit->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+}
+
+void TARPSpoofingPreventMgmtForm::ResetArpInputs() {
+    btnEdit->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+    for (TControl* c : std::initializer_list<TControl*>{edtIpAddr, edtMacAddr, btnAdd})
+        c->SetEnabled(true);
+    edtIpAddr->SetText("");
+    edtMacAddr->SetText("");
+    if (PortSelector) PortSelector->UncheckAllPorts();
+    Frame.UpdateSampleCounter();
+}
+
+void TARPSpoofingPreventMgmtForm::Refresh() {
+    Request->Request.Active = true;
+    Request->Get();
+}
+
+void TARPSpoofingPreventMgmtForm::btnGetClick(TObject*) {
+    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    Frame.Guard([&] { Refresh(); }, Request);
+    // The read leaves no row selected.
+    ResetArpInputs();
+}
+
+void TARPSpoofingPreventMgmtForm::ListView1Click(TObject*) {
+    if (Frame.Closing()) return;
+    if (!ListView1->Selected()) {
+        ResetArpInputs();
+        return;
+    }
+    btnEdit->SetEnabled(true);
+    btnDelete->SetEnabled(true);
+    for (TControl* c : std::initializer_list<TControl*>{edtIpAddr, edtMacAddr, btnAdd})
+        c->SetEnabled(false);
+}
+
+void TARPSpoofingPreventMgmtForm::ListView1Change(TObject*) {
+    Frame.UpdateSampleCounter();
+}
+
+bool TARPSpoofingPreventMgmtForm::FieldsValid() {
+    if (!ValidateIPv4Edit(edtIpAddr)) {
+        if (edtIpAddr->CanFocus()) edtIpAddr->SetFocus();
+        return false;
+    }
+    // The agent takes the key's numbers without leading zeros.
+    if (IsCheckedIPv4Text(edtIpAddr->Text())) edtIpAddr->SetText(CanonicalIPv4Text(edtIpAddr->Text()));
+    // Only twelve digits make a six-octet key, and a refusal is said.
+    if (!CheckMacHexText(edtMacAddr->Text())) {
+        if (edtMacAddr->CanFocus()) edtMacAddr->SetFocus();
+        return false;
+    }
+    return true;
+}
+
+void TARPSpoofingPreventMgmtForm::btnEditClick(TObject*) {
+    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    if (!FieldsValid()) return;
+    Frame.Guard(
+        [&] {
+            Request->Request.Active = true;
+            Request->Set(false, true, std::string());
+            Refresh();
+        },
+        Request);
+    if (!Frame.Closing()) ResetArpInputs();
+}
+
+void TARPSpoofingPreventMgmtForm::btnAddClick(TObject*) {
+    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    if (!FieldsValid()) return;
+    Frame.Guard(
+        [&] {
+            SelectStatusValue(Request, StatusVar, ComboStatus, kCreateAndGoDestroy.Create);
+            {
+                TAccessMarkGuard marks(*Request);
+                // A port list naming no port the stack has is not sent.
+                if (!AnyUnitPortChecked(PortSelector)) marks.Mark(PortsVar);
+                Request->Request.Active = true;
+                Request->Set(false, true, std::string());
+            }
+            Refresh();
+        },
+        Request);
+    if (!Frame.Closing()) ResetArpInputs();
+}
+
+void TARPSpoofingPreventMgmtForm::btnDeleteClick(TObject*) {
+    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    Frame.Guard([&] { ConfirmDeleteRow(Request, StatusVar, "destroy"); }, Request);
+    if (!Frame.Closing()) ResetArpInputs();
+}
+
+void TARPSpoofingPreventMgmtForm::btnCloseClick(TObject*) {
+    Close();
+}
+
+void TARPSpoofingPreventMgmtForm::Button1Click(TObject*) {}
+
+void TARPSpoofingPreventMgmtForm::FormClose(TObject*, TCloseAction& Action) {
+    Frame.Close(ListView1);
+    Request = nullptr;
+    PortSelector = nullptr;
+    Action = caFree;
+}

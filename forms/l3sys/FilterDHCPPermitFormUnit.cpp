@@ -1,0 +1,204 @@
+#include "forms/l3sys/FilterDHCPPermitFormUnit.h"
+
+#include "forms/AddressChecks.h"
+#include "forms/UnitPorts.h"
+#include "forms/l2/WindowLayout.h"
+#include "forms/l3sys/L3WindowLayout.h"
+#include "gui/AccessMarkGuard.h"
+#include "gui/FormScaling.h"
+#include "gui/stackingPortUitFormUnit.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "mibdefs/Oid_dhcpserver.h"
+#include "vcl/Dialogs.h"
+
+TFilterDHCPPermitForm* FilterDHCPPermitForm = nullptr;
+
+namespace {
+enum { ServerVar, ClientVar, PortsVar, StatusVar };
+} // namespace
+
+TFilterDHCPPermitForm::TFilterDHCPPermitForm(TComponent* AOwner) : TForm(AOwner) {
+    using namespace l2layout;
+    SetName("FilterDHCPPermitForm");
+    SetCaption("DHCP Offer Permit Table");
+    SetPosition(poMainFormCenter);
+    SetBorderStyle(bsSingle);
+    SetClientWidth(676);
+    SetClientHeight(452);
+
+    ListView1 = ReportList(this, this, "ListView1", 8, 8, 570, 150);
+    Label(this, this, "LabelIp", "IP Address", 8, 172);
+    edtIpAddr = Edit(this, this, "edtIpAddr", 76, 168, 130);
+    Label(this, this, "LabelMac", "MAC Address", 226, 172);
+    edtMacAddr = Edit(this, this, "edtMacAddr", 302, 168, 110);
+    LabelMode = Label(this, this, "LabelMode", "Mode", 8, 200);
+    LabelMode->SetVisible(false);
+    cbxMode = Combo(this, this, "cbxMode", 76, 196, 100);
+    cbxMode->SetVisible(false);
+    ComboStatus = Combo(this, this, "ComboStatus", 430, 168, 100);
+    ComboStatus->SetVisible(false);
+    StackingPortPanel = Place<TPanel>(this, this, "StackingPortPanel", 8, 200, 570, 224);
+    StackingPortPanel->SetBevelOuter(bvNone);
+    PageControl1 = Place<TPageControl>(this, StackingPortPanel, "PageControl1", 0, 0, 570, 224);
+    PageControl1->SetAlign(alClient);
+
+    btnGet = Button(this, this, "btnGet", "Refresh", 590, 8);
+    btnEdit = Button(this, this, "btnEdit", "Edit", 590, 40);
+    btnAdd = Button(this, this, "btnAdd", "Add", 590, 72);
+    btnDelete = Button(this, this, "btnDelete", "Delete", 590, 104);
+    btnClose = Button(this, this, "btnClose", "Close", 590, 136);
+    Button1 = Button(this, this, "Button1", "Stop", 590, 168);
+    Button1->SetVisible(false);
+    Label(this, this, "LabelSamples", "Samples", 590, 210);
+    StaticText1 = Counter(this, this, "StaticText1", 640, 210);
+    StatusBar1 = StatusBar(this, "StatusBar1");
+
+    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
+    btnEdit->OnClick = [this](TObject* s) { btnEditClick(s); };
+    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
+    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+}
+
+void TFilterDHCPPermitForm::AfterConstruction() {
+    ScaleDesignedForm(this);
+    TForm::AfterConstruction();
+}
+
+void TFilterDHCPPermitForm::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Request = Frame.AddRequest(DhcpScreenPermitDefs, MVT_UMV, 2);
+    Frame.Guard(
+        [&] {
+            Ports = Frame.AddPortPage("Ports", PageControl1, Request, PortsVar);
+            Request->BindListView(ListView1, true);
+            l3layout::WidenColumns(ListView1, 100);
+            Request->BindEdits(ServerVar, "%s{l16}", edtIpAddr);
+            Request->BindEdits(ClientVar, "%s{l12}", edtMacAddr);
+            Request->BindComboBox(StatusVar, ComboStatus);
+            Frame.ReportTo(Request);
+            Frame.BindSampleCounter(ListView1, StaticText1);
+            Request->Mode = 0;
+            Request->Get();
+        },
+        Request);
+    Frame.UpdateSampleCounter();
+    btnEdit->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+}
+
+bool TFilterDHCPPermitForm::CheckIPAddress(const std::string& text) {
+    return ::CheckIPAddress(text);
+}
+
+bool TFilterDHCPPermitForm::CheckMACAddress(const std::string& text) {
+    return CheckMacHexText(text);
+}
+
+bool TFilterDHCPPermitForm::AnyUnitPortChecked() {
+    return ::AnyUnitPortChecked(Ports);
+}
+
+void TFilterDHCPPermitForm::ReleaseKeys() {
+    btnEdit->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+    for (TEdit* key : {edtIpAddr, edtMacAddr}) {
+        key->SetEnabled(true);
+        key->SetText("");
+    }
+}
+
+void TFilterDHCPPermitForm::btnGetClick(TObject*) {
+    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    Frame.Guard([&] { Request->Get(); }, Request);
+    Frame.UpdateSampleCounter();
+    ReleaseKeys();
+    // Add waits for a click into the list that leaves no row selected.
+    btnAdd->SetEnabled(false);
+    if (Ports) Ports->UncheckAllPorts();
+}
+
+void TFilterDHCPPermitForm::WriteRow(bool create) {
+    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    if (!CheckIPAddress(edtIpAddr->Text())) {
+        if (edtIpAddr->Enabled()) edtIpAddr->SetFocus();
+        return;
+    }
+    if (!CheckMACAddress(edtMacAddr->Text())) {
+        if (edtMacAddr->Enabled()) edtMacAddr->SetFocus();
+        return;
+    }
+    if (!AnyUnitPortChecked()) {
+        ShowMessage(create ? "Please select at least one port to add."
+                           : "Please select at least one port to edit.");
+        return;
+    }
+    const bool written = Frame.Guard(
+        [&] {
+            // The library refuses parts with leading zeros, which the check lets pass.
+            edtIpAddr->SetText(CanonicalIPv4Text(edtIpAddr->Text()));
+            if (create) SelectStatusValue(Request, StatusVar, ComboStatus, kCreateAndGoDestroy.Create);
+            Request->Request.Active = true;
+            // A refusal is shown in its own box; the list is read again all the same.
+            Request->Set(false, true, std::string());
+        },
+        Request);
+    if (written)
+        btnGetClick(nullptr);
+    else if (!Frame.Closing())
+        ReleaseKeys();
+}
+
+void TFilterDHCPPermitForm::btnAddClick(TObject*) {
+    WriteRow(true);
+}
+
+void TFilterDHCPPermitForm::btnEditClick(TObject*) {
+    // The row status goes out as the selected row has it.
+    WriteRow(false);
+}
+
+void TFilterDHCPPermitForm::btnDeleteClick(TObject*) {
+    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    const bool written = Frame.Guard(
+        [&] {
+            TAccessMarkGuard marks(*Request);
+            marks.Mark(PortsVar);
+            SelectStatusValue(Request, StatusVar, ComboStatus, kCreateAndGoDestroy.Destroy);
+            Request->Request.Active = true;
+            Request->Set(false, true, std::string());
+        },
+        Request);
+    if (written)
+        btnGetClick(nullptr);
+    else if (!Frame.Closing())
+        ReleaseKeys();
+}
+
+void TFilterDHCPPermitForm::ListView1Click(TObject*) {
+    const bool selected = ListView1->Selected() != nullptr;
+    btnEdit->SetEnabled(selected);
+    btnDelete->SetEnabled(selected);
+    btnAdd->SetEnabled(!selected);
+    edtIpAddr->SetEnabled(!selected);
+    edtMacAddr->SetEnabled(!selected);
+    if (selected) return;
+    edtIpAddr->SetText("");
+    edtMacAddr->SetText("");
+    if (Ports) Ports->UncheckAllPorts();
+}
+
+void TFilterDHCPPermitForm::btnCloseClick(TObject*) {
+    Close();
+}
+
+void TFilterDHCPPermitForm::FormClose(TObject*, TCloseAction& Action) {
+    Frame.Close(ListView1);
+    Request = nullptr;
+    Ports = nullptr;
+    Action = caFree;
+}

@@ -1,0 +1,180 @@
+#include "forms/l3sys/IPMACBindingFormBase.h"
+
+#include "forms/AddressChecks.h"
+#include "forms/l2/WindowLayout.h"
+#include "forms/l3sys/L3WindowLayout.h"
+#include "gui/AccessMarkGuard.h"
+#include "gui/FormScaling.h"
+#include "gui/stackingPortUitFormUnit.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
+
+namespace {
+enum { AddressVar, MacVar, PortsVar };
+} // namespace
+
+TIPMACBindingFormBase::TIPMACBindingFormBase(TComponent* AOwner, const TBindingTableKind& kind)
+    : TForm(AOwner), FKind(kind) {
+    using namespace l2layout;
+    SetName(kind.Name);
+    SetCaption(kind.Caption);
+    SetPosition(poMainFormCenter);
+    SetBorderStyle(bsSingle);
+    SetClientWidth(676);
+    SetClientHeight(452);
+
+    ListView1 = ReportList(this, this, "ListView1", 8, 8, 570, 150);
+    LabelIp = Label(this, this, "LabelIp", "IP Address", 8, 172);
+    edtIpAddr = Edit(this, this, "edtIpAddr", 76, 168, 236);
+    LabelMac = Label(this, this, "LabelMac", "MAC Address", 330, 172);
+    edtMacAddr = Edit(this, this, "edtMacAddr", 406, 168, 110);
+    LabelMode = Label(this, this, "LabelMode", "Mode", 8, 200);
+    LabelMode->SetVisible(false);
+    cbxMode = Combo(this, this, "cbxMode", 76, 196, 100);
+    cbxMode->SetVisible(false);
+    ComboStatus = Combo(this, this, "ComboStatus", 190, 196, 100);
+    ComboStatus->SetVisible(false);
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 200, 570, 224);
+
+    btnGet = Button(this, this, "btnGet", "Refresh", 590, 8);
+    btnEdit = Button(this, this, "btnEdit", "Edit", 590, 40);
+    btnAdd = Button(this, this, "btnAdd", "Add", 590, 72);
+    btnDelete = Button(this, this, "btnDelete", "Delete", 590, 104);
+    btnClose = Button(this, this, "btnClose", "Close", 590, 136);
+    Button1 = Button(this, this, "Button1", "Stop", 590, 168);
+    Button1->SetVisible(false);
+    Label(this, this, "LabelSamples", "Samples", 590, 210);
+    txt1 = Counter(this, this, "txt1", 640, 210);
+    StatusBar1 = StatusBar(this, "StatusBar1");
+
+    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
+    btnEdit->OnClick = [this](TObject* s) { btnEditClick(s); };
+    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
+    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+}
+
+void TIPMACBindingFormBase::AfterConstruction() {
+    ScaleDesignedForm(this);
+    TForm::AfterConstruction();
+}
+
+void TIPMACBindingFormBase::FormCreate(TObject*) {
+    Frame.SetStatusBar(StatusBar1);
+    Request = Frame.AddRequest(FKind.Table, MVT_UMV, 1);
+    Frame.Guard([&] {
+        BindingPorts = Frame.AddPortPage("Binding Ports", PageControl1, Request, PortsVar);
+        Request->BindListView(ListView1, true);
+        l3layout::WidenColumns(ListView1, 100);
+        ListView1->Columns()->Items(AddressVar)->SetWidth(FKind.AddressWidth);
+        Request->BindEdits(AddressVar, FKind.AddressFormat, edtIpAddr);
+        Request->BindEdits(MacVar, "%s{l12}", edtMacAddr);
+        Request->BindComboBox(FKind.StatusIndex, ComboStatus);
+        Frame.ReportTo(Request);
+        Frame.BindSampleCounter(ListView1, txt1);
+        Request->Mode = 0;
+        Request->Get();
+    });
+    Frame.UpdateSampleCounter();
+    btnEdit->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+}
+
+bool TIPMACBindingFormBase::CheckMACAddress(const std::string& text) {
+    return CheckMacHexText(text);
+}
+
+void TIPMACBindingFormBase::MarkPortsToSend() {
+    const bool any = BindingPorts && BindingPorts->CountCheckedPorts() > 0;
+    Request->Request.VarList.GetVar(PortsVar)->Access = any ? readwrite : invalid;
+}
+
+void TIPMACBindingFormBase::ResetEntry() {
+    btnEdit->SetEnabled(false);
+    btnDelete->SetEnabled(false);
+    edtIpAddr->SetEnabled(true);
+    edtIpAddr->SetText("");
+    edtMacAddr->SetText("");
+}
+
+void TIPMACBindingFormBase::btnGetClick(TObject*) {
+    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    Frame.Guard([&] { Request->Get(); });
+    Frame.UpdateSampleCounter();
+    ResetEntry();
+    if (BindingPorts) BindingPorts->UncheckAllPorts();
+}
+
+void TIPMACBindingFormBase::WriteRow(bool create) {
+    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    if (!CheckAddress(edtIpAddr->Text())) {
+        if (edtIpAddr->Enabled()) edtIpAddr->SetFocus();
+        return;
+    }
+    if (!CheckMACAddress(edtMacAddr->Text())) {
+        if (edtMacAddr->Enabled()) edtMacAddr->SetFocus();
+        return;
+    }
+    const bool written = Frame.Guard([&] {
+        edtIpAddr->SetText(KeyText(edtIpAddr->Text()));
+        if (create) SelectStatusValue(Request, FKind.StatusIndex, ComboStatus, kCreateAndGoDestroy.Create);
+        TAccessMarkGuard marks(*Request);
+        MarkPortsToSend();
+        Request->Request.Active = true;
+        // A refusal is shown in its own box; the list is read again all the same.
+        Request->Set(false, true, std::string());
+    });
+    if (written)
+        btnGetClick(nullptr);
+    else if (!Frame.Closing())
+        ResetEntry();
+}
+
+void TIPMACBindingFormBase::btnAddClick(TObject*) {
+    WriteRow(true);
+}
+
+void TIPMACBindingFormBase::btnEditClick(TObject*) {
+    // The row status goes out as the selected row has it.
+    WriteRow(false);
+}
+
+void TIPMACBindingFormBase::btnDeleteClick(TObject*) {
+    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    const bool written = Frame.Guard([&] {
+        SelectStatusValue(Request, FKind.StatusIndex, ComboStatus, kCreateAndGoDestroy.Destroy);
+        TAccessMarkGuard marks(*Request);
+        marks.Mark(MacVar);
+        marks.Mark(PortsVar);
+        Request->Request.Active = true;
+        Request->Set(false, true, std::string());
+    });
+    if (written)
+        btnGetClick(nullptr);
+    else if (!Frame.Closing())
+        ResetEntry();
+}
+
+void TIPMACBindingFormBase::ListView1Click(TObject*) {
+    const bool selected = ListView1->Selected() != nullptr;
+    btnEdit->SetEnabled(selected);
+    btnDelete->SetEnabled(selected);
+    edtIpAddr->SetEnabled(!selected);
+    if (selected) return;
+    edtIpAddr->SetText("");
+    edtMacAddr->SetText("");
+    if (BindingPorts) BindingPorts->UncheckAllPorts();
+}
+
+void TIPMACBindingFormBase::btnCloseClick(TObject*) {
+    Close();
+}
+
+void TIPMACBindingFormBase::FormClose(TObject*, TCloseAction& Action) {
+    Frame.Close(ListView1);
+    Request = nullptr;
+    BindingPorts = nullptr;
+    Action = caFree;
+}

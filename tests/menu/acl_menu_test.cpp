@@ -1,0 +1,154 @@
+// The ACL menu against the test agent: the counter windows' version switch
+// and the delete-all commands, with the exact PDUs the agent received.
+#include "menu_fixture.h"
+
+#include "forms/FeatureFrame.h"
+#include "forms/acl/ACLCounterUnit.h"
+#include "forms/acl/AclCounterForm.h"
+#include "forms/acl/EgressACLCounterUnit.h"
+#include "menu/MenuBinding.h"
+#include "vcl/VclTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace menutest;
+using namespace vqrtest;
+using bindtest::PumpUntil;
+using vcl::testing::BoxRecorder;
+using vcl::testing::ModalDriver;
+
+namespace {
+
+const std::string Acl = "1.3.6.1.4.1.171.12.9.";
+const std::string EgressAcl = "1.3.6.1.4.1.171.12.89.";
+
+template <class T> T* Find(TComponent* owner) {
+    for (int i = 0; i < owner->ComponentCount(); ++i) {
+        if (auto* c = dynamic_cast<T*>(owner->Components(i))) return c;
+        if (T* c = Find<T>(owner->Components(i))) return c;
+    }
+    return nullptr;
+}
+
+class AclMenu : public MenuFixture {
+protected:
+    // Opens item; script runs once the window's first read has ended, and
+    // the window is closed after it.
+    void Open(const char* item, const std::function<void(TConfigForm*)>& script) {
+        const size_t before = Agent.log().size();
+        ModalDriver modal;
+        modal.Then([&](TForm* f) {
+            auto* w = static_cast<TConfigForm*>(f);
+            EXPECT_TRUE(ReadDone(w, before + 1, Agent)) << f->Caption();
+            script(w);
+            f->SetModalResult(mrOk);
+        });
+        Choose(Item(item));
+        EXPECT_EQ(modal.Shown(), 1) << item;
+    }
+};
+
+// Both counter windows read their counter64 columns with SNMPv2c while the
+// session speaks SNMPv1; the session is left at SNMPv1 for later windows.
+TEST_F(AclMenu, CounterTablesSpeakV2cOnlyWhileOpen) {
+    const struct {
+        const char* item;
+        std::string entry;
+        TForm** pointer;
+    } cases[] = {
+        {"ACLCounterTable1", Acl + "3.8.1", reinterpret_cast<TForm**>(&ACLCounterForm)},
+        {"CounterTable1", EgressAcl + "3.4.1", reinterpret_cast<TForm**>(&EgressACLCounterForm)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Agent.clearLog();
+        Agent.set(c.entry + ".3.1.1", Value::Integer(1));
+        Agent.set(c.entry + ".4.1.1", Value::Counter64(0x100000007ull));
+        ModalDriver modal;
+        modal.Then([&](TForm* f) {
+            EXPECT_EQ(*c.pointer, f);
+            auto* w = static_cast<TAclCounterForm*>(f);
+            ASSERT_TRUE(
+                PumpUntil([&] { return w->DataComplete == 1 && !TFeatureFrame::IsBusy(w->Request); }));
+            EXPECT_EQ(w->ListView1->Items()->Count(), 1);
+            f->SetModalResult(mrOk);
+        });
+        Choose(Item(c.item));
+        EXPECT_EQ(*c.pointer, nullptr);
+        EXPECT_EQ(DefaultSNMPSettings.Security.Version, 0);
+        const auto walk = Agent.log(PduType::GetNext);
+        ASSERT_FALSE(walk.empty());
+        for (const ReceivedPdu& p : walk) {
+            EXPECT_EQ(p.version, Version::V2c);
+            EXPECT_EQ(p.community, "public");
+        }
+
+        // "Global Settings" opened afterwards reads with SNMPv1.
+        Agent.clearLog();
+        Open("ACLInformation1", [](TConfigForm*) {});
+        const auto gets = Agent.log(PduType::Get);
+        ASSERT_EQ(gets.size(), 1u);
+        EXPECT_EQ(gets[0].version, Version::V1);
+    }
+}
+
+// The delete-all commands are plain settings windows: "start" goes out, as
+// the single value 2 with the write community, only once its row is ticked
+// and Set Checked pressed, without a question.
+TEST_F(AclMenu, DeleteAllSendsStartOnSetChecked) {
+    const struct {
+        const char* item;
+        std::string object;
+    } cases[] = {
+        {"ACLMaskDeleteALL1", Acl + "2.5.0"},
+        {"CPUACLMaskDeleteAll1", Acl + "4.5.0"},
+        {"DeleteAllMasks1", EgressAcl + "2.4.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Agent.set(c.object, Value::Integer(1));
+        Open(c.item, [&](TConfigForm* w) {
+            auto* panel = Find<TSNMPEditorPanel>(w);
+            ASSERT_NE(panel, nullptr);
+            TEditsPanel* editor = panel->Editor;
+            ASSERT_EQ(editor->RowCount(), 1);
+            EXPECT_EQ(editor->GetRowText(0), "none");
+            Agent.clearLog();
+            BoxRecorder boxes; // no box at all
+            editor->SetRowText(0, "start");
+            EXPECT_TRUE(Agent.log().empty());
+            editor->Rows[0].CheckBox->SetChecked(true);
+            panel->BtnPanel->SetCheckedBtn->Click();
+            ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
+            const auto sets = Agent.log(PduType::Set);
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_EQ(sets[0].community, "private");
+            EXPECT_EQ(sets[0].version, Version::V1);
+            EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(c.object, Value::Integer(2))}));
+            EXPECT_TRUE(boxes.Seen.empty());
+        });
+    }
+}
+
+// The three titles that do not end in ": " keep their ending.
+TEST_F(AclMenu, UnusualTitlesJoinTheAddressAsWritten) {
+    const struct {
+        const char* handler;
+        const char* caption;
+    } cases[] = {
+        {"IPv6Rule1Click", "ACL IPv6 Rule Table127.0.0.1"},
+        {"IPv6Profile1Click", "Egress ACL IPv6 Profile Table 127.0.0.1"},
+        {"IPMaskCPUFilter1Click", "CPU ACL IPv4 Profile Table:127.0.0.1"},
+    };
+    for (const auto& c : cases) {
+        const TCommandRow* row = FindCommandRow(c.handler);
+        ASSERT_NE(row, nullptr) << c.handler;
+        EXPECT_EQ(CommandCaption(*row, "127.0.0.1"), c.caption);
+    }
+}
+
+} // namespace
