@@ -154,6 +154,14 @@ TAdjustment ParseWord(const std::string& w) {
     } else if (is("masked row (\\d+) \"[^\"]*\"")) {
         a.Kind = TAdjustKind::MaskedRow;
         a.Rows = {ToInt(m[1])};
+    } else if (is("request `NewRequest2EditsForOAM` with capability variable (\\d+) \"[^\"]*\"")) {
+        a.Kind = TAdjustKind::OamRequest;
+        a.Number = ToInt(m[1]);
+    } else if (w.rfind("close event passed through a main-window method", 0) == 0) {
+        a.Kind = TAdjustKind::CloseThroughMain;
+    } else if (w.rfind("Japanese character set on the list", 0) == 0) {
+        a.Kind = TAdjustKind::JapaneseCharset;
+        a.Rows = RowsOf(w);
     }
     return a;
 }

@@ -32,6 +32,9 @@ enum class TAdjustKind {
     McastProxyGroup,   // McastProxyGroupType := N first
     StpVersionFirst,   // spanning-tree version read first
     MaskedRow,         // masked row N "Label": a secret its label does not name
+    OamRequest,        // request `NewRequest2EditsForOAM` with capability variable N
+    CloseThroughMain,  // close event passed through a main-window method
+    JapaneseCharset,   // Japanese character set on the list and on rows ...
     Unknown,
 };
 

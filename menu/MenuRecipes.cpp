@@ -9,6 +9,7 @@
 #include "kvsnmp/KvSNMPVarList.h"
 #include "main/MainUnit.h"
 #include "menu/MenuAdjustments.h"
+#include "menu/NewRequest2EditsForOAM.h"
 #include "vcl/Forms.h"
 
 #include <algorithm>
@@ -48,12 +49,19 @@ using TRequestList = std::vector<std::unique_ptr<KvSNMPRequest2Edits>>;
 KvSNMPRequest2Edits* NewRequest(TRequestList& requests, TConfigForm* window, const KvSNMPVarDef* defs,
                                 int itemType, int keys, const std::vector<TAdjustment>& steps) {
     if (!defs) throw Exception("No definition table for this window.");
-    requests.push_back(std::make_unique<KvSNMPRequest2Edits>(window));
+    const auto oam = std::find_if(steps.begin(), steps.end(),
+                                  [](const TAdjustment& a) { return a.Kind == TAdjustKind::OamRequest; });
+    if (oam != steps.end())
+        requests.push_back(std::make_unique<NewRequest2EditsForOAM>(window));
+    else
+        requests.push_back(std::make_unique<KvSNMPRequest2Edits>(window));
     KvSNMPRequest2Edits* request = requests.back().get();
     {
         KvSNMPVarList list(defs, static_cast<uint8_t>(itemType), keys);
         request->Request.VarList = list;
     }
+    // Before the panel is built, which lists the rows through it.
+    if (oam != steps.end()) static_cast<NewRequest2EditsForOAM*>(request)->CapabilityIndex = oam->Number;
     MaskSecretColumns(request);
     for (const TAdjustment& a : steps)
         if (a.Kind == TAdjustKind::TimeOut) request->Request.Timeout = a.Number;
@@ -89,6 +97,12 @@ void SetRowTag(TEditsPanel* editor, int row, int tag) {
     if (row < 0 || row >= static_cast<int>(editor->Rows.size()) || !editor->Rows[size_t(row)].ValueCtrl)
         throw Exception("No editor row " + std::to_string(row) + " to mark.");
     editor->Rows[size_t(row)].ValueCtrl->Tag = tag;
+}
+
+void SetRowCharset(TEditsPanel* editor, int row, TFontCharset charset) {
+    if (row < 0 || row >= static_cast<int>(editor->Rows.size()) || !editor->Rows[size_t(row)].ValueCtrl)
+        throw Exception("No editor row " + std::to_string(row) + " to mark.");
+    editor->Rows[size_t(row)].ValueCtrl->Font()->SetCharset(charset);
 }
 
 // A secret whose label does not tell it: its edit and its list cells are
@@ -158,6 +172,11 @@ void ApplyTableSteps(TConfigForm* window, TSNMPListViewPanel* panel, const std::
         case TAdjustKind::AddHidden: hide(panel->BtnPanel->AddBtn); break;
         case TAdjustKind::DeleteHidden: hide(panel->BtnPanel->DeleteBtn); break;
         case TAdjustKind::DoubleClickInert: panel->TableView->ListView->OnDblClick = nullptr; break;
+        case TAdjustKind::JapaneseCharset:
+            panel->TableView->ListView->Font()->SetCharset(SHIFTJIS_CHARSET);
+            for (int r : a.Rows)
+                SetRowCharset(panel->Editor, r, SHIFTJIS_CHARSET);
+            break;
         default:
             if (windowSteps && !a.BeforePages) ApplyWindowStep(window, a, scale);
             break;
@@ -175,6 +194,13 @@ void RunSettings(TMainForm* form, const TCommandRow& row, const std::vector<TAdj
     std::unique_ptr<TConfigForm> window(new TConfigForm(Application));
     KvSNMPRequest2Edits* request = NewRequest(requests, window.get(), row.Defs, SVT_SV, 0, steps);
     TSNMPEditorPanel* panel = window->SetEditorPanel(request);
+    if (Has(steps, TAdjustKind::CloseThroughMain)) {
+        // Handed on to the window that raised the event, which closes as
+        // every settings window does.
+        window->OnClose = [](TObject* sender, TCloseAction& action) {
+            if (auto* raised = dynamic_cast<TConfigForm*>(sender)) raised->FormClose(sender, action);
+        };
+    }
     MaskSecretRows(panel->Editor);
     ApplyEditorSteps(window.get(), panel, steps, form->ScaleFactor, true);
     form->CaptionText = CommandCaption(row, form->AgentAddress);

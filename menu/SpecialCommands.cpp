@@ -81,7 +81,8 @@ void SecurityManagement1Click(TMainForm* form, TObject*) {
             auth->SetEnabled(false);
         else if (auth && state == "enabled")
             auth->SetEnabled(true);
-    } catch (const std::exception& e) {
-        form->StatusBar->Panels()->Items(0)->SetText(e.what());
+    } catch (const Exception& e) {
+        // Only the toolkit's own exceptions; anything else is no read failure.
+        form->StatusBar->Panels()->Items(0)->SetText(e.Message);
     }
 }

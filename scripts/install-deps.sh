@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth
   locales
+  # Japanese glyphs for the Shift-JIS page texts of the JWAC windows
+  fonts-ipafont-gothic
 )
 
 missing=()

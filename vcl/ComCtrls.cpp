@@ -198,11 +198,13 @@ public:
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : FColumns; }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !FView || index.row() >= FView->FItems.FAttached) return {};
+        if (role != Qt::DisplayRole || !FView || !index.isValid() || index.row() >= FView->FItems.FAttached)
+            return {};
         const TListItem* item = FView->FItems.FItems[static_cast<size_t>(index.row())].get();
         const int column = index.column();
-        if (column == 0) return vclqt::ToQ(item->FCaption);
-        if (column - 1 < item->FSubItems.Count()) return vclqt::ToQ(item->FSubItems[column - 1]);
+        const TFontCharset charset = FView->Font()->Charset();
+        if (column == 0) return vclqt::ToQ(item->FCaption, charset);
+        if (column - 1 < item->FSubItems.Count()) return vclqt::ToQ(item->FSubItems[column - 1], charset);
         return {};
     }
 
@@ -540,9 +542,11 @@ void TListView::ApplyColumnWidth(TListColumn* column, int requested) {
         if (requested == -2) width = header.horizontalAdvance(vclqt::ToQ(column->Caption())) + kColumnPadding;
         if (requested == -1)
             for (auto& item : FItems.FItems) {
-                QString text = index == 0                            ? vclqt::ToQ(item->Caption())
-                               : index - 1 < item->FSubItems.Count() ? vclqt::ToQ(item->FSubItems[index - 1])
-                                                                     : QString();
+                const TFontCharset charset = Font()->Charset();
+                QString text = index == 0 ? vclqt::ToQ(item->Caption(), charset)
+                               : index - 1 < item->FSubItems.Count()
+                                   ? vclqt::ToQ(item->FSubItems[index - 1], charset)
+                                   : QString();
                 width = std::max(width, cells.horizontalAdvance(text) + kColumnPadding);
             }
         if (requested == -2 && index == FColumns.Count() - 1) {

@@ -62,7 +62,7 @@ TFont::TFont() : FName("MS Sans Serif"), FPixelsPerInch(Screen->PixelsPerInch())
 
 TFont::TFont(const TFont& other)
     : FName(other.FName), FHeight(other.FHeight), FColor(other.FColor), FStyle(other.FStyle),
-      FPixelsPerInch(other.FPixelsPerInch) {}
+      FPixelsPerInch(other.FPixelsPerInch), FCharset(other.FCharset) {}
 
 TFont& TFont::operator=(const TFont& other) {
     if (this == &other || *this == other) return *this;
@@ -71,6 +71,7 @@ TFont& TFont::operator=(const TFont& other) {
     FColor = other.FColor;
     FStyle = other.FStyle;
     FPixelsPerInch = other.FPixelsPerInch;
+    FCharset = other.FCharset;
     Changed();
     return *this;
 }
@@ -108,6 +109,12 @@ void TFont::SetColor(TColor color) {
 void TFont::SetStyle(TFontStyles style) {
     if (style == FStyle) return;
     FStyle = style;
+    Changed();
+}
+
+void TFont::SetCharset(TFontCharset charset) {
+    if (charset == FCharset) return;
+    FCharset = charset;
     Changed();
 }
 

@@ -45,6 +45,12 @@ constexpr TColor clInfoBk = static_cast<TColor>(0xFF000018);
 
 class QImage;
 
+// Character sets of fonts as Windows numbers them: the bytes of a text are
+// shown in the control's character set.
+using TFontCharset = uint8_t;
+constexpr TFontCharset DEFAULT_CHARSET = 1;
+constexpr TFontCharset SHIFTJIS_CHARSET = 128;
+
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
 
@@ -68,9 +74,12 @@ public:
     TFontStyles Style() const { return FStyle; }
     void SetStyle(TFontStyles style);
     int PixelsPerInch() const { return FPixelsPerInch; }
+    TFontCharset Charset() const { return FCharset; }
+    void SetCharset(TFontCharset charset);
 
     bool operator==(const TFont& o) const {
-        return FName == o.FName && FHeight == o.FHeight && FColor == o.FColor && FStyle == o.FStyle;
+        return FName == o.FName && FHeight == o.FHeight && FColor == o.FColor && FStyle == o.FStyle &&
+               FCharset == o.FCharset;
     }
 
     // Called after every change; controls use it to forward the font.
@@ -83,6 +92,7 @@ private:
     TColor FColor = clWindowText;
     TFontStyles FStyle = 0;
     int FPixelsPerInch;
+    TFontCharset FCharset = DEFAULT_CHARSET;
 };
 
 enum TBrushStyle { bsSolid, bsClear };

@@ -87,11 +87,10 @@ Qt::Alignment QtAlign(TAlignment a) {
 // holds the new one).
 class TypingValidator : public QValidator {
 public:
-    TypingValidator(QObject* parent, const int* maxLength, const std::string* last)
-        : QValidator(parent), FMax(maxLength), FLast(last) {}
+    TypingValidator(QObject* parent, const int* maxLength, const std::string* last, const TFont* font)
+        : QValidator(parent), FMax(maxLength), FLast(last), FFont(font) {}
     State validate(QString& input, int&) const override {
-        for (QChar c : input)
-            if (c.unicode() > 0xFF) return Invalid;
+        if (!vclqt::Typable(input, FFont->Charset())) return Invalid;
         if (FMax && *FMax > 0 && input.size() > *FMax && input.size() > static_cast<qsizetype>(FLast->size()))
             return Invalid;
         return Acceptable;
@@ -100,6 +99,7 @@ public:
 private:
     const int* FMax;
     const std::string* FLast;
+    const TFont* FFont;
 };
 
 } // namespace
@@ -218,11 +218,11 @@ TEdit::TEdit(TComponent* AOwner)
     InitColor(clWindow);
     SetTabStop(true);
     FEdit->setFocusPolicy(Qt::StrongFocus);
-    FEdit->setValidator(new TypingValidator(FEdit, &FMaxLength, &FText));
+    FEdit->setValidator(new TypingValidator(FEdit, &FMaxLength, &FText, Font()));
     SetBounds(0, 0, 121, 21);
     QObject::connect(FEdit, &QLineEdit::textChanged, Bridge(), [this](const QString& s) {
         if (!CanDispatch()) return;
-        std::string t = vclqt::FromQ(s);
+        std::string t = vclqt::FromQ(s, Font()->Charset());
         if (t == FText) return;
         FText = t;
         FModified = true;
@@ -237,9 +237,18 @@ void TEdit::SetText(const std::string& text) {
     FText = text;
     {
         QSignalBlocker block(FEdit);
-        FEdit->setText(vclqt::ToQ(text));
+        FEdit->setText(vclqt::ToQ(text, Font()->Charset()));
     }
     vclqt::Guarded([this] { Change(); });
+}
+
+void TEdit::ApplyFont() {
+    TWinControl::ApplyFont();
+    // The same bytes, shown in the font's character set.
+    const QString shown = vclqt::ToQ(FText, Font()->Charset());
+    if (FEdit->text() == shown) return;
+    QSignalBlocker block(FEdit);
+    FEdit->setText(shown);
 }
 
 void TEdit::Change() {
@@ -305,7 +314,7 @@ void TEdit::SetSelLength(int len) {
 }
 
 std::string TEdit::SelText() const {
-    return vclqt::FromQ(FEdit->selectedText());
+    return vclqt::FromQ(FEdit->selectedText(), const_cast<TEdit*>(this)->Font()->Charset());
 }
 
 void TEdit::SelectAll() {
@@ -479,10 +488,10 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
     if (hookUp) {
         FCombo->setInsertPolicy(QComboBox::NoInsert);
         QLineEdit* le = FCombo->lineEdit();
-        le->setValidator(new TypingValidator(le, nullptr, &FEditText));
+        le->setValidator(new TypingValidator(le, nullptr, &FEditText, Font()));
         QObject::connect(le, &QLineEdit::textEdited, Bridge(), [this](const QString& t) {
             if (!CanDispatch() || FSyncing) return;
-            FEditText = vclqt::FromQ(t);
+            FEditText = vclqt::FromQ(t, Font()->Charset());
             FItemIndex = -1;
             for (int i = 0; i < FItems.Count(); ++i)
                 if (FItems[i] == FEditText) FItemIndex = i;
@@ -501,7 +510,7 @@ void TComboBox::SyncWidget() {
         FCombo->setCurrentIndex(FItemIndex);
         if (QLineEdit* le = FCombo->lineEdit()) {
             QSignalBlocker blockEdit(le);
-            le->setText(vclqt::ToQ(FEditText));
+            le->setText(vclqt::ToQ(FEditText, Font()->Charset()));
         }
     }
     FSyncing = false;
@@ -517,9 +526,27 @@ void TComboBox::ItemsChanged() {
         QSignalBlocker block(FCombo);
         FCombo->clear();
         for (int i = 0; i < FItems.Count(); ++i)
-            FCombo->addItem(vclqt::ToQ(FItems[i]));
+            FCombo->addItem(vclqt::ToQ(FItems[i], Font()->Charset()));
     }
     SyncWidget();
+}
+
+void TComboBox::ApplyFont() {
+    TWinControl::ApplyFont();
+    // The same items and text, shown in the font's character set.
+    const TFontCharset charset = Font()->Charset();
+    bool changed = false;
+    {
+        QSignalBlocker block(FCombo);
+        for (int i = 0; i < FItems.Count() && i < FCombo->count(); ++i) {
+            const QString shown = vclqt::ToQ(FItems[i], charset);
+            if (FCombo->itemText(i) == shown) continue;
+            FCombo->setItemText(i, shown);
+            changed = true;
+        }
+    }
+    const QLineEdit* le = FCombo->lineEdit();
+    if (changed || (le && le->text() != vclqt::ToQ(FEditText, charset))) SyncWidget();
 }
 
 void TComboBox::SetItemIndex(int index) {

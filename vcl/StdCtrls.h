@@ -100,6 +100,7 @@ public:
 
 protected:
     virtual void Change();
+    void ApplyFont() override;
 
 private:
     bool KeyPressFilter(QEvent* e);
@@ -217,6 +218,7 @@ public:
 
 protected:
     virtual void Change();
+    void ApplyFont() override;
 
 private:
     void ItemsChanged();

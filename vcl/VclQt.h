@@ -24,6 +24,13 @@ inline std::string FromQ(const QString& s) {
     return std::string(b.constData(), static_cast<size_t>(b.size()));
 }
 
+// The same in a font's character set. A text that is no valid sequence of
+// that set is shown as Latin-1, so nothing is lost either way.
+QString ToQ(const std::string& s, TFontCharset charset);
+std::string FromQ(const QString& s, TFontCharset charset);
+// Whether every character of s can be typed into a control of that set.
+bool Typable(const QString& s, TFontCharset charset);
+
 // Creates the QApplication on first use when the program has not.
 void EnsureApp();
 

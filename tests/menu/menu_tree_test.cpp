@@ -135,12 +135,9 @@ TEST(CommandRows, EveryRowIsComplete) {
         const TCommandRow& r = CommandRows[i];
         SCOPED_TRACE(r.Handler);
         // Words only feature windows read are theirs; the generic ones must
-        // all be known, but for the few whose own request class or character
-        // set is still to come.
-        static const std::set<std::string> pending{"AccountingControlMOde1Click", "PageElementTable1Click",
-                                                   "OAMTable1Click", "PeerTable1Click"};
+        // all be known.
         for (const TAdjustment& a : ParseAdjustments(r.Adjustments)) {
-            if (r.Family != TCommandFamily::Feature && !pending.count(r.Handler)) {
+            if (r.Family != TCommandFamily::Feature) {
                 EXPECT_NE(a.Kind, TAdjustKind::Unknown) << a.Words;
             }
         }

@@ -468,7 +468,7 @@ const std::vector<WindowRow> Windows = {
     List("rspan", "RSPANTable1Click", Opens<TRSPANForm, &RSPANForm>, "ListView1", "StaticText1", 2),
     List("unicast_filter", "UnicastInformation1Click", Opens<TUnicastFilterInformationForm, &UnicastFilterInformationForm>, "LV_dot1qStaticUnicastEntry", "ST_Count", 2),
     List("multicast_filter", "MulticastInformation1Click", Opens<TMulticastFilterInformationForm, &MulticastFilterInformationForm>, "LV_dot1qStaticMulticastEntry", "ST_Count", 2),
-    List("traffic_segmentation", "TrafficSegmentationTable1Click", Opens<TTrafficSegmentationForm, &TrafficSegmentationForm>, "LV_TrafficForward", "StaticText1", 102),
+    List("traffic_segmentation", "TrafficSegmentationTable1Click", Opens<TTrafficSegmentationForm, nullptr>, "LV_TrafficForward", "StaticText1", 102),
     List("nlb_fdb", "NLB1Click", Opens<TNLBMulticastFDBForm, &NLBMulticastFDBForm>, "LV_NLBMulticastFDBEntry", "ST_Count", 2),
     // LLDP, 802.3ad, 802.1p, GARP
     List("lldp_port_config", "PortConfig1Click", Opens<TLLDPPortConfigForm, &LLDPPortConfigForm>, "ListView1", "StaticText1", 3),
