@@ -530,7 +530,7 @@ const std::vector<WindowRow> Windows = {
     FirstCell(List("impb_binding", "BindingTable1Click", Opens<TIPMACBindingForm, &IPMACBindingForm>, "ListView1", "txt1", 1), 0, "10.90.90.10"),
     FirstCell(List("impb_ipv6_binding", "IPV6Table2Click", Opens<TIPv6MACBindingForm, &IPv6MACBindingForm>, "ListView1", "txt1", 1), 0, "FE80000000000000021122FFFE334466"),
     FirstCell(List("impb_blocked", "BindingBlockedTable1Click", Opens<TIpMacBindBlockedForm, &IpMacBindBlockedForm>, "lv1", "txt1", 1), 1, "00AABBCCDDEE"),
-    List("dhcp_offer_permit", "PermitTable1Click", Opens<TFilterDHCPPermitForm, &FilterDHCPPermitForm>, "ListView1", "StaticText1", 1),
+    List("dhcp_offer_permit", "PermitTable1Click", Opens<TFilterDHCPPermitForm, nullptr>, "ListView1", "StaticText1", 1),
     Plain("dhcp_relay_option82", "Option821Click", Opens<TDHCPOption82Form, nullptr>),
     Plain("dhcp_relay_option61", "Option611Click", Opens<TDHCPRelayOption61Form, nullptr>),
     // ACL profiles
