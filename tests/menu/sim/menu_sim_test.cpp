@@ -335,7 +335,19 @@ protected:
             o.Fail((name.empty() ? std::string() : "page \"" + name + "\": ") + "no row shown");
     }
 
+    // Rows appended to a shown list reach its view in timed batches; the
+    // picture shows them all.
+    static void ShowPendingRows(TComponent* owner) {
+        for (int i = 0; i < owner->ComponentCount(); ++i) {
+            TComponent* c = owner->Components(i);
+            if (auto* view = dynamic_cast<TListView*>(c); view && view->Items()->Count() > 0)
+                view->Items()->Item(0)->MakeVisible();
+            ShowPendingRows(c);
+        }
+    }
+
     static void SavePng(TForm* f, const std::string& name) {
+        ShowPendingRows(f);
         Application->ProcessMessages();
         const QImage image = f->Widget()->grab().toImage();
         const char* dir = std::getenv("VQR_TEST_OUTPUT");
