@@ -44,7 +44,8 @@ TAboutForm::TAboutForm(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("About VQR-7480 Module");
     SetPosition(poScreenCenter);
     SetBorderStyle(bsDialog);
-    SetWidth(380);
+    // Wide enough for the build version line, the longest text it shows.
+    SetClientWidth(464);
     SetHeight(190);
 
     ImageLogo = PlaceControl<TImage>(this, this, "ImageLogo", 16, 16, 64, 64);
@@ -55,7 +56,7 @@ TAboutForm::TAboutForm(TComponent* AOwner) : TForm(AOwner) {
     // A fixed line of the designed form whose words were never given.
     Label2 = PlaceLabel(this, this, "Label2", "", 96, 44);
     VersionLabel = PlaceLabel(this, this, "VersionLabel", "", 96, 68);
-    BT_Ok = PlaceButton(this, this, "BT_Ok", "OK", 150, 112);
+    BT_Ok = PlaceButton(this, this, "BT_Ok", "OK", 194, 112);
     BT_Ok->SetDefault(true);
 
     BT_Ok->OnClick = [this](TObject* s) { BT_OkClick(s); };

@@ -204,6 +204,14 @@ TEST_F(BindingV6, AddSendsTheAddressAsSixteenSubidentifiersWithoutLength) {
     ASSERT_EQ(w->ListView1->Items()->Count(), 1);
     EXPECT_EQ(w->ListView1->Items()->Item(0)->Caption(), "FE80000000000000021122FFFE334455");
     EXPECT_EQ(w->txt1->Caption(), "1");
+
+    // Delete: the status column of this table, alone, under the same index.
+    Agent.clearLog();
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    w->btnDelete->Click();
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Binding6 + ".6" + index, Value::Integer(6))}));
+    EXPECT_EQ(w->ListView1->Items()->Count(), 0);
 }
 
 class BlockedHosts : public WindowTest<TIpMacBindBlockedForm> {

@@ -223,6 +223,11 @@ TEST_F(About, ShowsTitleAndReleaseAndTheBuildOnlyForShiftAlt) {
             vcl::testing::SendKey(about->BT_Ok->Widget(), c.key, QString(), c.mods);
             EXPECT_EQ(about->VersionLabel->Caption(), c.version);
         }
+        // Every line fits the window, the long build line too.
+        about->VersionLabel->SetCaption(BuildVersionText);
+        for (TLabel* line : {about->AboutLabel, about->VersionLabel})
+            EXPECT_LE(line->Left() + line->Width(), about->ClientWidth() - 8) << line->Caption();
+        formtest::SavePng(about, "forms_l3sys_about_build");
         about->BT_Ok->Click();
     });
     {
