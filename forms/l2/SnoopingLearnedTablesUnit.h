@@ -3,16 +3,11 @@
 // tables (include, exclude and router ports with up and expiry time) and the
 // forwarding tables (member ports), each per VLAN, source and group
 // address. One window, set by its table of differences.
-#include "forms/FeatureFrame.h"
-#include "vcl/ComCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "forms/l2/SnoopingFormBase.h"
 
 #include <vector>
 
-class TStackingPortUitForm;
-
-struct TLearnedTableKind {
+struct TLearnedTableKind : TSnoopingTwin {
     struct Field {
         int Var;
         const char* Name; // the control's name
@@ -23,40 +18,27 @@ struct TLearnedTableKind {
         int Var;
         const char* Caption;
     };
-    const char* FormName;
-    const char* Caption;
-    const KvSNMPVarDef* Table;
     uint8_t ItemType;
-    int Width, Height;
     int AddressWidth; // dotted IPv4 or 32 hexadecimal digits
     std::vector<Field> Fields;
     std::vector<PortTab> PortTabs;
 };
 
-class TLearnedTableForm : public TForm {
+class TLearnedTableForm : public TSnoopingFormBase {
 public:
     TLearnedTableForm(TComponent* AOwner, const TLearnedTableKind& kind);
-    void AfterConstruction() override;
 
     const TLearnedTableKind& Kind;
-    TFeatureFrame Frame{this};
 
     TListView* ListView1;
     std::vector<TControl*> Fields; // in the order of the kind's fields
-    TPageControl* PageControl1;
-    TStaticText* StaticText1;
-    TButton* btnGet;
-    TButton* btnClose;
-    TStatusBar* StatusBar1;
 
-    KvSNMPRequest2Edits* Request = nullptr;
     std::vector<TStackingPortUitForm*> PortPages;
 
-    void FormCreate(TObject* Sender);
-    void btnGetClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
+    void FormCreate(TObject* Sender) override;
+    void btnGetClick(TObject* Sender) override;
     void ListView1Click(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
 
     void ResetEntryControls();
 };

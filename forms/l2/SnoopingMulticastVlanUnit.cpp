@@ -2,7 +2,6 @@
 
 #include "forms/l2/SnoopingAddressChecks.h"
 #include "forms/l2/WindowLayout.h"
-#include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_igmpsnooping.h"
@@ -29,16 +28,11 @@ enum {
     VarStatus
 };
 
-const char* const NotComplete = "Get data not complete";
 // The one address type each window writes: ipv4 or ipv6, after "unknown".
 const int ForcedTypeItem = 1;
 
 const TMulticastVlanKind IgmpKind{
-    "IGMPMulticastVlanForm",
-    "IGMP Multicast VLAN Table",
-    IGMPMulticastVlanVarDefs,
-    736,
-    567,
+    {"IGMPMulticastVlanForm", "IGMP Multicast VLAN Table", IGMPMulticastVlanVarDefs, 736, 567},
     {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"},
     "State",
     true,
@@ -46,11 +40,7 @@ const TMulticastVlanKind IgmpKind{
 };
 
 const TMulticastVlanKind MldKind{
-    "mldMulticastVlanForm",
-    "mld Multicast VLAN Table",
-    MldMulticastVlanVarDefs,
-    734,
-    519,
+    {"mldMulticastVlanForm", "mld Multicast VLAN Table", MldMulticastVlanVarDefs, 734, 519},
     {"Source Port", "Member Port", "Tag Member Port", "Untagged Source Port"},
     "VLAN State",
     false,
@@ -76,18 +66,9 @@ TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(TComponent* AOwner) : TMulticastV
 TmldMulticastVlanForm::TmldMulticastVlanForm(TComponent* AOwner) : TMulticastVlanForm(AOwner, MldKind) {}
 
 TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanKind& kind)
-    : TForm(AOwner), Kind(kind) {
+    : TSnoopingFormBase(AOwner, kind), Kind(kind) {
     using namespace l2layout;
-    SetName(Kind.FormName);
-    SetCaption(Kind.Caption);
-    SetPosition(poScreenCenter);
-    SetBorderStyle(bsSingle);
-    SetWidth(Kind.Width);
-    SetHeight(Kind.Height);
-    const int right = Kind.Width - 104;
-    const int inner = right - 16;
-
-    LV_IGMPMulticastVlanEntry = ReportList(this, this, "LV_IGMPMulticastVlanEntry", 8, 8, inner, 150);
+    LV_IGMPMulticastVlanEntry = ReportList(this, this, "LV_IGMPMulticastVlanEntry", 8, 8, Inner, 150);
     Label(this, this, "LabelVlan", "VLAN ID (2-4094)", 8, 166);
     VlanIDEdit = Edit(this, this, "VlanIDEdit", 8, 182, 100);
     Label(this, this, "LabelName", "VLAN Name", 120, 166);
@@ -109,52 +90,26 @@ TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanK
     for (TControl* c :
          std::initializer_list<TControl*>{CBoxState, RepalceIPEdit, CBoxType, ProfileIDListEdit})
         Usable(c, false, clBtnFace);
-    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 300, inner, Kind.Height - 300 - 52);
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 300, Inner, Kind.Height - 300 - 52);
 
-    Label(this, this, "LabelSamples", "Samples", right + 8, 8);
-    StaticText1 = Counter(this, this, "StaticText1", right + 60, 8);
-    btnGet = Button(this, this, "btnGet", "Refresh", right, 32);
-    btnSet = Button(this, this, "btnSet", "Set", right, 64);
-    btnAdd = Button(this, this, "btnAdd", "Add", right, 96);
-    btnDelete = Button(this, this, "btnDelete", "Delete", right, 128);
-    btnClose = Button(this, this, "btnClose", "Close", right, 160);
-    StatusBar1 = StatusBar(this, "StatusBar1");
-
-    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
-    btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
-    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
-    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    AddButtonColumn({{&btnSet, "btnSet", "Set", [this](TObject* s) { btnSetClick(s); }},
+                     {&btnAdd, "btnAdd", "Add", [this](TObject* s) { btnAddClick(s); }},
+                     {&btnDelete, "btnDelete", "Delete", [this](TObject* s) { btnDeleteClick(s); }}});
     CBoxType->OnChange = [this](TObject* s) { CBoxTypeChange(s); };
     LV_IGMPMulticastVlanEntry->OnClick = [this](TObject*) { ListSelectionChanged(); };
     LV_IGMPMulticastVlanEntry->OnSelectItem = [this](TObject*, TListItem*, bool) { ListSelectionChanged(); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-
-    Frame.ReadFinished = false;
-    Frame.RefuseCloseWhileReading = true;
-    Frame.CloseRefusal = NotComplete;
-    Frame.SetStatusBar(StatusBar1);
-}
-
-void TMulticastVlanForm::AfterConstruction() {
-    ScaleDesignedForm(this);
-    TForm::AfterConstruction();
+    RefuseClosingWhileReading();
 }
 
 void TMulticastVlanForm::FormCreate(TObject*) {
     for (int i = 0; i < 4; ++i)
-        PortPages[i] = Frame.AddPortPage(Kind.PortTabs[i], PageControl1, nullptr, 0);
+        PortPages[i] = AddPortPage(Kind.PortTabs[i]);
     PageControl1->SetActivePageIndex(0);
-    Frame.Guard([&] {
-        Request = Frame.AddRequest(Kind.Table, MVT_UMV, 1);
-        Request->BindListView(LV_IGMPMulticastVlanEntry, true);
+    OpenTable(Kind.Table, MVT_UMV, 1, LV_IGMPMulticastVlanEntry, [&] {
         Request->BindEdits(VarVlan, "%i{n2x4094l4}", VlanIDEdit);
         Request->BindEdits(VarName, "%s{l32}", VlanNameEdit);
-        const std::string ports = AllPortIndexList();
         for (int i = 0; i < 4; ++i)
-            Request->BindCheckBoxes(VarSourcePorts + i, ports, PortPages[i]->PortBoxes());
+            BindPorts(VarSourcePorts + i, PortPages[i]);
         Request->BindComboBox(VarState, CBoxState);
         Request->BindComboBox(VarType, CBoxType);
         Request->BindEdits(VarAddress, "%s", RepalceIPEdit);
@@ -162,10 +117,6 @@ void TMulticastVlanForm::FormCreate(TObject*) {
         Request->BindComboBox(VarReplacePriority, CBoxRaplacePriority);
         Request->BindEdits(VarProfiles, "%s", ProfileIDListEdit);
         Request->BindComboBox(VarStatus, CBoxStatus);
-        Frame.ReportTo(Request);
-        Frame.UseReadFlag(Request);
-        Frame.BindSampleCounter(LV_IGMPMulticastVlanEntry, StaticText1);
-        Frame.StartRead(Request);
     });
     ResetEntryControls();
 }
@@ -241,9 +192,7 @@ void TMulticastVlanForm::CheckSourcePortConflict() {
 }
 
 void TMulticastVlanForm::btnGetClick(TObject*) {
-    if (!Frame.Admit(Request, "")) return;
-    Frame.Guard([&] { Frame.StartRead(Request); });
-    ResetEntryControls();
+    if (Reread()) ResetEntryControls();
 }
 
 void TMulticastVlanForm::btnSetClick(TObject*) {
@@ -292,14 +241,6 @@ void TMulticastVlanForm::btnDeleteClick(TObject*) {
     if (!LV_IGMPMulticastVlanEntry->Selected() || !Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([&] { Frame.DeleteRow(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy); });
     ResetEntryControls();
-}
-
-void TMulticastVlanForm::btnCloseClick(TObject*) {
-    Close();
-}
-
-void TMulticastVlanForm::FormCloseQuery(TObject*, bool& CanClose) {
-    CanClose = Frame.CloseQuery();
 }
 
 void TMulticastVlanForm::FormClose(TObject*, TCloseAction&) {

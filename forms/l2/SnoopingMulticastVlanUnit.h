@@ -3,34 +3,22 @@
 // member, tagged member and untagged source ports, state, source-address
 // replacement, priority remapping and profile IDs. One window, set for
 // either protocol by its table of differences.
-#include "forms/FeatureFrame.h"
-#include "vcl/ComCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "forms/l2/SnoopingFormBase.h"
 
-#include <string>
 #include <vector>
 
-class TStackingPortUitForm;
-
-struct TMulticastVlanKind {
-    const char* FormName;
-    const char* Caption;
-    const KvSNMPVarDef* Table;
-    int Width, Height;
+struct TMulticastVlanKind : TSnoopingTwin {
     const char* PortTabs[4]; // source, member, tagged member, untagged source
     const char* StateLabel;
     bool CheckIPv4Address; // the replacement address is a dotted IPv4 text
     bool CheckSourceConflict;
 };
 
-class TMulticastVlanForm : public TForm {
+class TMulticastVlanForm : public TSnoopingFormBase {
 public:
     TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanKind& kind);
-    void AfterConstruction() override;
 
     const TMulticastVlanKind& Kind;
-    TFeatureFrame Frame{this};
 
     TListView* LV_IGMPMulticastVlanEntry;
     TEdit* VlanIDEdit;
@@ -42,27 +30,19 @@ public:
     TComboBox* CBoxRaplacePriority;
     TEdit* ProfileIDListEdit;
     TComboBox* CBoxStatus;
-    TPageControl* PageControl1;
-    TStaticText* StaticText1;
-    TButton* btnGet;
     TButton* btnSet;
     TButton* btnAdd;
     TButton* btnDelete;
-    TButton* btnClose;
-    TStatusBar* StatusBar1;
 
-    KvSNMPRequest2Edits* Request = nullptr;
     // Source, member, tagged member and untagged source ports.
     TStackingPortUitForm* PortPages[4] = {};
 
-    void FormCreate(TObject* Sender);
-    void btnGetClick(TObject* Sender);
+    void FormCreate(TObject* Sender) override;
+    void btnGetClick(TObject* Sender) override;
     void btnSetClick(TObject* Sender);
     void btnAddClick(TObject* Sender);
     void btnDeleteClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
-    void FormCloseQuery(TObject* Sender, bool& CanClose);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
     void ListSelectionChanged();
     void CBoxTypeChange(TObject* Sender);
 

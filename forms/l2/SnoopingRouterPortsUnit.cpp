@@ -1,8 +1,6 @@
 #include "forms/l2/SnoopingRouterPortsUnit.h"
 
 #include "forms/l2/WindowLayout.h"
-#include "gui/FormScaling.h"
-#include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_igmpsnooping.h"
 
@@ -13,12 +11,10 @@ namespace {
 
 enum { VarVlan, VarStatic, VarDynamic, VarForbidden };
 
-const char* const NotComplete = "Get data not complete";
-
 const TRouterPortsKind IgmpKind{
-    "IGMPRouterPortsForm", "IGMP Router ports", IGMPRouterPortsVarDefs, MVT_FMV, 655, 395};
+    {"IGMPRouterPortsForm", "IGMP Router ports", IGMPRouterPortsVarDefs, 655, 395}, MVT_FMV};
 const TRouterPortsKind MldKind{
-    "MLDRouterProtsForm", "MLD Route Ports VLAN Table", MLDRouterProtsVarDefs, MVT_UMV, 629, 462};
+    {"MLDRouterProtsForm", "MLD Route Ports VLAN Table", MLDRouterProtsVarDefs, 629, 462}, MVT_UMV};
 
 } // namespace
 
@@ -27,80 +23,40 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(TComponent* AOwner) : TRouterPortsFor
 TMLDRouterProtsForm::TMLDRouterProtsForm(TComponent* AOwner) : TRouterPortsForm(AOwner, MldKind) {}
 
 TRouterPortsForm::TRouterPortsForm(TComponent* AOwner, const TRouterPortsKind& kind)
-    : TForm(AOwner), Kind(kind) {
+    : TSnoopingFormBase(AOwner, kind), Kind(kind) {
     using namespace l2layout;
-    SetName(Kind.FormName);
-    SetCaption(Kind.Caption);
-    SetPosition(poScreenCenter);
-    SetBorderStyle(bsSingle);
-    SetWidth(Kind.Width);
-    SetHeight(Kind.Height);
-    const int right = Kind.Width - 104;
-    const int inner = right - 16;
-
-    ListView1 = ReportList(this, this, "ListView1", 8, 8, inner, 130);
+    ListView1 = ReportList(this, this, "ListView1", 8, 8, Inner, 130);
     Label(this, this, "LabelVlan", "VLAN ID", 8, 148);
-    stVlanID = Place<TStaticText>(this, this, "stVlanID", 60, 146, 60, 17);
-    stVlanID->SetAutoSize(false);
-    stVlanID->SetBorderStyle(sbsSunken);
-    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 170, inner, Kind.Height - 170 - 52);
+    stVlanID = ShownText("stVlanID", 60, 146, 60);
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 170, Inner, Kind.Height - 170 - 52);
 
-    Label(this, this, "LabelSamples", "Samples", right + 8, 8);
-    StaticText1 = Counter(this, this, "StaticText1", right + 60, 8);
-    btnGet = Button(this, this, "btnGet", "Refresh", right, 32);
-    btnSet = Button(this, this, "btnSet", "Set", right, 64);
-    btnStop = Button(this, this, "btnStop", "Stop", right, 96);
-    btnClose = Button(this, this, "btnClose", "Close", right, 128);
-    StatusBar1 = StatusBar(this, "StatusBar1");
-
-    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
-    btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
-    btnStop->OnClick = [this](TObject* s) { btnStopClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    AddButtonColumn({{&btnSet, "btnSet", "Set", [this](TObject* s) { btnSetClick(s); }},
+                     {&btnStop, "btnStop", "Stop", [this](TObject* s) { btnStopClick(s); }}});
     ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-
-    Frame.ReadFinished = false;
-    Frame.RefuseCloseWhileReading = true;
-    Frame.CloseRefusal = NotComplete;
-    Frame.SetStatusBar(StatusBar1);
-}
-
-void TRouterPortsForm::AfterConstruction() {
-    ScaleDesignedForm(this);
-    TForm::AfterConstruction();
+    RefuseClosingWhileReading();
 }
 
 void TRouterPortsForm::FormCreate(TObject*) {
-    StaticPorts = Frame.AddPortPage("Static Ports", PageControl1, nullptr, 0);
-    ForbiddenPorts = Frame.AddPortPage("Forbidden Ports", PageControl1, nullptr, 0);
-    DynamicPorts = Frame.AddPortPage("Dynamic Ports", PageControl1, nullptr, 0);
+    StaticPorts = AddPortPage("Static Ports");
+    ForbiddenPorts = AddPortPage("Forbidden Ports");
+    DynamicPorts = AddPortPage("Dynamic Ports");
     PageControl1->SetActivePageIndex(0);
-    Frame.Guard([&] {
-        Request = Frame.AddRequest(Kind.Table, Kind.ItemType, 1);
-        Request->BindListView(ListView1, true);
-        Request->BindStaticText(VarVlan, stVlanID);
-        const std::string ports = AllPortIndexList();
-        Request->BindCheckBoxes(VarStatic, ports, StaticPorts->PortBoxes());
-        Request->BindCheckBoxes(VarDynamic, ports, DynamicPorts->PortBoxes());
-        Request->BindCheckBoxes(VarForbidden, ports, ForbiddenPorts->PortBoxes());
-        Frame.ReportTo(Request);
+    OpenTable(
+        Kind.Table, Kind.ItemType, 1, ListView1,
+        [&] {
+            Request->BindStaticText(VarVlan, stVlanID);
+            BindPorts(VarStatic, StaticPorts);
+            BindPorts(VarDynamic, DynamicPorts);
+            BindPorts(VarForbidden, ForbiddenPorts);
+        },
         // After every read the static and forbidden boxes can be changed
         // (the request has just disabled its controls) and the dynamic ones
         // only show.
-        const KvRequestEndEvent flag = Frame.ReadResultHandler();
-        Request->OnGetResult = [this, flag](KvSNMPRequest2Controls* sender, const KvSNMPError* E) {
-            flag(sender, E);
-            if (Frame.Closing()) return;
+        [this] {
             if (StaticPorts) StaticPorts->EnableAllPorts();
             if (ForbiddenPorts) ForbiddenPorts->EnableAllPorts();
             if (DynamicPorts) DynamicPorts->DisableAllPorts();
-        };
-        Frame.BindSampleCounter(ListView1, StaticText1);
-        Frame.StartRead(Request);
-    });
+        });
     Frame.UpdateSampleCounter();
     DynamicPorts->DisableAllPorts();
     btnSet->SetEnabled(false);
@@ -123,9 +79,7 @@ void TRouterPortsForm::ListView1Click(TObject*) {
 }
 
 void TRouterPortsForm::btnGetClick(TObject*) {
-    if (!Frame.Admit(Request, "")) return;
-    Frame.Guard([&] { Frame.StartRead(Request); });
-    ResetEntryControls();
+    if (Reread()) ResetEntryControls();
 }
 
 void TRouterPortsForm::btnSetClick(TObject*) {
@@ -138,14 +92,6 @@ void TRouterPortsForm::btnSetClick(TObject*) {
 
 void TRouterPortsForm::btnStopClick(TObject*) {
     Frame.Stop(Request);
-}
-
-void TRouterPortsForm::btnCloseClick(TObject*) {
-    Close();
-}
-
-void TRouterPortsForm::FormCloseQuery(TObject*, bool& CanClose) {
-    CanClose = Frame.CloseQuery();
 }
 
 void TRouterPortsForm::FormClose(TObject*, TCloseAction&) {

@@ -3,52 +3,33 @@
 // forbidden router ports, which the user may change, and the dynamic ones
 // the switch learned, which are only shown. One window, set for either
 // protocol by its table of differences.
-#include "forms/FeatureFrame.h"
-#include "vcl/ComCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "forms/l2/SnoopingFormBase.h"
 
-class TStackingPortUitForm;
-
-struct TRouterPortsKind {
-    const char* FormName;
-    const char* Caption;
-    const KvSNMPVarDef* Table;
+struct TRouterPortsKind : TSnoopingTwin {
     uint8_t ItemType;
-    int Width, Height;
 };
 
-class TRouterPortsForm : public TForm {
+class TRouterPortsForm : public TSnoopingFormBase {
 public:
     TRouterPortsForm(TComponent* AOwner, const TRouterPortsKind& kind);
-    void AfterConstruction() override;
 
     const TRouterPortsKind& Kind;
-    TFeatureFrame Frame{this};
 
     TListView* ListView1;
     TStaticText* stVlanID;
-    TPageControl* PageControl1;
-    TStaticText* StaticText1;
-    TButton* btnGet;
     TButton* btnSet;
     TButton* btnStop;
-    TButton* btnClose;
-    TStatusBar* StatusBar1;
 
-    KvSNMPRequest2Edits* Request = nullptr;
     TStackingPortUitForm* StaticPorts = nullptr;
     TStackingPortUitForm* ForbiddenPorts = nullptr;
     TStackingPortUitForm* DynamicPorts = nullptr;
 
-    void FormCreate(TObject* Sender);
-    void btnGetClick(TObject* Sender);
+    void FormCreate(TObject* Sender) override;
+    void btnGetClick(TObject* Sender) override;
     void btnSetClick(TObject* Sender);
     void btnStopClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
     void ListView1Click(TObject* Sender);
-    void FormCloseQuery(TObject* Sender, bool& CanClose);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
 
     void ResetEntryControls();
 };

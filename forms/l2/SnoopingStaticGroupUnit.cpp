@@ -2,8 +2,6 @@
 
 #include "forms/l2/SnoopingAddressChecks.h"
 #include "forms/l2/WindowLayout.h"
-#include "gui/FormScaling.h"
-#include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_igmpsnooping.h"
 #include "vcl/Dialogs.h"
@@ -15,15 +13,10 @@ namespace {
 
 enum { VarVlan, VarAddress, VarMembers, VarStatus };
 
-const char* const NotComplete = "Get data not complete";
-
 const TSnoopingStaticGroupKind IgmpKind{
-    "IGMPSnoopingStaticGroupForm",
-    "IGMP Snooping Static Group Table",
+    {"IGMPSnoopingStaticGroupForm", "IGMP Snooping Static Group Table", IGMPSnoopingStaticGroupVarDefs, 667,
+     432},
     "LV_IGMPStaticGroupEntry",
-    IGMPSnoopingStaticGroupVarDefs,
-    667,
-    432,
     "VLAN ID",
     "IP Address",
     "%s{l16}",
@@ -34,12 +27,9 @@ const TSnoopingStaticGroupKind IgmpKind{
 };
 
 const TSnoopingStaticGroupKind MldKind{
-    "MLDSnoopingStaticGroupForm",
-    "MLD Snooping Static Group Table",
+    {"MLDSnoopingStaticGroupForm", "MLD Snooping Static Group Table", MLDSnoopingStaticGroupVarDefs, 783,
+     464},
     "LV_MLDStaticGroupEntry",
-    MLDSnoopingStaticGroupVarDefs,
-    783,
-    464,
     "VLAN ID",
     "Group IPv6 Address",
     "%s{l32}",
@@ -58,72 +48,35 @@ TMLDSnoopingStaticGroupForm::TMLDSnoopingStaticGroupForm(TComponent* AOwner)
     : TSnoopingStaticGroupForm(AOwner, MldKind) {}
 
 TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(TComponent* AOwner, const TSnoopingStaticGroupKind& kind)
-    : TForm(AOwner), Kind(kind) {
+    : TSnoopingFormBase(AOwner, kind), Kind(kind) {
     using namespace l2layout;
-    SetName(Kind.FormName);
-    SetCaption(Kind.Caption);
-    SetPosition(poScreenCenter);
-    SetBorderStyle(bsSingle);
-    SetWidth(Kind.Width);
-    SetHeight(Kind.Height);
-    const int right = Kind.Width - 104;
-    const int inner = right - 16;
-
-    ListView1 = ReportList(this, this, Kind.ListName, 8, 8, inner, 150);
+    ListView1 = ReportList(this, this, Kind.ListName, 8, 8, Inner, 150);
     LabelVlan = Label(this, this, "LabelVlan", Kind.VlanLabel, 8, 166);
     VlanIDEdit = Edit(this, this, "VlanIDEdit", 8, 182, 120);
     LabelAddress = Label(this, this, "LabelAddress", Kind.AddressLabel, 140, 166);
     RepalceIPEdit = Edit(this, this, "RepalceIPEdit", 140, 182, 260);
     CBoxStatus = Combo(this, this, "CBoxStatus", 412, 182, 110);
     CBoxStatus->SetVisible(false);
-    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 212, inner, Kind.Height - 212 - 52);
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 212, Inner, Kind.Height - 212 - 52);
 
-    LabelSamples = Label(this, this, "LabelSamples", "Samples", right + 8, 8);
-    StaticText1 = Counter(this, this, "StaticText1", right + 60, 8);
-    btnGet = Button(this, this, "btnGet", "Refresh", right, 32);
-    btnSet = Button(this, this, "btnSet", "Set", right, 64);
-    btnAdd = Button(this, this, "btnAdd", "Add", right, 96);
-    btnDelete = Button(this, this, "btnDelete", "Delete", right, 128);
-    btnClose = Button(this, this, "btnClose", "Close", right, 160);
-    StatusBar1 = StatusBar(this, "StatusBar1");
-
-    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
-    btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
-    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
-    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    LabelSamples =
+        AddButtonColumn({{&btnSet, "btnSet", "Set", [this](TObject* s) { btnSetClick(s); }},
+                         {&btnAdd, "btnAdd", "Add", [this](TObject* s) { btnAddClick(s); }},
+                         {&btnDelete, "btnDelete", "Delete", [this](TObject* s) { btnDeleteClick(s); }}});
     // The buttons and the key lock follow every change of the selection,
     // by mouse or keyboard.
     ListView1->OnClick = [this](TObject*) { ListSelectionChanged(); };
     ListView1->OnSelectItem = [this](TObject*, TListItem*, bool) { ListSelectionChanged(); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-
-    Frame.ReadFinished = false;
-    Frame.RefuseCloseWhileReading = true;
-    Frame.CloseRefusal = NotComplete;
-    Frame.SetStatusBar(StatusBar1);
-}
-
-void TSnoopingStaticGroupForm::AfterConstruction() {
-    ScaleDesignedForm(this);
-    TForm::AfterConstruction();
+    RefuseClosingWhileReading();
 }
 
 void TSnoopingStaticGroupForm::FormCreate(TObject*) {
-    MemberPorts = Frame.AddPortPage("Member Ports", PageControl1, nullptr, 0);
-    Frame.Guard([&] {
-        Request = Frame.AddRequest(Kind.Table, MVT_UMV, 2);
-        Request->BindListView(ListView1, true);
+    MemberPorts = AddPortPage("Member Ports");
+    OpenTable(Kind.Table, MVT_UMV, 2, ListView1, [&] {
         Request->BindEdits(VarVlan, "%i{n1x4094l4}", VlanIDEdit);
         Request->BindEdits(VarAddress, Kind.AddressFormat, RepalceIPEdit);
-        Request->BindCheckBoxes(VarMembers, AllPortIndexList(), MemberPorts->PortBoxes());
+        BindPorts(VarMembers, MemberPorts);
         Request->BindComboBox(VarStatus, CBoxStatus);
-        Frame.ReportTo(Request);
-        Frame.UseReadFlag(Request);
-        Frame.BindSampleCounter(ListView1, StaticText1);
-        Frame.StartRead(Request);
     });
     Frame.UpdateSampleCounter();
     ToAddMode();
@@ -168,8 +121,7 @@ void TSnoopingStaticGroupForm::ListSelectionChanged() {
 }
 
 void TSnoopingStaticGroupForm::btnGetClick(TObject*) {
-    if (!Frame.Admit(Request, "")) return;
-    Frame.Guard([&] { Frame.StartRead(Request); });
+    if (!Reread()) return;
     ResetEntryControls();
     ToAddMode();
 }
@@ -225,14 +177,6 @@ void TSnoopingStaticGroupForm::btnDeleteClick(TObject*) {
     Frame.Guard([&] { Frame.DeleteRow(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy); });
     ResetEntryControls();
     ToAddMode();
-}
-
-void TSnoopingStaticGroupForm::btnCloseClick(TObject*) {
-    Close();
-}
-
-void TSnoopingStaticGroupForm::FormCloseQuery(TObject*, bool& CanClose) {
-    CanClose = Frame.CloseQuery();
 }
 
 void TSnoopingStaticGroupForm::FormClose(TObject*, TCloseAction& Action) {

@@ -2,22 +2,13 @@
 // The IGMP and MLD snooping static group tables: per VLAN and group address
 // the member ports the group is forwarded to. One window, set for either
 // protocol by its table of differences.
-#include "forms/FeatureFrame.h"
-#include "vcl/ComCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "forms/l2/SnoopingFormBase.h"
 
 #include <string>
 
-class TStackingPortUitForm;
-
 // What the IGMP and MLD windows do differently.
-struct TSnoopingStaticGroupKind {
-    const char* FormName;
-    const char* Caption;
+struct TSnoopingStaticGroupKind : TSnoopingTwin {
     const char* ListName;
-    const KvSNMPVarDef* Table;
-    int Width, Height;
     const char* VlanLabel;
     const char* AddressLabel;
     const char* AddressFormat;
@@ -27,13 +18,11 @@ struct TSnoopingStaticGroupKind {
     bool AddPicksCreate; // else Add demands createAndGo in the status box
 };
 
-class TSnoopingStaticGroupForm : public TForm {
+class TSnoopingStaticGroupForm : public TSnoopingFormBase {
 public:
     TSnoopingStaticGroupForm(TComponent* AOwner, const TSnoopingStaticGroupKind& kind);
-    void AfterConstruction() override;
 
     const TSnoopingStaticGroupKind& Kind;
-    TFeatureFrame Frame{this};
 
     TListView* ListView1;
     TLabel* LabelVlan;
@@ -41,27 +30,19 @@ public:
     TLabel* LabelAddress;
     TEdit* RepalceIPEdit;
     TComboBox* CBoxStatus;
-    TPageControl* PageControl1;
     TLabel* LabelSamples;
-    TStaticText* StaticText1;
-    TButton* btnGet;
     TButton* btnSet;
     TButton* btnAdd;
     TButton* btnDelete;
-    TButton* btnClose;
-    TStatusBar* StatusBar1;
 
-    KvSNMPRequest2Edits* Request = nullptr;
     TStackingPortUitForm* MemberPorts = nullptr;
 
-    void FormCreate(TObject* Sender);
-    void btnGetClick(TObject* Sender);
+    void FormCreate(TObject* Sender) override;
+    void btnGetClick(TObject* Sender) override;
     void btnSetClick(TObject* Sender);
     void btnAddClick(TObject* Sender);
     void btnDeleteClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
-    void FormCloseQuery(TObject* Sender, bool& CanClose);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
     void ListSelectionChanged();
 
     void ResetEntryControls();

@@ -309,6 +309,27 @@ TEST_F(IgmpStaticGroup, CloseIsRefusedWhileTheFirstReadRuns) {
     EXPECT_TRUE(w->CloseQuery());
 }
 
+// Refresh while a read runs is ignored without a word and leaves what was
+// typed; once the read has ended it reads again and empties the entry.
+TEST_F(IgmpStaticGroup, RefreshIsIgnoredSilentlyWhileAReadRuns) {
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+    TIGMPSnoopingStaticGroupForm* w = Open("IGMP Snooping Static Group Table");
+    ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
+    w->VlanIDEdit->SetText("5");
+    {
+        BoxRecorder boxes;
+        w->btnGet->Click();
+    }
+    EXPECT_EQ(w->VlanIDEdit->Text(), "5");
+    ASSERT_TRUE(Idle(w->Request));
+    Agent.clearLog();
+    w->btnGet->Click();
+    EXPECT_EQ(w->VlanIDEdit->Text(), "");
+    ASSERT_TRUE(Idle(w->Request));
+    EXPECT_EQ(WalksAfterLastSet(IgmpStatic + ".2"), 1u);
+    EXPECT_EQ(w->ListView1->Items()->Count(), 1);
+}
+
 // ---------------------------------------------------------------------------
 // Multicast VLAN windows
 

@@ -1,0 +1,107 @@
+#include "forms/l2/SnoopingFormBase.h"
+
+#include "forms/l2/WindowLayout.h"
+#include "gui/FormScaling.h"
+#include "gui/MainUnitState.h"
+#include "gui/stackingPortUitFormUnit.h"
+
+using namespace l2layout;
+
+TSnoopingFormBase::TSnoopingFormBase(TComponent* AOwner, const TSnoopingTwin& twin)
+    : TForm(AOwner), Right(twin.Width - 104), Inner(twin.Width - 120) {
+    SetName(twin.FormName);
+    SetCaption(twin.Caption);
+    SetPosition(poScreenCenter);
+    SetBorderStyle(bsSingle);
+    SetWidth(twin.Width);
+    SetHeight(twin.Height);
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+}
+
+void TSnoopingFormBase::AfterConstruction() {
+    ScaleDesignedForm(this);
+    TForm::AfterConstruction();
+}
+
+TLabel* TSnoopingFormBase::AddButtonColumn(std::initializer_list<TColumnButton> between) {
+    TLabel* samples = Label(this, this, "LabelSamples", "Samples", Right + 8, 8);
+    StaticText1 = Counter(this, this, "StaticText1", Right + 60, 8);
+    int top = 32;
+    btnGet = Button(this, this, "btnGet", "Refresh", Right, top);
+    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
+    for (const TColumnButton& b : between) {
+        top += 32;
+        *b.Button = Button(this, this, b.Name, b.Caption, Right, top);
+        (*b.Button)->OnClick = b.OnClick;
+    }
+    btnClose = Button(this, this, "btnClose", "Close", Right, top + 32);
+    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    StatusBar1 = StatusBar(this, "StatusBar1");
+    Frame.SetStatusBar(StatusBar1);
+    return samples;
+}
+
+void TSnoopingFormBase::RefuseClosingWhileReading() {
+    OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+    Frame.ReadFinished = false;
+    Frame.RefuseCloseWhileReading = true;
+    Frame.CloseRefusal = NotComplete;
+}
+
+TStaticText* TSnoopingFormBase::ShownText(const char* name, int left, int top, int width) {
+    auto* t = Place<TStaticText>(this, this, name, left, top, width, 17);
+    t->SetAutoSize(false);
+    t->SetBorderStyle(sbsSunken);
+    return t;
+}
+
+void TSnoopingFormBase::ShowOnly(TEdit* edit) {
+    Usable(edit, false, clBtnFace);
+    edit->SetReadOnly(true);
+}
+
+void TSnoopingFormBase::OpenTable(const KvSNMPVarDef* table, uint8_t itemType, int keyCount, TListView* list,
+                                  const std::function<void()>& bind,
+                                  const std::function<void()>& afterEachRead) {
+    Frame.Guard([&] {
+        Request = Frame.AddRequest(table, itemType, keyCount);
+        Request->BindListView(list, true);
+        bind();
+        Frame.ReportTo(Request);
+        if (afterEachRead) {
+            const KvRequestEndEvent flag = Frame.ReadResultHandler();
+            Request->OnGetResult = [this, flag, afterEachRead](KvSNMPRequest2Controls* sender,
+                                                               const KvSNMPError* E) {
+                flag(sender, E);
+                if (!Frame.Closing()) afterEachRead();
+            };
+        } else {
+            Frame.UseReadFlag(Request);
+        }
+        Frame.BindSampleCounter(list, StaticText1);
+        Frame.StartRead(Request);
+    });
+}
+
+TStackingPortUitForm* TSnoopingFormBase::AddPortPage(const char* caption) {
+    return Frame.AddPortPage(caption, PageControl1, nullptr, 0);
+}
+
+void TSnoopingFormBase::BindPorts(int varIndex, TStackingPortUitForm* page) {
+    Request->BindCheckBoxes(varIndex, AllPortIndexList(), page->PortBoxes());
+}
+
+bool TSnoopingFormBase::Reread() {
+    if (!Frame.Admit(Request, "")) return false;
+    Frame.Guard([&] { Frame.StartRead(Request); });
+    return true;
+}
+
+void TSnoopingFormBase::btnCloseClick(TObject*) {
+    Close();
+}
+
+void TSnoopingFormBase::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = Frame.CloseQuery();
+}
