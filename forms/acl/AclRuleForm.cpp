@@ -165,20 +165,31 @@ TComboBox* TAclRuleForm::MakeFieldCombo(TWinControl* parent, const char* name, i
     return c;
 }
 
+void TAclRuleForm::MakeFieldRow(TWinControl* group, const TAclRowColumns& columns, int top,
+                                const TAclFieldRow& r) {
+    const int indent = r.Indented ? 16 : 0;
+    *r.Box = MakeFieldBox(group, r.BoxName, r.Caption, columns.BoxLeft + indent, top,
+                          columns.BoxWidth - indent, r.Tag);
+    if (r.Edit)
+        *r.Edit = MakeFieldEdit(group, r.ControlName, columns.ControlLeft, top, columns.ControlWidth, r.Tag);
+    else if (r.Combo)
+        *r.Combo =
+            MakeFieldCombo(group, r.ControlName, columns.ControlLeft, top, columns.ControlWidth, r.Tag);
+}
+
 void TAclRuleForm::MakeFieldRows(TWinControl* group, const TAclRowColumns& columns,
                                  std::initializer_list<TAclFieldRow> rows, int firstRow) {
     int row = firstRow;
+    for (const TAclFieldRow& r : rows)
+        MakeFieldRow(group, columns, Row(row++), r);
+}
+
+void TAclRuleForm::MakeFieldPairs(TWinControl* group, const TAclRowColumns& left, const TAclRowColumns& right,
+                                  int top, std::initializer_list<TAclFieldRow> rows) {
+    int i = 0;
     for (const TAclFieldRow& r : rows) {
-        const int indent = r.Indented ? 16 : 0;
-        *r.Box = MakeFieldBox(group, r.BoxName, r.Caption, columns.BoxLeft + indent, Row(row),
-                              columns.BoxWidth - indent, r.Tag);
-        if (r.Edit)
-            *r.Edit = MakeFieldEdit(group, r.ControlName, columns.ControlLeft, Row(row), columns.ControlWidth,
-                                    r.Tag);
-        else if (r.Combo)
-            *r.Combo = MakeFieldCombo(group, r.ControlName, columns.ControlLeft, Row(row),
-                                      columns.ControlWidth, r.Tag);
-        ++row;
+        MakeFieldRow(group, i % 2 ? right : left, top + 26 * (i / 2), r);
+        ++i;
     }
 }
 
@@ -214,6 +225,20 @@ void TAclRuleForm::PlaceVlanBased(TWinControl* group, int top, const TAclRowColu
     VLANBaseChkBox->SetBounds(columns.BoxLeft, top + 2, columns.BoxWidth, 17);
     VLANBasedVIDEdit->SetParent(group);
     VLANBasedVIDEdit->SetBounds(columns.ControlLeft, top, columns.ControlWidth, 21);
+}
+
+void TAclRuleForm::MakeEgressPermitRows(TWinControl* group, const TAclRowColumns& columns,
+                                        TCheckBox*& enablePriority, const char* dscpEditName) {
+    MakeFieldRows(
+        group, columns,
+        {ComboRow("cbxPermit", "Permit", Action.cbxPermit, "PermitComboBox", Action.PermitComboBox),
+         ComboRow("cbxEnablePriority", "Enable Priority", enablePriority, "EnablePriorityComboBox",
+                  Action.EnablePriorityComboBox, 1),
+         EditRow("cbxPriority", "Priority (0-7)", Action.cbxPriority, "PriorityEdit", Action.PriorityEdit, 1),
+         ComboRow("cbxEnableReplaceDSCP", "Enable Replace DSCP", Action.cbxEnableReplaceDSCP,
+                  "EnableReplaceDSCPComboBox", Action.EnableReplaceDSCPComboBox, 1),
+         EditRow("cbxEnableDSCPValue", "DSCP Value (0-63)", Action.cbxEnableDSCPValue, dscpEditName,
+                 Action.DSCPEdit, 1)});
 }
 
 void TAclRuleForm::MakePlaceRows(TWinControl* group, const TAclRowColumns& c,

@@ -185,6 +185,9 @@ protected:
     // The group's rows, one under the other from row firstRow.
     void MakeFieldRows(TWinControl* group, const TAclRowColumns& columns,
                        std::initializer_list<TAclFieldRow> rows, int firstRow = 0);
+    // Two fields to a line, left and right, one line every 26 pixels from top.
+    void MakeFieldPairs(TWinControl* group, const TAclRowColumns& left, const TAclRowColumns& right, int top,
+                        std::initializer_list<TAclFieldRow> rows);
     // The "Rule" group of the windows that frame their keys: the two key
     // labels captioned, their edits and the auto-assign note.
     TGroupBox* MakeKeyGroup(int width, const std::string& profileCaption, const std::string& accessCaption);
@@ -192,6 +195,10 @@ protected:
     TCheckBox* MakeKeyBox(TWinControl* parent, const char* name, bool checked, bool enabled = true);
     // The VLAN-based box and edit moved into a group's row.
     void PlaceVlanBased(TWinControl* group, int top, const TAclRowColumns& columns);
+    // Egress: the rows of the "Permit" group, deny or permit with priority
+    // and DSCP rewriting; the DSCP value edit named as the window has it.
+    void MakeEgressPermitRows(TWinControl* group, const TAclRowColumns& columns, TCheckBox*& enablePriority,
+                              const char* dscpEditName);
     // Egress: the place rows of the "Other" group, one a row, in the window's
     // order; the port and port-group edits stay shut until their box is ticked.
     enum class TAclPlaceRow { VlanBased, PortGroup, Port, TimeRange };
@@ -217,6 +224,7 @@ protected:
     bool CheckIngressPlace();
 
 private:
+    void MakeFieldRow(TWinControl* group, const TAclRowColumns& columns, int top, const TAclFieldRow& row);
     // Waits (bounded) for a stopped walk's last answer; false when the window went meanwhile.
     bool SettleStoppedWalk();
     bool Egress() const { return Place.PortChkBox != nullptr; }

@@ -38,16 +38,7 @@ TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(TComponent* AOwner)
 
     const TAclRowColumns columns{10, 170, 186, 140};
     grpPermit = MakeGroup("grpPermit", "Permit", 336, 4, 340, Row(5) + 4);
-    MakeFieldRows(
-        grpPermit, columns,
-        {ComboRow("cbxPermit", "Permit", Action.cbxPermit, "PermitComboBox", Action.PermitComboBox),
-         ComboRow("cbxEnablePriority", "Enable Priority", cbxEnablePriority, "EnablePriorityComboBox",
-                  Action.EnablePriorityComboBox, 1),
-         EditRow("cbxPriority", "Priority (0-7)", Action.cbxPriority, "PriorityEdit", Action.PriorityEdit, 1),
-         ComboRow("cbxEnableReplaceDSCP", "Enable Replace DSCP", Action.cbxEnableReplaceDSCP,
-                  "EnableReplaceDSCPComboBox", Action.EnableReplaceDSCPComboBox, 1),
-         EditRow("cbxEnableDSCPValue", "DSCP Value (0-63)", Action.cbxEnableDSCPValue, "DSCPEdit",
-                 Action.DSCPEdit, 1)});
+    MakeEgressPermitRows(grpPermit, columns, cbxEnablePriority, "DSCPEdit");
 
     grpOther = MakeGroup("grpOther", "Other", 336, Row(5) + 12, 340, Row(4) + 4);
     MakePlaceRows(

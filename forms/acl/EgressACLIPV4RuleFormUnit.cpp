@@ -7,23 +7,10 @@
 TEgressIPv4RuleForm* EgressIPv4RuleForm = nullptr;
 
 TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
-    : TAclRuleForm(AOwner, EgressIPv4RuleVarDefs, 915, 658) {
+    : TAclIPv4RuleForm(AOwner, EgressIPv4RuleVarDefs, 915, 658) {
     SetCaption("EgressIPv4RuleForm");
     KeyRefusal = "Profile ID must be set.";
-    AccessIDEdit = AccessEdit;
-    AccessIDEdit->SetName("AccessIDEdit");
-    CheckButton = AddCheckButton;
-    CheckButton->SetName("CheckButton");
-    UncheckButton = CleanCheButton;
-    UncheckButton->SetName("UncheckButton");
-    StopButton->SetTop(192);
-    CheckButton->SetTop(224);
-    UncheckButton->SetTop(256);
-    ListView1->SetHeight(112);
-
-    grpRule = MakeKeyGroup(380, "Profile ID (1-4)", "Access ID (0-128)");
-    chkRuleID = MakeKeyBox(grpRule, "chkRuleID", true, false);
-    chkAccessID = MakeKeyBox(grpRule, "chkAccessID", true, false);
+    MakeRuleKeys(380, "Profile ID (1-4)", "Access ID (0-128)");
 
     grpOption = MakeGroup("grpOption", "Option", 8, 82, 380, Row(10) + 4);
     MakeFieldRows(
@@ -40,23 +27,18 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
 
     // The layer-4 fields, two to a row; the user value and its mask below.
     auto* grpL4 = MakeGroup("grpL4", "", 396, 4, 398, Row(6) - 4);
-    auto pair = [&](int row, bool right, const char* box, const char* caption, const char* edit,
-                    TCheckBox*& b, TEdit*& e) {
-        const int left = right ? 195 : 10;
-        const int width = right ? 140 : 125;
-        b = MakeFieldBox(grpL4, box, caption, left, Row(row) - 10, width, 2);
-        e = MakeFieldEdit(grpL4, edit, left + width + 2, Row(row) - 10, 50, 2);
-    };
-    pair(0, false, "cbxType", "Type", "TypeEdit", cbxType, TypeEdit);
-    pair(0, true, "cbxCode", "Code", "CodeEdit", cbxCode, CodeEdit);
-    pair(1, false, "cbxSourcePort", "Source Port", "SourcePortEdit", cbxSourcePort, SourcePortEdit);
-    pair(1, true, "cbxSourcePortMask", "Source Port Mask", "SourcePortMaskEdit", cbxSourcePortMask,
-         SourcePortMaskEdit);
-    pair(2, false, "cbxDestPort", "Destination Port", "DestPortEdit", cbxDestPort, DestPortEdit);
-    pair(2, true, "cbxDestPortMask", "Destination Port Mask", "DestPortMaskEdit", cbxDestPortMask,
-         DestPortMaskEdit);
-    pair(3, false, "cbxFBs", "Flag Bits", "FlagEdit", cbxFBs, FlagEdit);
-    pair(3, true, "cbxProtocolID", "Protocol ID", "ProtocolIDEdit", cbxProtocolID, ProtocolIDEdit);
+    MakeFieldPairs(
+        grpL4, {10, 125, 137, 50}, {195, 140, 337, 50}, Row(0) - 10,
+        {EditRow("cbxType", "Type", cbxType, "TypeEdit", TypeEdit, 2),
+         EditRow("cbxCode", "Code", cbxCode, "CodeEdit", CodeEdit, 2),
+         EditRow("cbxSourcePort", "Source Port", cbxSourcePort, "SourcePortEdit", SourcePortEdit, 2),
+         EditRow("cbxSourcePortMask", "Source Port Mask", cbxSourcePortMask, "SourcePortMaskEdit",
+                 SourcePortMaskEdit, 2),
+         EditRow("cbxDestPort", "Destination Port", cbxDestPort, "DestPortEdit", DestPortEdit, 2),
+         EditRow("cbxDestPortMask", "Destination Port Mask", cbxDestPortMask, "DestPortMaskEdit",
+                 DestPortMaskEdit, 2),
+         EditRow("cbxFBs", "Flag Bits", cbxFBs, "FlagEdit", FlagEdit, 2),
+         EditRow("cbxProtocolID", "Protocol ID", cbxProtocolID, "ProtocolIDEdit", ProtocolIDEdit, 2)});
     cbxUser = MakeFieldBox(grpL4, "cbxUser", "User (0-FFFFFFFF)", 10, Row(4) - 10, 170, 2);
     UserEdit = MakeFieldEdit(grpL4, "UserEdit", 182, Row(4) - 10, 80, 2);
     // Beside the user value, on the window itself rather than in the group.
@@ -67,17 +49,8 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
     const int gl = 396, gw = 398;
     const TAclRowColumns columns{10, 170, 190, 140};
     grpPermit = MakeGroup("grpPermit", "Permit", gl, Row(6) + 8, gw, Row(5) - 4);
-    MakeFieldRows(
-        grpPermit, columns,
-        {ComboRow("cbxPermit", "Permit", Action.cbxPermit, "PermitComboBox", Action.PermitComboBox),
-         ComboRow("cbxEnablePriority", "Enable Priority", cbxEnablePriority, "EnablePriorityComboBox",
-                  Action.EnablePriorityComboBox, 1),
-         EditRow("cbxPriority", "Priority (0-7)", Action.cbxPriority, "PriorityEdit", Action.PriorityEdit, 1),
-         ComboRow("cbxEnableReplaceDSCP", "Enable Replace DSCP", Action.cbxEnableReplaceDSCP,
-                  "EnableReplaceDSCPComboBox", Action.EnableReplaceDSCPComboBox, 1),
-         EditRow("cbxEnableDSCPValue", "DSCP Value (0-63)", Action.cbxEnableDSCPValue, "EnabledDSCPEdit",
-                 EnabledDSCPEdit, 1)});
-    Action.DSCPEdit = EnabledDSCPEdit;
+    MakeEgressPermitRows(grpPermit, columns, cbxEnablePriority, "EnabledDSCPEdit");
+    EnabledDSCPEdit = Action.DSCPEdit;
 
     grpOther = MakeGroup("grpOther", "Other", gl, Row(11) + 26, gw, Row(4) - 4);
     MakePlaceRows(
@@ -86,10 +59,8 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
     cbxRow = MakeRowStatusBox(grpOther);
 
     RuleVLANcbx->OnClick = [this](TObject* s) { RuleVLANcbxClick(s); };
-    cbxSourceIP->OnClick = [this](TObject* s) { cbxSourceIPClick(s); };
-    cbxDestIP->OnClick = [this](TObject* s) { cbxDestIPClick(s); };
     cbxProtocolID->OnClick = [this](TObject* s) { cbxProtocolIDClick(s); };
-    ProtocolComboBox->OnChange = [this](TObject* s) { ProtocolComboBoxChange(s); };
+    WireIPv4Rules();
     WireActionRules();
 }
 
@@ -130,14 +101,8 @@ void TEgressIPv4RuleForm::BindFields() {
     BindEditField(Request, 29, "%s{l32}", TimeRangeEdit, cbxTimeRange);
 }
 
-void TEgressIPv4RuleForm::ProtocolComboBoxChange(TObject* /*Sender*/) {
-    ApplyIPv4ProtocolRule(this, ProtocolComboBox->ItemIndex(),
-                          {{cbxType, TypeEdit},
-                           {cbxCode, CodeEdit},
-                           {cbxSourcePort, SourcePortEdit, cbxDestPort, DestPortEdit},
-                           {cbxFBs, FlagEdit},
-                           {cbxSourcePortMask, SourcePortMaskEdit, cbxDestPortMask, DestPortMaskEdit},
-                           {cbxProtocolID, ProtocolIDEdit, cbxUser, UserEdit, cbxUserMask, UserMaskEdit}});
+std::vector<TControl*> TEgressIPv4RuleForm::ProtocolIdFields() {
+    return {cbxProtocolID, ProtocolIDEdit, cbxUser, UserEdit, cbxUserMask, UserMaskEdit};
 }
 
 void TEgressIPv4RuleForm::cbxProtocolIDClick(TObject* /*Sender*/) {
@@ -155,14 +120,6 @@ void TEgressIPv4RuleForm::cbxProtocolIDClick(TObject* /*Sender*/) {
 
 void TEgressIPv4RuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
     SetEnabledAll(RuleVLANcbx->Checked(), {cbxVID, cbxVLANMask, RuleVIDEdit, VLANMaskEdit});
-}
-
-void TEgressIPv4RuleForm::cbxSourceIPClick(TObject* /*Sender*/) {
-    ApplyAddressRule(cbxSourceIP, cbxSourceIPMask, SourceIPEdit, SourceIPMaskEdit);
-}
-
-void TEgressIPv4RuleForm::cbxDestIPClick(TObject* /*Sender*/) {
-    ApplyAddressRule(cbxDestIP, cbxDestIPMask, DestIPEdit, DestIPMaskEdit);
 }
 
 void TEgressIPv4RuleForm::RunOwnRules() {
@@ -192,11 +149,7 @@ bool TEgressIPv4RuleForm::ValidateFields() {
     if (RuleVLANcbx->Checked() &&
         !RequireTicked(this, {{cbxVID, RuleVIDEdit}, {cbxVLANMask, VLANMaskEdit}}, AclCheckFieldEmpty))
         return false;
-    if (!CheckAddressFields(
-            this,
-            {cbxSourceIP, SourceIPEdit, cbxSourceIPMask, SourceIPMaskEdit, cbxDestIPMask, DestIPMaskEdit},
-            AclCheckFieldEmpty))
-        return false;
+    if (!CheckAddresses()) return false;
     return RequireTicked(this,
                          {{cbxDscp, DSCPEdit},
                           {cbxSourcePort, SourcePortEdit},

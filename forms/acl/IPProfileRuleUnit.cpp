@@ -10,7 +10,7 @@
 TIPProfileRuleForm* IPProfileRuleForm = nullptr;
 
 TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
-    : TAclRuleForm(AOwner, IPProfileRuleVarDefs, 872, 714) {
+    : TAclIPv4RuleForm(AOwner, IPProfileRuleVarDefs, 872, 714) {
     SetCaption("IP Rule");
     PortColumns = 14;
     DuplicateRefusal =
@@ -21,22 +21,9 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     ResetAfterEdit = true;
     IPRuleEdit = MaskIDEdit;
     IPRuleEdit->SetName("IPRuleEdit");
-    AccessIDEdit = AccessEdit;
-    AccessIDEdit->SetName("AccessIDEdit");
-    CheckButton = AddCheckButton;
-    CheckButton->SetName("CheckButton");
-    UncheckButton = CleanCheButton;
-    UncheckButton->SetName("UncheckButton");
-    // Stop sits above the two check buttons here.
-    StopButton->SetTop(192);
-    CheckButton->SetTop(224);
-    UncheckButton->SetTop(256);
-    ListView1->SetHeight(112);
     StackingPortPanel->SetHeight(94);
 
-    grpRule = MakeKeyGroup(356, "Profile ID (1-6)", "Access ID (0-256)");
-    chkRuleID = MakeKeyBox(grpRule, "chkRuleID", true, false);
-    chkAccessID = MakeKeyBox(grpRule, "chkAccessID", true, false);
+    MakeRuleKeys(356, "Profile ID (1-6)", "Access ID (0-256)");
 
     // Two columns of option fields.
     grpOption = MakeGroup("grpOption", "Option", 8, 82, 356, Row(11) + 4);
@@ -77,22 +64,18 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
 
     // The layer-4 fields beside the action, two to a row.
     auto* grpL4 = MakeGroup("grpL4", "", 372, Row(9) + 8, 392, Row(4) + 4);
-    auto pair = [&](int row, bool right, const char* box, const char* caption, const char* edit,
-                    TCheckBox*& b, TEdit*& e) {
-        const int left = right ? 200 : 10;
-        b = MakeFieldBox(grpL4, box, caption, left, Row(row) - 10, 140, 2);
-        e = MakeFieldEdit(grpL4, edit, left + 142, Row(row) - 10, 40, 2);
-    };
-    pair(0, false, "cbxType", "Type", "TypeEdit", cbxType, TypeEdit);
-    pair(0, true, "cbxCode", "Code", "CodeEdit", cbxCode, CodeEdit);
-    pair(1, false, "cbxSourcePort", "Source Port", "SourcePortEdit", cbxSourcePort, SourcePortEdit);
-    pair(1, true, "cbxDestPort", "Destination Port", "DestPortEdit", cbxDestPort, DestPortEdit);
-    pair(2, false, "cbxSourcePortMask", "Source Port Mask", "SourcePortMaskEdit", cbxSourcePortMask,
-         SourcePortMaskEdit);
-    pair(2, true, "cbxDestPortMask", "Destination Port Mask", "DestPortMaskEdit", cbxDestPortMask,
-         DestPortMaskEdit);
-    pair(3, false, "cbxFBs", "Flag Bits", "FlagEdit", cbxFBs, FlagEdit);
-    pair(3, true, "cbxUserMask", "User Mask", "UserMaskEdit", cbxUserMask, UserMaskEdit);
+    MakeFieldPairs(
+        grpL4, {10, 140, 152, 40}, {200, 140, 342, 40}, Row(0) - 10,
+        {EditRow("cbxType", "Type", cbxType, "TypeEdit", TypeEdit, 2),
+         EditRow("cbxCode", "Code", cbxCode, "CodeEdit", CodeEdit, 2),
+         EditRow("cbxSourcePort", "Source Port", cbxSourcePort, "SourcePortEdit", SourcePortEdit, 2),
+         EditRow("cbxDestPort", "Destination Port", cbxDestPort, "DestPortEdit", DestPortEdit, 2),
+         EditRow("cbxSourcePortMask", "Source Port Mask", cbxSourcePortMask, "SourcePortMaskEdit",
+                 SourcePortMaskEdit, 2),
+         EditRow("cbxDestPortMask", "Destination Port Mask", cbxDestPortMask, "DestPortMaskEdit",
+                 DestPortMaskEdit, 2),
+         EditRow("cbxFBs", "Flag Bits", cbxFBs, "FlagEdit", FlagEdit, 2),
+         EditRow("cbxUserMask", "User Mask", cbxUserMask, "UserMaskEdit", UserMaskEdit, 2)});
     UserMaskEdit->SetWidth(70);
     UserMaskEdit->SetLeft(UserMaskEdit->Left() - 30);
 
@@ -106,9 +89,7 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     cbxRow = MakeRowStatusBox(grpOther);
 
     RuleVLANcbx->OnClick = [this](TObject* s) { RuleVLANcbxClick(s); };
-    cbxSourceIP->OnClick = [this](TObject* s) { cbxSourceIPClick(s); };
-    cbxDestIP->OnClick = [this](TObject* s) { cbxDestIPClick(s); };
-    ProtocolComboBox->OnChange = [this](TObject* s) { ProtocolComboBoxChange(s); };
+    WireIPv4Rules();
     WireActionRules();
 }
 
@@ -160,27 +141,9 @@ void TIPProfileRuleForm::BindFields() {
     HideUnusedFields();
 }
 
-void TIPProfileRuleForm::ProtocolComboBoxChange(TObject* /*Sender*/) {
-    ApplyIPv4ProtocolRule(this, ProtocolComboBox->ItemIndex(),
-                          {{cbxType, TypeEdit},
-                           {cbxCode, CodeEdit},
-                           {cbxSourcePort, SourcePortEdit, cbxDestPort, DestPortEdit},
-                           {cbxFBs, FlagEdit},
-                           {cbxSourcePortMask, SourcePortMaskEdit, cbxDestPortMask, DestPortMaskEdit},
-                           {cbxProtocolID, ProtocolIDEdit, cbxUserMask, UserMaskEdit}});
-}
-
 void TIPProfileRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
     SetEnabledAll(RuleVLANcbx->Checked(),
                   {cbxVID, cbxVlanName, cbxVLANMask, RuleVIDEdit, RuleVLANNameEdit, VLANMaskEdit});
-}
-
-void TIPProfileRuleForm::cbxSourceIPClick(TObject* /*Sender*/) {
-    ApplyAddressRule(cbxSourceIP, cbxSourceIPMask, SourceIPEdit, SourceIPMaskEdit);
-}
-
-void TIPProfileRuleForm::cbxDestIPClick(TObject* /*Sender*/) {
-    ApplyAddressRule(cbxDestIP, cbxDestIPMask, DestIPEdit, DestIPMaskEdit);
 }
 
 void TIPProfileRuleForm::RunOwnRules() {
@@ -214,11 +177,7 @@ bool TIPProfileRuleForm::ValidateFields() {
                        {{cbxVlanName, RuleVLANNameEdit}, {cbxVID, RuleVIDEdit}, {cbxVLANMask, VLANMaskEdit}},
                        AclCheckFieldEmpty))
         return false;
-    if (!CheckAddressFields(
-            this,
-            {cbxSourceIP, SourceIPEdit, cbxSourceIPMask, SourceIPMaskEdit, cbxDestIPMask, DestIPMaskEdit},
-            AclCheckFieldEmpty))
-        return false;
+    if (!CheckAddresses()) return false;
     return RequireTicked(this,
                          {{cbxDscp, DSCPEdit},
                           {cbxSourcePort, SourcePortEdit},
