@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -196,6 +197,12 @@ TEST_F(SecurityMenu, OamTablesListCapabilityNames) {
             EXPECT_EQ(CellText(view, 1, c.capability).toStdString(),
                       "Unidirection, Variable Request, Link Monitoring, Remote Loopback");
             EXPECT_EQ(CellText(view, 0, c.revision).toStdString(), c.capability == 6 ? "1" : "15");
+            // The names are shown whole, not cut at the header's width.
+            auto* table = static_cast<QAbstractItemView*>(view->Widget());
+            EXPECT_GT(view->Columns()->Items(c.capability)->Width(),
+                      QFontMetrics(table->font()).horizontalAdvance(CellText(view, 1, c.capability)));
+            // The picture shows the decoded column, not the first ones.
+            table->scrollTo(table->model()->index(0, c.capability), QAbstractItemView::PositionAtCenter);
             SavePng(w->Widget()->grab().toImage(), std::string("menu_oam_") + c.handler);
         });
     }
