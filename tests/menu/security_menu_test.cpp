@@ -216,10 +216,13 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
     // "ログイン" and "ソフト": the second byte of "ソ" is a backslash.
     const std::string login = "\x83\x8D\x83\x4F\x83\x43\x83\x93";
     const std::string soft = "\x83\x5C\x83\x74\x83\x67";
+    // No Shift-JIS: a lead byte with a blank after it, and one at the end.
+    const std::string broken = std::string("User\x81 name\x82", 11);
     Agent.set(Entry + "2.1", Value::OctetString(login));
     Agent.set(Entry + "3.1", Value::OctetString(soft));
     for (int column = 4; column <= 11; ++column)
-        Agent.set(Entry + std::to_string(column) + ".1", Value::OctetString(column == 7 ? "Line" : ""));
+        Agent.set(Entry + std::to_string(column) + ".1",
+                  Value::OctetString(column == 4 ? broken : column == 7 ? "Line" : ""));
     Run("PageElementTable1Click", [&](TConfigForm* w) {
         EXPECT_EQ(w->Height(), 300);
         EXPECT_EQ(w->Caption(), "JWAC Page Element Table: 127.0.0.1");
@@ -245,7 +248,7 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
             EXPECT_EQ(title->Text(), login);
             EXPECT_EQ(static_cast<QLineEdit*>(title->Widget())->text(), QString::fromUtf8("ログイン"));
             SavePng(d->Widget()->grab().toImage(), "menu_jwac_page_element_edit");
-            for (int r : {1, 2})
+            for (int r : {1, 2, 3})
                 panel->Editor->Rows[size_t(r)].CheckBox->SetChecked(true);
             Find<TSNMPPanel>(d)->BtnPanel->SetCheckedBtn->Click();
         });
@@ -254,7 +257,8 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
         const auto sets = Agent.log(PduType::Set);
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Entry + "2.1", Value::OctetString(login)),
-                                                          vb(Entry + "3.1", Value::OctetString(soft))}));
+                                                          vb(Entry + "3.1", Value::OctetString(soft)),
+                                                          vb(Entry + "4.1", Value::OctetString(broken))}));
         ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
     });
 }
