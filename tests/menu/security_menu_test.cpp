@@ -218,11 +218,16 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
     const std::string soft = "\x83\x5C\x83\x74\x83\x67";
     // No Shift-JIS: a lead byte with a blank after it, and one at the end.
     const std::string broken = std::string("User\x81 name\x82", 11);
+    // "パスワード": the label of the login page's password box, no secret.
+    const std::string password = "\x83\x70\x83\x58\x83\x8F\x81\x5B\x83\x68";
     Agent.set(Entry + "2.1", Value::OctetString(login));
     Agent.set(Entry + "3.1", Value::OctetString(soft));
     for (int column = 4; column <= 11; ++column)
         Agent.set(Entry + std::to_string(column) + ".1",
-                  Value::OctetString(column == 4 ? broken : column == 7 ? "Line" : ""));
+                  Value::OctetString(column == 4   ? broken
+                                     : column == 5 ? password
+                                     : column == 7 ? "Line"
+                                                   : ""));
     Run("PageElementTable1Click", [&](TConfigForm* w) {
         EXPECT_EQ(w->Height(), 300);
         EXPECT_EQ(w->Caption(), "JWAC Page Element Table: 127.0.0.1");
@@ -232,6 +237,7 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
         ASSERT_EQ(view->Items()->Count(), 1);
         EXPECT_EQ(CellText(view, 0, 1), QString::fromUtf8("ログイン"));
         EXPECT_EQ(CellText(view, 0, 2), QString::fromUtf8("ソフト"));
+        EXPECT_EQ(CellText(view, 0, 4), QString::fromUtf8("パスワード"));
         for (int r = 1; r <= 10; ++r) {
             SCOPED_TRACE(r);
             TControl* value = panel->Editor->Rows[size_t(r)].ValueCtrl;
@@ -247,8 +253,11 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
             auto* title = static_cast<TEdit*>(panel->Editor->Rows[1].ValueCtrl);
             EXPECT_EQ(title->Text(), login);
             EXPECT_EQ(static_cast<QLineEdit*>(title->Widget())->text(), QString::fromUtf8("ログイン"));
+            auto* label = static_cast<TEdit*>(panel->Editor->Rows[4].ValueCtrl);
+            EXPECT_EQ(label->PasswordChar(), 0);
+            EXPECT_EQ(static_cast<QLineEdit*>(label->Widget())->displayText(), QString::fromUtf8("パスワード"));
             SavePng(d->Widget()->grab().toImage(), "menu_jwac_page_element_edit");
-            for (int r : {1, 2, 3})
+            for (int r : {1, 2, 3, 4})
                 panel->Editor->Rows[size_t(r)].CheckBox->SetChecked(true);
             Find<TSNMPPanel>(d)->BtnPanel->SetCheckedBtn->Click();
         });
@@ -258,7 +267,8 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Entry + "2.1", Value::OctetString(login)),
                                                           vb(Entry + "3.1", Value::OctetString(soft)),
-                                                          vb(Entry + "4.1", Value::OctetString(broken))}));
+                                                          vb(Entry + "4.1", Value::OctetString(broken)),
+                                                          vb(Entry + "5.1", Value::OctetString(password))}));
         ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
     });
 }
