@@ -139,6 +139,26 @@ TEST_F(SecurityMenu, SilentAgentLeavesTheItemAndTheStatusBarAlone) {
     }
 }
 
+// The toolkit's own exception (an address the library cannot use) goes to
+// the status bar and leaves the item as it was.
+TEST_F(SecurityMenu, UnusableAddressShowsItsMessageInTheStatusBar) {
+    TMenuItem* auth = Item("Auth1");
+    Agent.set(AuthControl, Value::Integer(2));
+    OpenSecurityMenu();
+    ASSERT_FALSE(auth->Enabled());
+    const std::string address = DefaultSNMPSettings.Device.Address;
+    DefaultSNMPSettings.Device.Address = "no such host.invalid";
+    Agent.set(AuthControl, Value::Integer(1));
+    Agent.clearLog();
+    OpenSecurityMenu();
+    DefaultSNMPSettings.Device.Address = address;
+    EXPECT_TRUE(Agent.log().empty());
+    EXPECT_EQ(Form->StatusBar->Panels()->Items(0)->Text(), "Invalid IP Address or DNS name!");
+    EXPECT_FALSE(auth->Enabled());
+    OpenSecurityMenu();
+    EXPECT_TRUE(auth->Enabled());
+}
+
 TEST(OamCapabilities, NamesFollowTheBitsOfEachDigit) {
     const struct {
         const char* hex;
