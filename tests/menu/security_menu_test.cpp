@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -242,12 +243,10 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
     const std::string password = "\x83\x70\x83\x58\x83\x8F\x81\x5B\x83\x68";
     Agent.set(Entry + "2.1", Value::OctetString(login));
     Agent.set(Entry + "3.1", Value::OctetString(soft));
+    const std::map<int, std::string> others{{4, broken}, {5, password}, {7, "Line"}};
     for (int column = 4; column <= 11; ++column)
         Agent.set(Entry + std::to_string(column) + ".1",
-                  Value::OctetString(column == 4   ? broken
-                                     : column == 5 ? password
-                                     : column == 7 ? "Line"
-                                                   : ""));
+                  Value::OctetString(others.count(column) ? others.at(column) : ""));
     Run("PageElementTable1Click", [&](TConfigForm* w) {
         EXPECT_EQ(w->Height(), 300);
         EXPECT_EQ(w->Caption(), "JWAC Page Element Table: 127.0.0.1");
@@ -275,7 +274,8 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
             EXPECT_EQ(static_cast<QLineEdit*>(title->Widget())->text(), QString::fromUtf8("ログイン"));
             auto* label = static_cast<TEdit*>(panel->Editor->Rows[4].ValueCtrl);
             EXPECT_EQ(label->PasswordChar(), 0);
-            EXPECT_EQ(static_cast<QLineEdit*>(label->Widget())->displayText(), QString::fromUtf8("パスワード"));
+            EXPECT_EQ(static_cast<QLineEdit*>(label->Widget())->displayText(),
+                      QString::fromUtf8("パスワード"));
             SavePng(d->Widget()->grab().toImage(), "menu_jwac_page_element_edit");
             for (int r : {1, 2, 3, 4})
                 panel->Editor->Rows[size_t(r)].CheckBox->SetChecked(true);

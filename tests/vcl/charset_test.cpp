@@ -85,7 +85,7 @@ TEST_F(Charset, TypingIntoShiftJisKeepsTheSwitchText) {
         {"", "Loginé", "Login"},
         {"\x83\x8D", "x", "\x83\x8Dx"},
         // A text shown as Latin-1 can still be added to.
-        {"uplink\x81", "2", "uplink\x81" "2"},
+        {"uplink\x81", "2", std::string("uplink\x81") + "2"},
         {"caf\xE9", "s", "caf\xE9s"},
     };
     for (const auto& c : cases) {
