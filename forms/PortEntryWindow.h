@@ -55,8 +55,8 @@ template <class W> void WireCommands(W* w) {
 // status combo, the status line and the sample counter. Raises what the
 // bindings raise; run it inside the window's guard.
 template <class W>
-TStackingPortUitForm* BindEntry(W* w, const std::string& portsCaption, const char* addressFormat, int statusVar,
-                                TStaticText* counter) {
+TStackingPortUitForm* BindEntry(W* w, const std::string& portsCaption, const char* addressFormat,
+                                int statusVar, TStaticText* counter) {
     TStackingPortUitForm* ports = w->Frame.AddPortPage(portsCaption, w->PageControl1, w->Request, PortsVar);
     w->Request->BindListView(w->ListView1, true);
     w->Request->BindEdits(AddressVar, addressFormat, w->edtIpAddr);

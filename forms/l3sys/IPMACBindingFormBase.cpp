@@ -52,7 +52,8 @@ void TIPMACBindingFormBase::FormCreate(TObject*) {
     Frame.SetStatusBar(StatusBar1);
     Request = Frame.AddRequest(FKind.Table, MVT_UMV, 1);
     Frame.Guard([&] {
-        BindingPorts = portentry::BindEntry(this, "Binding Ports", FKind.AddressFormat, FKind.StatusIndex, txt1);
+        BindingPorts =
+            portentry::BindEntry(this, "Binding Ports", FKind.AddressFormat, FKind.StatusIndex, txt1);
         l3layout::WidenColumns(ListView1, 100);
         ListView1->Columns()->Items(AddressVar)->SetWidth(FKind.AddressWidth);
         Request->Mode = 0;

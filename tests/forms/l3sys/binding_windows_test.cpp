@@ -108,7 +108,8 @@ TEST_F(BindingV4, AddWritesTheTypedEntryOrRefusesItBeforeSending) {
             EXPECT_TRUE(Agent.log().empty());
             // The refused field takes the focus.
             const bool ipRefused = std::string(c.refusal).find("IP") != std::string::npos;
-            EXPECT_EQ(w->ActiveControl(), ipRefused ? static_cast<TWinControl*>(w->edtIpAddr) : w->edtMacAddr);
+            EXPECT_EQ(w->ActiveControl(),
+                      ipRefused ? static_cast<TWinControl*>(w->edtIpAddr) : w->edtMacAddr);
             w->BindingPorts->UncheckAllPorts();
         } else {
             ASSERT_EQ(sets.size(), 1u);
