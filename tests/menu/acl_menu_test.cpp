@@ -18,38 +18,18 @@
 
 using namespace menutest;
 using namespace vqrtest;
-using bindtest::PumpUntil;
-using vcl::testing::BoxRecorder;
-using vcl::testing::ModalDriver;
 
 namespace {
 
 const std::string Acl = "1.3.6.1.4.1.171.12.9.";
 const std::string EgressAcl = "1.3.6.1.4.1.171.12.89.";
 
-template <class T> T* Find(TComponent* owner) {
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-        if (auto* c = dynamic_cast<T*>(owner->Components(i))) return c;
-        if (T* c = Find<T>(owner->Components(i))) return c;
-    }
-    return nullptr;
-}
-
 class AclMenu : public MenuFixture {
 protected:
     // Opens item; script runs once the window's first read has ended, and
     // the window is closed after it.
     void Open(const char* item, const std::function<void(TConfigForm*)>& script) {
-        const size_t before = Agent.log().size();
-        ModalDriver modal;
-        modal.Then([&](TForm* f) {
-            auto* w = static_cast<TConfigForm*>(f);
-            EXPECT_TRUE(ReadDone(w, before + 1, Agent)) << f->Caption();
-            script(w);
-            f->SetModalResult(mrOk);
-        });
-        Choose(Item(item));
-        EXPECT_EQ(modal.Shown(), 1) << item;
+        EXPECT_EQ(DriveWindow([&] { Choose(Item(item)); }, script), 1) << item;
     }
 };
 
@@ -83,10 +63,7 @@ TEST_F(AclMenu, CounterTablesSpeakV2cOnlyWhileOpen) {
         EXPECT_EQ(DefaultSNMPSettings.Security.Version, 0);
         const auto walk = Agent.log(PduType::GetNext);
         ASSERT_FALSE(walk.empty());
-        for (const ReceivedPdu& p : walk) {
-            EXPECT_EQ(p.version, Version::V2c);
-            EXPECT_EQ(p.community, "public");
-        }
+        ExpectEach(walk, Version::V2c, "public");
 
         // "Global Settings" opened afterwards reads with SNMPv1.
         Agent.clearLog();
@@ -125,11 +102,7 @@ TEST_F(AclMenu, DeleteAllSendsStartOnSetChecked) {
             editor->Rows[0].CheckBox->SetChecked(true);
             panel->BtnPanel->SetCheckedBtn->Click();
             ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
-            const auto sets = Agent.log(PduType::Set);
-            ASSERT_EQ(sets.size(), 1u);
-            EXPECT_EQ(sets[0].community, "private");
-            EXPECT_EQ(sets[0].version, Version::V1);
-            EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(c.object, Value::Integer(2))}));
+            ExpectOneSet(Agent, {vb(c.object, Value::Integer(2))}, Version::V1);
             EXPECT_TRUE(boxes.Seen.empty());
         });
     }

@@ -20,29 +20,10 @@
 
 using namespace menutest;
 using namespace vqrtest;
-using bindtest::PumpUntil;
-using vcl::testing::BoxRecorder;
-using vcl::testing::ModalDriver;
 
 namespace {
 
 const std::string AuthControl = "1.0.8802.1.1.1.1.1.1.0";
-
-std::vector<TComponent*> AllComponents(TComponent* owner) {
-    std::vector<TComponent*> all;
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-        all.push_back(owner->Components(i));
-        for (TComponent* c : AllComponents(owner->Components(i)))
-            all.push_back(c);
-    }
-    return all;
-}
-
-template <class T> T* Find(TComponent* owner) {
-    for (TComponent* c : AllComponents(owner))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
 
 // The text a list cell shows, as the view draws it.
 QString CellText(TListView* view, int row, int column) {
@@ -54,31 +35,15 @@ QString CellText(TListView* view, int row, int column) {
 
 class SecurityMenu : public MenuFixture {
 protected:
-    const TCommandRow& Row(const char* handler) {
-        const TCommandRow* row = FindCommandRow(handler);
-        EXPECT_NE(row, nullptr) << handler;
-        return *row;
-    }
     // Runs a generic window's command; script sees the window once its first
     // read has ended.
     void Run(const char* handler, const std::function<void(TConfigForm*)>& script) {
-        ModalDriver modal;
-        modal.Then([&](TForm* f) {
-            auto* w = static_cast<TConfigForm*>(f);
-            EXPECT_TRUE(ReadDone(w, 1, Agent));
-            script(w);
-            f->SetModalResult(mrOk);
-        });
-        RunCommandRow(Form.get(), Row(handler));
-        EXPECT_EQ(modal.Shown(), 1);
+        EXPECT_EQ(DriveWindow([&] { RunCommandRow(Form.get(), Row(handler)); }, script, 1), 1);
     }
     // Opens "Security " as the user does; the drop-down shows after the read.
     void OpenSecurityMenu() {
         if (!FShown) {
-            // No front panels: showing the window must not start the unit read.
-            Form->ActivatedOnce = true;
-            Form->Show();
-            Application->ProcessMessages();
+            ShowMainWindow();
             FShown = true;
         }
         QMenu* menu = Item("SecurityManagement1")->SubMenu();
@@ -196,7 +161,7 @@ TEST_F(SecurityMenu, OamTablesListCapabilityNames) {
             EXPECT_EQ(CellText(view, 1, c.capability).toStdString(),
                       "Unidirection, Variable Request, Link Monitoring, Remote Loopback");
             EXPECT_EQ(CellText(view, 0, c.revision).toStdString(), c.capability == 6 ? "1" : "15");
-            SavePng(w->Widget()->grab().toImage(), std::string("menu_oam_") + c.handler);
+            SavePng(w, std::string("menu_oam_") + c.handler);
         });
     }
     EXPECT_EQ(ConfigFormsAlive(), 0);
@@ -228,7 +193,7 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
             EXPECT_EQ(value->Font()->Charset(), r <= 5 ? SHIFTJIS_CHARSET : DEFAULT_CHARSET);
             EXPECT_EQ(value->Tag == 99, r <= 5);
         }
-        SavePng(w->Widget()->grab().toImage(), "menu_jwac_page_element");
+        SavePng(w, "menu_jwac_page_element");
 
         vcl::testing::ClickListItem(view, 0);
         Agent.clearLog();
@@ -237,7 +202,7 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
             auto* title = static_cast<TEdit*>(panel->Editor->Rows[1].ValueCtrl);
             EXPECT_EQ(title->Text(), login);
             EXPECT_EQ(static_cast<QLineEdit*>(title->Widget())->text(), QString::fromUtf8("ログイン"));
-            SavePng(d->Widget()->grab().toImage(), "menu_jwac_page_element_edit");
+            SavePng(d, "menu_jwac_page_element_edit");
             for (int r : {1, 2})
                 panel->Editor->Rows[size_t(r)].CheckBox->SetChecked(true);
             Find<TSNMPPanel>(d)->BtnPanel->SetCheckedBtn->Click();
