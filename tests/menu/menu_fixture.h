@@ -68,7 +68,9 @@ inline void ExpectEach(const std::vector<vqrtest::ReceivedPdu>& pdus, vqrtest::V
                        const char* community = nullptr) {
     for (const vqrtest::ReceivedPdu& p : pdus) {
         EXPECT_EQ(p.version, version);
-        if (community) EXPECT_EQ(p.community, community);
+        if (community) {
+            EXPECT_EQ(p.community, community);
+        }
     }
 }
 
@@ -79,7 +81,9 @@ inline void ExpectOneSet(const vqrtest::TestAgent& agent, const std::vector<vqrt
     const auto sets = agent.log(vqrtest::PduType::Set);
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].community, "private");
-    if (version) EXPECT_EQ(sets[0].version, *version);
+    if (version) {
+        EXPECT_EQ(sets[0].version, *version);
+    }
     EXPECT_EQ(sets[0].varbinds, varbinds);
 }
 
