@@ -26,6 +26,22 @@ struct GlyphFile {
 };
 
 // Looked up in the current directory, in this order.
+// A value typed and not yet left has not met its edit's check: each edit
+// about to be written (the keys of a new row too) is checked as leaving it
+// would check it. A refused one is back at its last good text and the check
+// has said why.
+bool WrittenEditsPass(KvSNMPRequest2Edits* request, TEditsPanel* editor, const std::vector<int>& rows) {
+    for (int i : rows) {
+        auto* edit = dynamic_cast<TEdit*>(editor->Rows[size_t(i)].ValueCtrl);
+        if (!edit || edit->ReadOnly() || !request->Constraint->FindRecord(edit)) continue;
+        const std::string typed = edit->Text();
+        if (typed.empty()) continue; // the emptiness check's business
+        request->Constraint->OnConstraintExit(edit);
+        if (editor->Rows[size_t(i)].ValueCtrl != edit || edit->Text() != typed) return false;
+    }
+    return true;
+}
+
 const GlyphFile GlyphFiles[] = {
     {"\\Get.bmp", &TCtrlBtnPanel::RefreshBtn},
     {"\\Set.bmp", &TCtrlBtnPanel::EditBtn},
@@ -689,6 +705,13 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
         bool anyLeft = false;
         request->Mode = 0;
         const KvSNMPVarList& list = request->Request.VarList;
+        std::vector<int> written;
+        for (int i = 0; i < list.KeyCount && i < editor->RowCount(); ++i) {
+            written.push_back(i);
+            // A new row's key left empty would write to the column itself.
+            auto* key = dynamic_cast<TEdit*>(editor->Rows[size_t(i)].ValueCtrl);
+            if (key && key->Visible() && !key->ReadOnly() && editor->IsRowEmpty(i)) itemEmpty = true;
+        }
         for (int i = list.KeyCount; i < list.GetCount() && i < editor->RowCount(); ++i) {
             const UISnmpVar& row = editor->Rows[size_t(i)];
             bool leaveOut = !row.CheckBox->Checked();
@@ -706,10 +729,12 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
             else if (i != 17 && !marks.IsMarked(i) && editor->IsRowEmpty(i))
                 itemEmpty = true;
             anyLeft = anyLeft || !marks.IsMarked(i);
+            if (!marks.IsMarked(i)) written.push_back(i);
         }
         // Only a ticked secret that was not retyped: an empty SET would go
         // out and read as written.
         if (!anyLeft) itemEmpty = true;
+        if (!itemEmpty && !WrittenEditsPass(request, editor, written)) return;
         try {
             request->PrepareSet();
             if (itemEmpty)
