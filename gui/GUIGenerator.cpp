@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,22 +27,6 @@ struct GlyphFile {
 };
 
 // Looked up in the current directory, in this order.
-// A value typed and not yet left has not met its edit's check: each edit
-// about to be written (the keys of a new row too) is checked as leaving it
-// would check it. A refused one is back at its last good text and the check
-// has said why.
-bool WrittenEditsPass(KvSNMPRequest2Edits* request, TEditsPanel* editor, const std::vector<int>& rows) {
-    for (int i : rows) {
-        auto* edit = dynamic_cast<TEdit*>(editor->Rows[size_t(i)].ValueCtrl);
-        if (!edit || edit->ReadOnly() || !request->Constraint->FindRecord(edit)) continue;
-        const std::string typed = edit->Text();
-        if (typed.empty()) continue; // the emptiness check's business
-        request->Constraint->OnConstraintExit(edit);
-        if (editor->Rows[size_t(i)].ValueCtrl != edit || edit->Text() != typed) return false;
-    }
-    return true;
-}
-
 const GlyphFile GlyphFiles[] = {
     {"\\Get.bmp", &TCtrlBtnPanel::RefreshBtn},
     {"\\Set.bmp", &TCtrlBtnPanel::EditBtn},
@@ -64,6 +49,21 @@ TBitBtn* NewButton(TCtrlBtnPanel* column, const char* caption) {
 void SetColors(TControl* control, TColor font, TColor back) {
     control->Font()->SetColor(font);
     control->SetColor(back);
+}
+
+// A value typed and not yet left has not met its edit's check. Leaving an
+// edit checks it, so only an edit that still has the focus can hold one: when
+// it is about to be written, it is checked as leaving it would. A refused
+// one is back at its last good text and the check has said why.
+bool FocusedEditPasses(KvSNMPRequest2Edits* request, TEditsPanel* editor, const std::vector<int>& rows) {
+    if (!request->Constraint) return true;
+    for (int i : rows) {
+        auto* edit = dynamic_cast<TEdit*>(editor->Rows[size_t(i)].ValueCtrl);
+        if (!edit || !edit->Focused() || edit->ReadOnly()) continue;
+        if (edit->Text().empty()) return true; // the emptiness check's business
+        return request->Constraint->CheckExit(edit);
+    }
+    return true;
 }
 
 } // namespace
@@ -708,7 +708,7 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
         std::vector<int> written;
         for (int i = 0; i < list.KeyCount && i < editor->RowCount(); ++i) {
             written.push_back(i);
-            // A new row's key left empty would write to the column itself.
+            // A new row's key left empty names no row to create.
             auto* key = dynamic_cast<TEdit*>(editor->Rows[size_t(i)].ValueCtrl);
             if (key && key->Visible() && !key->ReadOnly() && editor->IsRowEmpty(i)) itemEmpty = true;
         }
@@ -734,7 +734,7 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
         // Only a ticked secret that was not retyped: an empty SET would go
         // out and read as written.
         if (!anyLeft) itemEmpty = true;
-        if (!itemEmpty && !WrittenEditsPass(request, editor, written)) return;
+        if (!itemEmpty && !FocusedEditPasses(request, editor, written)) return;
         try {
             request->PrepareSet();
             if (itemEmpty)

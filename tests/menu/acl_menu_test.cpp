@@ -119,6 +119,7 @@ TEST_F(AclMenu, CpuAclProfileAddDialogsCheckTheirRows) {
     } cases[] = {
         {"profile 6", "IPMaskCPUFilter1", -1, "6", "", {}, " Please enter a number between 1 and 5!"},
         {"profile 5", "IPMaskCPUFilter1", -1, "5", "", {vb(v4 + ".19.5", Value::Integer(4))}},
+        {"no profile", "IPMaskCPUFilter1", -1, "", "", {}, "Some items are empty!"},
         {"31 digits", "IPv2MaskInformationCPUFilter1", 4, "2", hex31, {}},
         {"32 digits",
          "IPv2MaskInformationCPUFilter1",
@@ -155,7 +156,8 @@ TEST_F(AclMenu, CpuAclProfileAddDialogsCheckTheirRows) {
                     Application->ProcessMessages();
                 if (c.sent.empty()) {
                     // Still open, the refused text gone and the last good one back.
-                    EXPECT_NE(editor->GetRowText(c.row >= 0 ? c.row : 0), c.row >= 0 ? c.text : c.profile);
+                    const std::string typed = c.row >= 0 ? c.text : c.profile;
+                    if (!typed.empty()) EXPECT_NE(editor->GetRowText(c.row >= 0 ? c.row : 0), typed);
                     d->SetModalResult(mrCancel);
                 }
             });
