@@ -119,6 +119,23 @@ void MaskRow(TEditsPanel* editor, KvSNMPRequest2Edits* request, int row) {
     };
 }
 
+// Texts of a login page: a row labelled "Password" holds the caption of the
+// page's password box, which the user must see and which is written back
+// like any other text.
+void ShowPageTexts(TEditsPanel* editor, KvSNMPRequest2Edits* request, const std::vector<int>& rows) {
+    for (int r : rows)
+        if (auto* edit = r >= 0 && r < static_cast<int>(editor->Rows.size())
+                             ? dynamic_cast<TEdit*>(editor->Rows[size_t(r)].ValueCtrl)
+                             : nullptr)
+            edit->SetPasswordChar(0);
+    if (!request || !request->ListCellText) return;
+    auto previous = request->ListCellText;
+    request->ListCellText = [previous, rows](int varIndex, const std::string& value) {
+        if (std::find(rows.begin(), rows.end(), varIndex) != rows.end()) return value;
+        return previous(varIndex, value);
+    };
+}
+
 // The steps of a settings panel, in row order.
 void ApplyEditorSteps(TConfigForm* window, TSNMPEditorPanel* panel, const std::vector<TAdjustment>& steps,
                       float scale, bool pagesDone) {
@@ -176,6 +193,7 @@ void ApplyTableSteps(TConfigForm* window, TSNMPListViewPanel* panel, const std::
             panel->TableView->ListView->Font()->SetCharset(SHIFTJIS_CHARSET);
             for (int r : a.Rows)
                 SetRowCharset(panel->Editor, r, SHIFTJIS_CHARSET);
+            ShowPageTexts(panel->Editor, panel->Request, a.Rows);
             break;
         default:
             if (windowSteps && !a.BeforePages) ApplyWindowStep(window, a, scale);

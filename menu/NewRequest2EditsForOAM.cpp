@@ -1,7 +1,9 @@
 #include "menu/NewRequest2EditsForOAM.h"
 
 #include "kvsnmp/KvSNMPVarList.h"
+#include "vcl/ComCtrls.h"
 
+#include <algorithm>
 #include <cctype>
 
 NewRequest2EditsForOAM::NewRequest2EditsForOAM(TWinControl* owner) : KvSNMPRequest2Edits(owner) {}
@@ -45,4 +47,15 @@ void NewRequest2EditsForOAM::OnGetRow() {
     if (!ListView) return;
     DecodeOamCapabilities();
     AddListRow();
+    // The names are far longer than the column's header: a column left at
+    // the header's width would show only the first of them.
+    const std::vector<int>& order = ColumnOrder();
+    const auto at = std::find(order.begin(), order.end(), CapabilityIndex);
+    if (at == order.end()) return;
+    const int position = static_cast<int>(at - order.begin());
+    if (position >= ListView->Columns()->Count()) return;
+    TListColumn* column = ListView->Columns()->Items(position);
+    const int before = column->Width();
+    column->SetWidth(-1);
+    if (column->Width() < before) column->SetWidth(before);
 }

@@ -31,15 +31,21 @@ std::optional<std::string> Convert(const char* to, const char* from, const std::
 
 constexpr const char* ShiftJis = "CP932";
 
+// Decoded only when encoding the result again gives the same bytes.
+std::optional<std::string> ShiftJisAsUtf8(const std::string& s) {
+    std::optional<std::string> utf8 = Convert("UTF-8", ShiftJis, s);
+    if (!utf8 || Convert(ShiftJis, "UTF-8", *utf8) != s) return std::nullopt;
+    return utf8;
+}
+
 } // namespace
 
 namespace vclqt {
 
 QString ToQ(const std::string& s, TFontCharset charset) {
     if (charset != SHIFTJIS_CHARSET) return ToQ(s);
-    // Decoded only when encoding the result again gives the same bytes.
-    const std::optional<std::string> utf8 = Convert("UTF-8", ShiftJis, s);
-    if (!utf8 || Convert(ShiftJis, "UTF-8", *utf8) != s) return ToQ(s);
+    const std::optional<std::string> utf8 = ShiftJisAsUtf8(s);
+    if (!utf8) return ToQ(s);
     return QString::fromUtf8(utf8->data(), static_cast<qsizetype>(utf8->size()));
 }
 
@@ -51,14 +57,17 @@ std::string FromQ(const QString& s, TFontCharset charset) {
     return bytes ? *bytes : FromQ(s);
 }
 
-bool Typable(const QString& s, TFontCharset charset) {
+bool Typable(const QString& s, TFontCharset charset, const std::string& held) {
     bool latin1 = true;
     for (QChar c : s)
         if (c.unicode() > 0xFF) latin1 = false;
-    if (latin1 || charset != SHIFTJIS_CHARSET) return latin1;
+    if (charset != SHIFTJIS_CHARSET) return latin1;
     const QByteArray utf8 = s.toUtf8();
-    return Convert(ShiftJis, "UTF-8", std::string(utf8.constData(), static_cast<size_t>(utf8.size())))
-        .has_value();
+    if (Convert(ShiftJis, "UTF-8", std::string(utf8.constData(), static_cast<size_t>(utf8.size()))))
+        return true;
+    // Bytes that are no Shift-JIS are shown as Latin-1 and edited as such;
+    // anywhere else a Latin-1 byte would be read as half a Japanese character.
+    return latin1 && !ShiftJisAsUtf8(held);
 }
 
 } // namespace vclqt

@@ -90,7 +90,7 @@ public:
     TypingValidator(QObject* parent, const int* maxLength, const std::string* last, const TFont* font)
         : QValidator(parent), FMax(maxLength), FLast(last), FFont(font) {}
     State validate(QString& input, int&) const override {
-        if (!vclqt::Typable(input, FFont->Charset())) return Invalid;
+        if (!vclqt::Typable(input, FFont->Charset(), *FLast)) return Invalid;
         if (FMax && *FMax > 0 && input.size() > *FMax && input.size() > static_cast<qsizetype>(FLast->size()))
             return Invalid;
         return Acceptable;

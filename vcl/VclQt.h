@@ -28,8 +28,9 @@ inline std::string FromQ(const QString& s) {
 // that set is shown as Latin-1, so nothing is lost either way.
 QString ToQ(const std::string& s, TFontCharset charset);
 std::string FromQ(const QString& s, TFontCharset charset);
-// Whether every character of s can be typed into a control of that set.
-bool Typable(const QString& s, TFontCharset charset);
+// Whether every character of s can be typed into a control of that set
+// that holds the bytes held.
+bool Typable(const QString& s, TFontCharset charset, const std::string& held);
 
 // Creates the QApplication on first use when the program has not.
 void EnsureApp();

@@ -1,5 +1,6 @@
 #include "forms/acl/AclProfileForm.h"
 
+#include "forms/acl/AclWindowParts.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPVarDef.h"
@@ -10,19 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-TButton* MakeButton(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-    auto* b = new TButton(owner);
-    b->SetName(name);
-    b->SetParent(parent);
-    b->SetCaption(caption);
-    b->SetBounds(10, top, 75, 25);
-    return b;
-}
-
-} // namespace
-
 TAclProfileForm::TAclProfileForm(TComponent* AOwner, const TAclProfileDesign& design)
     : TBasicForm(AOwner), Frame(this), Design(design) {
     SetCaption(design.Caption);
@@ -31,58 +19,26 @@ TAclProfileForm::TAclProfileForm(TComponent* AOwner, const TAclProfileDesign& de
     RowStatusIndex = design.RowStatusIndex;
     FieldKeyCount = 1;
 
-    Panel1 = new TPanel(this);
-    Panel1->SetName("Panel1");
-    Panel1->SetParent(this);
-    Panel1->SetCaption("");
-    Panel1->SetWidth(96);
-    Panel1->SetAlign(alRight);
-    Counter = new TStaticText(this);
-    Counter->SetName(design.CounterName);
-    Counter->SetParent(Panel1);
-    Counter->SetAutoSize(false);
-    Counter->SetAlignment(taCenter);
-    Counter->SetBorderStyle(sbsSunken);
-    Counter->SetBounds(10, 12, 75, 19);
+    const TAclButtonColumn column = MakeAclButtonColumn(this, design.CounterName, design.SamplesLabelName);
+    Panel1 = column.Panel;
+    Counter = column.Counter;
     Counter->SetCaption("0");
-    SamplesLabel = new TLabel(this);
-    SamplesLabel->SetName(design.SamplesLabelName);
-    SamplesLabel->SetParent(Panel1);
-    SamplesLabel->SetCaption("Samples");
-    SamplesLabel->SetLeft(26);
-    SamplesLabel->SetTop(36);
-    RefreshButton = MakeButton(this, Panel1, design.RefreshName, "Refresh", 64);
+    SamplesLabel = column.Samples;
+    RefreshButton = MakeAclColumnButton(this, Panel1, design.RefreshName, "Refresh", 64);
     int top = 96;
     if (design.SetName) {
-        SetButton = MakeButton(this, Panel1, design.SetName, design.SetName == std::string("EditButton") ? "Edit" : "Set",
-                               top);
+        SetButton = MakeAclColumnButton(this, Panel1, design.SetName,
+                                        design.SetName == std::string("EditButton") ? "Edit" : "Set", top);
         SetButton->SetVisible(false);
     }
-    AddButton = MakeButton(this, Panel1, design.AddName, "Add", top);
-    DeleteButton = MakeButton(this, Panel1, design.DeleteName, "Delete", top + 32);
-    CloseButton = MakeButton(this, Panel1, "CloseButton", "Close", top + 64);
+    AddButton = MakeAclColumnButton(this, Panel1, design.AddName, "Add", top);
+    DeleteButton = MakeAclColumnButton(this, Panel1, design.DeleteName, "Delete", top + 32);
+    CloseButton = MakeAclColumnButton(this, Panel1, "CloseButton", "Close", top + 64);
 
-    Panel2 = new TPanel(this);
-    Panel2->SetName("Panel2");
-    Panel2->SetParent(this);
-    Panel2->SetCaption("");
-    Panel2->SetBevelOuter(bvNone);
-    Panel2->SetAlign(alClient);
-    ListView1 = new TListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(Panel2);
-    ListView1->SetViewStyle(vsReport);
-    ListView1->SetRowSelect(true);
-    ListView1->SetReadOnly(true);
-    ListView1->SetGridLines(true);
-    ListView1->SetHideSelection(false);
-    ListView1->SetHeight(design.ListHeight);
-    ListView1->SetAlign(alTop);
-    StatusBar1 = new TStatusBar(this);
-    StatusBar1->SetName("StatusBar1");
-    StatusBar1->SetParent(Panel2);
-    StatusBar1->SetAlign(alBottom);
-    StatusBar1->Panels()->Add()->SetWidth(50);
+    const TAclListArea area = MakeAclListArea(this, design.ListHeight);
+    Panel2 = area.Panel;
+    ListView1 = area.List;
+    StatusBar1 = area.Status;
     pnl1 = new TPanel(this);
     pnl1->SetName("pnl1");
     pnl1->SetParent(Panel2);
@@ -144,7 +100,8 @@ TEdit* TAclProfileForm::AddEdit(TWinControl* parent, const std::string& name, in
     return e;
 }
 
-TComboBox* TAclProfileForm::AddCombo(TWinControl* parent, const std::string& name, int left, int top, int width) {
+TComboBox* TAclProfileForm::AddCombo(TWinControl* parent, const std::string& name, int left, int top,
+                                     int width) {
     auto* c = new TComboBox(this);
     c->SetName(name);
     c->SetParent(parent);
@@ -171,7 +128,8 @@ void TAclProfileForm::BuildOtherGroup(const std::string& entriesName, bool withO
 }
 
 void TAclProfileForm::BindInOrder(std::vector<TAclBinding> rows) {
-    std::sort(rows.begin(), rows.end(), [](const TAclBinding& a, const TAclBinding& b) { return a.Var < b.Var; });
+    std::sort(rows.begin(), rows.end(),
+              [](const TAclBinding& a, const TAclBinding& b) { return a.Var < b.Var; });
     for (const TAclBinding& row : rows) {
         if (auto* combo = dynamic_cast<TComboBox*>(row.Control))
             Request->BindComboBox(row.Var, combo);
@@ -282,7 +240,9 @@ void TAclProfileForm::DeleteClick(TObject* /*Sender*/) {
     }
 }
 
-void TAclProfileForm::CloseButtonClick(TObject* /*Sender*/) { Close(); }
+void TAclProfileForm::CloseButtonClick(TObject* /*Sender*/) {
+    Close();
+}
 
 void TAclProfileForm::ListView1Click(TObject* /*Sender*/) {
     if (ListView1->Selected())
@@ -307,7 +267,8 @@ void TAclProfileForm::LeaveOutDisabledAndNone(std::vector<int>& vars) {
         auto* c = static_cast<TControl*>(ValueControls->Items(i));
         if (!c) continue;
         auto* combo = dynamic_cast<TComboBox*>(c);
-        if (!c->Enabled() || (combo && (combo->Text() == "none" || combo->Text() == "other"))) vars.push_back(i);
+        if (!c->Enabled() || (combo && (combo->Text() == "none" || combo->Text() == "other")))
+            vars.push_back(i);
     }
 }
 
@@ -332,9 +293,13 @@ bool TAclProfileForm::IsListed(int varIndex, const std::string& text) const {
     return false;
 }
 
-void TAclProfileForm::ShowStatusText(const std::string& text) { StatusBar1->Panels()->Items(0)->SetText(text); }
+void TAclProfileForm::ShowStatusText(const std::string& text) {
+    StatusBar1->Panels()->Items(0)->SetText(text);
+}
 
-void TAclProfileForm::UpdateCounter() { Frame.UpdateSampleCounter(); }
+void TAclProfileForm::UpdateCounter() {
+    Frame.UpdateSampleCounter();
+}
 
 bool TAclProfileForm::Refuse(const std::string& message, TWinControl* focus) {
     if (focus && focus->Enabled()) SetActiveControl(focus);

@@ -1,5 +1,6 @@
 #include "forms/acl/AclRuleFields.h"
 
+#include "forms/acl/AclChecks.h"
 #include "gui/GUIValidators.h"
 #include "gui/TBasicFormUnit.h"
 #include "vcl/Dialogs.h"
@@ -14,6 +15,25 @@ bool RequireTicked(TBasicForm* form, std::initializer_list<std::pair<TCheckBox*,
                    const std::string& message) {
     for (const auto& [box, edit] : fields)
         if (!form->CheckRequiredIfChecked(box, edit, message)) return false;
+    return true;
+}
+
+bool CheckMacFields(TBasicForm* form, std::initializer_list<std::pair<TCheckBox*, TEdit*>> fields) {
+    for (const auto& [box, edit] : fields)
+        if (box->Checked() && !IsMacEdit(edit)) {
+            if (edit->Enabled()) form->SetActiveControl(edit);
+            return false;
+        }
+    return true;
+}
+
+bool CheckRanges(TBasicForm* form, std::initializer_list<TAclRange> ranges) {
+    for (const TAclRange& r : ranges)
+        if (r.Box->Checked() && !AclIntegerInRange(r.Edit->Text(), r.Low, r.High)) {
+            ShowMessage(r.Message);
+            if (r.Edit->Enabled()) form->SetActiveControl(r.Edit);
+            return false;
+        }
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Field rules and checks the address rule windows share: the layer-4
 // protocol rule, the address-and-mask pairs, and the "ticked but empty"
 // check over a list of field boxes.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -12,6 +13,9 @@ class TCheckBox;
 class TControl;
 class TEdit;
 
+// What a ticked field left empty is refused with.
+inline constexpr char AclCheckFieldEmpty[] = "Some check field is empty.";
+
 // Plain enabling: check states and texts stay, a shut field is not written.
 void SetEnabledAll(bool on, std::initializer_list<TControl*> controls);
 
@@ -19,6 +23,21 @@ void SetEnabledAll(bool on, std::initializer_list<TControl*> controls);
 // its edit (when enabled); false then.
 bool RequireTicked(TBasicForm* form, std::initializer_list<std::pair<TCheckBox*, TEdit*>> fields,
                    const std::string& message);
+
+// Each ticked MAC field must hold an address (IsMacEdit tells what is
+// wrong); false with the focus on the first that does not.
+bool CheckMacFields(TBasicForm* form, std::initializer_list<std::pair<TCheckBox*, TEdit*>> fields);
+
+// A ticked field's number within the switch's limits, which may be narrower
+// than its edit admits; else the message, the focus on the edit, false.
+struct TAclRange {
+    TCheckBox* Box;
+    TEdit* Edit;
+    int64_t Low;
+    int64_t High;
+    const char* Message;
+};
+bool CheckRanges(TBasicForm* form, std::initializer_list<TAclRange> ranges);
 
 // An address box opens its mask box and both edits; unticked it shuts the
 // mask box and the edits (plain enabling).

@@ -1,6 +1,8 @@
 #include "forms/acl/AclRuleForm.h"
 
 #include "forms/acl/AclChecks.h"
+#include "forms/acl/AclFieldLayout.h"
+#include "forms/acl/AclWindowParts.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -11,6 +13,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
+#include "vcl/Graphics.h"
 #include "vcl/StdCtrls.h"
 
 #include <optional>
@@ -19,15 +22,6 @@
 namespace {
 
 const char* const NotComplete = "Get data not complete.";
-
-TButton* MakeButton(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-    auto* b = new TButton(owner);
-    b->SetName(name);
-    b->SetParent(parent);
-    b->SetCaption(caption);
-    b->SetBounds(10, top, 75, 25);
-    return b;
-}
 
 // The failure box of a write names the program, as its file name without the folder.
 std::string ProgramFileName() {
@@ -48,54 +42,23 @@ TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int wi
     SetColor(clBtnFace);
     FieldKeyCount = 2;
 
-    Panel1 = new TPanel(this);
-    Panel1->SetName("Panel1");
-    Panel1->SetParent(this);
-    Panel1->SetCaption("");
-    Panel1->SetWidth(96);
-    Panel1->SetAlign(alRight);
-    StaticText1 = new TStaticText(this);
-    StaticText1->SetName("StaticText1");
-    StaticText1->SetParent(Panel1);
-    StaticText1->SetAutoSize(false);
-    StaticText1->SetAlignment(taCenter);
-    StaticText1->SetBorderStyle(sbsSunken);
-    StaticText1->SetBounds(10, 12, 75, 19);
-    lblSamples = new TLabel(this);
-    lblSamples->SetParent(Panel1);
-    lblSamples->SetCaption("Samples");
-    lblSamples->SetLeft(26);
-    lblSamples->SetTop(36);
-    GetButton = MakeButton(this, Panel1, "GetButton", "Refresh", 64);
-    EditButton = MakeButton(this, Panel1, "EditButton", "Edit", 96);
-    AddButton = MakeButton(this, Panel1, "AddButton", "Add", 128);
-    DeleteButton = MakeButton(this, Panel1, "DeleteButton", "Delete", 160);
-    AddCheckButton = MakeButton(this, Panel1, "AddCheckButton", "Check All", 192);
-    CleanCheButton = MakeButton(this, Panel1, "CleanCheButton", "Clear Checks", 224);
-    StopButton = MakeButton(this, Panel1, "StopButton", "Stop", 256);
-    CloseButton = MakeButton(this, Panel1, "CloseButton", "Close", 288);
+    const TAclButtonColumn column = MakeAclButtonColumn(this, "StaticText1", nullptr);
+    Panel1 = column.Panel;
+    StaticText1 = column.Counter;
+    lblSamples = column.Samples;
+    GetButton = MakeAclColumnButton(this, Panel1, "GetButton", "Refresh", 64);
+    EditButton = MakeAclColumnButton(this, Panel1, "EditButton", "Edit", 96);
+    AddButton = MakeAclColumnButton(this, Panel1, "AddButton", "Add", 128);
+    DeleteButton = MakeAclColumnButton(this, Panel1, "DeleteButton", "Delete", 160);
+    AddCheckButton = MakeAclColumnButton(this, Panel1, "AddCheckButton", "Check All", 192);
+    CleanCheButton = MakeAclColumnButton(this, Panel1, "CleanCheButton", "Clear Checks", 224);
+    StopButton = MakeAclColumnButton(this, Panel1, "StopButton", "Stop", 256);
+    CloseButton = MakeAclColumnButton(this, Panel1, "CloseButton", "Close", 288);
 
-    Panel2 = new TPanel(this);
-    Panel2->SetName("Panel2");
-    Panel2->SetParent(this);
-    Panel2->SetCaption("");
-    Panel2->SetBevelOuter(bvNone);
-    Panel2->SetAlign(alClient);
-    ListView1 = new TListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(Panel2);
-    ListView1->SetViewStyle(vsReport);
-    ListView1->SetRowSelect(true);
-    ListView1->SetReadOnly(true);
-    ListView1->SetGridLines(true);
-    ListView1->SetHideSelection(false);
-    ListView1->SetHeight(150);
-    ListView1->SetAlign(alTop);
-    StatusBar1 = new TStatusBar(this);
-    StatusBar1->SetName("StatusBar1");
-    StatusBar1->SetParent(Panel2);
-    StatusBar1->SetAlign(alBottom);
-    StatusBar1->Panels()->Add()->SetWidth(50);
+    const TAclListArea area = MakeAclListArea(this, 150);
+    Panel2 = area.Panel;
+    ListView1 = area.List;
+    StatusBar1 = area.Status;
     StackingPortPanel = new TPanel(this);
     StackingPortPanel->SetName("StackingPortPanel");
     StackingPortPanel->SetParent(Panel2);
@@ -200,6 +163,179 @@ TComboBox* TAclRuleForm::MakeFieldCombo(TWinControl* parent, const char* name, i
     c->SetBounds(left, top, width, 21);
     c->Tag = tag;
     return c;
+}
+
+void TAclRuleForm::MakeFieldRow(TWinControl* group, const TAclRowColumns& columns, int top,
+                                const TAclFieldRow& r) {
+    const int indent = r.Indented ? 16 : 0;
+    *r.Box = MakeFieldBox(group, r.BoxName, r.Caption, columns.BoxLeft + indent, top,
+                          columns.BoxWidth - indent, r.Tag);
+    if (r.Edit)
+        *r.Edit = MakeFieldEdit(group, r.ControlName, columns.ControlLeft, top, columns.ControlWidth, r.Tag);
+    else if (r.Combo)
+        *r.Combo =
+            MakeFieldCombo(group, r.ControlName, columns.ControlLeft, top, columns.ControlWidth, r.Tag);
+}
+
+void TAclRuleForm::MakeFieldRows(TWinControl* group, const TAclRowColumns& columns,
+                                 std::initializer_list<TAclFieldRow> rows, int firstRow) {
+    int row = firstRow;
+    for (const TAclFieldRow& r : rows)
+        MakeFieldRow(group, columns, Row(row++), r);
+}
+
+void TAclRuleForm::MakeFieldPairs(TWinControl* group, const TAclRowColumns& left, const TAclRowColumns& right,
+                                  int top, std::initializer_list<TAclFieldRow> rows) {
+    int i = 0;
+    for (const TAclFieldRow& r : rows) {
+        MakeFieldRow(group, i % 2 ? right : left, top + 26 * (i / 2), r);
+        ++i;
+    }
+}
+
+TGroupBox* TAclRuleForm::MakeKeyGroup(int width, const std::string& profileCaption,
+                                      const std::string& accessCaption) {
+    auto* group = MakeGroup("grpRule", "Rule", 8, 4, width, 74);
+    lblMaskID->SetParent(group);
+    lblMaskID->SetCaption(profileCaption);
+    lblMaskID->SetLeft(10);
+    lblMaskID->SetTop(Row(0) + 3);
+    MaskIDEdit->SetParent(group);
+    MaskIDEdit->SetBounds(120, Row(0), 60, 21);
+    lblAccessID->SetParent(group);
+    lblAccessID->SetCaption(accessCaption);
+    lblAccessID->SetLeft(10);
+    lblAccessID->SetTop(Row(1) + 3);
+    AccessEdit->SetParent(group);
+    AccessEdit->SetBounds(120, Row(1), 60, 21);
+    AddLabel(group, "0 = auto_assign", 190, Row(1));
+    return group;
+}
+
+TCheckBox* TAclRuleForm::MakeKeyBox(TWinControl* parent, const char* name, bool checked, bool enabled) {
+    auto* box = MakeFieldBox(parent, name, "", 0, 0, 10);
+    if (checked) box->SetChecked(true);
+    if (!enabled) box->SetEnabled(false);
+    box->SetVisible(false);
+    return box;
+}
+
+void TAclRuleForm::PlaceVlanBased(TWinControl* group, int top, const TAclRowColumns& columns) {
+    VLANBaseChkBox->SetParent(group);
+    VLANBaseChkBox->SetBounds(columns.BoxLeft, top + 2, columns.BoxWidth, 17);
+    VLANBasedVIDEdit->SetParent(group);
+    VLANBasedVIDEdit->SetBounds(columns.ControlLeft, top, columns.ControlWidth, 21);
+}
+
+void TAclRuleForm::MakeEgressPermitRows(TWinControl* group, const TAclRowColumns& columns,
+                                        TCheckBox*& enablePriority, const char* dscpEditName) {
+    MakeFieldRows(
+        group, columns,
+        {ComboRow("cbxPermit", "Permit", Action.cbxPermit, "PermitComboBox", Action.PermitComboBox),
+         ComboRow("cbxEnablePriority", "Enable Priority", enablePriority, "EnablePriorityComboBox",
+                  Action.EnablePriorityComboBox, 1),
+         EditRow("cbxPriority", "Priority (0-7)", Action.cbxPriority, "PriorityEdit", Action.PriorityEdit, 1),
+         ComboRow("cbxEnableReplaceDSCP", "Enable Replace DSCP", Action.cbxEnableReplaceDSCP,
+                  "EnableReplaceDSCPComboBox", Action.EnableReplaceDSCPComboBox, 1),
+         EditRow("cbxEnableDSCPValue", "DSCP Value (0-63)", Action.cbxEnableDSCPValue, dscpEditName,
+                 Action.DSCPEdit, 1)});
+}
+
+void TAclRuleForm::MakePlaceRows(TWinControl* group, const TAclRowColumns& c,
+                                 std::initializer_list<TAclPlaceRow> order) {
+    int row = 0;
+    for (TAclPlaceRow place : order) {
+        const int top = Row(row++);
+        switch (place) {
+        case TAclPlaceRow::VlanBased:
+            PlaceVlanBased(group, top, c);
+            break;
+        case TAclPlaceRow::PortGroup:
+            Place.cbxPortGroup =
+                MakeFieldBox(group, "cbxPortGroup", "Port Group (1-64)", c.BoxLeft, top, c.BoxWidth);
+            Place.PortGroupEdit = MakeFieldEdit(group, "PortGroupEdit", c.ControlLeft, top, c.ControlWidth);
+            Place.PortGroupEdit->SetEnabled(false);
+            break;
+        case TAclPlaceRow::Port:
+            Place.PortChkBox = MakeFieldBox(group, "PortChkBox", "Port", c.BoxLeft, top, c.BoxWidth);
+            Place.PortEdit = MakeFieldEdit(group, "PortEdit", c.ControlLeft, top, c.ControlWidth);
+            Place.PortEdit->SetEnabled(false);
+            break;
+        case TAclPlaceRow::TimeRange:
+            // Only the edit carries Tag 1: "deny" shuts it, the box stays.
+            Place.cbxTimeRange =
+                MakeFieldBox(group, "cbxTimeRange", "Time Range", c.BoxLeft, top, c.BoxWidth);
+            Place.TimeRangeEdit =
+                MakeFieldEdit(group, "TimeRangeEdit", c.ControlLeft, top, c.ControlWidth, 1);
+            break;
+        }
+    }
+}
+
+TCheckBox* TAclRuleForm::MakeRowStatusBox(TWinControl* group) {
+    auto* box = MakeFieldBox(group, "cbxRow", "Row Status", 0, 0, 10);
+    box->SetVisible(false);
+    RowComboBox->SetParent(group);
+    return box;
+}
+
+void TAclRuleForm::AddAutoAssignNote() {
+    AddLabel(pnlEditor, "0 = auto_assign", 490, 8)->Font()->SetColor(clRed);
+}
+
+TComboBox* TAclRuleForm::MakeOwnerGroup(int top, int width, const char* comboName) {
+    auto* other = aclfields::Group(this, pnlEditor, "grpOther", "Other", 8, top, width, 44);
+    AddLabel(other, "Owner", 8, 16);
+    auto* owner = aclfields::Combo(this, other, comboName, 60, 16, 110);
+    owner->SetEnabled(false);
+    return owner;
+}
+
+void TAclRuleForm::WireActionRules() {
+    if (Action.PermitComboBox)
+        Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
+    if (Action.EnablePriorityComboBox)
+        Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
+    if (Action.EnableReplaceDSCPComboBox)
+        Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) {
+            EnableReplaceDSCPComboBoxChange(s);
+        };
+    if (Action.RepTosStateComboBox)
+        Action.RepTosStateComboBox->OnChange = [this](TObject* s) { RepTosStateComboBoxChange(s); };
+}
+
+void TAclRuleForm::ShutVlanEditOfPortRows() {
+    ListView1->OnClick = [this, select = ListView1->OnClick](TObject* s) {
+        select(s);
+        if (!VLANBaseChkBox->Checked()) DisableControl(VLANBasedVIDEdit);
+    };
+}
+
+bool TAclRuleForm::CheckReplaceBoth() {
+    if (!Ticked(Action.cbxEnableReplaceDSCP) || !Ticked(Action.cbxRepTosState)) return true;
+    ShowMessage(ReplaceBothRefusal);
+    return false;
+}
+
+bool TAclRuleForm::CheckActionFilled(TCheckBox* enablePriority, const char* message, bool withTos) {
+    const std::pair<TCheckBox*, TControl*> fields[] = {
+        {enablePriority, Action.EnablePriorityComboBox},
+        {Action.cbxPriority, Action.PriorityEdit},
+        {Action.cbxReplacePriority, Action.ReplacePriorityComboBox},
+        {Action.cbxPermit, Action.PermitComboBox},
+        {Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox},
+        {Action.cbxEnableDSCPValue, Action.DSCPEdit},
+        {withTos ? Action.cbxRepTosState : nullptr, Action.RepTosStateComboBox},
+        {withTos ? Action.cbxRepTosValue : nullptr, Action.TosValueEdit},
+    };
+    for (const auto& [box, control] : fields)
+        if (box && !CheckRequiredIfChecked(box, control, message)) return false;
+    return true;
+}
+
+bool TAclRuleForm::CheckIngressPlace() {
+    if (VLANBaseChkBox->Checked()) return CheckRequired(VLANBasedVIDEdit, "Some check field is empty.");
+    return CheckPortChosen();
 }
 
 void TAclRuleForm::BindPortList(int varIndex) {
@@ -471,10 +607,7 @@ bool TAclRuleForm::ValidateInput() {
     if (!CheckRequired(MaskIDEdit, KeyRefusal)) return false;
     if (!CheckRequired(AccessEdit, "Access ID must be set.")) return false;
     if (!ValidateFields()) return false;
-    if (Action.cbxEnableReplaceDSCP && Ticked(Action.cbxEnableReplaceDSCP) && Ticked(Action.cbxRepTosState)) {
-        ShowMessage(ReplaceBothRefusal);
-        return false;
-    }
+    if (!CheckReplaceBoth()) return false;
     if (Egress()) {
         // One place at most, or none: the rule then applies everywhere.
         return CheckRequiredIfChecked(Place.cbxPortGroup, Place.PortGroupEdit,
@@ -482,8 +615,7 @@ bool TAclRuleForm::ValidateInput() {
                CheckRequiredIfChecked(Place.PortChkBox, Place.PortEdit, "Some check field is empty.") &&
                CheckRequiredIfChecked(VLANBaseChkBox, VLANBasedVIDEdit, "Some check field is empty.");
     }
-    if (VLANBaseChkBox->Checked()) return CheckRequired(VLANBasedVIDEdit, "Some check field is empty.");
-    return CheckPortChosen();
+    return CheckIngressPlace();
 }
 
 void TAclRuleForm::Write(bool add) {

@@ -6,9 +6,11 @@
 // place rule (VLAN-based or ports) and the action rules (permit, priority,
 // DSCP/ToS exclusion). A window gives its table, fields and checks.
 #include "forms/FeatureFrame.h"
+#include "forms/acl/AclFieldRows.h"
 #include "gui/TBasicFormUnit.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 class TButton;
@@ -178,8 +180,51 @@ protected:
     TEdit* MakeFieldEdit(TWinControl* parent, const char* name, int left, int top, int width, int tag = 0);
     TComboBox* MakeFieldCombo(TWinControl* parent, const char* name, int left, int top, int width,
                               int tag = 0);
+    // The rows of a designed group, one every 26 pixels.
+    static int Row(int i) { return 18 + 26 * i; }
+    // The group's rows, one under the other from row firstRow.
+    void MakeFieldRows(TWinControl* group, const TAclRowColumns& columns,
+                       std::initializer_list<TAclFieldRow> rows, int firstRow = 0);
+    // Two fields to a line, left and right, one line every 26 pixels from top.
+    void MakeFieldPairs(TWinControl* group, const TAclRowColumns& left, const TAclRowColumns& right, int top,
+                        std::initializer_list<TAclFieldRow> rows);
+    // The "Rule" group of the windows that frame their keys: the two key
+    // labels captioned, their edits and the auto-assign note.
+    TGroupBox* MakeKeyGroup(int width, const std::string& profileCaption, const std::string& accessCaption);
+    // An invisible box standing for a key in the field lists.
+    TCheckBox* MakeKeyBox(TWinControl* parent, const char* name, bool checked, bool enabled = true);
+    // The VLAN-based box and edit moved into a group's row.
+    void PlaceVlanBased(TWinControl* group, int top, const TAclRowColumns& columns);
+    // Egress: the rows of the "Permit" group, deny or permit with priority
+    // and DSCP rewriting; the DSCP value edit named as the window has it.
+    void MakeEgressPermitRows(TWinControl* group, const TAclRowColumns& columns, TCheckBox*& enablePriority,
+                              const char* dscpEditName);
+    // Egress: the place rows of the "Other" group, one a row, in the window's
+    // order; the port and port-group edits stay shut until their box is ticked.
+    enum class TAclPlaceRow { VlanBased, PortGroup, Port, TimeRange };
+    void MakePlaceRows(TWinControl* group, const TAclRowColumns& columns,
+                       std::initializer_list<TAclPlaceRow> order);
+    // The invisible row-status box, with the row-status combo moved into its group.
+    TCheckBox* MakeRowStatusBox(TWinControl* group);
+    // The red auto-assign note of the windows that keep their keys on the editor.
+    void AddAutoAssignNote();
+    // The "Other" group of the windows that only show the rule's owner.
+    TComboBox* MakeOwnerGroup(int top, int width, const char* comboName);
+    // The action combos the window has run their rules when changed.
+    void WireActionRules();
+    // A selected row that is not VLAN-based leaves its VLAN cell in the edit
+    // the selection opened: the edit follows the box again.
+    void ShutVlanEditOfPortRows();
+    // Replace DSCP and replace ToS both ticked: ReplaceBothRefusal.
+    bool CheckReplaceBoth();
+    // The action's ticked fields left empty, in the order priority, permit,
+    // DSCP and (withTos) ToS; the fields a window lacks are passed over.
+    bool CheckActionFilled(TCheckBox* enablePriority, const char* message, bool withTos);
+    // Ingress: a VLAN-based rule needs its VID, any other rule a port.
+    bool CheckIngressPlace();
 
 private:
+    void MakeFieldRow(TWinControl* group, const TAclRowColumns& columns, int top, const TAclFieldRow& row);
     // Waits (bounded) for a stopped walk's last answer; false when the window went meanwhile.
     bool SettleStoppedWalk();
     bool Egress() const { return Place.PortChkBox != nullptr; }

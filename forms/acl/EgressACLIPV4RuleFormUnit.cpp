@@ -6,93 +6,39 @@
 
 TEgressIPv4RuleForm* EgressIPv4RuleForm = nullptr;
 
-namespace {
-
-const char* const EmptyField = "Some check field is empty.";
-
-int Row(int i) {
-    return 18 + 26 * i;
-}
-
-} // namespace
-
 TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
-    : TAclRuleForm(AOwner, EgressIPv4RuleVarDefs, 915, 658) {
+    : TAclIPv4RuleForm(AOwner, EgressIPv4RuleVarDefs, 915, 658) {
     SetCaption("EgressIPv4RuleForm");
     KeyRefusal = "Profile ID must be set.";
-    AccessIDEdit = AccessEdit;
-    AccessIDEdit->SetName("AccessIDEdit");
-    CheckButton = AddCheckButton;
-    CheckButton->SetName("CheckButton");
-    UncheckButton = CleanCheButton;
-    UncheckButton->SetName("UncheckButton");
-    StopButton->SetTop(192);
-    CheckButton->SetTop(224);
-    UncheckButton->SetTop(256);
-    ListView1->SetHeight(112);
-
-    grpRule = MakeGroup("grpRule", "Rule", 8, 4, 380, 74);
-    lblMaskID->SetParent(grpRule);
-    lblMaskID->SetCaption("Profile ID (1-4)");
-    lblMaskID->SetLeft(10);
-    lblMaskID->SetTop(Row(0) + 3);
-    MaskIDEdit->SetParent(grpRule);
-    MaskIDEdit->SetBounds(120, Row(0), 60, 21);
-    lblAccessID->SetParent(grpRule);
-    lblAccessID->SetCaption("Access ID (0-128)");
-    lblAccessID->SetLeft(10);
-    lblAccessID->SetTop(Row(1) + 3);
-    AccessIDEdit->SetParent(grpRule);
-    AccessIDEdit->SetBounds(120, Row(1), 60, 21);
-    AddLabel(grpRule, "0 = auto_assign", 190, Row(1));
-    chkRuleID = MakeFieldBox(grpRule, "chkRuleID", "", 0, 0, 10);
-    chkRuleID->SetChecked(true);
-    chkRuleID->SetEnabled(false);
-    chkRuleID->SetVisible(false);
-    chkAccessID = MakeFieldBox(grpRule, "chkAccessID", "", 0, 0, 10);
-    chkAccessID->SetChecked(true);
-    chkAccessID->SetEnabled(false);
-    chkAccessID->SetVisible(false);
+    MakeRuleKeys(380, "Profile ID (1-4)", "Access ID (0-128)");
 
     grpOption = MakeGroup("grpOption", "Option", 8, 82, 380, Row(10) + 4);
-    const int bw = 150, el = 165, ew = 200;
-    RuleVLANcbx = MakeFieldBox(grpOption, "RuleVLANcbx", " VLAN", 10, Row(0), bw);
-    cbxVID = MakeFieldBox(grpOption, "cbxVID", "VLAN ID", 26, Row(1), bw - 16);
-    RuleVIDEdit = MakeFieldEdit(grpOption, "RuleVIDEdit", el, Row(1), ew);
-    cbxVLANMask = MakeFieldBox(grpOption, "cbxVLANMask", "VLAN Mask (0-FFF)", 26, Row(2), bw - 16);
-    VLANMaskEdit = MakeFieldEdit(grpOption, "VLANMaskEdit", el, Row(2), ew);
-    cbxSourceIP = MakeFieldBox(grpOption, "cbxSourceIP", "Source IP Address", 10, Row(3), bw);
-    SourceIPEdit = MakeFieldEdit(grpOption, "SourceIPEdit", el, Row(3), ew);
-    cbxSourceIPMask = MakeFieldBox(grpOption, "cbxSourceIPMask", "Source IP Mask", 10, Row(4), bw);
-    SourceIPMaskEdit = MakeFieldEdit(grpOption, "SourceIPMaskEdit", el, Row(4), ew);
-    cbxDestIP = MakeFieldBox(grpOption, "cbxDestIP", "Destination IP Address", 10, Row(5), bw);
-    DestIPEdit = MakeFieldEdit(grpOption, "DestIPEdit", el, Row(5), ew);
-    cbxDestIPMask = MakeFieldBox(grpOption, "cbxDestIPMask", "Destination IP Mask", 10, Row(6), bw);
-    DestIPMaskEdit = MakeFieldEdit(grpOption, "DestIPMaskEdit", el, Row(6), ew);
-    cbxDscp = MakeFieldBox(grpOption, "cbxDscp", "DSCP (0-63)", 10, Row(7), bw);
-    DSCPEdit = MakeFieldEdit(grpOption, "DSCPEdit", el, Row(7), ew);
-    cbxProtocol = MakeFieldBox(grpOption, "cbxProtocol", "Protocol", 10, Row(8), bw, 2);
-    ProtocolComboBox = MakeFieldCombo(grpOption, "ProtocolComboBox", el, Row(8), ew, 2);
+    MakeFieldRows(
+        grpOption, {10, 150, 165, 200},
+        {SwitchRow("RuleVLANcbx", " VLAN", RuleVLANcbx),
+         Indented(EditRow("cbxVID", "VLAN ID", cbxVID, "RuleVIDEdit", RuleVIDEdit)),
+         Indented(EditRow("cbxVLANMask", "VLAN Mask (0-FFF)", cbxVLANMask, "VLANMaskEdit", VLANMaskEdit)),
+         EditRow("cbxSourceIP", "Source IP Address", cbxSourceIP, "SourceIPEdit", SourceIPEdit),
+         EditRow("cbxSourceIPMask", "Source IP Mask", cbxSourceIPMask, "SourceIPMaskEdit", SourceIPMaskEdit),
+         EditRow("cbxDestIP", "Destination IP Address", cbxDestIP, "DestIPEdit", DestIPEdit),
+         EditRow("cbxDestIPMask", "Destination IP Mask", cbxDestIPMask, "DestIPMaskEdit", DestIPMaskEdit),
+         EditRow("cbxDscp", "DSCP (0-63)", cbxDscp, "DSCPEdit", DSCPEdit),
+         ComboRow("cbxProtocol", "Protocol", cbxProtocol, "ProtocolComboBox", ProtocolComboBox, 2)});
 
     // The layer-4 fields, two to a row; the user value and its mask below.
     auto* grpL4 = MakeGroup("grpL4", "", 396, 4, 398, Row(6) - 4);
-    auto pair = [&](int row, bool right, const char* box, const char* caption, const char* edit,
-                    TCheckBox*& b, TEdit*& e) {
-        const int left = right ? 195 : 10;
-        const int width = right ? 140 : 125;
-        b = MakeFieldBox(grpL4, box, caption, left, Row(row) - 10, width, 2);
-        e = MakeFieldEdit(grpL4, edit, left + width + 2, Row(row) - 10, 50, 2);
-    };
-    pair(0, false, "cbxType", "Type", "TypeEdit", cbxType, TypeEdit);
-    pair(0, true, "cbxCode", "Code", "CodeEdit", cbxCode, CodeEdit);
-    pair(1, false, "cbxSourcePort", "Source Port", "SourcePortEdit", cbxSourcePort, SourcePortEdit);
-    pair(1, true, "cbxSourcePortMask", "Source Port Mask", "SourcePortMaskEdit", cbxSourcePortMask,
-         SourcePortMaskEdit);
-    pair(2, false, "cbxDestPort", "Destination Port", "DestPortEdit", cbxDestPort, DestPortEdit);
-    pair(2, true, "cbxDestPortMask", "Destination Port Mask", "DestPortMaskEdit", cbxDestPortMask,
-         DestPortMaskEdit);
-    pair(3, false, "cbxFBs", "Flag Bits", "FlagEdit", cbxFBs, FlagEdit);
-    pair(3, true, "cbxProtocolID", "Protocol ID", "ProtocolIDEdit", cbxProtocolID, ProtocolIDEdit);
+    MakeFieldPairs(
+        grpL4, {10, 125, 137, 50}, {195, 140, 337, 50}, Row(0) - 10,
+        {EditRow("cbxType", "Type", cbxType, "TypeEdit", TypeEdit, 2),
+         EditRow("cbxCode", "Code", cbxCode, "CodeEdit", CodeEdit, 2),
+         EditRow("cbxSourcePort", "Source Port", cbxSourcePort, "SourcePortEdit", SourcePortEdit, 2),
+         EditRow("cbxSourcePortMask", "Source Port Mask", cbxSourcePortMask, "SourcePortMaskEdit",
+                 SourcePortMaskEdit, 2),
+         EditRow("cbxDestPort", "Destination Port", cbxDestPort, "DestPortEdit", DestPortEdit, 2),
+         EditRow("cbxDestPortMask", "Destination Port Mask", cbxDestPortMask, "DestPortMaskEdit",
+                 DestPortMaskEdit, 2),
+         EditRow("cbxFBs", "Flag Bits", cbxFBs, "FlagEdit", FlagEdit, 2),
+         EditRow("cbxProtocolID", "Protocol ID", cbxProtocolID, "ProtocolIDEdit", ProtocolIDEdit, 2)});
     cbxUser = MakeFieldBox(grpL4, "cbxUser", "User (0-FFFFFFFF)", 10, Row(4) - 10, 170, 2);
     UserEdit = MakeFieldEdit(grpL4, "UserEdit", 182, Row(4) - 10, 80, 2);
     // Beside the user value, on the window itself rather than in the group.
@@ -100,48 +46,22 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
         MakeFieldBox(pnlEditor, "cbxUserMask", "User Mask (0-FFFFFFFF)", 396 + 10, 4 + Row(5) - 10, 170, 2);
     UserMaskEdit = MakeFieldEdit(pnlEditor, "UserMaskEdit", 396 + 182, 4 + Row(5) - 10, 80, 2);
 
-    const int gl = 396, gw = 398, pl = 190, pw = 140;
+    const int gl = 396, gw = 398;
+    const TAclRowColumns columns{10, 170, 190, 140};
     grpPermit = MakeGroup("grpPermit", "Permit", gl, Row(6) + 8, gw, Row(5) - 4);
-    Action.cbxPermit = MakeFieldBox(grpPermit, "cbxPermit", "Permit", 10, Row(0), 170);
-    Action.PermitComboBox = MakeFieldCombo(grpPermit, "PermitComboBox", pl, Row(0), pw);
-    cbxEnablePriority = MakeFieldBox(grpPermit, "cbxEnablePriority", "Enable Priority", 10, Row(1), 170, 1);
-    Action.EnablePriorityComboBox = MakeFieldCombo(grpPermit, "EnablePriorityComboBox", pl, Row(1), pw, 1);
-    Action.cbxPriority = MakeFieldBox(grpPermit, "cbxPriority", "Priority (0-7)", 10, Row(2), 170, 1);
-    Action.PriorityEdit = MakeFieldEdit(grpPermit, "PriorityEdit", pl, Row(2), pw, 1);
-    Action.cbxEnableReplaceDSCP =
-        MakeFieldBox(grpPermit, "cbxEnableReplaceDSCP", "Enable Replace DSCP", 10, Row(3), 170, 1);
-    Action.EnableReplaceDSCPComboBox =
-        MakeFieldCombo(grpPermit, "EnableReplaceDSCPComboBox", pl, Row(3), pw, 1);
-    Action.cbxEnableDSCPValue =
-        MakeFieldBox(grpPermit, "cbxEnableDSCPValue", "DSCP Value (0-63)", 10, Row(4), 170, 1);
-    EnabledDSCPEdit = MakeFieldEdit(grpPermit, "EnabledDSCPEdit", pl, Row(4), pw, 1);
-    Action.DSCPEdit = EnabledDSCPEdit;
+    MakeEgressPermitRows(grpPermit, columns, cbxEnablePriority, "EnabledDSCPEdit");
+    EnabledDSCPEdit = Action.DSCPEdit;
 
     grpOther = MakeGroup("grpOther", "Other", gl, Row(11) + 26, gw, Row(4) - 4);
-    cbxPortGroup = MakeFieldBox(grpOther, "cbxPortGroup", "Port Group (1-64)", 10, Row(0), 170);
-    PortGroupEdit = MakeFieldEdit(grpOther, "PortGroupEdit", pl, Row(0), pw);
-    PortGroupEdit->SetEnabled(false);
-    PortChkBox = MakeFieldBox(grpOther, "PortChkBox", "Port", 10, Row(1), 170);
-    PortEdit = MakeFieldEdit(grpOther, "PortEdit", pl, Row(1), pw);
-    PortEdit->SetEnabled(false);
-    VLANBaseChkBox->SetParent(grpOther);
-    VLANBaseChkBox->SetBounds(10, Row(2) + 2, 170, 17);
-    VLANBasedVIDEdit->SetParent(grpOther);
-    VLANBasedVIDEdit->SetBounds(pl, Row(2), pw, 21);
-    cbxTimeRange = MakeFieldBox(grpOther, "cbxTimeRange", "Time Range", 10, Row(3), 170);
-    TimeRangeEdit = MakeFieldEdit(grpOther, "TimeRangeEdit", pl, Row(3), pw, 1);
-    cbxRow = MakeFieldBox(grpOther, "cbxRow", "Row Status", 0, 0, 10);
-    cbxRow->SetVisible(false);
-    RowComboBox->SetParent(grpOther);
+    MakePlaceRows(
+        grpOther, columns,
+        {TAclPlaceRow::PortGroup, TAclPlaceRow::Port, TAclPlaceRow::VlanBased, TAclPlaceRow::TimeRange});
+    cbxRow = MakeRowStatusBox(grpOther);
 
     RuleVLANcbx->OnClick = [this](TObject* s) { RuleVLANcbxClick(s); };
-    cbxSourceIP->OnClick = [this](TObject* s) { cbxSourceIPClick(s); };
-    cbxDestIP->OnClick = [this](TObject* s) { cbxDestIPClick(s); };
     cbxProtocolID->OnClick = [this](TObject* s) { cbxProtocolIDClick(s); };
-    ProtocolComboBox->OnChange = [this](TObject* s) { ProtocolComboBoxChange(s); };
-    Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
-    Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
-    Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
+    WireIPv4Rules();
+    WireActionRules();
 }
 
 void TEgressIPv4RuleForm::BindFields() {
@@ -181,14 +101,8 @@ void TEgressIPv4RuleForm::BindFields() {
     BindEditField(Request, 29, "%s{l32}", TimeRangeEdit, cbxTimeRange);
 }
 
-void TEgressIPv4RuleForm::ProtocolComboBoxChange(TObject* /*Sender*/) {
-    ApplyIPv4ProtocolRule(this, ProtocolComboBox->ItemIndex(),
-                          {{cbxType, TypeEdit},
-                           {cbxCode, CodeEdit},
-                           {cbxSourcePort, SourcePortEdit, cbxDestPort, DestPortEdit},
-                           {cbxFBs, FlagEdit},
-                           {cbxSourcePortMask, SourcePortMaskEdit, cbxDestPortMask, DestPortMaskEdit},
-                           {cbxProtocolID, ProtocolIDEdit, cbxUser, UserEdit, cbxUserMask, UserMaskEdit}});
+std::vector<TControl*> TEgressIPv4RuleForm::ProtocolIdFields() {
+    return {cbxProtocolID, ProtocolIDEdit, cbxUser, UserEdit, cbxUserMask, UserMaskEdit};
 }
 
 void TEgressIPv4RuleForm::cbxProtocolIDClick(TObject* /*Sender*/) {
@@ -206,14 +120,6 @@ void TEgressIPv4RuleForm::cbxProtocolIDClick(TObject* /*Sender*/) {
 
 void TEgressIPv4RuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
     SetEnabledAll(RuleVLANcbx->Checked(), {cbxVID, cbxVLANMask, RuleVIDEdit, VLANMaskEdit});
-}
-
-void TEgressIPv4RuleForm::cbxSourceIPClick(TObject* /*Sender*/) {
-    ApplyAddressRule(cbxSourceIP, cbxSourceIPMask, SourceIPEdit, SourceIPMaskEdit);
-}
-
-void TEgressIPv4RuleForm::cbxDestIPClick(TObject* /*Sender*/) {
-    ApplyAddressRule(cbxDestIP, cbxDestIPMask, DestIPEdit, DestIPMaskEdit);
 }
 
 void TEgressIPv4RuleForm::RunOwnRules() {
@@ -241,13 +147,9 @@ void TEgressIPv4RuleForm::CheckOwnBoxes(bool checked) {
 
 bool TEgressIPv4RuleForm::ValidateFields() {
     if (RuleVLANcbx->Checked() &&
-        !RequireTicked(this, {{cbxVID, RuleVIDEdit}, {cbxVLANMask, VLANMaskEdit}}, EmptyField))
+        !RequireTicked(this, {{cbxVID, RuleVIDEdit}, {cbxVLANMask, VLANMaskEdit}}, AclCheckFieldEmpty))
         return false;
-    if (!CheckAddressFields(
-            this,
-            {cbxSourceIP, SourceIPEdit, cbxSourceIPMask, SourceIPMaskEdit, cbxDestIPMask, DestIPMaskEdit},
-            EmptyField))
-        return false;
+    if (!CheckAddresses()) return false;
     return RequireTicked(this,
                          {{cbxDscp, DSCPEdit},
                           {cbxSourcePort, SourcePortEdit},
@@ -264,5 +166,5 @@ bool TEgressIPv4RuleForm::ValidateFields() {
                           {PortChkBox, PortEdit},
                           {VLANBaseChkBox, VLANBasedVIDEdit},
                           {cbxTimeRange, TimeRangeEdit}},
-                         EmptyField);
+                         AclCheckFieldEmpty);
 }

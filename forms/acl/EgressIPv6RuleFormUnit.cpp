@@ -45,40 +45,14 @@ const char* const CheckedEmpty = "Some checked field is empty";
 } // namespace
 
 TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
-    : TAclRuleForm(AOwner, EgressIPv6RuleVarDefs, 786, 651) {
+    : TAclIPv6RuleForm(AOwner, EgressIPv6RuleVarDefs, 786, 651) {
     SetName("EgressIPv6RuleForm");
     SetCaption("EgressIPv6RuleForm");
     ListView1->SetHeight(169);
-    AddLabel(pnlEditor, "0 = auto_assign", 490, 8)->Font()->SetColor(clRed);
+    AddAutoAssignNote();
 
-    auto* option = Group(this, pnlEditor, "grpOption", "Option", 8, 34, 668, 162);
-    const int lb = 8, le = 198, rb = 442, re = 586;
-    cbxRuleClass = Box(this, option, "cbxRuleClass", "Class (0-255)", lb, 18, 188);
-    edtRuleClass = Edit(this, option, "edtRuleClass", le, 18, 60);
-    cbxRuleSrcIpv6addr = Box(this, option, "cbxRuleSrcIpv6addr", "Source IPv6 Address", lb, 42, 188);
-    edtRuleSrcIpv6addr = Edit(this, option, "edtRuleSrcIpv6addr", le, 42, 240);
-    cbxRuleSrcIpv6addrMask =
-        Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, 66, 188);
-    edtRuleSrcIpv6addrMask = Edit(this, option, "edtRuleSrcIpv6addrMask", le, 66, 240);
-    cbxRuleDstIpv6addr = Box(this, option, "cbxRuleDstIpv6addr", "Destination IPv6 Address", lb, 90, 188);
-    edtRuleDstIpv6addr = Edit(this, option, "edtRuleDstIpv6addr", le, 90, 240);
-    cbxRuleDstIpv6addrMask =
-        Box(this, option, "cbxRuleDstIpv6addrMask", "Destination IPv6 Address Mask", lb, 114, 188);
-    edtRuleDstIpv6addrMask = Edit(this, option, "edtRuleDstIpv6addrMask", le, 114, 240);
-    RuleProtoChx = Box(this, option, "RuleProtoChx", "Rule Protocol", lb, 138, 188, 2);
-    RuleProtoCombox = Combo(this, option, "RuleProtoCombox", le, 138, 100, 2);
-    TypeChx = Box(this, option, "TypeChx", "ICMP Type", rb, 18, 144);
-    edtType = Edit(this, option, "edtType", re, 18, 60);
-    CodeChx = Box(this, option, "CodeChx", "ICMP Code", rb, 42, 144);
-    edtCode = Edit(this, option, "edtCode", re, 42, 60);
-    SrcPortChx = Box(this, option, "SrcPortChx", "Source Port", rb, 66, 144, 2);
-    SrcPortEdit = Edit(this, option, "SrcPortEdit", re, 66, 60, 2);
-    SrcPortMaskChx = Box(this, option, "SrcPortMaskChx", "Source Port Mask", rb, 90, 144, 2);
-    SrcPortMaskEdit = Edit(this, option, "SrcPortMaskEdit", re, 90, 60, 2);
-    DesPortChx = Box(this, option, "DesPortChx", "Destination Port", rb, 114, 144, 2);
-    DesPortEdit = Edit(this, option, "DesPortEdit", re, 114, 60, 2);
-    DesPorMasktChx = Box(this, option, "DesPorMasktChx", "Destination Port Mask", rb, 138, 144, 2);
-    DesPortMaskEdit = Edit(this, option, "DesPortMaskEdit", re, 138, 60, 2);
+    MakeOptionGroup(162);
+    const int lb = LeftBox, le = LeftControl, rb = RightBox, re = RightControl;
 
     auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 200, 668, 92);
     Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
@@ -107,9 +81,7 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
 
     PermitRefusal = "Permit option must be checked.";
     EditByRowStatus = true;
-    Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
-    Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
-    Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
+    WireActionRules();
     RuleProtoCombox->OnChange = [this](TObject* s) { RuleProtoComboxChange(s); };
 }
 
@@ -168,39 +140,26 @@ void TEgressIPv6RuleForm::RuleProtoComboxChange(TObject* /*Sender*/) {
 }
 
 bool TEgressIPv6RuleForm::ValidateInput() {
-    const auto filled = [this](TCheckBox* box, TControl* control, const char* message) {
-        return CheckRequiredIfChecked(box, control, message);
-    };
     const auto address = [this](TCheckBox* box, TEdit* edit) {
-        if (!CheckRequiredIfChecked(box, edit, CheckedEmpty)) return false;
-        if (!box->Checked() || CheckIPv6Text(edit->Text(), true)) return true;
-        if (edit->Enabled()) SetActiveControl(edit);
-        return false;
+        return CheckTickedText(box, edit, CheckedEmpty,
+                               [](const std::string& t) { return CheckIPv6Text(t, true); });
     };
     if (!CheckRequired(MaskIDEdit, "Profles ID must be set.")) return false;
     if (!CheckRequired(AccessEdit, "Access ID must be set.")) return false;
     if (!address(cbxRuleSrcIpv6addrMask, edtRuleSrcIpv6addrMask) ||
         !address(cbxRuleDstIpv6addrMask, edtRuleDstIpv6addrMask))
         return false;
-    if (!filled(SrcPortMaskChx, SrcPortMaskEdit, CheckedEmpty) ||
-        !filled(DesPorMasktChx, DesPortMaskEdit, CheckedEmpty) ||
-        !filled(cbxRuleClass, edtRuleClass, CheckedEmpty) || !filled(TypeChx, edtType, CheckedEmpty) ||
-        !filled(CodeChx, edtCode, CheckedEmpty))
-        return false;
+    if (!CheckMasksClassAndIcmp(CheckedEmpty)) return false;
     if (!address(cbxRuleSrcIpv6addr, edtRuleSrcIpv6addr) || !address(cbxRuleDstIpv6addr, edtRuleDstIpv6addr))
         return false;
-    if (!filled(cbxEnablePriority, Action.EnablePriorityComboBox, CheckedEmpty) ||
-        !filled(Action.cbxPriority, Action.PriorityEdit, CheckedEmpty) ||
-        !filled(Action.cbxPermit, Action.PermitComboBox, CheckedEmpty) ||
-        !filled(Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox, CheckedEmpty) ||
-        !filled(Action.cbxEnableDSCPValue, Action.DSCPEdit, CheckedEmpty))
-        return false;
-    const char* const placeEmpty = "Some check field is empty";
-    if (!filled(VLANBaseChkBox, VLANBasedVIDEdit, placeEmpty) ||
-        !filled(Place.cbxPortGroup, Place.PortGroupEdit, placeEmpty) ||
-        !filled(Place.PortChkBox, Place.PortEdit, placeEmpty) ||
-        !filled(Place.cbxTimeRange, Place.TimeRangeEdit, placeEmpty))
-        return false;
-    return filled(RuleProtoChx, RuleProtoCombox, CheckedEmpty) &&
-           filled(SrcPortChx, SrcPortEdit, CheckedEmpty) && filled(DesPortChx, DesPortEdit, CheckedEmpty);
+    if (!CheckActionFilled(cbxEnablePriority, CheckedEmpty, false)) return false;
+    const std::pair<TCheckBox*, TControl*> places[] = {
+        {VLANBaseChkBox, VLANBasedVIDEdit},
+        {Place.cbxPortGroup, Place.PortGroupEdit},
+        {Place.PortChkBox, Place.PortEdit},
+        {Place.cbxTimeRange, Place.TimeRangeEdit},
+    };
+    for (const auto& [box, control] : places)
+        if (!CheckRequiredIfChecked(box, control, "Some check field is empty")) return false;
+    return CheckProtocolAndPorts(CheckedEmpty);
 }

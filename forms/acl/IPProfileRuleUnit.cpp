@@ -9,18 +9,8 @@
 
 TIPProfileRuleForm* IPProfileRuleForm = nullptr;
 
-namespace {
-
-const char* const EmptyField = "Some check field is empty.";
-
-int Row(int i) {
-    return 18 + 26 * i;
-}
-
-} // namespace
-
 TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
-    : TAclRuleForm(AOwner, IPProfileRuleVarDefs, 872, 714) {
+    : TAclIPv4RuleForm(AOwner, IPProfileRuleVarDefs, 872, 714) {
     SetCaption("IP Rule");
     PortColumns = 14;
     DuplicateRefusal =
@@ -31,139 +21,76 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     ResetAfterEdit = true;
     IPRuleEdit = MaskIDEdit;
     IPRuleEdit->SetName("IPRuleEdit");
-    AccessIDEdit = AccessEdit;
-    AccessIDEdit->SetName("AccessIDEdit");
-    CheckButton = AddCheckButton;
-    CheckButton->SetName("CheckButton");
-    UncheckButton = CleanCheButton;
-    UncheckButton->SetName("UncheckButton");
-    // Stop sits above the two check buttons here.
-    StopButton->SetTop(192);
-    CheckButton->SetTop(224);
-    UncheckButton->SetTop(256);
-    ListView1->SetHeight(112);
     StackingPortPanel->SetHeight(94);
 
-    grpRule = MakeGroup("grpRule", "Rule", 8, 4, 356, 74);
-    lblMaskID->SetParent(grpRule);
-    lblMaskID->SetCaption("Profile ID (1-6)");
-    lblMaskID->SetLeft(10);
-    lblMaskID->SetTop(Row(0) + 3);
-    IPRuleEdit->SetParent(grpRule);
-    IPRuleEdit->SetBounds(120, Row(0), 60, 21);
-    lblAccessID->SetParent(grpRule);
-    lblAccessID->SetCaption("Access ID (0-256)");
-    lblAccessID->SetLeft(10);
-    lblAccessID->SetTop(Row(1) + 3);
-    AccessIDEdit->SetParent(grpRule);
-    AccessIDEdit->SetBounds(120, Row(1), 60, 21);
-    AddLabel(grpRule, "0 = auto_assign", 190, Row(1));
-    chkRuleID = MakeFieldBox(grpRule, "chkRuleID", "", 0, 0, 10);
-    chkRuleID->SetChecked(true);
-    chkRuleID->SetEnabled(false);
-    chkRuleID->SetVisible(false);
-    chkAccessID = MakeFieldBox(grpRule, "chkAccessID", "", 0, 0, 10);
-    chkAccessID->SetChecked(true);
-    chkAccessID->SetEnabled(false);
-    chkAccessID->SetVisible(false);
+    MakeRuleKeys(356, "Profile ID (1-6)", "Access ID (0-256)");
 
     // Two columns of option fields.
     grpOption = MakeGroup("grpOption", "Option", 8, 82, 356, Row(11) + 4);
-    const int bw = 150, el = 160, ew = 180;
-    RuleVLANcbx = MakeFieldBox(grpOption, "RuleVLANcbx", " VLAN", 10, Row(0), bw);
-    cbxVID = MakeFieldBox(grpOption, "cbxVID", "VLAN ID", 26, Row(1), bw - 16);
-    RuleVIDEdit = MakeFieldEdit(grpOption, "RuleVIDEdit", el, Row(1), ew);
-    cbxVlanName = MakeFieldBox(grpOption, "cbxVlanName", "VLAN Name", 26, Row(2), bw - 16);
-    RuleVLANNameEdit = MakeFieldEdit(grpOption, "RuleVLANNameEdit", el, Row(2), ew);
-    cbxVLANMask = MakeFieldBox(grpOption, "cbxVLANMask", "VLAN Mask (0-FFF)", 26, Row(3), bw - 16);
-    VLANMaskEdit = MakeFieldEdit(grpOption, "VLANMaskEdit", el, Row(3), ew);
-    cbxSourceIP = MakeFieldBox(grpOption, "cbxSourceIP", "Source IP Address", 10, Row(4), bw);
-    SourceIPEdit = MakeFieldEdit(grpOption, "SourceIPEdit", el, Row(4), ew);
-    cbxDestIP = MakeFieldBox(grpOption, "cbxDestIP", "Destination IP Address", 10, Row(5), bw);
-    DestIPEdit = MakeFieldEdit(grpOption, "DestIPEdit", el, Row(5), ew);
-    cbxSourceIPMask = MakeFieldBox(grpOption, "cbxSourceIPMask", "Source IP Mask", 10, Row(6), bw);
-    SourceIPMaskEdit = MakeFieldEdit(grpOption, "SourceIPMaskEdit", el, Row(6), ew);
-    cbxDestIPMask = MakeFieldBox(grpOption, "cbxDestIPMask", "Destination IP Mask", 10, Row(7), bw);
-    DestIPMaskEdit = MakeFieldEdit(grpOption, "DestIPMaskEdit", el, Row(7), ew);
-    cbxDscp = MakeFieldBox(grpOption, "cbxDscp", "DSCP (0-63)", 10, Row(8), bw);
-    DSCPEdit = MakeFieldEdit(grpOption, "DSCPEdit", el, Row(8), ew);
-    cbxProtocol = MakeFieldBox(grpOption, "cbxProtocol", "Rule Protocol", 10, Row(9), bw, 2);
-    ProtocolComboBox = MakeFieldCombo(grpOption, "ProtocolComboBox", el, Row(9), ew, 2);
-    cbxProtocolID = MakeFieldBox(grpOption, "cbxProtocolID", "Protocol ID", 10, Row(10), bw, 2);
-    ProtocolIDEdit = MakeFieldEdit(grpOption, "ProtocolIDEdit", el, Row(10), ew, 2);
+    MakeFieldRows(
+        grpOption, {10, 150, 160, 180},
+        {SwitchRow("RuleVLANcbx", " VLAN", RuleVLANcbx),
+         Indented(EditRow("cbxVID", "VLAN ID", cbxVID, "RuleVIDEdit", RuleVIDEdit)),
+         Indented(EditRow("cbxVlanName", "VLAN Name", cbxVlanName, "RuleVLANNameEdit", RuleVLANNameEdit)),
+         Indented(EditRow("cbxVLANMask", "VLAN Mask (0-FFF)", cbxVLANMask, "VLANMaskEdit", VLANMaskEdit)),
+         EditRow("cbxSourceIP", "Source IP Address", cbxSourceIP, "SourceIPEdit", SourceIPEdit),
+         EditRow("cbxDestIP", "Destination IP Address", cbxDestIP, "DestIPEdit", DestIPEdit),
+         EditRow("cbxSourceIPMask", "Source IP Mask", cbxSourceIPMask, "SourceIPMaskEdit", SourceIPMaskEdit),
+         EditRow("cbxDestIPMask", "Destination IP Mask", cbxDestIPMask, "DestIPMaskEdit", DestIPMaskEdit),
+         EditRow("cbxDscp", "DSCP (0-63)", cbxDscp, "DSCPEdit", DSCPEdit),
+         ComboRow("cbxProtocol", "Rule Protocol", cbxProtocol, "ProtocolComboBox", ProtocolComboBox, 2),
+         EditRow("cbxProtocolID", "Protocol ID", cbxProtocolID, "ProtocolIDEdit", ProtocolIDEdit, 2)});
 
     grpPermit = MakeGroup("grpPermit", "Permit", 372, 4, 392, Row(9) + 4);
-    const int pl = 200, pw = 180;
-    Action.cbxPermit = MakeFieldBox(grpPermit, "cbxPermit", "Permit", 10, Row(0), 170);
-    Action.PermitComboBox = MakeFieldCombo(grpPermit, "PermitComboBox", pl, Row(0), pw);
-    Action.cbxEnableReplaceDSCP =
-        MakeFieldBox(grpPermit, "cbxEnableReplaceDSCP", "Replace DSCP", 10, Row(1), 170, 1);
-    Action.EnableReplaceDSCPComboBox =
-        MakeFieldCombo(grpPermit, "EnableReplaceDSCPComboBox", pl, Row(1), pw, 1);
-    Action.cbxEnableDSCPValue =
-        MakeFieldBox(grpPermit, "cbxDSCPValue", "DSCP Value (0-63)", 10, Row(2), 170, 1);
-    Action.DSCPEdit = MakeFieldEdit(grpPermit, "DSCPValueEdit", pl, Row(2), pw, 1);
-    cbxEnablePriority = MakeFieldBox(grpPermit, "cbxEnablePriority", "Enable Priority", 10, Row(3), 170, 1);
-    Action.EnablePriorityComboBox = MakeFieldCombo(grpPermit, "EnablePriorityComboBox", pl, Row(3), pw, 1);
-    Action.cbxPriority = MakeFieldBox(grpPermit, "cbxPriority", "Priority (0-7)", 10, Row(4), 170, 1);
-    Action.PriorityEdit = MakeFieldEdit(grpPermit, "PriorityEdit", pl, Row(4), pw, 1);
-    Action.cbxReplacePriority =
-        MakeFieldBox(grpPermit, "cbxReplacePriority", "Replace Priority", 10, Row(5), 170, 1);
-    Action.ReplacePriorityComboBox = MakeFieldCombo(grpPermit, "ReplacePriorityComboBox", pl, Row(5), pw, 1);
-    Action.cbxRepTosState =
-        MakeFieldBox(grpPermit, "cbxRepTosState", "Replace ToS State", 10, Row(6), 170, 1);
-    Action.RepTosStateComboBox = MakeFieldCombo(grpPermit, "RepTosStateComboBox", pl, Row(6), pw, 1);
-    Action.cbxRepTosValue = MakeFieldBox(grpPermit, "cbxRepTosValue", "ToS Value (0-7)", 10, Row(7), 170, 1);
-    Action.TosValueEdit = MakeFieldEdit(grpPermit, "TosValueEdit", pl, Row(7), pw, 1);
-    Action.cbxMirrorGroup =
-        MakeFieldBox(grpPermit, "cbxMirrorGroup", "Mirror Group ID (1-4)", 10, Row(8), 170);
-    Action.MirrorGroupEdit = MakeFieldEdit(grpPermit, "MirrorGroupEdit", pl, Row(8), pw);
-    cbxRxRate = MakeFieldBox(grpPermit, "cbxRxRate", "RX Rate (0-15625)", 10, Row(9), 170, 1);
-    RxRateEdit = MakeFieldEdit(grpPermit, "RxRateEdit", pl, Row(9), pw, 1);
+    MakeFieldRows(
+        grpPermit, {10, 170, 200, 180},
+        {ComboRow("cbxPermit", "Permit", Action.cbxPermit, "PermitComboBox", Action.PermitComboBox),
+         ComboRow("cbxEnableReplaceDSCP", "Replace DSCP", Action.cbxEnableReplaceDSCP,
+                  "EnableReplaceDSCPComboBox", Action.EnableReplaceDSCPComboBox, 1),
+         EditRow("cbxDSCPValue", "DSCP Value (0-63)", Action.cbxEnableDSCPValue, "DSCPValueEdit",
+                 Action.DSCPEdit, 1),
+         ComboRow("cbxEnablePriority", "Enable Priority", cbxEnablePriority, "EnablePriorityComboBox",
+                  Action.EnablePriorityComboBox, 1),
+         EditRow("cbxPriority", "Priority (0-7)", Action.cbxPriority, "PriorityEdit", Action.PriorityEdit, 1),
+         ComboRow("cbxReplacePriority", "Replace Priority", Action.cbxReplacePriority,
+                  "ReplacePriorityComboBox", Action.ReplacePriorityComboBox, 1),
+         ComboRow("cbxRepTosState", "Replace ToS State", Action.cbxRepTosState, "RepTosStateComboBox",
+                  Action.RepTosStateComboBox, 1),
+         EditRow("cbxRepTosValue", "ToS Value (0-7)", Action.cbxRepTosValue, "TosValueEdit",
+                 Action.TosValueEdit, 1),
+         EditRow("cbxMirrorGroup", "Mirror Group ID (1-4)", Action.cbxMirrorGroup, "MirrorGroupEdit",
+                 Action.MirrorGroupEdit),
+         EditRow("cbxRxRate", "RX Rate (0-15625)", cbxRxRate, "RxRateEdit", RxRateEdit, 1)});
 
     // The layer-4 fields beside the action, two to a row.
     auto* grpL4 = MakeGroup("grpL4", "", 372, Row(9) + 8, 392, Row(4) + 4);
-    auto pair = [&](int row, bool right, const char* box, const char* caption, const char* edit,
-                    TCheckBox*& b, TEdit*& e) {
-        const int left = right ? 200 : 10;
-        b = MakeFieldBox(grpL4, box, caption, left, Row(row) - 10, 140, 2);
-        e = MakeFieldEdit(grpL4, edit, left + 142, Row(row) - 10, 40, 2);
-    };
-    pair(0, false, "cbxType", "Type", "TypeEdit", cbxType, TypeEdit);
-    pair(0, true, "cbxCode", "Code", "CodeEdit", cbxCode, CodeEdit);
-    pair(1, false, "cbxSourcePort", "Source Port", "SourcePortEdit", cbxSourcePort, SourcePortEdit);
-    pair(1, true, "cbxDestPort", "Destination Port", "DestPortEdit", cbxDestPort, DestPortEdit);
-    pair(2, false, "cbxSourcePortMask", "Source Port Mask", "SourcePortMaskEdit", cbxSourcePortMask,
-         SourcePortMaskEdit);
-    pair(2, true, "cbxDestPortMask", "Destination Port Mask", "DestPortMaskEdit", cbxDestPortMask,
-         DestPortMaskEdit);
-    pair(3, false, "cbxFBs", "Flag Bits", "FlagEdit", cbxFBs, FlagEdit);
-    pair(3, true, "cbxUserMask", "User Mask", "UserMaskEdit", cbxUserMask, UserMaskEdit);
+    MakeFieldPairs(
+        grpL4, {10, 140, 152, 40}, {200, 140, 342, 40}, Row(0) - 10,
+        {EditRow("cbxType", "Type", cbxType, "TypeEdit", TypeEdit, 2),
+         EditRow("cbxCode", "Code", cbxCode, "CodeEdit", CodeEdit, 2),
+         EditRow("cbxSourcePort", "Source Port", cbxSourcePort, "SourcePortEdit", SourcePortEdit, 2),
+         EditRow("cbxDestPort", "Destination Port", cbxDestPort, "DestPortEdit", DestPortEdit, 2),
+         EditRow("cbxSourcePortMask", "Source Port Mask", cbxSourcePortMask, "SourcePortMaskEdit",
+                 SourcePortMaskEdit, 2),
+         EditRow("cbxDestPortMask", "Destination Port Mask", cbxDestPortMask, "DestPortMaskEdit",
+                 DestPortMaskEdit, 2),
+         EditRow("cbxFBs", "Flag Bits", cbxFBs, "FlagEdit", FlagEdit, 2),
+         EditRow("cbxUserMask", "User Mask", cbxUserMask, "UserMaskEdit", UserMaskEdit, 2)});
     UserMaskEdit->SetWidth(70);
     UserMaskEdit->SetLeft(UserMaskEdit->Left() - 30);
 
     grpOther = MakeGroup("grpOther", "Other", 8, Row(11) + 92, 756, 48);
-    VLANBaseChkBox->SetParent(grpOther);
-    VLANBaseChkBox->SetBounds(10, Row(0) + 2, 110, 17);
-    VLANBasedVIDEdit->SetParent(grpOther);
-    VLANBasedVIDEdit->SetBounds(124, Row(0), 60, 21);
+    PlaceVlanBased(grpOther, Row(0), {10, 110, 124, 60});
     lblSrcMacAddr = AddLabel(grpOther, "Source MAC Address", 372, Row(0));
     SrcMacAddressEdit = MakeFieldEdit(grpOther, "SrcMacAddressEdit", 500, Row(0), 120);
     lblOwner = AddLabel(grpOther, "Owner", 220, Row(0));
     RuleOwnerComboBox = MakeFieldCombo(grpOther, "RuleOwnerComboBox", 270, Row(0), 100);
     RuleOwnerComboBox->SetEnabled(false);
-    cbxRow = MakeFieldBox(grpOther, "cbxRow", "Row Status", 0, 0, 10);
-    cbxRow->SetVisible(false);
-    RowComboBox->SetParent(grpOther);
+    cbxRow = MakeRowStatusBox(grpOther);
 
     RuleVLANcbx->OnClick = [this](TObject* s) { RuleVLANcbxClick(s); };
-    cbxSourceIP->OnClick = [this](TObject* s) { cbxSourceIPClick(s); };
-    cbxDestIP->OnClick = [this](TObject* s) { cbxDestIPClick(s); };
-    ProtocolComboBox->OnChange = [this](TObject* s) { ProtocolComboBoxChange(s); };
-    Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
-    Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
-    Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
-    Action.RepTosStateComboBox->OnChange = [this](TObject* s) { RepTosStateComboBoxChange(s); };
+    WireIPv4Rules();
+    WireActionRules();
 }
 
 void TIPProfileRuleForm::HideUnusedFields() {
@@ -214,27 +141,9 @@ void TIPProfileRuleForm::BindFields() {
     HideUnusedFields();
 }
 
-void TIPProfileRuleForm::ProtocolComboBoxChange(TObject* /*Sender*/) {
-    ApplyIPv4ProtocolRule(this, ProtocolComboBox->ItemIndex(),
-                          {{cbxType, TypeEdit},
-                           {cbxCode, CodeEdit},
-                           {cbxSourcePort, SourcePortEdit, cbxDestPort, DestPortEdit},
-                           {cbxFBs, FlagEdit},
-                           {cbxSourcePortMask, SourcePortMaskEdit, cbxDestPortMask, DestPortMaskEdit},
-                           {cbxProtocolID, ProtocolIDEdit, cbxUserMask, UserMaskEdit}});
-}
-
 void TIPProfileRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
     SetEnabledAll(RuleVLANcbx->Checked(),
                   {cbxVID, cbxVlanName, cbxVLANMask, RuleVIDEdit, RuleVLANNameEdit, VLANMaskEdit});
-}
-
-void TIPProfileRuleForm::cbxSourceIPClick(TObject* /*Sender*/) {
-    ApplyAddressRule(cbxSourceIP, cbxSourceIPMask, SourceIPEdit, SourceIPMaskEdit);
-}
-
-void TIPProfileRuleForm::cbxDestIPClick(TObject* /*Sender*/) {
-    ApplyAddressRule(cbxDestIP, cbxDestIPMask, DestIPEdit, DestIPMaskEdit);
 }
 
 void TIPProfileRuleForm::RunOwnRules() {
@@ -266,13 +175,9 @@ bool TIPProfileRuleForm::ValidateFields() {
     if (RuleVLANcbx->Checked() &&
         !RequireTicked(this,
                        {{cbxVlanName, RuleVLANNameEdit}, {cbxVID, RuleVIDEdit}, {cbxVLANMask, VLANMaskEdit}},
-                       EmptyField))
+                       AclCheckFieldEmpty))
         return false;
-    if (!CheckAddressFields(
-            this,
-            {cbxSourceIP, SourceIPEdit, cbxSourceIPMask, SourceIPMaskEdit, cbxDestIPMask, DestIPMaskEdit},
-            EmptyField))
-        return false;
+    if (!CheckAddresses()) return false;
     return RequireTicked(this,
                          {{cbxDscp, DSCPEdit},
                           {cbxSourcePort, SourcePortEdit},
@@ -286,5 +191,5 @@ bool TIPProfileRuleForm::ValidateFields() {
                           {cbxCode, CodeEdit},
                           {Action.cbxRepTosValue, Action.TosValueEdit},
                           {Action.cbxMirrorGroup, Action.MirrorGroupEdit}},
-                         EmptyField);
+                         AclCheckFieldEmpty);
 }

@@ -48,43 +48,15 @@ const char* const CheckedEmpty = "Some checked field is empty.";
 
 } // namespace
 
-TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclRuleForm(AOwner, Ipv6RuleVarDefs, 789, 751) {
+TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclIPv6RuleForm(AOwner, Ipv6RuleVarDefs, 789, 751) {
     SetName("Ipv6RuleForm");
     SetCaption("Ipv6 Rule Form");
     ListView1->SetHeight(169);
     StackingPortPanel->SetHeight(93);
-    AddLabel(pnlEditor, "0 = auto_assign", 490, 8)->Font()->SetColor(clRed);
+    AddAutoAssignNote();
 
-    auto* option = Group(this, pnlEditor, "grpOption", "Option", 8, 34, 668, 186);
-    const int lb = 8, le = 198, rb = 442, re = 586;
-    cbxRuleClass = Box(this, option, "cbxRuleClass", "Class (0-255)", lb, 18, 188);
-    edtRuleClass = Edit(this, option, "edtRuleClass", le, 18, 60);
-    cbxRuleFlowlabel = Box(this, option, "cbxRuleFlowlabel", "Flow Label", lb, 42, 188);
-    edtRuleFlowlabel = Edit(this, option, "edtRuleFlowlabel", le, 42, 80);
-    cbxRuleSrcIpv6addr = Box(this, option, "cbxRuleSrcIpv6addr", "Source IPv6 Address", lb, 66, 188);
-    edtRuleSrcIpv6addr = Edit(this, option, "edtRuleSrcIpv6addr", le, 66, 240);
-    cbxRuleSrcIpv6addrMask =
-        Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, 90, 188);
-    edtRuleSrcIpv6addrMask = Edit(this, option, "edtRuleSrcIpv6addrMask", le, 90, 240);
-    cbxRuleDstIpv6addr = Box(this, option, "cbxRuleDstIpv6addr", "Destination IPv6 Address", lb, 114, 188);
-    edtRuleDstIpv6addr = Edit(this, option, "edtRuleDstIpv6addr", le, 114, 240);
-    cbxRuleDstIpv6addrMask =
-        Box(this, option, "cbxRuleDstIpv6addrMask", "Destination IPv6 Address Mask", lb, 138, 188);
-    edtRuleDstIpv6addrMask = Edit(this, option, "edtRuleDstIpv6addrMask", le, 138, 240);
-    RuleProtoChx = Box(this, option, "RuleProtoChx", "Rule Protocol", lb, 162, 188, 2);
-    RuleProtoCombox = Combo(this, option, "RuleProtoCombox", le, 162, 100, 2);
-    TypeChx = Box(this, option, "TypeChx", "ICMP Type", rb, 18, 144);
-    edtType = Edit(this, option, "edtType", re, 18, 60);
-    CodeChx = Box(this, option, "CodeChx", "ICMP Code", rb, 42, 144);
-    edtCode = Edit(this, option, "edtCode", re, 42, 60);
-    SrcPortChx = Box(this, option, "SrcPortChx", "Source Port", rb, 66, 144, 2);
-    SrcPortEdit = Edit(this, option, "SrcPortEdit", re, 66, 60, 2);
-    SrcPortMaskChx = Box(this, option, "SrcPortMaskChx", "Source Port Mask", rb, 90, 144, 2);
-    SrcPortMaskEdit = Edit(this, option, "SrcPortMaskEdit", re, 90, 60, 2);
-    DesPortChx = Box(this, option, "DesPortChx", "Destination Port", rb, 114, 144, 2);
-    DesPortEdit = Edit(this, option, "DesPortEdit", re, 114, 60, 2);
-    DesPorMasktChx = Box(this, option, "DesPorMasktChx", "Destination Port Mask", rb, 138, 144, 2);
-    DesPortMaskEdit = Edit(this, option, "DesPortMaskEdit", re, 138, 60, 2);
+    MakeOptionGroup(186, &cbxRuleFlowlabel, &edtRuleFlowlabel);
+    const int lb = LeftBox, rb = RightBox, re = RightControl;
 
     auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 224, 668, 140);
     Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
@@ -108,24 +80,14 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclRuleForm(AOwner, Ipv6Rule
     Action.cbxRepTosValue = Box(this, permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 114, 144, 1);
     Action.TosValueEdit = Edit(this, permit, "TosValueEdit", re, 114, 40, 1);
 
-    auto* other = Group(this, pnlEditor, "grpOther", "Other", 8, 368, 668, 44);
-    AddLabel(other, "Owner", lb, 16);
-    RuleOwnerComboBox = Combo(this, other, "RuleOwnerComboBox", 60, 16, 110);
-    RuleOwnerComboBox->SetEnabled(false);
+    RuleOwnerComboBox = MakeOwnerGroup(368, 668, "RuleOwnerComboBox");
 
     PermitRefusal = "Permit option must be checked.";
     EditByRowStatus = true;
+    ReplaceBothRefusal = "Only Can Set Replace DSCP or Replace Tos Each Time.";
     HideRxRate();
-    Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
-    // A row that is not VLAN-based leaves its VLAN cell in the edit the
-    // selection opened: the edit follows the box again.
-    ListView1->OnClick = [this, select = ListView1->OnClick](TObject* s) {
-        select(s);
-        if (!VLANBaseChkBox->Checked()) DisableControl(VLANBasedVIDEdit);
-    };
-    Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
-    Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
-    Action.RepTosStateComboBox->OnChange = [this](TObject* s) { RepTosStateComboBoxChange(s); };
+    WireActionRules();
+    ShutVlanEditOfPortRows();
     RuleProtoCombox->OnChange = [this](TObject* s) { RuleProtoComboxChange(s); };
 }
 
@@ -175,52 +137,22 @@ void TIpv6RuleForm::ResetOwnFields() {
 }
 
 bool TIpv6RuleForm::ValidateInput() {
-    const auto filled = [this](TCheckBox* box, TControl* control, const char* message) {
-        return CheckRequiredIfChecked(box, control, message);
-    };
-    const auto address = [this](TCheckBox* box, TEdit* edit, bool (*check)(const std::string&)) {
-        if (!CheckRequiredIfChecked(box, edit, CheckedEmpty)) return false;
-        if (!box->Checked() || check(edit->Text())) return true;
-        if (edit->Enabled()) SetActiveControl(edit);
-        return false;
-    };
     const auto ipv6 = [](const std::string& text) { return CheckIPv6Text(text); };
     if (!CheckRequired(MaskIDEdit, "Profile ID must be set.")) return false;
     if (!CheckRequired(AccessEdit, "Access ID must be set.")) return false;
-    if (!address(cbxRuleSrcIpv6addrMask, edtRuleSrcIpv6addrMask, ipv6)) return false;
-    if (!address(cbxRuleDstIpv6addrMask, edtRuleDstIpv6addrMask, ipv6)) return false;
-    if (!filled(SrcPortMaskChx, SrcPortMaskEdit, CheckedEmpty) ||
-        !filled(DesPorMasktChx, DesPortMaskEdit, CheckedEmpty) ||
-        !filled(cbxRuleClass, edtRuleClass, CheckedEmpty) || !filled(TypeChx, edtType, CheckedEmpty) ||
-        !filled(CodeChx, edtCode, CheckedEmpty))
+    if (!CheckTickedText(cbxRuleSrcIpv6addrMask, edtRuleSrcIpv6addrMask, CheckedEmpty, ipv6)) return false;
+    if (!CheckTickedText(cbxRuleDstIpv6addrMask, edtRuleDstIpv6addrMask, CheckedEmpty, ipv6)) return false;
+    if (!CheckMasksClassAndIcmp(CheckedEmpty)) return false;
+    if (!CheckTickedText(cbxRuleFlowlabel, edtRuleFlowlabel, CheckedEmpty,
+                         [](const std::string& t) { return CheckFlowLabelText(t); }))
         return false;
-    if (!address(cbxRuleFlowlabel, edtRuleFlowlabel,
-                 [](const std::string& t) { return CheckFlowLabelText(t); }))
-        return false;
-    if (!address(cbxRuleSrcIpv6addr, edtRuleSrcIpv6addr, ipv6)) return false;
-    if (!address(cbxRuleDstIpv6addr, edtRuleDstIpv6addr, ipv6)) return false;
-    if (!filled(cbxEnablePriority, Action.EnablePriorityComboBox, CheckedEmpty) ||
-        !filled(Action.cbxPriority, Action.PriorityEdit, CheckedEmpty) ||
-        !filled(Action.cbxReplacePriority, Action.ReplacePriorityComboBox, CheckedEmpty) ||
-        !filled(Action.cbxPermit, Action.PermitComboBox, CheckedEmpty) ||
-        !filled(Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox, CheckedEmpty) ||
-        !filled(Action.cbxEnableDSCPValue, Action.DSCPEdit, CheckedEmpty) ||
-        !filled(Action.cbxRepTosState, Action.RepTosStateComboBox, CheckedEmpty) ||
-        !filled(Action.cbxRepTosValue, Action.TosValueEdit, CheckedEmpty))
-        return false;
-    if (Action.cbxEnableReplaceDSCP->Checked() && Action.cbxRepTosState->Checked()) {
-        ShowMessage("Only Can Set Replace DSCP or Replace Tos Each Time.");
-        return false;
-    }
-    if (VLANBaseChkBox->Checked()) {
-        if (!CheckRequired(VLANBasedVIDEdit, "Some check field is empty.")) return false;
-    } else if (!CheckPortChosen()) {
-        return false;
-    }
-    const char* const noStop = "Some checked field is empty";
-    return filled(RuleProtoChx, RuleProtoCombox, noStop) && filled(SrcPortChx, SrcPortEdit, noStop) &&
-           filled(DesPortChx, DesPortEdit, noStop) &&
-           filled(Action.cbxMirrorGroup, Action.MirrorGroupEdit, "Some check field is empty!");
+    if (!CheckTickedText(cbxRuleSrcIpv6addr, edtRuleSrcIpv6addr, CheckedEmpty, ipv6)) return false;
+    if (!CheckTickedText(cbxRuleDstIpv6addr, edtRuleDstIpv6addr, CheckedEmpty, ipv6)) return false;
+    if (!CheckActionFilled(cbxEnablePriority, CheckedEmpty, true)) return false;
+    if (!CheckReplaceBoth() || !CheckIngressPlace()) return false;
+    return CheckProtocolAndPorts("Some checked field is empty") &&
+           CheckRequiredIfChecked(Action.cbxMirrorGroup, Action.MirrorGroupEdit,
+                                  "Some check field is empty!");
 }
 
 void TIpv6RuleForm::RunOwnRules() {

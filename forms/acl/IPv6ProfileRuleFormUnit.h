@@ -2,39 +2,14 @@
 // Ingress IPv6 access rules: class, flow label, addresses with their masks,
 // layer-4 protocol with ports or ICMP type and code, placed on ports or a
 // VLAN, with the deny, permit or mirror action.
-#include "forms/acl/AclRuleForm.h"
+#include "forms/acl/AclIPv6RuleForm.h"
 
-class TIpv6RuleForm : public TAclRuleForm {
+class TIpv6RuleForm : public TAclIPv6RuleForm {
 public:
     explicit TIpv6RuleForm(TComponent* AOwner);
 
-    TCheckBox* cbxRuleClass;
-    TEdit* edtRuleClass;
     TCheckBox* cbxRuleFlowlabel;
     TEdit* edtRuleFlowlabel;
-    TCheckBox* cbxRuleSrcIpv6addr;
-    TEdit* edtRuleSrcIpv6addr;
-    TCheckBox* cbxRuleSrcIpv6addrMask;
-    TEdit* edtRuleSrcIpv6addrMask;
-    TCheckBox* cbxRuleDstIpv6addr;
-    TEdit* edtRuleDstIpv6addr;
-    TCheckBox* cbxRuleDstIpv6addrMask;
-    TEdit* edtRuleDstIpv6addrMask;
-    TCheckBox* RuleProtoChx;
-    TComboBox* RuleProtoCombox;
-    TCheckBox* TypeChx;
-    TEdit* edtType;
-    TCheckBox* CodeChx;
-    TEdit* edtCode;
-    TCheckBox* SrcPortChx;
-    TEdit* SrcPortEdit;
-    TCheckBox* SrcPortMaskChx;
-    TEdit* SrcPortMaskEdit;
-    TCheckBox* DesPortChx;
-    TEdit* DesPortEdit;
-    TCheckBox* DesPorMasktChx;
-    TEdit* DesPortMaskEdit;
-    TCheckBox* cbxEnablePriority;
     TCheckBox* cbxRxRate;
     TEdit* RxRateEdit;
     TComboBox* RuleOwnerComboBox;

@@ -48,7 +48,7 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     SetName("PktContentRuleForm");
     SetCaption("Packet Content Rule");
     StackingPortPanel->SetHeight(110);
-    AddLabel(pnlEditor, "0 = auto_assign", 490, 8)->Font()->SetColor(clRed);
+    AddAutoAssignNote();
 
     auto* option = Group(this, pnlEditor, "grpOption", "Option", 8, 34, 676, 116);
     for (int i = 0; i < 4; ++i) {
@@ -85,26 +85,16 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     Action.cbxRepTosValue = Box(this, permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 114, 130, 1);
     Action.TosValueEdit = Edit(this, permit, "TosValueEdit", re, 114, 40, 1);
 
-    auto* other = Group(this, pnlEditor, "grpOther", "Other", 8, 298, 676, 44);
-    AddLabel(other, "Owner", lb, 16);
-    OwnerComboBox = Combo(this, other, "OwnerComboBox", 60, 16, 110);
-    OwnerComboBox->SetEnabled(false);
+    OwnerComboBox = MakeOwnerGroup(298, 676, "OwnerComboBox");
 
     DuplicateRefusal =
         "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.";
     PermitRefusal = "Permit option must be checked.";
     DscpTosExclusive = false;
+    ReplaceBothRefusal = "Only Can Set Replace DSCP or Replace Tos Each Time.";
     HideRxRateRow();
-    Action.PermitComboBox->OnChange = [this](TObject* s) { PermitComboBoxChange(s); };
-    // A row that is not VLAN-based leaves its VLAN cell in the edit the
-    // selection opened: the edit follows the box again.
-    ListView1->OnClick = [this, select = ListView1->OnClick](TObject* s) {
-        select(s);
-        if (!VLANBaseChkBox->Checked()) DisableControl(VLANBasedVIDEdit);
-    };
-    Action.EnablePriorityComboBox->OnChange = [this](TObject* s) { EnablePriorityComboBoxChange(s); };
-    Action.EnableReplaceDSCPComboBox->OnChange = [this](TObject* s) { EnableReplaceDSCPComboBoxChange(s); };
-    Action.RepTosStateComboBox->OnChange = [this](TObject* s) { RepTosStateComboBoxChange(s); };
+    WireActionRules();
+    ShutVlanEditOfPortRows();
     AddCheckButton->OnClick = [this](TObject* s) { CheckButtonClick(s); };
     CleanCheButton->OnClick = [this](TObject* s) { UncheckButtonClick(s); };
 }
@@ -188,24 +178,10 @@ bool TPktContentRuleForm::ValidateInput() {
             return false;
         }
     }
-    const std::pair<TCheckBox*, TControl*> pairs[] = {
-        {cbxEnablePriority, Action.EnablePriorityComboBox},
-        {Action.cbxPriority, Action.PriorityEdit},
-        {Action.cbxReplacePriority, Action.ReplacePriorityComboBox},
-        {Action.cbxPermit, Action.PermitComboBox},
-        {Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox},
-        {Action.cbxEnableDSCPValue, Action.DSCPEdit},
-    };
-    for (const auto& [box, control] : pairs)
-        if (!CheckRequiredIfChecked(box, control, CheckedEmpty)) return false;
-    if (Action.cbxEnableReplaceDSCP->Checked() && Action.cbxRepTosState->Checked()) {
-        ShowMessage("Only Can Set Replace DSCP or Replace Tos Each Time.");
-        return false;
-    }
+    if (!CheckActionFilled(cbxEnablePriority, CheckedEmpty, false) || !CheckReplaceBoth()) return false;
     if (!CheckRequiredIfChecked(Action.cbxMirrorGroup, Action.MirrorGroupEdit, "Some check field is empty!"))
         return false;
-    if (VLANBaseChkBox->Checked()) return CheckRequired(VLANBasedVIDEdit, "Some check field is empty.");
-    return CheckPortChosen();
+    return CheckIngressPlace();
 }
 
 void TPktContentRuleForm::RunOwnRules() {

@@ -1,6 +1,7 @@
 #include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
 
 #include "forms/AddressChecks.h"
+#include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
 #include "forms/l2/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
@@ -16,7 +17,8 @@
 TARPSpoofingPreventMgmtForm* ARPSpoofingPreventMgmtForm = nullptr;
 
 namespace {
-enum { GatewayVar, MacVar, PortsVar, StatusVar };
+using portentry::PortsVar;
+enum { StatusVar = 3 };
 } // namespace
 
 TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(TComponent* AOwner) : TForm(AOwner) {
@@ -41,27 +43,11 @@ TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(TComponent* AOwner) : T
     ComboStatus->SetVisible(false);
     PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 208, 570, 210);
 
-    btnGet = Button(this, this, "btnGet", "Refresh", 590, 8);
-    btnEdit = Button(this, this, "btnEdit", "Set", 590, 40);
-    btnAdd = Button(this, this, "btnAdd", "Add", 590, 72);
-    btnDelete = Button(this, this, "btnDelete", "Delete", 590, 104);
-    btnClose = Button(this, this, "btnClose", "Close", 590, 136);
-    Button1 = Button(this, this, "Button1", "Stop", 590, 168);
-    Button1->SetVisible(false);
-    Label(this, this, "LabelSamples", "Samples", 590, 176);
-    StaticText1 = Counter(this, this, "StaticText1", 640, 176);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    portentry::PlaceCommands(this, "Set", 176, StaticText1, "StaticText1");
 
-    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
-    btnEdit->OnClick = [this](TObject* s) { btnEditClick(s); };
-    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
-    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    portentry::WireCommands(this);
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
-    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
     ListView1->OnChange = [this](TObject* s, TListItem*, TItemChange) { ListView1Change(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
 
 void TARPSpoofingPreventMgmtForm::AfterConstruction() {
@@ -75,17 +61,11 @@ void TARPSpoofingPreventMgmtForm::FormCreate(TObject*) {
     Request->Mode = 0;
     Frame.Guard(
         [&] {
-            PortSelector = Frame.AddPortPage("Ports", PageControl1, Request, PortsVar);
-            Request->BindListView(ListView1, true);
+            PortSelector = portentry::BindEntry(this, "Ports", "%s{l16}", StatusVar, StaticText1);
             // The captions are short; the addresses and port lists are not.
             for (const auto& [column, width] : {std::pair{0, 110}, {1, 110}, {2, 220}})
                 if (column < ListView1->Columns()->Count())
                     ListView1->Columns()->Items(column)->SetWidth(width);
-            Request->BindEdits(GatewayVar, "%s{l16}", edtIpAddr);
-            Request->BindEdits(MacVar, "%s{l12}", edtMacAddr);
-            Request->BindComboBox(StatusVar, ComboStatus);
-            Frame.ReportTo(Request);
-            Frame.BindSampleCounter(ListView1, StaticText1);
             Request->Get();
         },
         Request);
@@ -101,7 +81,7 @@ void TARPSpoofingPreventMgmtForm::ResetArpInputs() {
         c->SetEnabled(true);
     edtIpAddr->SetText("");
     edtMacAddr->SetText("");
-    if (PortSelector) PortSelector->UncheckAllPorts();
+    Frame.UncheckPortPages();
     Frame.UpdateSampleCounter();
 }
 
@@ -111,7 +91,7 @@ void TARPSpoofingPreventMgmtForm::Refresh() {
 }
 
 void TARPSpoofingPreventMgmtForm::btnGetClick(TObject*) {
-    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    if (!portentry::Ready(this)) return;
     Frame.Guard([&] { Refresh(); }, Request);
     // The read leaves no row selected.
     ResetArpInputs();
@@ -134,22 +114,15 @@ void TARPSpoofingPreventMgmtForm::ListView1Change(TObject*) {
 }
 
 bool TARPSpoofingPreventMgmtForm::FieldsValid() {
-    if (!ValidateIPv4Edit(edtIpAddr)) {
-        if (edtIpAddr->CanFocus()) edtIpAddr->SetFocus();
-        return false;
-    }
+    if (!portentry::Passes(edtIpAddr, ValidateIPv4Edit(edtIpAddr))) return false;
     // The agent takes the key's numbers without leading zeros.
     if (IsCheckedIPv4Text(edtIpAddr->Text())) edtIpAddr->SetText(CanonicalIPv4Text(edtIpAddr->Text()));
     // Only twelve digits make a six-octet key, and a refusal is said.
-    if (!CheckMacHexText(edtMacAddr->Text())) {
-        if (edtMacAddr->CanFocus()) edtMacAddr->SetFocus();
-        return false;
-    }
-    return true;
+    return portentry::Passes(edtMacAddr, CheckMacHexText(edtMacAddr->Text()));
 }
 
 void TARPSpoofingPreventMgmtForm::btnEditClick(TObject*) {
-    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    if (!portentry::Ready(this)) return;
     if (!FieldsValid()) return;
     Frame.Guard(
         [&] {
@@ -162,7 +135,7 @@ void TARPSpoofingPreventMgmtForm::btnEditClick(TObject*) {
 }
 
 void TARPSpoofingPreventMgmtForm::btnAddClick(TObject*) {
-    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    if (!portentry::Ready(this)) return;
     if (!FieldsValid()) return;
     Frame.Guard(
         [&] {
@@ -181,7 +154,7 @@ void TARPSpoofingPreventMgmtForm::btnAddClick(TObject*) {
 }
 
 void TARPSpoofingPreventMgmtForm::btnDeleteClick(TObject*) {
-    if (Frame.Closing() || TFeatureFrame::IsBusy(Request)) return;
+    if (!portentry::Ready(this)) return;
     Frame.Guard([&] { ConfirmDeleteRow(Request, StatusVar, "destroy"); }, Request);
     if (!Frame.Closing()) ResetArpInputs();
 }
@@ -193,8 +166,5 @@ void TARPSpoofingPreventMgmtForm::btnCloseClick(TObject*) {
 void TARPSpoofingPreventMgmtForm::Button1Click(TObject*) {}
 
 void TARPSpoofingPreventMgmtForm::FormClose(TObject*, TCloseAction& Action) {
-    Frame.Close(ListView1);
-    Request = nullptr;
-    PortSelector = nullptr;
-    Action = caFree;
+    portentry::CloseEntry(this, PortSelector, Action);
 }

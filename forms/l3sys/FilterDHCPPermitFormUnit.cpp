@@ -1,6 +1,7 @@
 #include "forms/l3sys/FilterDHCPPermitFormUnit.h"
 
 #include "forms/AddressChecks.h"
+#include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
 #include "forms/l2/WindowLayout.h"
 #include "forms/l3sys/L3WindowLayout.h"
@@ -14,7 +15,8 @@
 TFilterDHCPPermitForm* FilterDHCPPermitForm = nullptr;
 
 namespace {
-enum { ServerVar, ClientVar, PortsVar, StatusVar };
+using portentry::PortsVar;
+enum { StatusVar = 3 };
 } // namespace
 
 TFilterDHCPPermitForm::TFilterDHCPPermitForm(TComponent* AOwner) : TForm(AOwner) {
@@ -42,26 +44,10 @@ TFilterDHCPPermitForm::TFilterDHCPPermitForm(TComponent* AOwner) : TForm(AOwner)
     PageControl1 = Place<TPageControl>(this, StackingPortPanel, "PageControl1", 0, 0, 570, 224);
     PageControl1->SetAlign(alClient);
 
-    btnGet = Button(this, this, "btnGet", "Refresh", 590, 8);
-    btnEdit = Button(this, this, "btnEdit", "Edit", 590, 40);
-    btnAdd = Button(this, this, "btnAdd", "Add", 590, 72);
-    btnDelete = Button(this, this, "btnDelete", "Delete", 590, 104);
-    btnClose = Button(this, this, "btnClose", "Close", 590, 136);
-    Button1 = Button(this, this, "Button1", "Stop", 590, 168);
-    Button1->SetVisible(false);
-    Label(this, this, "LabelSamples", "Samples", 590, 210);
-    StaticText1 = Counter(this, this, "StaticText1", 640, 210);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    portentry::PlaceCommands(this, "Edit", 210, StaticText1, "StaticText1");
 
-    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
-    btnEdit->OnClick = [this](TObject* s) { btnEditClick(s); };
-    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
-    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
+    portentry::WireCommands(this);
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
-    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
 
 void TFilterDHCPPermitForm::AfterConstruction() {
@@ -74,14 +60,8 @@ void TFilterDHCPPermitForm::FormCreate(TObject*) {
     Request = Frame.AddRequest(DhcpScreenPermitDefs, MVT_UMV, 2);
     Frame.Guard(
         [&] {
-            Ports = Frame.AddPortPage("Ports", PageControl1, Request, PortsVar);
-            Request->BindListView(ListView1, true);
+            Ports = portentry::BindEntry(this, "Ports", "%s{l16}", StatusVar, StaticText1);
             l3layout::WidenColumns(ListView1, 100);
-            Request->BindEdits(ServerVar, "%s{l16}", edtIpAddr);
-            Request->BindEdits(ClientVar, "%s{l12}", edtMacAddr);
-            Request->BindComboBox(StatusVar, ComboStatus);
-            Frame.ReportTo(Request);
-            Frame.BindSampleCounter(ListView1, StaticText1);
             Request->Mode = 0;
             Request->Get();
         },
@@ -113,25 +93,20 @@ void TFilterDHCPPermitForm::ReleaseKeys() {
 }
 
 void TFilterDHCPPermitForm::btnGetClick(TObject*) {
-    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    if (!portentry::Ready(this)) return;
     Frame.Guard([&] { Request->Get(); }, Request);
     Frame.UpdateSampleCounter();
     ReleaseKeys();
     // Add waits for a click into the list that leaves no row selected.
     btnAdd->SetEnabled(false);
-    if (Ports) Ports->UncheckAllPorts();
+    Frame.UncheckPortPages();
 }
 
 void TFilterDHCPPermitForm::WriteRow(bool create) {
-    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
-    if (!CheckIPAddress(edtIpAddr->Text())) {
-        if (edtIpAddr->Enabled()) edtIpAddr->SetFocus();
+    if (!portentry::Ready(this)) return;
+    if (!portentry::Passes(edtIpAddr, CheckIPAddress(edtIpAddr->Text())) ||
+        !portentry::Passes(edtMacAddr, CheckMACAddress(edtMacAddr->Text())))
         return;
-    }
-    if (!CheckMACAddress(edtMacAddr->Text())) {
-        if (edtMacAddr->Enabled()) edtMacAddr->SetFocus();
-        return;
-    }
     if (!AnyUnitPortChecked()) {
         ShowMessage(create ? "Please select at least one port to add."
                            : "Please select at least one port to edit.");
@@ -147,10 +122,7 @@ void TFilterDHCPPermitForm::WriteRow(bool create) {
             Request->Set(false, true, std::string());
         },
         Request);
-    if (written)
-        btnGetClick(nullptr);
-    else if (!Frame.Closing())
-        ReleaseKeys();
+    portentry::AfterWrite(this, written, [this] { ReleaseKeys(); });
 }
 
 void TFilterDHCPPermitForm::btnAddClick(TObject*) {
@@ -163,7 +135,7 @@ void TFilterDHCPPermitForm::btnEditClick(TObject*) {
 }
 
 void TFilterDHCPPermitForm::btnDeleteClick(TObject*) {
-    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    if (!portentry::Ready(this)) return;
     const bool written = Frame.Guard(
         [&] {
             TAccessMarkGuard marks(*Request);
@@ -173,10 +145,7 @@ void TFilterDHCPPermitForm::btnDeleteClick(TObject*) {
             Request->Set(false, true, std::string());
         },
         Request);
-    if (written)
-        btnGetClick(nullptr);
-    else if (!Frame.Closing())
-        ReleaseKeys();
+    portentry::AfterWrite(this, written, [this] { ReleaseKeys(); });
 }
 
 void TFilterDHCPPermitForm::ListView1Click(TObject*) {
@@ -189,7 +158,7 @@ void TFilterDHCPPermitForm::ListView1Click(TObject*) {
     if (selected) return;
     edtIpAddr->SetText("");
     edtMacAddr->SetText("");
-    if (Ports) Ports->UncheckAllPorts();
+    Frame.UncheckPortPages();
 }
 
 void TFilterDHCPPermitForm::btnCloseClick(TObject*) {
@@ -197,8 +166,5 @@ void TFilterDHCPPermitForm::btnCloseClick(TObject*) {
 }
 
 void TFilterDHCPPermitForm::FormClose(TObject*, TCloseAction& Action) {
-    Frame.Close(ListView1);
-    Request = nullptr;
-    Ports = nullptr;
-    Action = caFree;
+    portentry::CloseEntry(this, Ports, Action);
 }

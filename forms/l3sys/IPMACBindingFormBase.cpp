@@ -1,6 +1,7 @@
 #include "forms/l3sys/IPMACBindingFormBase.h"
 
 #include "forms/AddressChecks.h"
+#include "forms/PortEntryWindow.h"
 #include "forms/l2/WindowLayout.h"
 #include "forms/l3sys/L3WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
@@ -9,7 +10,9 @@
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 
 namespace {
-enum { AddressVar, MacVar, PortsVar };
+using portentry::AddressVar;
+using portentry::MacVar;
+using portentry::PortsVar;
 } // namespace
 
 TIPMACBindingFormBase::TIPMACBindingFormBase(TComponent* AOwner, const TBindingTableKind& kind)
@@ -35,25 +38,9 @@ TIPMACBindingFormBase::TIPMACBindingFormBase(TComponent* AOwner, const TBindingT
     ComboStatus->SetVisible(false);
     PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 200, 570, 224);
 
-    btnGet = Button(this, this, "btnGet", "Refresh", 590, 8);
-    btnEdit = Button(this, this, "btnEdit", "Edit", 590, 40);
-    btnAdd = Button(this, this, "btnAdd", "Add", 590, 72);
-    btnDelete = Button(this, this, "btnDelete", "Delete", 590, 104);
-    btnClose = Button(this, this, "btnClose", "Close", 590, 136);
-    Button1 = Button(this, this, "Button1", "Stop", 590, 168);
-    Button1->SetVisible(false);
-    Label(this, this, "LabelSamples", "Samples", 590, 210);
-    txt1 = Counter(this, this, "txt1", 640, 210);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    portentry::PlaceCommands(this, "Edit", 210, txt1, "txt1");
 
-    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
-    btnEdit->OnClick = [this](TObject* s) { btnEditClick(s); };
-    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
-    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    portentry::WireCommands(this);
 }
 
 void TIPMACBindingFormBase::AfterConstruction() {
@@ -65,15 +52,10 @@ void TIPMACBindingFormBase::FormCreate(TObject*) {
     Frame.SetStatusBar(StatusBar1);
     Request = Frame.AddRequest(FKind.Table, MVT_UMV, 1);
     Frame.Guard([&] {
-        BindingPorts = Frame.AddPortPage("Binding Ports", PageControl1, Request, PortsVar);
-        Request->BindListView(ListView1, true);
+        BindingPorts =
+            portentry::BindEntry(this, "Binding Ports", FKind.AddressFormat, FKind.StatusIndex, txt1);
         l3layout::WidenColumns(ListView1, 100);
         ListView1->Columns()->Items(AddressVar)->SetWidth(FKind.AddressWidth);
-        Request->BindEdits(AddressVar, FKind.AddressFormat, edtIpAddr);
-        Request->BindEdits(MacVar, "%s{l12}", edtMacAddr);
-        Request->BindComboBox(FKind.StatusIndex, ComboStatus);
-        Frame.ReportTo(Request);
-        Frame.BindSampleCounter(ListView1, txt1);
         Request->Mode = 0;
         Request->Get();
     });
@@ -100,23 +82,18 @@ void TIPMACBindingFormBase::ResetEntry() {
 }
 
 void TIPMACBindingFormBase::btnGetClick(TObject*) {
-    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    if (!portentry::Ready(this)) return;
     Frame.Guard([&] { Request->Get(); });
     Frame.UpdateSampleCounter();
     ResetEntry();
-    if (BindingPorts) BindingPorts->UncheckAllPorts();
+    Frame.UncheckPortPages();
 }
 
 void TIPMACBindingFormBase::WriteRow(bool create) {
-    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
-    if (!CheckAddress(edtIpAddr->Text())) {
-        if (edtIpAddr->Enabled()) edtIpAddr->SetFocus();
+    if (!portentry::Ready(this)) return;
+    if (!portentry::Passes(edtIpAddr, CheckAddress(edtIpAddr->Text())) ||
+        !portentry::Passes(edtMacAddr, CheckMACAddress(edtMacAddr->Text())))
         return;
-    }
-    if (!CheckMACAddress(edtMacAddr->Text())) {
-        if (edtMacAddr->Enabled()) edtMacAddr->SetFocus();
-        return;
-    }
     const bool written = Frame.Guard([&] {
         edtIpAddr->SetText(KeyText(edtIpAddr->Text()));
         if (create) SelectStatusValue(Request, FKind.StatusIndex, ComboStatus, kCreateAndGoDestroy.Create);
@@ -126,10 +103,7 @@ void TIPMACBindingFormBase::WriteRow(bool create) {
         // A refusal is shown in its own box; the list is read again all the same.
         Request->Set(false, true, std::string());
     });
-    if (written)
-        btnGetClick(nullptr);
-    else if (!Frame.Closing())
-        ResetEntry();
+    portentry::AfterWrite(this, written, [this] { ResetEntry(); });
 }
 
 void TIPMACBindingFormBase::btnAddClick(TObject*) {
@@ -142,7 +116,7 @@ void TIPMACBindingFormBase::btnEditClick(TObject*) {
 }
 
 void TIPMACBindingFormBase::btnDeleteClick(TObject*) {
-    if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    if (!portentry::Ready(this)) return;
     const bool written = Frame.Guard([&] {
         SelectStatusValue(Request, FKind.StatusIndex, ComboStatus, kCreateAndGoDestroy.Destroy);
         TAccessMarkGuard marks(*Request);
@@ -151,10 +125,7 @@ void TIPMACBindingFormBase::btnDeleteClick(TObject*) {
         Request->Request.Active = true;
         Request->Set(false, true, std::string());
     });
-    if (written)
-        btnGetClick(nullptr);
-    else if (!Frame.Closing())
-        ResetEntry();
+    portentry::AfterWrite(this, written, [this] { ResetEntry(); });
 }
 
 void TIPMACBindingFormBase::ListView1Click(TObject*) {
@@ -165,7 +136,7 @@ void TIPMACBindingFormBase::ListView1Click(TObject*) {
     if (selected) return;
     edtIpAddr->SetText("");
     edtMacAddr->SetText("");
-    if (BindingPorts) BindingPorts->UncheckAllPorts();
+    Frame.UncheckPortPages();
 }
 
 void TIPMACBindingFormBase::btnCloseClick(TObject*) {
@@ -173,8 +144,5 @@ void TIPMACBindingFormBase::btnCloseClick(TObject*) {
 }
 
 void TIPMACBindingFormBase::FormClose(TObject*, TCloseAction& Action) {
-    Frame.Close(ListView1);
-    Request = nullptr;
-    BindingPorts = nullptr;
-    Action = caFree;
+    portentry::CloseEntry(this, BindingPorts, Action);
 }

@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,26 @@ TEST_F(SecurityMenu, SilentAgentLeavesTheItemAndTheStatusBarAlone) {
     }
 }
 
+// The toolkit's own exception (an address the library cannot use) goes to
+// the status bar and leaves the item as it was.
+TEST_F(SecurityMenu, UnusableAddressShowsItsMessageInTheStatusBar) {
+    TMenuItem* auth = Item("Auth1");
+    Agent.set(AuthControl, Value::Integer(2));
+    OpenSecurityMenu();
+    ASSERT_FALSE(auth->Enabled());
+    const std::string address = DefaultSNMPSettings.Device.Address;
+    DefaultSNMPSettings.Device.Address = "no such host.invalid";
+    Agent.set(AuthControl, Value::Integer(1));
+    Agent.clearLog();
+    OpenSecurityMenu();
+    DefaultSNMPSettings.Device.Address = address;
+    EXPECT_TRUE(Agent.log().empty());
+    EXPECT_EQ(Form->StatusBar->Panels()->Items(0)->Text(), "Invalid IP Address or DNS name!");
+    EXPECT_FALSE(auth->Enabled());
+    OpenSecurityMenu();
+    EXPECT_TRUE(auth->Enabled());
+}
+
 TEST(OamCapabilities, NamesFollowTheBitsOfEachDigit) {
     const struct {
         const char* hex;
@@ -196,6 +218,12 @@ TEST_F(SecurityMenu, OamTablesListCapabilityNames) {
             EXPECT_EQ(CellText(view, 1, c.capability).toStdString(),
                       "Unidirection, Variable Request, Link Monitoring, Remote Loopback");
             EXPECT_EQ(CellText(view, 0, c.revision).toStdString(), c.capability == 6 ? "1" : "15");
+            // The names are shown whole, not cut at the header's width.
+            auto* table = static_cast<QAbstractItemView*>(view->Widget());
+            EXPECT_GT(view->Columns()->Items(c.capability)->Width(),
+                      QFontMetrics(table->font()).horizontalAdvance(CellText(view, 1, c.capability)));
+            // The picture shows the decoded column, not the first ones.
+            table->scrollTo(table->model()->index(0, c.capability), QAbstractItemView::PositionAtCenter);
             SavePng(w->Widget()->grab().toImage(), std::string("menu_oam_") + c.handler);
         });
     }
@@ -209,10 +237,16 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
     // "ログイン" and "ソフト": the second byte of "ソ" is a backslash.
     const std::string login = "\x83\x8D\x83\x4F\x83\x43\x83\x93";
     const std::string soft = "\x83\x5C\x83\x74\x83\x67";
+    // No Shift-JIS: a lead byte with a blank after it, and one at the end.
+    const std::string broken = std::string("User\x81 name\x82", 11);
+    // "パスワード": the label of the login page's password box, no secret.
+    const std::string password = "\x83\x70\x83\x58\x83\x8F\x81\x5B\x83\x68";
     Agent.set(Entry + "2.1", Value::OctetString(login));
     Agent.set(Entry + "3.1", Value::OctetString(soft));
+    const std::map<int, std::string> others{{4, broken}, {5, password}, {7, "Line"}};
     for (int column = 4; column <= 11; ++column)
-        Agent.set(Entry + std::to_string(column) + ".1", Value::OctetString(column == 7 ? "Line" : ""));
+        Agent.set(Entry + std::to_string(column) + ".1",
+                  Value::OctetString(others.count(column) ? others.at(column) : ""));
     Run("PageElementTable1Click", [&](TConfigForm* w) {
         EXPECT_EQ(w->Height(), 300);
         EXPECT_EQ(w->Caption(), "JWAC Page Element Table: 127.0.0.1");
@@ -222,6 +256,7 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
         ASSERT_EQ(view->Items()->Count(), 1);
         EXPECT_EQ(CellText(view, 0, 1), QString::fromUtf8("ログイン"));
         EXPECT_EQ(CellText(view, 0, 2), QString::fromUtf8("ソフト"));
+        EXPECT_EQ(CellText(view, 0, 4), QString::fromUtf8("パスワード"));
         for (int r = 1; r <= 10; ++r) {
             SCOPED_TRACE(r);
             TControl* value = panel->Editor->Rows[size_t(r)].ValueCtrl;
@@ -237,8 +272,12 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
             auto* title = static_cast<TEdit*>(panel->Editor->Rows[1].ValueCtrl);
             EXPECT_EQ(title->Text(), login);
             EXPECT_EQ(static_cast<QLineEdit*>(title->Widget())->text(), QString::fromUtf8("ログイン"));
+            auto* label = static_cast<TEdit*>(panel->Editor->Rows[4].ValueCtrl);
+            EXPECT_EQ(label->PasswordChar(), 0);
+            EXPECT_EQ(static_cast<QLineEdit*>(label->Widget())->displayText(),
+                      QString::fromUtf8("パスワード"));
             SavePng(d->Widget()->grab().toImage(), "menu_jwac_page_element_edit");
-            for (int r : {1, 2})
+            for (int r : {1, 2, 3, 4})
                 panel->Editor->Rows[size_t(r)].CheckBox->SetChecked(true);
             Find<TSNMPPanel>(d)->BtnPanel->SetCheckedBtn->Click();
         });
@@ -247,7 +286,9 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
         const auto sets = Agent.log(PduType::Set);
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Entry + "2.1", Value::OctetString(login)),
-                                                          vb(Entry + "3.1", Value::OctetString(soft))}));
+                                                          vb(Entry + "3.1", Value::OctetString(soft)),
+                                                          vb(Entry + "4.1", Value::OctetString(broken)),
+                                                          vb(Entry + "5.1", Value::OctetString(password))}));
         ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
     });
 }

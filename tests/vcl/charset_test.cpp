@@ -67,6 +67,36 @@ TEST_F(Charset, EditShowsAndTakesShiftJis) {
     EXPECT_EQ(edit->Text(), "");
 }
 
+// What is typed into a Shift-JIS edit goes to the switch as Shift-JIS, or not
+// at all: a character with no code there must not slip in as a Latin-1 byte,
+// which would be a lead byte of another character.
+TEST_F(Charset, TypingIntoShiftJisKeepsTheSwitchText) {
+    auto* edit = Add<TEdit>();
+    edit->Font()->SetCharset(SHIFTJIS_CHARSET);
+    const struct {
+        const char* held;  // bytes in the edit before typing
+        const char* typed; // UTF-8
+        std::string bytes; // what the edit holds after
+    } cases[] = {
+        {"", "a\\b", "a\\b"},
+        {"", "ソフト", Soft},
+        {"", "é", ""},
+        {"", "¥", "\\"}, // the yen sign's own code
+        {"", "Loginé", "Login"},
+        {"\x83\x8D", "x", "\x83\x8Dx"},
+        // A text shown as Latin-1 can still be added to.
+        {"uplink\x81", "2", std::string("uplink\x81") + "2"},
+        {"caf\xE9", "s", "caf\xE9s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        edit->SetText(c.held);
+        static_cast<QLineEdit*>(edit->Widget())->end(false);
+        TypeText(edit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(edit->Text(), c.bytes);
+    }
+}
+
 TEST_F(Charset, ComboBoxAndListShowShiftJis) {
     auto* box = Add<TComboBox>();
     box->Items()->Add(Soft);

@@ -93,11 +93,21 @@ TEST_F(ArpSpoofing, FieldRefusalsSendNothing) {
     TARPSpoofingPreventMgmtForm* w = OpenRead();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ip) + " " + c.mac);
+        // Add has the focus, as a click gives it; the edits are emptied
+        // first so that leaving them raises no length box.
+        w->edtIpAddr->SetText("");
+        w->edtMacAddr->SetText("");
+        w->btnAdd->SetFocus();
         w->edtIpAddr->SetText(c.ip);
         w->edtMacAddr->SetText(c.mac);
-        BoxRecorder boxes;
-        boxes.Expect(c.message);
-        w->btnAdd->Click();
+        {
+            BoxRecorder boxes;
+            boxes.Expect(c.message);
+            w->btnAdd->Click();
+        }
+        // The refused field takes the focus.
+        const bool ipRefused = std::string(c.message).find("IP") != std::string::npos;
+        EXPECT_EQ(w->ActiveControl(), ipRefused ? static_cast<TWinControl*>(w->edtIpAddr) : w->edtMacAddr);
     }
     EXPECT_TRUE(Agent.log().empty());
 }

@@ -88,6 +88,11 @@ TEST_F(BindingV4, AddWritesTheTypedEntryOrRefusesItBeforeSending) {
     TIPMACBindingForm* w = OpenRead();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ip) + " " + c.mac);
+        // Add has the focus, as a click gives it; the edits are emptied
+        // first so that leaving them raises no length box.
+        w->edtIpAddr->SetText("");
+        w->edtMacAddr->SetText("");
+        w->btnAdd->SetFocus();
         w->edtIpAddr->SetText(c.ip);
         w->edtMacAddr->SetText(c.mac);
         for (int p : c.ports)
@@ -101,6 +106,10 @@ TEST_F(BindingV4, AddWritesTheTypedEntryOrRefusesItBeforeSending) {
         if (c.refusal) {
             EXPECT_TRUE(sets.empty());
             EXPECT_TRUE(Agent.log().empty());
+            // The refused field takes the focus.
+            const bool ipRefused = std::string(c.refusal).find("IP") != std::string::npos;
+            EXPECT_EQ(w->ActiveControl(),
+                      ipRefused ? static_cast<TWinControl*>(w->edtIpAddr) : w->edtMacAddr);
             w->BindingPorts->UncheckAllPorts();
         } else {
             ASSERT_EQ(sets.size(), 1u);
