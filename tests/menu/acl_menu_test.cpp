@@ -1,5 +1,6 @@
-// The ACL menu against the test agent: the counter windows' version switch
-// and the delete-all commands, with the exact PDUs the agent received.
+// The ACL menu against the test agent: the counter windows' version switch,
+// the checks of the CPU ACL profile tables' Add dialogs, and the delete-all
+// commands, with the exact PDUs the agent received.
 #include "menu_fixture.h"
 
 #include "forms/FeatureFrame.h"
@@ -71,6 +72,87 @@ TEST_F(AclMenu, CounterTablesSpeakV2cOnlyWhileOpen) {
         const auto gets = Agent.log(PduType::Get);
         ASSERT_EQ(gets.size(), 1u);
         EXPECT_EQ(gets[0].version, Version::V1);
+    }
+}
+
+// The Add dialogs of the CPU ACL profile tables refuse what their formats
+// refuse before anything is sent; an accepted value goes out with the row's
+// createAndGo.
+TEST_F(AclMenu, CpuAclProfileAddDialogsCheckTheirRows) {
+    const std::string v4 = Acl + "4.2.1";
+    const std::string v6 = Acl + "4.4.1";
+    Agent.declareRowStatus(v4, 19);
+    Agent.declareRowStatus(v6, 7);
+    const std::string hex31(31, 'f');
+    const std::string hex32 = "ffffffffffffffff0000000000000000";
+    const struct {
+        const char* name;
+        const char* item;
+        int row;             // the row typed into besides the profile ID
+        std::string profile; // typed into row 0
+        std::string text;
+        std::vector<VarBind> sent; // empty: refused
+        const char* box = nullptr; // what a refusal says; IsHex32Edit says nothing
+    } cases[] = {
+        {"profile 6", "IPMaskCPUFilter1", -1, "6", "", {}, " Please enter a number between 1 and 5!"},
+        {"profile 5", "IPMaskCPUFilter1", -1, "5", "", {vb(v4 + ".19.5", Value::Integer(4))}},
+        {"no profile", "IPMaskCPUFilter1", -1, "", "", {}, "Some items are empty!"},
+        {"31 digits", "IPv2MaskInformationCPUFilter1", 4, "2", hex31, {}},
+        {"32 digits",
+         "IPv2MaskInformationCPUFilter1",
+         4,
+         "2",
+         hex32,
+         {vb(v6 + ".5.2",
+             Value::OctetString(std::string("\xff\xff\xff\xff\xff\xff\xff\xff", 8) + std::string(8, '\0'))),
+          vb(v6 + ".7.2", Value::Integer(4))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.item, [&](TConfigForm* w) {
+            auto* panel = Find<TSNMPListViewPanel>(w);
+            ASSERT_NE(panel, nullptr);
+            Agent.clearLog();
+            BoxRecorder boxes;
+            boxes.AllowUnscripted();
+            ModalDriver dialog;
+            dialog.Then([&](TForm* d) {
+                // Typed and left as a user does: the checks run as the focus moves on.
+                TEditsPanel* editor = panel->Editor;
+                const auto type = [&](int row, const std::string& text) {
+                    auto* edit = static_cast<TEdit*>(editor->Rows[size_t(row)].ValueCtrl);
+                    edit->SetFocus();
+                    ASSERT_TRUE(vcl::WaitUntil([edit] { return edit->Focused(); }));
+                    vcl::testing::TypeText(edit, text);
+                };
+                if (c.row >= 0) editor->Rows[size_t(c.row)].CheckBox->SetChecked(true);
+                type(0, c.profile);
+                if (c.row >= 0) type(c.row, c.text);
+                vcl::testing::ClickControl(Find<TSNMPPanel>(d)->BtnPanel->SetCheckedBtn);
+                for (int i = 0; i < 5; ++i)
+                    Application->ProcessMessages();
+                if (c.sent.empty()) {
+                    // Still open, the refused text gone and the last good one back.
+                    const std::string typed = c.row >= 0 ? c.text : c.profile;
+                    if (!typed.empty()) EXPECT_NE(editor->GetRowText(c.row >= 0 ? c.row : 0), typed);
+                    d->SetModalResult(mrCancel);
+                }
+            });
+            panel->BtnPanel->AddBtn->Click();
+            const auto sets = Agent.log(PduType::Set);
+            if (c.sent.empty()) {
+                EXPECT_TRUE(sets.empty());
+                if (c.box) {
+                    ASSERT_FALSE(boxes.Seen.empty());
+                    EXPECT_EQ(boxes.Seen[0].Text, c.box);
+                }
+            } else {
+                ASSERT_EQ(sets.size(), 1u);
+                EXPECT_EQ(sets[0].varbinds, c.sent);
+                EXPECT_EQ(sets[0].community, "private");
+            }
+            ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
+        });
     }
 }
 

@@ -297,6 +297,51 @@ TEST_F(SecurityMenu, RecoverTimerRefusesFiftyNine) {
     });
 }
 
+// Set Checked pressed while the timer is still being typed, the focus never
+// having left it: the row's check runs before the write, once.
+TEST_F(SecurityMenu, SetCheckedChecksTheRecoverTimerStillBeingTyped) {
+    const std::string Loop = "1.3.6.1.4.1.171.12.41.1.";
+    const struct {
+        const char* typed;
+        const char* box; // nullptr: accepted
+    } cases[] = {
+        {"59", "Pleaase Input a Number between 60 and 1000000 or 0."},
+        {"1000000", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (int i = 1; i <= 5; ++i)
+            Agent.set(Loop + std::to_string(i) + ".0", Value::Integer(i == 3 ? 60 : 1));
+        Agent.clearLog();
+        Run("LoopDetectionControl2Click", [&](TConfigForm* w) {
+            TSNMPEditorPanel* panel = Find<TSNMPEditorPanel>(w);
+            panel->Editor->Rows[2].CheckBox->SetChecked(true);
+            auto* timer = static_cast<TEdit*>(panel->Editor->Rows[2].ValueCtrl);
+            timer->SetFocus();
+            ASSERT_TRUE(vcl::WaitUntil([timer] { return timer->Focused(); }));
+            timer->SetText("");
+            vcl::testing::TypeText(timer, c.typed);
+            BoxRecorder boxes;
+            if (c.box) boxes.Expect(c.box);
+            // Pressed while the focus stays in the edit.
+            panel->BtnPanel->SetCheckedBtn->Click();
+            for (int i = 0; i < 5; ++i)
+                Application->ProcessMessages();
+            EXPECT_TRUE(boxes.AllShown());
+            EXPECT_EQ(boxes.Seen.size(), c.box ? 1u : 0u);
+            const auto sets = Agent.log(PduType::Set);
+            if (c.box) {
+                EXPECT_TRUE(sets.empty());
+                EXPECT_NE(timer->Text(), c.typed);
+                EXPECT_TRUE(timer->Focused());
+            } else {
+                ASSERT_EQ(sets.size(), 1u);
+                EXPECT_EQ(sets[0].varbinds, std::vector<VarBind>{vb(Loop + "3.0", Value::Integer(1000000))});
+            }
+        });
+    }
+}
+
 TEST_F(SecurityMenu, AacMethodListItemsShowDifferentLists) {
     std::vector<int> kinds;
     std::vector<std::string> captions;
