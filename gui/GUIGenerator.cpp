@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,21 @@ TBitBtn* NewButton(TCtrlBtnPanel* column, const char* caption) {
 void SetColors(TControl* control, TColor font, TColor back) {
     control->Font()->SetColor(font);
     control->SetColor(back);
+}
+
+// A value typed and not yet left has not met its edit's check. Leaving an
+// edit checks it, so only an edit that still has the focus can hold one: when
+// it is about to be written, it is checked as leaving it would. A refused
+// one is back at its last good text and the check has said why.
+bool FocusedEditPasses(KvSNMPRequest2Edits* request, TEditsPanel* editor, const std::vector<int>& rows) {
+    if (!request->Constraint) return true;
+    for (int i : rows) {
+        auto* edit = dynamic_cast<TEdit*>(editor->Rows[size_t(i)].ValueCtrl);
+        if (!edit || !edit->Focused() || edit->ReadOnly()) continue;
+        if (edit->Text().empty()) return true; // the emptiness check's business
+        return request->Constraint->CheckExit(edit);
+    }
+    return true;
 }
 
 } // namespace
@@ -689,6 +705,13 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
         bool anyLeft = false;
         request->Mode = 0;
         const KvSNMPVarList& list = request->Request.VarList;
+        std::vector<int> written;
+        for (int i = 0; i < list.KeyCount && i < editor->RowCount(); ++i) {
+            written.push_back(i);
+            // A new row's key left empty names no row to create.
+            auto* key = dynamic_cast<TEdit*>(editor->Rows[size_t(i)].ValueCtrl);
+            if (key && key->Visible() && !key->ReadOnly() && editor->IsRowEmpty(i)) itemEmpty = true;
+        }
         for (int i = list.KeyCount; i < list.GetCount() && i < editor->RowCount(); ++i) {
             const UISnmpVar& row = editor->Rows[size_t(i)];
             bool leaveOut = !row.CheckBox->Checked();
@@ -706,10 +729,12 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
             else if (i != 17 && !marks.IsMarked(i) && editor->IsRowEmpty(i))
                 itemEmpty = true;
             anyLeft = anyLeft || !marks.IsMarked(i);
+            if (!marks.IsMarked(i)) written.push_back(i);
         }
         // Only a ticked secret that was not retyped: an empty SET would go
         // out and read as written.
         if (!anyLeft) itemEmpty = true;
+        if (!itemEmpty && !FocusedEditPasses(request, editor, written)) return;
         try {
             request->PrepareSet();
             if (itemEmpty)

@@ -212,41 +212,45 @@ bool KvEditConstraint::CheckByType(_EditConstraint_s& record, TEdit* edit, std::
 }
 
 void KvEditConstraint::OnConstraintExit(TObject* sender) {
-    auto* edit = dynamic_cast<TEdit*>(sender);
-    if (!edit) return;
+    if (auto* edit = dynamic_cast<TEdit*>(sender)) CheckExit(edit);
+}
+
+bool KvEditConstraint::CheckExit(TEdit* edit) {
     _EditConstraint_s* record = FindRecord(edit);
-    if (!IsValueText(edit->Text()) || !record) return;
-    if (TEdit* pending = RefocusPending.Get(); pending && pending != edit) return;
+    if (!IsValueText(edit->Text()) || !record) return true;
+    if (TEdit* pending = RefocusPending.Get(); pending && pending != edit) return true;
     if (edit->Text().empty()) {
-        if (record->LengthFlags & 4) Fail(*record, edit, CommonMessages.Entry(EmptyNotAllowed));
-        return;
+        if (!(record->LengthFlags & 4)) return true;
+        Fail(*record, edit, CommonMessages.Entry(EmptyNotAllowed));
+        return false;
     }
     const Survival survival(FLifetime, edit);
     bool passed;
     std::string message;
     if (record->CustomCheck && record->Validator) {
         passed = record->Validator(edit); // may show its own box
-        if (!survival.Both()) return;
+        if (!survival.Both()) return false;
         record = FindRecord(edit);
-        if (!record) return;
+        if (!record) return passed;
     } else {
         passed = CheckByType(*record, edit, message);
     }
     if (!passed) {
         Fail(*record, edit, message);
-        return;
+        return false;
     }
     if (record->SavedOnExit) {
         TNotifyEvent handler = record->SavedOnExit;
         handler(edit);
-        if (!survival.Both()) return;
+        if (!survival.Both()) return false;
         record = FindRecord(edit);
-        if (!record) return;
+        if (!record) return true;
         if (edit->Tag == -1) {
             const std::string lastGood = record->LastGoodText;
             edit->SetText(lastGood);
-            return;
+            return false;
         }
     }
     if (KeepLastGood) SaveLastGood(edit);
+    return true;
 }

@@ -55,6 +55,10 @@ public:
 
     void OnConstraintChange(TObject* sender);
     void OnConstraintExit(TObject* sender);
+    // The check leaving the edit runs, also for an edit that still has the
+    // focus. False when the text was refused or put back: the edit then holds
+    // its last good text and the check has said why.
+    bool CheckExit(TEdit* edit);
 
     TComponentRef<TWinControl> OwnerWindow;
     uint8_t KeepLastGood = 0;

@@ -7,14 +7,13 @@
 #include "mibdefs/Oid_poe.h"
 #include "mibdefs/Oid_stacking.h"
 #include "tests/kvsnmp/bind_pump.h"
-#include "tests/support/SimulatedSwitch.h"
+#include "tests/support/sim_fixture.h"
 #include "vcl/VclTesting.h"
 
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,19 +38,7 @@ struct Window {
     const char* Png;
 };
 
-class SimSettings : public testing::TestWithParam<Window> {
-protected:
-    static void SetUpTestSuite() {
-        Switch = new vqrtest::SimulatedSwitch;
-        Switch->start();
-    }
-    static void TearDownTestSuite() {
-        delete Switch;
-        Switch = nullptr;
-    }
-    static vqrtest::SimulatedSwitch* Switch;
-};
-vqrtest::SimulatedSwitch* SimSettings::Switch = nullptr;
+class SimSettings : public simtest::OnSimulatedSwitch<testing::TestWithParam<Window>> {};
 
 TEST_P(SimSettings, ReadsShowsAndClosesCleanly) {
     const Window& w = GetParam();
@@ -75,9 +62,7 @@ TEST_P(SimSettings, ReadsShowsAndClosesCleanly) {
         for (size_t i = 0; i < w.Values.size(); ++i)
             EXPECT_EQ(panel->Editor->GetRowText(int(i)), w.Values[i]) << w.Title << " row " << i;
         Application->ProcessMessages();
-        const QImage image = f->Widget()->grab().toImage();
-        const char* dir = std::getenv("VQR_TEST_OUTPUT");
-        EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir ? dir : ".") + "/" + w.Png + ".png")));
+        EXPECT_TRUE(simtest::SaveImage(f->Widget()->grab().toImage(), w.Png));
         panel->CloseClick(panel->BtnPanel->CloseBtn);
     });
     form->ShowModal();
@@ -111,19 +96,7 @@ struct Table {
     const char* Png;
 };
 
-class SimTables : public testing::TestWithParam<Table> {
-protected:
-    static void SetUpTestSuite() {
-        Switch = new vqrtest::SimulatedSwitch;
-        Switch->start();
-    }
-    static void TearDownTestSuite() {
-        delete Switch;
-        Switch = nullptr;
-    }
-    static vqrtest::SimulatedSwitch* Switch;
-};
-vqrtest::SimulatedSwitch* SimTables::Switch = nullptr;
+class SimTables : public simtest::OnSimulatedSwitch<testing::TestWithParam<Table>> {};
 
 TEST_P(SimTables, ReadsItsRowsAndClosesCleanly) {
     const Table& t = GetParam();
@@ -163,9 +136,7 @@ TEST_P(SimTables, ReadsItsRowsAndClosesCleanly) {
         EXPECT_EQ(panel->BtnPanel->SampleCounter->Caption(), std::to_string(t.Rows.size()));
         view->Items()->Item(0)->MakeVisible(); // rows waiting to be drawn are drawn
         Application->ProcessMessages();
-        const QImage image = f->Widget()->grab().toImage();
-        const char* dir = std::getenv("VQR_TEST_OUTPUT");
-        EXPECT_TRUE(image.save(QString::fromStdString(std::string(dir ? dir : ".") + "/" + t.Png + ".png")));
+        EXPECT_TRUE(simtest::SaveImage(f->Widget()->grab().toImage(), t.Png));
         panel->CloseClick(panel->BtnPanel->CloseBtn);
     });
     form->ShowModal();

@@ -374,6 +374,62 @@ TEST_F(ConstraintForm, OwnExitHandlerVetoesWithTagMinusOne) {
     EXPECT_TRUE(Edits[1]->Focused());
 }
 
+struct CheckNowCase {
+    const char* name;
+    const char* format;
+    KvEditValidator validator;
+    bool ownExitVetoes;
+    const char* text;
+    bool passed;
+    const char* after;   // the edit's text afterwards; the last good text is "7"
+    const char* message; // nullptr: no box
+};
+
+class CheckExitNow : public ConstraintForm, public testing::WithParamInterface<CheckNowCase> {};
+
+// The exit check run on the edit that still has the focus tells whether it
+// passed; a text a passing validator rewrote has passed all the same.
+TEST_P(CheckExitNow, SaysWhetherTheTextPassed) {
+    const CheckNowCase& c = GetParam();
+    BoxRecorder boxes;
+    if (c.message) boxes.Expect(c.message);
+    if (c.ownExitVetoes) Edits[0]->OnExit = [](TObject* sender) { static_cast<TEdit*>(sender)->Tag = -1; };
+    Constraint->Attach(c.format, Edits[0], c.validator);
+    Constraint->FindRecord(Edits[0])->LastGoodText = "7";
+    Edits[0]->SetText(c.text);
+    EXPECT_EQ(Constraint->CheckExit(Edits[0]), c.passed);
+    Settle();
+    EXPECT_EQ(Edits[0]->Text(), c.after);
+    EXPECT_EQ(boxes.Seen.size(), c.message ? 1u : 0u);
+    EXPECT_TRUE(Edits[0]->Focused());
+}
+
+bool PadsToFourHexDigits(TEdit* edit) {
+    const std::string text = edit->Text();
+    if (text.size() > 4) return false;
+    edit->SetText(std::string(4 - text.size(), '0') + text);
+    return true;
+}
+
+bool RefusesSilently(TEdit*) {
+    return false;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constraint, CheckExitNow,
+    testing::Values(
+        CheckNowCase{"InRange", "%i{n1x4094}", nullptr, false, "4094", true, "4094", nullptr},
+        CheckNowCase{"OutOfRange", "%i{n1x4094}", nullptr, false, "0", false, "7",
+                     " Please enter a number between 1 and 4094!"},
+        CheckNowCase{"EmptyAllowed", "%s{l4}", nullptr, false, "", true, "", nullptr},
+        CheckNowCase{"EmptyRefused", "%s{l4n}", nullptr, false, "", false, "7",
+                     " Empty value is not allowed!"},
+        CheckNowCase{"ValidatorRewrites", "%s{Z}", PadsToFourHexDigits, false, "81a", true, "081a", nullptr},
+        CheckNowCase{"ValidatorRefuses", "%s{Z}", RefusesSilently, false, "81a", false, "7", nullptr},
+        CheckNowCase{"OwnExitVetoes", "%u", nullptr, true, "42", false, "7", nullptr},
+        CheckNowCase{"NullText", "%i{n1x4094}", nullptr, false, "(NULL)", true, "(NULL)", nullptr}),
+    [](const testing::TestParamInfo<CheckNowCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ConstraintForm, ReattachKeepsTheFirstHandlersAndOneRecord) {
     std::vector<std::string> calls;
     Edits[0]->OnChange = [&calls](TObject*) { calls.push_back("change"); };

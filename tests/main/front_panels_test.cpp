@@ -2,23 +2,17 @@
 // by the test agent: which views a stack gets and where they go, the single
 // view without stacking, scrolling, refresh, the posted rebuild of the PoE
 // mode button, and closing the window while the views poll.
-#include "main_fixture.h"
+#include "sim_data_fixture.h"
 
 #include "kvsnmp/KvSNMPRequest2Leds.h"
 #include "main/PanelVQR748052PFormUnit.h"
 #include "main/PanelVQR748052TFormUnit.h"
 #include "main/PanelVQR7480PCFormUnit.h"
 #include "main/PanelVQR7480TCFormUnit.h"
-#include "mibdefs/Oid_poe.h"
-#include "mibdefs/Oid_stacking.h"
 #include "tests/kvsnmp/bind_pump.h"
-#include "tests/support/SimulatedSwitch.h"
-#include "tests/support/TestAgent.h"
 
 #include <QPainter>
 #include <QWidget>
-
-#include <sstream>
 
 namespace {
 
@@ -31,16 +25,6 @@ const std::string UnitEntry = "1.3.6.1.4.1.171.12.11.1.9.4.1";
 const std::string StackMode = "1.3.6.1.4.1.171.12.11.1.9.6.0";
 const std::string LedStatus = "1.3.6.1.4.1.171.11.118.5.4.1.1.1.2";
 const std::string LedMode = "1.3.6.1.4.1.171.12.24.1.11.1.5";
-
-std::string SimulatorData() {
-    std::string text = vqrtest::readFile(vqrtest::SimulatedSwitch::dataFile());
-    // The simulator's writable-value notation, as plain snmprec values.
-    for (const auto& [marker, plain] : {std::pair<std::string, std::string>{":writecache|value=", "|"},
-                                        std::pair<std::string, std::string>{":writecache|hexvalue=", "x|"}})
-        for (size_t at; (at = text.find(marker)) != std::string::npos;)
-            text.replace(at, marker.size(), plain);
-    return text;
-}
 
 std::string Cell(int column, int unit) { return UnitEntry + "." + std::to_string(column) + "." + std::to_string(unit); }
 
@@ -65,33 +49,11 @@ public:
     int Depth = 0, MaxDepth = 0;
 };
 
-class FrontPanels : public ::testing::Test {
+class FrontPanels : public OnSimulatorData {
 protected:
-    void SetUp() override {
-        InitStackingOptionLists();
-        InitPoeOptionLists();
-        // Line by line: values the test agent cannot hold (and the main
-        // window does not read) are left out.
-        std::istringstream lines(SimulatorData());
-        for (std::string line; std::getline(lines, line);) {
-            try {
-                Agent.loadSnmprec(line + "\n");
-            } catch (const std::exception&) {
-            }
-        }
-        Agent.start();
-        HostSetup.Registry();
-        HostSetup.Cfg("127.0.0.1", V1Cfg(Agent.port()));
-        vcl::TModalHooks hooks;
-        hooks.WatchdogMs = 10000;
-        hooks.OnWatchdog = [](TForm* f) { ADD_FAILURE() << "\"" << f->Caption() << "\" did not close"; };
-        Previous = vcl::SetModalHooks(hooks);
-    }
     void TearDown() override {
         Form.reset();
-        vcl::SetModalHooks(Previous);
-        FreePoeOptionLists();
-        FreeStackingOptionLists();
+        OnSimulatorData::TearDown();
     }
     // Start-up and the first activation, as the program runs them.
     TRecordingMainForm* Start() {
@@ -121,9 +83,6 @@ protected:
         }
     }
 
-    vqrtest::TestAgent Agent;
-    Host HostSetup;
-    vcl::TModalHooks Previous;
     MainFormPtr<TRecordingMainForm> Form;
 };
 

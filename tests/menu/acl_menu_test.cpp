@@ -1,5 +1,6 @@
-// The ACL menu against the test agent: the counter windows' version switch
-// and the delete-all commands, with the exact PDUs the agent received.
+// The ACL menu against the test agent: the counter windows' version switch,
+// the checks of the CPU ACL profile tables' Add dialogs, and the delete-all
+// commands, with the exact PDUs the agent received.
 #include "menu_fixture.h"
 
 #include "forms/FeatureFrame.h"
@@ -18,38 +19,18 @@
 
 using namespace menutest;
 using namespace vqrtest;
-using bindtest::PumpUntil;
-using vcl::testing::BoxRecorder;
-using vcl::testing::ModalDriver;
 
 namespace {
 
 const std::string Acl = "1.3.6.1.4.1.171.12.9.";
 const std::string EgressAcl = "1.3.6.1.4.1.171.12.89.";
 
-template <class T> T* Find(TComponent* owner) {
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-        if (auto* c = dynamic_cast<T*>(owner->Components(i))) return c;
-        if (T* c = Find<T>(owner->Components(i))) return c;
-    }
-    return nullptr;
-}
-
 class AclMenu : public MenuFixture {
 protected:
     // Opens item; script runs once the window's first read has ended, and
     // the window is closed after it.
     void Open(const char* item, const std::function<void(TConfigForm*)>& script) {
-        const size_t before = Agent.log().size();
-        ModalDriver modal;
-        modal.Then([&](TForm* f) {
-            auto* w = static_cast<TConfigForm*>(f);
-            EXPECT_TRUE(ReadDone(w, before + 1, Agent)) << f->Caption();
-            script(w);
-            f->SetModalResult(mrOk);
-        });
-        Choose(Item(item));
-        EXPECT_EQ(modal.Shown(), 1) << item;
+        EXPECT_EQ(DriveWindow([&] { Choose(Item(item)); }, script), 1) << item;
     }
 };
 
@@ -83,10 +64,7 @@ TEST_F(AclMenu, CounterTablesSpeakV2cOnlyWhileOpen) {
         EXPECT_EQ(DefaultSNMPSettings.Security.Version, 0);
         const auto walk = Agent.log(PduType::GetNext);
         ASSERT_FALSE(walk.empty());
-        for (const ReceivedPdu& p : walk) {
-            EXPECT_EQ(p.version, Version::V2c);
-            EXPECT_EQ(p.community, "public");
-        }
+        ExpectEach(walk, Version::V2c, "public");
 
         // "Global Settings" opened afterwards reads with SNMPv1.
         Agent.clearLog();
@@ -94,6 +72,87 @@ TEST_F(AclMenu, CounterTablesSpeakV2cOnlyWhileOpen) {
         const auto gets = Agent.log(PduType::Get);
         ASSERT_EQ(gets.size(), 1u);
         EXPECT_EQ(gets[0].version, Version::V1);
+    }
+}
+
+// The Add dialogs of the CPU ACL profile tables refuse what their formats
+// refuse before anything is sent; an accepted value goes out with the row's
+// createAndGo.
+TEST_F(AclMenu, CpuAclProfileAddDialogsCheckTheirRows) {
+    const std::string v4 = Acl + "4.2.1";
+    const std::string v6 = Acl + "4.4.1";
+    Agent.declareRowStatus(v4, 19);
+    Agent.declareRowStatus(v6, 7);
+    const std::string hex31(31, 'f');
+    const std::string hex32 = "ffffffffffffffff0000000000000000";
+    const struct {
+        const char* name;
+        const char* item;
+        int row;             // the row typed into besides the profile ID
+        std::string profile; // typed into row 0
+        std::string text;
+        std::vector<VarBind> sent; // empty: refused
+        const char* box = nullptr; // what a refusal says; IsHex32Edit says nothing
+    } cases[] = {
+        {"profile 6", "IPMaskCPUFilter1", -1, "6", "", {}, " Please enter a number between 1 and 5!"},
+        {"profile 5", "IPMaskCPUFilter1", -1, "5", "", {vb(v4 + ".19.5", Value::Integer(4))}},
+        {"no profile", "IPMaskCPUFilter1", -1, "", "", {}, "Some items are empty!"},
+        {"31 digits", "IPv2MaskInformationCPUFilter1", 4, "2", hex31, {}},
+        {"32 digits",
+         "IPv2MaskInformationCPUFilter1",
+         4,
+         "2",
+         hex32,
+         {vb(v6 + ".5.2",
+             Value::OctetString(std::string("\xff\xff\xff\xff\xff\xff\xff\xff", 8) + std::string(8, '\0'))),
+          vb(v6 + ".7.2", Value::Integer(4))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.item, [&](TConfigForm* w) {
+            auto* panel = Find<TSNMPListViewPanel>(w);
+            ASSERT_NE(panel, nullptr);
+            Agent.clearLog();
+            BoxRecorder boxes;
+            boxes.AllowUnscripted();
+            ModalDriver dialog;
+            dialog.Then([&](TForm* d) {
+                // Typed and left as a user does: the checks run as the focus moves on.
+                TEditsPanel* editor = panel->Editor;
+                const auto type = [&](int row, const std::string& text) {
+                    auto* edit = static_cast<TEdit*>(editor->Rows[size_t(row)].ValueCtrl);
+                    edit->SetFocus();
+                    ASSERT_TRUE(vcl::WaitUntil([edit] { return edit->Focused(); }));
+                    vcl::testing::TypeText(edit, text);
+                };
+                if (c.row >= 0) editor->Rows[size_t(c.row)].CheckBox->SetChecked(true);
+                type(0, c.profile);
+                if (c.row >= 0) type(c.row, c.text);
+                vcl::testing::ClickControl(Find<TSNMPPanel>(d)->BtnPanel->SetCheckedBtn);
+                for (int i = 0; i < 5; ++i)
+                    Application->ProcessMessages();
+                if (c.sent.empty()) {
+                    // Still open, the refused text gone and the last good one back.
+                    const std::string typed = c.row >= 0 ? c.text : c.profile;
+                    if (!typed.empty()) EXPECT_NE(editor->GetRowText(c.row >= 0 ? c.row : 0), typed);
+                    d->SetModalResult(mrCancel);
+                }
+            });
+            panel->BtnPanel->AddBtn->Click();
+            const auto sets = Agent.log(PduType::Set);
+            if (c.sent.empty()) {
+                EXPECT_TRUE(sets.empty());
+                if (c.box) {
+                    ASSERT_FALSE(boxes.Seen.empty());
+                    EXPECT_EQ(boxes.Seen[0].Text, c.box);
+                }
+            } else {
+                ASSERT_EQ(sets.size(), 1u);
+                EXPECT_EQ(sets[0].varbinds, c.sent);
+                EXPECT_EQ(sets[0].community, "private");
+            }
+            ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
+        });
     }
 }
 
@@ -125,11 +184,7 @@ TEST_F(AclMenu, DeleteAllSendsStartOnSetChecked) {
             editor->Rows[0].CheckBox->SetChecked(true);
             panel->BtnPanel->SetCheckedBtn->Click();
             ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
-            const auto sets = Agent.log(PduType::Set);
-            ASSERT_EQ(sets.size(), 1u);
-            EXPECT_EQ(sets[0].community, "private");
-            EXPECT_EQ(sets[0].version, Version::V1);
-            EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(c.object, Value::Integer(2))}));
+            ExpectOneSet(Agent, {vb(c.object, Value::Integer(2))}, Version::V1);
             EXPECT_TRUE(boxes.Seen.empty());
         });
     }

@@ -25,36 +25,11 @@
 
 using namespace menutest;
 using namespace vqrtest;
-using vcl::testing::BoxRecorder;
-using vcl::testing::ModalDriver;
 
 namespace {
 
 const std::string Lldp = "1.0.8802.1.1.2.1.";
 const std::string StpVersion = "1.3.6.1.4.1.171.12.15.1.2.0";
-
-std::vector<TComponent*> AllComponents(TComponent* owner) {
-    std::vector<TComponent*> all;
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-        all.push_back(owner->Components(i));
-        for (TComponent* c : AllComponents(owner->Components(i)))
-            all.push_back(c);
-    }
-    return all;
-}
-
-template <class T> T* Find(TComponent* owner) {
-    for (TComponent* c : AllComponents(owner))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
-
-// The SNMP panel of a row dialog.
-TSNMPPanel* DialogPanel(TForm* dialog) {
-    for (int i = 0; i < dialog->ComponentCount(); ++i)
-        if (auto* panel = dynamic_cast<TSNMPPanel*>(dialog->Components(i))) return panel;
-    return nullptr;
-}
 
 class Layer2Menu : public MenuFixture {
 protected:
@@ -80,16 +55,7 @@ protected:
     // Chooses item; script sees the window once its first read has ended
     // and must close it.
     void Open(const char* item, const std::function<void(TConfigForm*)>& script) {
-        ModalDriver modal;
-        modal.Then([&](TForm* f) {
-            auto* w = dynamic_cast<TConfigForm*>(f);
-            ASSERT_NE(w, nullptr) << f->Caption();
-            EXPECT_TRUE(ReadDone(w, 1, Agent));
-            script(w);
-            f->SetModalResult(mrOk);
-        });
-        Choose(item);
-        EXPECT_EQ(modal.Shown(), 1) << item;
+        EXPECT_EQ(DriveWindow([&] { Choose(item); }, script, 1), 1) << item;
         EXPECT_EQ(ConfigFormsAlive(), 0);
     }
     // Types text into row's edit as a user does and moves on to the row's
@@ -178,7 +144,7 @@ TEST_F(Layer2Menu, MessageTxIntervalOutsideItsBoundsIsNotSent) {
         TypeAndLeave(editor, 0, "32768");
         EXPECT_EQ(boxes.Seen.size(), refusals);
         SetChecked(w, 0);
-        ASSERT_TRUE(bindtest::PumpUntil([&] { return !Agent.log(PduType::Set).empty(); }));
+        ASSERT_TRUE(PumpUntil([&] { return !Agent.log(PduType::Set).empty(); }));
         const auto sets = Agent.log(PduType::Set);
         EXPECT_EQ(sets[0].community, "private");
         EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Lldp + "1.1.0", Value::Integer(32768))}));
@@ -194,7 +160,7 @@ TEST_F(Layer2Menu, InnerTpidIsSentAsFourUpperCaseDigits) {
         TypeAndLeave(editor, 1, "8a");
         EXPECT_EQ(editor->GetRowText(1), "008A");
         SetChecked(w, 1);
-        ASSERT_TRUE(bindtest::PumpUntil([&] { return !Agent.log(PduType::Set).empty(); }));
+        ASSERT_TRUE(PumpUntil([&] { return !Agent.log(PduType::Set).empty(); }));
         const auto sets = Agent.log(PduType::Set);
         EXPECT_EQ(sets[0].version, Version::V1);
         EXPECT_EQ(sets[0].community, "private");
@@ -270,10 +236,7 @@ TEST_F(Layer2Menu, VlanCounterSettingsReadsWithV2cUnderAnSnmpV1Session) {
     });
     const auto walks = Agent.log(PduType::GetNext);
     ASSERT_FALSE(walks.empty());
-    for (const auto& pdu : walks) {
-        EXPECT_EQ(pdu.version, Version::V2c);
-        EXPECT_EQ(pdu.community, "public");
-    }
+    ExpectEach(walks, Version::V2c, "public");
     EXPECT_EQ(DefaultSNMPSettings.Security.Version, 0) << "put back once the window is gone";
 }
 
@@ -337,7 +300,7 @@ TEST_F(Layer2Menu, MldProxyGroupAfterIgmpShowsTheMldTable) {
         ModalDriver modal;
         modal.Then([&](TForm* f) {
             EXPECT_EQ(McastProxyGroupForm, f);
-            bindtest::PumpUntil([&] { return !Agent.log(PduType::GetNext).empty(); });
+            PumpUntil([&] { return !Agent.log(PduType::GetNext).empty(); });
             f->SetModalResult(mrOk);
         });
         Choose(item);

@@ -19,31 +19,12 @@
 using namespace menutest;
 using namespace vqrtest;
 using namespace std::chrono_literals;
-using bindtest::PumpUntil;
-using vcl::testing::BoxRecorder;
-using vcl::testing::ModalDriver;
 
 namespace {
 
 const std::string Rip2 = "1.3.6.1.2.1.23.";
 const std::string OspfArea = "1.3.6.1.4.1.171.11.118.5.3.10.1";
 const std::string Md5 = "1.3.6.1.4.1.171.11.118.5.3.4.1";
-
-std::vector<TComponent*> AllComponents(TComponent* owner) {
-    std::vector<TComponent*> all;
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-        all.push_back(owner->Components(i));
-        for (TComponent* c : AllComponents(owner->Components(i)))
-            all.push_back(c);
-    }
-    return all;
-}
-
-template <class T> T* Find(TComponent* owner) {
-    for (TComponent* c : AllComponents(owner))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
 
 // The table panel of a window, or of page index of a paged window.
 TSNMPListViewPanel* TablePanel(TConfigForm* w, int page = -1) {
@@ -90,30 +71,13 @@ protected:
         Form->ScaleFactor = 1.0f;
         MenuFixture::TearDown();
     }
-    static const TCommandRow& Row(const char* handler) {
-        const TCommandRow* row = FindCommandRow(handler);
-        if (!row) throw std::runtime_error(std::string("no row ") + handler);
-        return *row;
-    }
     // Runs a row; script sees its window once the first read has ended.
     void Run(const TCommandRow& row, const std::function<void(TConfigForm*)>& script) {
         Agent.clearLog();
-        ModalDriver modal;
-        modal.Then([&](TForm* f) {
-            auto* w = static_cast<TConfigForm*>(f);
-            EXPECT_TRUE(ReadDone(w, 1, Agent));
-            script(w);
-            f->SetModalResult(mrOk);
-        });
-        RunCommandRow(Form.get(), row);
-        EXPECT_EQ(modal.Shown(), 1);
+        EXPECT_EQ(DriveWindow([&] { RunCommandRow(Form.get(), row); }, script), 1);
         EXPECT_EQ(ConfigFormsAlive(), 0);
     }
     void Run(const char* handler, const std::function<void(TConfigForm*)>& script) { Run(Row(handler), script); }
-    static void SaveWindow(TForm* f, const std::string& name) {
-        Application->ProcessMessages();
-        SavePng(f->Widget()->grab().toImage(), name);
-    }
 };
 
 TEST_F(Layer3Menu, OspfInterfaceTableCaptionHasNoBlankAndIsFiftyScaledLower) {
@@ -339,11 +303,7 @@ TEST_F(Layer3Menu, OspfAreaDeleteWritesDestroyAlone) {
         BoxRecorder boxes;
         boxes.Expect("Are you sure to delete it?", mrOk);
         areas->BtnPanel->DeleteBtn->Click();
-        const auto sets = Agent.log(PduType::Set);
-        ASSERT_EQ(sets.size(), 1u);
-        EXPECT_EQ(sets[0].community, "private");
-        EXPECT_EQ(sets[0].version, Version::V1);
-        EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(OspfArea + ".6.0.0.0.1", Value::Integer(6))}));
+        ExpectOneSet(Agent, {vb(OspfArea + ".6.0.0.0.1", Value::Integer(6))}, Version::V1);
         ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
         EXPECT_EQ(areas->TableView->ListView->Items()->Count(), 1);
     });

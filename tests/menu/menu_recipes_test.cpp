@@ -21,8 +21,6 @@
 
 using namespace menutest;
 using namespace vqrtest;
-using vcl::testing::BoxRecorder;
-using vcl::testing::ModalDriver;
 
 namespace {
 
@@ -57,14 +55,7 @@ protected:
     }
     // Runs row; script sees the window once its first read has ended.
     void Run(const TCommandRow& row, const std::function<void(TConfigForm*)>& script) {
-        ModalDriver modal;
-        modal.Then([&](TForm* f) {
-            auto* w = static_cast<TConfigForm*>(f);
-            EXPECT_TRUE(ReadDone(w, 1, Agent));
-            script(w);
-            f->SetModalResult(mrOk);
-        });
-        RunCommandRow(Form.get(), row);
+        DriveWindow([&] { RunCommandRow(Form.get(), row); }, script, 1);
     }
     // As the menu runs a command: through the toolkit's exception boundary.
     void RunGuarded(const TCommandRow& row) {
@@ -75,18 +66,7 @@ protected:
     TEditsPanel* Editor(TConfigForm* w) {
         for (int i = 0; i < w->ComponentCount(); ++i)
             if (auto* e = dynamic_cast<TEditsPanel*>(w->Components(i))) return e;
-        for (TComponent* c : AllComponents(w))
-            if (auto* e = dynamic_cast<TEditsPanel*>(c)) return e;
-        return nullptr;
-    }
-    static std::vector<TComponent*> AllComponents(TComponent* owner) {
-        std::vector<TComponent*> all;
-        for (int i = 0; i < owner->ComponentCount(); ++i) {
-            all.push_back(owner->Components(i));
-            for (TComponent* c : AllComponents(owner->Components(i)))
-                all.push_back(c);
-        }
-        return all;
+        return Find<TEditsPanel>(w);
     }
 };
 
@@ -95,24 +75,15 @@ TEST_F(MenuRecipes, SettingsCommandReadsItsScalarsOnceAndLeavesNothing) {
     for (int i : {4, 5, 14, 15, 16, 17, 26, 27})
         Agent.set("1.3.6.1.4.1.171.12.1.2." + std::to_string(i) + ".0", Value::Integer(1));
     const int before = Application->ComponentCount();
-    ModalDriver modal;
-    modal.Then([&](TForm* f) {
-        auto* w = static_cast<TConfigForm*>(f);
-        EXPECT_TRUE(ReadDone(w, 1, Agent));
-        EXPECT_EQ(f->Caption(), "Basic Information Settings: 127.0.0.1");
-        f->SetModalResult(mrOk);
-    });
-    Choose(Item("BasicConfigure1"));
+    DriveWindow([&] { Choose(Item("BasicConfigure1")); },
+                [](TConfigForm* w) { EXPECT_EQ(w->Caption(), "Basic Information Settings: 127.0.0.1"); });
     const auto gets = Agent.log(PduType::Get);
     ASSERT_EQ(gets.size(), 1u);
     EXPECT_EQ(gets[0].community, "public");
-    std::vector<Oid> oids;
-    for (const VarBind& v : gets[0].varbinds)
-        oids.push_back(v.oid);
-    std::vector<Oid> expected;
+    std::vector<std::string> expected;
     for (int i : {4, 5, 14, 15, 16, 17, 26, 27})
-        expected.push_back(parseOid("1.3.6.1.4.1.171.12.1.2." + std::to_string(i) + ".0"));
-    EXPECT_EQ(oids, expected);
+        expected.push_back("1.3.6.1.4.1.171.12.1.2." + std::to_string(i) + ".0");
+    EXPECT_EQ(OidsOf(gets[0]), OidsOf(expected));
     EXPECT_EQ(Application->ComponentCount(), before);
     EXPECT_EQ(ConfigFormsAlive(), 0);
 }
@@ -184,7 +155,7 @@ TEST_F(MenuRecipes, TagNinetyNineLetsAnEmptyValueBeWritten) {
         e->Rows[1].CheckBox->SetChecked(true);
         for (TComponent* c : AllComponents(w))
             if (auto* p = dynamic_cast<TSNMPEditorPanel*>(c)) p->BtnPanel->SetCheckedBtn->Click();
-        ASSERT_TRUE(bindtest::PumpUntil([&] { return !Agent.log(PduType::Set).empty(); }));
+        ASSERT_TRUE(PumpUntil([&] { return !Agent.log(PduType::Set).empty(); }));
         EXPECT_EQ(Agent.log(PduType::Set)[0].varbinds,
                   (std::vector<VarBind>{vb(Base + "2.0", Value::OctetString(""))}));
     });
@@ -388,22 +359,10 @@ TEST_F(MenuRecipes, RowsReadTheirDefinitionTables) {
             if (std::string(CommandRows[i].Handler) == c.handler) row = &CommandRows[i];
         ASSERT_NE(row, nullptr);
         Agent.clearLog();
-        ModalDriver modal;
-        modal.Then([&](TForm* f) {
-            EXPECT_TRUE(ReadDone(static_cast<TConfigForm*>(f), 1, Agent));
-            f->SetModalResult(mrOk);
-        });
-        RunCommandRow(Form.get(), *row);
-        EXPECT_EQ(modal.Shown(), 1);
+        EXPECT_EQ(DriveWindow([&] { RunCommandRow(Form.get(), *row); }, [](TConfigForm*) {}), 1);
         const auto reads = Agent.log(c.type);
         ASSERT_FALSE(reads.empty());
-        std::vector<Oid> oids;
-        for (const VarBind& v : reads[0].varbinds)
-            oids.push_back(v.oid);
-        std::vector<Oid> expected;
-        for (const std::string& object : c.objects)
-            expected.push_back(parseOid(object));
-        EXPECT_EQ(oids, expected);
+        EXPECT_EQ(OidsOf(reads[0]), OidsOf(c.objects));
     }
     EXPECT_EQ(ConfigFormsAlive(), 0);
 }
@@ -422,10 +381,7 @@ TEST_F(MenuRecipes, RefreshAnsweredWithCancelDoesNothing) {
 
 TEST_F(MenuRecipes, SecurityMenuRunsItsHandlerEachTimeItOpens) {
     Agent.set("1.0.8802.1.1.1.1.1.1.0", Value::Integer(2));
-    // No front panels: showing the window must not start the unit read.
-    Form->ActivatedOnce = true;
-    Form->Show();
-    Application->ProcessMessages();
+    ShowMainWindow();
     TMenuItem* security = Item("SecurityManagement1");
     TMenuItem* auth = Item("Auth1");
     ASSERT_TRUE(auth->Enabled());
@@ -434,7 +390,7 @@ TEST_F(MenuRecipes, SecurityMenuRunsItsHandlerEachTimeItOpens) {
     bar->setActiveAction(security->Action());
     Application->ProcessMessages();
     ASSERT_NE(security->SubMenu(), nullptr);
-    EXPECT_TRUE(bindtest::PumpUntil([&] { return security->SubMenu()->isVisible(); }));
+    EXPECT_TRUE(PumpUntil([&] { return security->SubMenu()->isVisible(); }));
     EXPECT_EQ(Agent.log(PduType::Get).size(), 1u);
     EXPECT_FALSE(auth->Enabled()) << "802.1X disabled";
     {

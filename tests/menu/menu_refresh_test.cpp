@@ -5,12 +5,8 @@
 #include "kvsnmp/KvSNMPRequest2Leds.h"
 #include "main/FrontPanelForm.h"
 #include "menu/MainMenuTree.h"
-#include "mibdefs/Oid_poe.h"
-#include "mibdefs/Oid_stacking.h"
 #include "tests/kvsnmp/bind_pump.h"
-#include "tests/main/main_fixture.h"
-#include "tests/support/SimulatedSwitch.h"
-#include "tests/support/TestAgent.h"
+#include "tests/main/sim_data_fixture.h"
 #include "vcl/VclTesting.h"
 
 #include <QImage>
@@ -19,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 
 namespace {
 
@@ -33,46 +28,17 @@ const std::string UnitEntry = "1.3.6.1.4.1.171.12.11.1.9.4.1";
 const std::string LedStatus = "1.3.6.1.4.1.171.11.118.5.4.1.1.1.2";
 const char* const Question = "Refresh panel may take a long time. Are you sure?";
 
-std::string SimulatorData() {
-    std::string text = vqrtest::readFile(vqrtest::SimulatedSwitch::dataFile());
-    // The simulator's writable-value notation, as plain snmprec values.
-    for (const auto& [marker, plain] : {std::pair<std::string, std::string>{":writecache|value=", "|"},
-                                        std::pair<std::string, std::string>{":writecache|hexvalue=", "x|"}})
-        for (size_t at; (at = text.find(marker)) != std::string::npos;)
-            text.replace(at, marker.size(), plain);
-    return text;
-}
-
 std::string Cell(int column, int unit) { return UnitEntry + "." + std::to_string(column) + "." + std::to_string(unit); }
 
-class MenuRefresh : public ::testing::Test {
+class MenuRefresh : public OnSimulatorData {
 protected:
     void SetUp() override {
-        InitStackingOptionLists();
-        InitPoeOptionLists();
-        // Line by line: values the test agent cannot hold (and the main
-        // window does not read) are left out.
-        std::istringstream lines(SimulatorData());
-        for (std::string line; std::getline(lines, line);) {
-            try {
-                Agent.loadSnmprec(line + "\n");
-            } catch (const std::exception&) {
-            }
-        }
-        Agent.start();
-        HostSetup.Registry();
-        HostSetup.Cfg("127.0.0.1", V1Cfg(Agent.port()));
+        OnSimulatorData::SetUp();
         SetMainMenuLoader(LoadMainMenuTree);
-        vcl::TModalHooks hooks;
-        hooks.WatchdogMs = 10000;
-        hooks.OnWatchdog = [](TForm* f) { ADD_FAILURE() << "\"" << f->Caption() << "\" did not close"; };
-        Previous = vcl::SetModalHooks(hooks);
     }
     void TearDown() override {
         Form.reset();
-        vcl::SetModalHooks(Previous);
-        FreePoeOptionLists();
-        FreeStackingOptionLists();
+        OnSimulatorData::TearDown();
     }
     // Units 4 and 5 as copies of units 1 and 2: five views.
     void AddTwoUnits() {
@@ -96,9 +62,6 @@ protected:
     }
     int Views() const { return Form->PanelForms->Count(); }
 
-    vqrtest::TestAgent Agent;
-    Host HostSetup;
-    vcl::TModalHooks Previous;
     MainFormPtr<TMainForm> Form;
 };
 

@@ -22,29 +22,10 @@
 
 using namespace menutest;
 using namespace vqrtest;
-using bindtest::PumpUntil;
-using vcl::testing::BoxRecorder;
-using vcl::testing::ModalDriver;
 
 namespace {
 
 const std::string AuthControl = "1.0.8802.1.1.1.1.1.1.0";
-
-std::vector<TComponent*> AllComponents(TComponent* owner) {
-    std::vector<TComponent*> all;
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-        all.push_back(owner->Components(i));
-        for (TComponent* c : AllComponents(owner->Components(i)))
-            all.push_back(c);
-    }
-    return all;
-}
-
-template <class T> T* Find(TComponent* owner) {
-    for (TComponent* c : AllComponents(owner))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
 
 // The text a list cell shows, as the view draws it.
 QString CellText(TListView* view, int row, int column) {
@@ -56,31 +37,15 @@ QString CellText(TListView* view, int row, int column) {
 
 class SecurityMenu : public MenuFixture {
 protected:
-    const TCommandRow& Row(const char* handler) {
-        const TCommandRow* row = FindCommandRow(handler);
-        EXPECT_NE(row, nullptr) << handler;
-        return *row;
-    }
     // Runs a generic window's command; script sees the window once its first
     // read has ended.
     void Run(const char* handler, const std::function<void(TConfigForm*)>& script) {
-        ModalDriver modal;
-        modal.Then([&](TForm* f) {
-            auto* w = static_cast<TConfigForm*>(f);
-            EXPECT_TRUE(ReadDone(w, 1, Agent));
-            script(w);
-            f->SetModalResult(mrOk);
-        });
-        RunCommandRow(Form.get(), Row(handler));
-        EXPECT_EQ(modal.Shown(), 1);
+        EXPECT_EQ(DriveWindow([&] { RunCommandRow(Form.get(), Row(handler)); }, script, 1), 1);
     }
     // Opens "Security " as the user does; the drop-down shows after the read.
     void OpenSecurityMenu() {
         if (!FShown) {
-            // No front panels: showing the window must not start the unit read.
-            Form->ActivatedOnce = true;
-            Form->Show();
-            Application->ProcessMessages();
+            ShowMainWindow();
             FShown = true;
         }
         QMenu* menu = Item("SecurityManagement1")->SubMenu();
@@ -224,7 +189,7 @@ TEST_F(SecurityMenu, OamTablesListCapabilityNames) {
                       QFontMetrics(table->font()).horizontalAdvance(CellText(view, 1, c.capability)));
             // The picture shows the decoded column, not the first ones.
             table->scrollTo(table->model()->index(0, c.capability), QAbstractItemView::PositionAtCenter);
-            SavePng(w->Widget()->grab().toImage(), std::string("menu_oam_") + c.handler);
+            SavePng(w, std::string("menu_oam_") + c.handler);
         });
     }
     EXPECT_EQ(ConfigFormsAlive(), 0);
@@ -263,7 +228,7 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
             EXPECT_EQ(value->Font()->Charset(), r <= 5 ? SHIFTJIS_CHARSET : DEFAULT_CHARSET);
             EXPECT_EQ(value->Tag == 99, r <= 5);
         }
-        SavePng(w->Widget()->grab().toImage(), "menu_jwac_page_element");
+        SavePng(w, "menu_jwac_page_element");
 
         vcl::testing::ClickListItem(view, 0);
         Agent.clearLog();
@@ -276,7 +241,7 @@ TEST_F(SecurityMenu, JwacPageTextsRoundTripInShiftJis) {
             EXPECT_EQ(label->PasswordChar(), 0);
             EXPECT_EQ(static_cast<QLineEdit*>(label->Widget())->displayText(),
                       QString::fromUtf8("パスワード"));
-            SavePng(d->Widget()->grab().toImage(), "menu_jwac_page_element_edit");
+            SavePng(d, "menu_jwac_page_element_edit");
             for (int r : {1, 2, 3, 4})
                 panel->Editor->Rows[size_t(r)].CheckBox->SetChecked(true);
             Find<TSNMPPanel>(d)->BtnPanel->SetCheckedBtn->Click();
@@ -330,6 +295,51 @@ TEST_F(SecurityMenu, RecoverTimerRefusesFiftyNine) {
         EXPECT_NE(timer->Text(), "59") << "the refused text does not stay";
         EXPECT_TRUE(Agent.log(PduType::Set).empty());
     });
+}
+
+// Set Checked pressed while the timer is still being typed, the focus never
+// having left it: the row's check runs before the write, once.
+TEST_F(SecurityMenu, SetCheckedChecksTheRecoverTimerStillBeingTyped) {
+    const std::string Loop = "1.3.6.1.4.1.171.12.41.1.";
+    const struct {
+        const char* typed;
+        const char* box; // nullptr: accepted
+    } cases[] = {
+        {"59", "Pleaase Input a Number between 60 and 1000000 or 0."},
+        {"1000000", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (int i = 1; i <= 5; ++i)
+            Agent.set(Loop + std::to_string(i) + ".0", Value::Integer(i == 3 ? 60 : 1));
+        Agent.clearLog();
+        Run("LoopDetectionControl2Click", [&](TConfigForm* w) {
+            TSNMPEditorPanel* panel = Find<TSNMPEditorPanel>(w);
+            panel->Editor->Rows[2].CheckBox->SetChecked(true);
+            auto* timer = static_cast<TEdit*>(panel->Editor->Rows[2].ValueCtrl);
+            timer->SetFocus();
+            ASSERT_TRUE(vcl::WaitUntil([timer] { return timer->Focused(); }));
+            timer->SetText("");
+            vcl::testing::TypeText(timer, c.typed);
+            BoxRecorder boxes;
+            if (c.box) boxes.Expect(c.box);
+            // Pressed while the focus stays in the edit.
+            panel->BtnPanel->SetCheckedBtn->Click();
+            for (int i = 0; i < 5; ++i)
+                Application->ProcessMessages();
+            EXPECT_TRUE(boxes.AllShown());
+            EXPECT_EQ(boxes.Seen.size(), c.box ? 1u : 0u);
+            const auto sets = Agent.log(PduType::Set);
+            if (c.box) {
+                EXPECT_TRUE(sets.empty());
+                EXPECT_NE(timer->Text(), c.typed);
+                EXPECT_TRUE(timer->Focused());
+            } else {
+                ASSERT_EQ(sets.size(), 1u);
+                EXPECT_EQ(sets[0].varbinds, std::vector<VarBind>{vb(Loop + "3.0", Value::Integer(1000000))});
+            }
+        });
+    }
 }
 
 TEST_F(SecurityMenu, AacMethodListItemsShowDifferentLists) {

@@ -15,52 +15,18 @@
 
 using namespace menutest;
 using namespace vqrtest;
-using vcl::testing::BoxRecorder;
-using vcl::testing::ModalDriver;
 
 namespace {
 
 const std::string Trap = "1.3.6.1.4.1.171.12.1.4.2.1.";
 const std::string Rcp = "1.3.6.1.4.1.171.12.82.1.2.1.";
 
-std::vector<TComponent*> AllComponents(TComponent* owner) {
-    std::vector<TComponent*> all;
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-        all.push_back(owner->Components(i));
-        for (TComponent* c : AllComponents(owner->Components(i)))
-            all.push_back(c);
-    }
-    return all;
-}
-
-template <class T>
-T* Find(TComponent* owner) {
-    for (TComponent* c : AllComponents(owner))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
-
-TSNMPPanel* DialogPanel(TForm* dialog) {
-    for (int i = 0; i < dialog->ComponentCount(); ++i)
-        if (auto* panel = dynamic_cast<TSNMPPanel*>(dialog->Components(i))) return panel;
-    return nullptr;
-}
-
 class SystemMenu : public MenuFixture {
 protected:
     // Runs the handler as its item would (by name, so unbound handlers too);
     // script sees the window once its first read has ended.
     void Run(const char* handler, const std::function<void(TConfigForm*)>& script) {
-        const size_t before = Agent.log().size();
-        ModalDriver modal;
-        modal.Then([&](TForm* f) {
-            auto* w = static_cast<TConfigForm*>(f);
-            EXPECT_TRUE(ReadDone(w, before + 1, Agent)) << f->Caption();
-            script(w);
-            f->SetModalResult(mrOk);
-        });
-        BindMenuHandler(Form.get(), handler)(nullptr);
-        EXPECT_EQ(modal.Shown(), 1) << handler;
+        EXPECT_EQ(DriveWindow([&] { BindMenuHandler(Form.get(), handler)(nullptr); }, script), 1) << handler;
         EXPECT_EQ(ConfigFormsAlive(), 0);
     }
     static TSNMPListViewPanel* List(TConfigForm* w) { return Find<TSNMPListViewPanel>(w); }
@@ -99,22 +65,15 @@ TEST_F(SystemMenu, TrapManagementAddsAndDeletesThroughState) {
             });
             panel->BtnPanel->AddBtn->Click();
         }
-        ASSERT_TRUE(bindtest::PumpUntil([&] { return !Agent.log(PduType::Set).empty() && !w->CurrentRequest->Busy; }));
-        auto sets = Agent.log(PduType::Set);
-        ASSERT_EQ(sets.size(), 1u);
-        EXPECT_EQ(sets[0].community, "private");
-        EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Trap + "2.2", Value::IpAddress("10.0.0.9")),
-                                                          vb(Trap + "5.2", Value::Integer(3))}));
+        ASSERT_TRUE(PumpUntil([&] { return !Agent.log(PduType::Set).empty() && !w->CurrentRequest->Busy; }));
+        ExpectOneSet(Agent, {vb(Trap + "2.2", Value::IpAddress("10.0.0.9")), vb(Trap + "5.2", Value::Integer(3))});
         Agent.clearLog();
         SelectRow(w, 0);
         BoxRecorder boxes;
         boxes.Expect("Are you sure to delete it?", mrOk);
         panel->BtnPanel->DeleteBtn->Click();
-        ASSERT_TRUE(bindtest::PumpUntil([&] { return !w->CurrentRequest->Busy; }));
-        sets = Agent.log(PduType::Set);
-        ASSERT_EQ(sets.size(), 1u);
-        EXPECT_EQ(sets[0].community, "private");
-        EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Trap + "5.1", Value::Integer(2))}));
+        ASSERT_TRUE(PumpUntil([&] { return !w->CurrentRequest->Busy; }));
+        ExpectOneSet(Agent, {vb(Trap + "5.1", Value::Integer(2))});
     });
 }
 
@@ -133,8 +92,7 @@ TEST_F(SystemMenu, CounterWindowsReadWithV2cAndTheNextWindowWithV1) {
         const auto gets = Agent.log(PduType::Get);
         ASSERT_FALSE(walks.empty());
         ASSERT_EQ(gets.size(), 1u);
-        for (const ReceivedPdu& p : walks)
-            EXPECT_EQ(p.version, Version::V2c);
+        ExpectEach(walks, Version::V2c);
         EXPECT_EQ(gets[0].version, Version::V1);
         EXPECT_EQ(DefaultSNMPSettings.Security.Version, 0);
     }
@@ -152,12 +110,8 @@ TEST_F(SystemMenu, FileControlSettingsReadsItsFrontPageOnly) {
     const auto gets = Agent.log(PduType::Get);
     ASSERT_EQ(gets.size(), 1u);
     EXPECT_TRUE(Agent.log(PduType::GetNext).empty());
-    std::vector<Oid> oids;
-    for (const VarBind& v : gets[0].varbinds)
-        oids.push_back(v.oid);
-    EXPECT_EQ(oids, (std::vector<Oid>{parseOid("1.3.6.1.4.1.171.12.14.4.1.1.0"),
-                                      parseOid("1.3.6.1.4.1.171.12.14.4.1.2.0"),
-                                      parseOid("1.3.6.1.4.1.171.12.14.4.1.3.0")}));
+    EXPECT_EQ(OidsOf(gets[0]), OidsOf({"1.3.6.1.4.1.171.12.14.4.1.1.0", "1.3.6.1.4.1.171.12.14.4.1.2.0",
+                                       "1.3.6.1.4.1.171.12.14.4.1.3.0"}));
 }
 
 TEST_F(SystemMenu, RcpRowIsWrittenWithAnEmptyServerUserName) {
@@ -185,7 +139,7 @@ TEST_F(SystemMenu, RcpRowIsWrittenWithAnEmptyServerUserName) {
             EXPECT_TRUE(boxes.Seen.empty());
         });
         panel->BtnPanel->EditBtn->Click();
-        ASSERT_TRUE(bindtest::PumpUntil([&] { return !Agent.log(PduType::Set).empty(); }));
+        ASSERT_TRUE(PumpUntil([&] { return !Agent.log(PduType::Set).empty(); }));
         EXPECT_EQ(Agent.log(PduType::Set)[0].varbinds,
                   (std::vector<VarBind>{vb(Rcp + "4.1", Value::OctetString(""))}));
     });

@@ -7,9 +7,9 @@
 #include "gui/MainUnitState.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "menu/CommandRows.h"
+#include "menu/MenuBinding.h"
 #include "menu/SpecialCommands.h"
 #include "tests/forms/window_fixture.h"
-#include "tests/support/SimulatedSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -20,34 +20,10 @@ using vcl::testing::ModalDriver;
 
 namespace {
 
-template <class T> T* FindIn(TComponent* owner) {
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-        if (auto* found = dynamic_cast<T*>(owner->Components(i))) return found;
-        if (T* found = FindIn<T>(owner->Components(i))) return found;
-    }
-    return nullptr;
-}
-
-const TCommandRow* FindCommand(const std::string& handler) {
-    for (int i = 0; i < CommandRowCount; ++i)
-        if (CommandRows[i].Handler == handler) return &CommandRows[i];
-    return nullptr;
-}
-
-class DdmOnTheSwitch : public ::testing::Test {
+class DdmOnTheSwitch : public simtest::OnSimulatedSwitch<> {
 protected:
-    static void SetUpTestSuite() {
-        Switch = new vqrtest::SimulatedSwitch;
-        Switch->start();
-    }
-    static void TearDownTestSuite() {
-        delete Switch;
-        Switch = nullptr;
-    }
     void SetUp() override { formtest::UseAgent(Switch->port(), 200); }
-    static vqrtest::SimulatedSwitch* Switch;
 };
-vqrtest::SimulatedSwitch* DdmOnTheSwitch::Switch = nullptr;
 
 TEST_F(DdmOnTheSwitch, EveryDdmCommandReadsItsRows) {
     const struct {
@@ -64,14 +40,14 @@ TEST_F(DdmOnTheSwitch, EveryDdmCommandReadsItsRows) {
     formtest::StackState stack;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handler);
-        const TCommandRow* row = FindCommand(c.handler);
+        const TCommandRow* row = FindCommandRow(c.handler);
         ASSERT_NE(row, nullptr);
         ASSERT_EQ(row->Family, TCommandFamily::Ddm);
         ASSERT_NE(row->Ddm, nullptr);
         ModalDriver modal;
         modal.Then([&](TForm* f) {
             EXPECT_EQ(f->Caption(), c.caption + AgentIpText);
-            auto* panel = FindIn<TSNMPEditorPanel>(f);
+            auto* panel = simtest::Find<TSNMPEditorPanel>(f);
             ASSERT_NE(panel, nullptr);
             auto line = [&] { return panel->MsgPanel->StatusBar->SimpleText(); };
             EXPECT_TRUE(PumpUntil([&] {

@@ -121,9 +121,9 @@
 #include "forms/l3sys/TACACSServerControlUnit.h"
 #include "menu/CommandRows.h"
 #include "menu/FeatureRecipe.h"
+#include "menu/MenuBinding.h"
 #include "menu/MenuRecipes.h"
 #include "tests/forms/window_fixture.h"
-#include "tests/support/SimulatedSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +133,7 @@
 #include <vector>
 
 using formtest::PumpUntil;
+using simtest::StatusText;
 using vcl::testing::ModalDriver;
 
 namespace {
@@ -267,30 +268,6 @@ void ClickMultiConfigEdit(TForm* window) {
     vcl::testing::ClickControl(w->btnEdit);
 }
 
-const TCommandRow* FindCommand(const char* handler) {
-    for (int i = 0; i < CommandRowCount; ++i)
-        if (std::string(CommandRows[i].Handler) == handler) return &CommandRows[i];
-    return nullptr;
-}
-
-// The window's status bar, whatever it is called: its own, else one of a
-// panel it holds (the generic editor's message line).
-TStatusBar* FindStatusBar(TComponent* owner) {
-    for (int i = 0; i < owner->ComponentCount(); ++i)
-        if (auto* bar = dynamic_cast<TStatusBar*>(owner->Components(i))) return bar;
-    for (int i = 0; i < owner->ComponentCount(); ++i)
-        if (TStatusBar* bar = FindStatusBar(owner->Components(i))) return bar;
-    return nullptr;
-}
-
-// Panel 0 of the window's status bar (or the bar's own text).
-std::string StatusText(TForm* form) {
-    if (TStatusBar* bar = FindStatusBar(form))
-        return bar->Panels()->Count() > 0 && !bar->SimplePanel() ? bar->Panels()->Items(0)->Text()
-                                                                  : bar->SimpleText();
-    return std::string();
-}
-
 // Labels that run under a value beside them at the font in use: "label over control" each.
 std::vector<std::string> LabelsUnderValues(TForm* form) {
     std::vector<std::string> found;
@@ -317,16 +294,8 @@ std::string CellText(TListView* view, int row, int column) {
     return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
 }
 
-class OpenEveryWindow : public testing::TestWithParam<WindowRow> {
+class OpenEveryWindow : public simtest::OnSimulatedSwitch<testing::TestWithParam<WindowRow>> {
 protected:
-    static void SetUpTestSuite() {
-        Switch = new vqrtest::SimulatedSwitch;
-        Switch->start();
-    }
-    static void TearDownTestSuite() {
-        delete Switch;
-        Switch = nullptr;
-    }
     void SetUp() override {
         Screen->SetPixelsPerInch(96);
         formtest::UseAgent(Switch->port(), 200);
@@ -335,7 +304,7 @@ protected:
 
     // Runs the row's menu command with script driving the shown window.
     static void RunCommand(const WindowRow& row, std::function<void(TForm*)> script) {
-        const TCommandRow* command = FindCommand(row.Handler);
+        const TCommandRow* command = FindCommandRow(row.Handler);
         ASSERT_NE(command, nullptr) << row.Handler;
         ASSERT_EQ(command->Family, TCommandFamily::Feature) << row.Handler;
         TCommandRow opening = *command;
@@ -350,9 +319,7 @@ protected:
         EXPECT_EQ(modal.Shown(), 1);
         Application->ProcessMessages();
     }
-    static vqrtest::SimulatedSwitch* Switch;
 };
-vqrtest::SimulatedSwitch* OpenEveryWindow::Switch = nullptr;
 
 TEST_P(OpenEveryWindow, ReadsShowsAndClosesCleanly) {
     const WindowRow& row = GetParam();

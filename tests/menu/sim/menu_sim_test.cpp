@@ -27,8 +27,8 @@
 #include "platform/Process.h"
 #include "tests/kvsnmp/bind_pump.h"
 #include "tests/main/main_fixture.h"
-#include "tests/support/SimulatedSwitch.h"
 #include "tests/support/TestAgent.h"
+#include "tests/support/sim_fixture.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Menus.h"
 #include "vcl/VclTesting.h"
@@ -49,11 +49,15 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+using simtest::BarText;
+using simtest::FindStatusBar;
 
 namespace {
 
@@ -136,21 +140,6 @@ std::string Demangled(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);
     return status == 0 && name ? name.get() : type.name();
-}
-
-// The window's status bar, whatever it is called: its own, else one of a
-// panel it holds (the generic editor's message line).
-TStatusBar* FindStatusBar(TComponent* owner) {
-    for (int i = 0; i < owner->ComponentCount(); ++i)
-        if (auto* bar = dynamic_cast<TStatusBar*>(owner->Components(i))) return bar;
-    for (int i = 0; i < owner->ComponentCount(); ++i)
-        if (TStatusBar* bar = FindStatusBar(owner->Components(i))) return bar;
-    return nullptr;
-}
-
-std::string BarText(TStatusBar* bar) {
-    if (!bar) return std::string();
-    return bar->Panels()->Count() > 0 && !bar->SimplePanel() ? bar->Panels()->Items(0)->Text() : bar->SimpleText();
 }
 
 // The status bar shown on a page: the first one whose parent chain reaches it.
@@ -242,17 +231,8 @@ void CheckStart(const std::vector<ProgramStartRecorder::Start>& starts, const st
     }
 }
 
-class MenuOnSimulatedSwitch : public testing::TestWithParam<Branch> {
+class MenuOnSimulatedSwitch : public simtest::OnSimulatedSwitch<testing::TestWithParam<Branch>> {
 protected:
-    static void SetUpTestSuite() {
-        Switch = new vqrtest::SimulatedSwitch;
-        Switch->start();
-    }
-    static void TearDownTestSuite() {
-        delete Switch;
-        Switch = nullptr;
-    }
-
     void SetUp() override {
         Screen->SetPixelsPerInch(96);
         H.Registry();
@@ -261,29 +241,11 @@ protected:
         Silent.start();
         UseSwitch();
         // The feature windows read the stack's units from the main window's table.
-        Units = new TListView(Form.get());
-        Units->SetViewStyle(vsReport);
-        const struct {
-            const char* Unit;
-            const char* Mode;
-            const char* Model;
-        } rows[] = {{"1", "master", "VQR-7480-28TC"}, {"2", "backup", "VQR-7480-52P"}, {"3", "slave", "VQR-7480-28PC"}};
-        for (const auto& r : rows) {
-            TListItem* item = Units->Items()->Add();
-            item->SetCaption(r.Unit);
-            for (const char* cell : {"00-01-02-03-04-05", "1", "28", "", r.Mode, "2.60", r.Model, "exist"})
-                item->SubItems()->Add(cell);
-        }
-        StackModeText = "enabled";
-        StackUnitListView = Units;
-        StackUnitCount = Units->Items()->Count();
-        AgentIpText = "127.0.0.1";
+        Stack.emplace("enabled", Form.get());
         Application->SetTitle("VQR-7480-52P");
     }
     void TearDown() override {
-        StackModeText.clear();
-        StackUnitListView = nullptr;
-        StackUnitCount = 0;
+        Stack.reset();
         Form.reset();
         Screen->SetPixelsPerInch(0);
     }
@@ -349,9 +311,7 @@ protected:
     static void SavePng(TForm* f, const std::string& name) {
         ShowPendingRows(f);
         Application->ProcessMessages();
-        const QImage image = f->Widget()->grab().toImage();
-        const char* dir = std::getenv("VQR_TEST_OUTPUT");
-        image.save(QString::fromStdString(std::string(dir ? dir : ".") + "/" + name + ".png"));
+        simtest::SaveImage(f->Widget()->grab().toImage(), name);
     }
 
     // What the shown window of a row must be; runs inside its modal loop and
@@ -515,10 +475,8 @@ protected:
     maintest::Host H;
     maintest::MainFormPtr<maintest::TBareMainForm> Form;
     vqrtest::TestAgent Silent;
-    TListView* Units = nullptr;
-    static vqrtest::SimulatedSwitch* Switch;
+    std::optional<simtest::StackState> Stack;
 };
-vqrtest::SimulatedSwitch* MenuOnSimulatedSwitch::Switch = nullptr;
 
 std::set<std::string> Only() {
     std::set<std::string> only;
