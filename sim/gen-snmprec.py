@@ -184,9 +184,10 @@ def oid_key(oid):
 
 here = os.path.dirname(os.path.abspath(__file__))
 
-# ---- the tables whose rows the program creates and deletes: each becomes one
-# subtree record served by sim/variation/rowstatus.py, its rows so far moved
-# into the table file that module reads
+# ---- the tables whose rows the program creates and deletes (a RowStatus
+# column, or a status column whose "invalid" removes the row): each becomes
+# one subtree record served by sim/variation/rowstatus.py, its rows so far
+# moved into the table file that module reads
 sys.path.insert(0, here)
 sys.dont_write_bytecode = True
 from rowtables import row_status_tables, readable, writable  # noqa: E402
@@ -267,8 +268,8 @@ for table in row_tables:
             "write": writable(access) or -column in seen,
             "default": default_of(syntax, options, widths.get(column, 0)),
         }
-    specs.append({"name": table["name"], "entry": entry, "status": table["status"], "columns": columns,
-                  "keys": table["keys"], "rows": cells})
+    specs.append({"name": table["name"], "entry": entry, "status": table["status"], "invalid": table["invalid"],
+                  "columns": columns, "keys": table["keys"], "rows": cells})
     records[entry] = (":rowstatus", table["name"])
 
 with open(os.path.join(here, "data", "public.rows.json"), "w") as out:

@@ -59,6 +59,14 @@ def _is_status(options):
     return bool(options) and any(v == 4 and n.lower() == "createandgo" for v, n in options)
 
 
+def _invalid_value(options):
+    """The value that removes a row of a table whose status column says valid or invalid (None: not such a column)."""
+    for value, name in options or []:
+        if name.lower() == "invalid":
+            return value
+    return None
+
+
 def readable(access):
     return "invalid" not in access and ("readonly" in access or "readwrite" in access)
 
@@ -68,7 +76,9 @@ def writable(access):
 
 
 def row_status_tables(root):
-    """[{entry, name, status, columns: {column: (syntax, access, options)}, keys: [(column or None, syntax, implied)]}]"""
+    """[{entry, name, status, invalid, columns: {column: (syntax, access, options)},
+    keys: [(column or None, syntax, implied)]}]; invalid is None for a RowStatus table, else the
+    status value that removes a row"""
     mibdefs = os.path.join(root, "mibdefs")
     vocabularies = _vocabularies(mibdefs)
     tables = _tables(mibdefs, vocabularies)
@@ -80,7 +90,16 @@ def row_status_tables(root):
             if oid and _is_status(options):
                 entry = oid.rsplit(".", 1)[0]
                 entries.setdefault(entry, {"entry": entry, "name": table, "status": int(oid.rsplit(".", 1)[1]),
-                                           "columns": {}, "keys": None})
+                                           "columns": {}, "keys": None, "invalid": None})
+    # Tables whose rows come with a write to any column and go when the
+    # status column is set to invalid (static filtering entries, routes).
+    for table, rows in sorted(tables.items()):
+        for oid, label, syntax, access, options in rows:
+            entry = oid.rsplit(".", 1)[0]
+            invalid = _invalid_value(options)
+            if oid and invalid is not None and "readwrite" in access and entry not in entries:
+                entries[entry] = {"entry": entry, "name": table, "status": int(oid.rsplit(".", 1)[1]),
+                                  "columns": {}, "keys": None, "invalid": invalid}
     for table, rows in sorted(tables.items()):
         for position, (oid, label, syntax, access, options) in enumerate(rows):
             entry, _, column = oid.rpartition(".")

@@ -16,7 +16,10 @@
 #   active (1), notInService (2) on a missing row, create on an existing one:
 #                      inconsistentValue; notReady (3) and other values: wrongValue
 # A set of other columns of a row that does not exist, without a status in
-# the same request, answers noCreation (noSuchName to SNMPv1). Values are
+# the same request, answers noCreation (noSuchName to SNMPv1). A table whose
+# status column is of the older valid/invalid kind (static filtering
+# entries, static routes) makes a row on a write to any of its columns and
+# removes it when the status is set to invalid. Values are
 # kept in memory until the simulator stops. Walks see rows in OID order,
 # each step a binary search, however many rows a table holds.
 #
@@ -139,6 +142,7 @@ class Table(object):
         self.name = spec["name"]
         self.entry = tuple(int(a) for a in spec["entry"].split("."))
         self.status = spec["status"]
+        self.invalid = spec.get("invalid")
         self.columns = dict((int(c), Column(s)) for c, s in spec["columns"].items())
         self.served = sorted(c for c, column in self.columns.items() if column.readable)
         self.keys = spec["keys"] or []
@@ -248,7 +252,10 @@ def plan_request(varbinds):
         if not suffix:
             raise error.NoCreationError(name=oid, idx=index)
         group = groups.setdefault((table.entry, suffix), {"table": table, "status": None, "cells": []})
-        if column == table.status:
+        if column == table.status and table.invalid is not None:
+            group["status"] = (int(value), index, oid)
+            group["cells"].append((column, spec.convert(value), index, oid))
+        elif column == table.status:
             status = int(value)
             if status not in (ACTIVE, NOT_IN_SERVICE, CREATE_AND_GO, CREATE_AND_WAIT, DESTROY):
                 raise error.WrongValueError(name=oid, idx=index)
@@ -259,6 +266,11 @@ def plan_request(varbinds):
     for (entry, suffix), group in groups.items():
         table, status = group["table"], group["status"]
         exists = suffix in table.rows
+        if table.invalid is not None:
+            if not exists and table.keys and split_keys(table.keys, suffix) is None:
+                _, _, index, oid = group["cells"][0]
+                raise error.NoCreationError(name=oid, idx=index)
+            continue
         if status is None:
             if not exists:
                 _, _, index, oid = group["cells"][0]
@@ -275,6 +287,16 @@ def plan_request(varbinds):
     for (entry, suffix), group in groups.items():
         table, status = group["table"], group["status"]
         value = status[0] if status else None
+        if table.invalid is not None:
+            if value == table.invalid:
+                if suffix in table.rows:
+                    table.remove(suffix)
+                continue
+            row = dict(table.rows[suffix]) if suffix in table.rows else table.new_row(suffix)
+            for column, cell, _, _ in group["cells"]:
+                row[column] = cell
+            table.put(suffix, row)
+            continue
         if value == DESTROY:
             if suffix in table.rows:
                 table.remove(suffix)
