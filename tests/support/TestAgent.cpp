@@ -385,7 +385,8 @@ std::vector<ReceivedPdu> TestAgent::log(PduType type) const {
 
 void TestAgent::clearLog() {
     std::lock_guard lock(logMutex_);
-    log_.clear();
+    // Its room goes too: a long walk's log would otherwise stay allocated.
+    std::vector<ReceivedPdu>().swap(log_);
 }
 
 bool TestAgent::waitForPdus(size_t n, std::chrono::milliseconds timeout) const {
