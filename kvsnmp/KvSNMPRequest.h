@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class KvSNMPRequest;
@@ -88,9 +89,10 @@ public:
     static void OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
                                 const KvContinuation& continuation, bool storeValues, KvPduKind kind,
                                 const KvTarget* target);
-    // The steps of the walk: the next PDU and the store of its answer.
+    // The steps of the walk: the next PDU and the store of its answer (whose
+    // bindings it takes).
     enum class StepResult { NoRow, Row, ShortAnswer };
-    StepResult StoreStep(const KvPdu& answer);
+    StepResult StoreStep(KvPdu& answer);
     int64_t GetErrorSerial() const { return ErrorSerial; }
 
     // True for the item types walked column by column.
@@ -114,6 +116,9 @@ private:
     };
 
     std::string BaseOid(int index) const;
+    // The same without a copy when the list has no instance suffix; else
+    // made in scratch.
+    const std::string& BaseOid(int index, std::string& scratch) const;
     bool IsV1End(const KvPdu& answer);
     // A v1 agent answers a GETNEXT with noSuchName at the binding of a column
     // that has nothing after it: that column ends. True when others go on.
@@ -128,7 +133,7 @@ private:
     void OnWalkStep(KvSNMPError* E);
     void EndWalk(KvSNMPError* E);
 
-    std::string FAgentAddress; // Device.Address in dotted form, from the last start
+    std::string FAgentAddress;         // Device.Address in dotted form, from the last start
     std::vector<ColumnState> FColumns; // by variable index
     std::vector<int> FSent;            // the variable of each binding of the step built last
     int FSkippedPlaceholders = 0;      // Set variables left out because they hold no value
@@ -149,4 +154,4 @@ private:
 void KvFinalWait(KvSNMPRequest& request);
 
 // Numeric comparison of dotted OIDs: -1, 0 or 1.
-int KvCompareOids(const std::string& a, const std::string& b);
+int KvCompareOids(std::string_view a, std::string_view b);
