@@ -90,8 +90,9 @@ public:
                                 const KvContinuation& continuation, bool storeValues, KvPduKind kind,
                                 const KvTarget* target);
     // The steps of the walk: the next PDU and the store of its answer (whose
-    // bindings it takes).
-    enum class StepResult { NoRow, Row, ShortAnswer };
+    // bindings it takes). NotItsAnswer: the bindings do not answer the ones
+    // sent (another count, or a GET answered for other OIDs).
+    enum class StepResult { NoRow, Row, NotItsAnswer };
     StepResult StoreStep(KvPdu& answer);
     int64_t GetErrorSerial() const { return ErrorSerial; }
 
@@ -119,6 +120,8 @@ private:
     // The same without a copy when the list has no instance suffix; else
     // made in scratch.
     const std::string& BaseOid(int index, std::string& scratch) const;
+    // The OID the step built last asked for this variable.
+    std::string AskedOid(int index) const;
     bool IsV1End(const KvPdu& answer);
     // A v1 agent answers a GETNEXT with noSuchName at the binding of a column
     // that has nothing after it: that column ends. True when others go on.
