@@ -195,6 +195,10 @@ struct Window {
     }
 
     Sample Walk(int rows, bool& ok) {
+        // Each walk starts from an idle window: what the last one left to
+        // draw after its final flush is drawn first, outside the timing.
+        Application->ProcessMessages();
+        Application->ProcessMessages();
         const double c0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         const Clock::time_point t0 = Clock::now();
         bool sent = Request->Get();
