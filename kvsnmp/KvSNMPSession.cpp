@@ -825,6 +825,8 @@ void KvSnmp::NoteReadable(int fd) {
 }
 
 bool KvSnmp::AwaitChained(int64_t maxUs) {
+    // Inside a step nothing could read what comes.
+    if (FInStep) return false;
     if (!FCompleted.empty()) return true;
     pollfd fds[8];
     nfds_t n = 0;
