@@ -1,15 +1,16 @@
 // Program entry: builds the definition modules, the event pump and the main
 // window, runs the message loop, and takes everything down in reverse.
-#include "menu/MainMenuTree.h"
+#include "gui/MainUnitState.h"
 #include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPVarList.h"
 #include "main/MainUnit.h"
-#include "gui/MainUnitState.h"
+#include "menu/MainMenuTree.h"
 #include "mibdefs/DefinitionModules.h"
 #include "platform/CommandLine.h"
 #include "vcl/Forms.h"
 #include "vcl/TestHooks.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QWidget>
 
@@ -52,6 +53,16 @@ void SaveAfterFirstActivation(const std::string& file) {
     };
 }
 
+// The offscreen platform has no window manager to pass size limits to and
+// says so whenever a window's limits change; that is all the line tells.
+QtMessageHandler PreviousMessageHandler = nullptr;
+
+void QuietOffscreenMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (PreviousMessageHandler) PreviousMessageHandler(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +70,8 @@ int main(int argc, char** argv) {
     InitDefinitionModules(StartupSteps);
     try {
         Application->Initialize(argc, argv);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            PreviousMessageHandler = qInstallMessageHandler(QuietOffscreenMessages);
         InitSnmpEventProcessor();
         Application->SetTitle("VQR-7480-52P");
         const char* screenshot = std::getenv("VQR_SCREENSHOT");

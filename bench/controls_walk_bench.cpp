@@ -1,13 +1,21 @@
 // Asynchronous walks of a 6-column table of the test agent by a form-bound
 // request into a shown list view through the real event pump, at 1,000, 5,000
-// and 20,000 rows, against `snmptable -v1 -Cf ,` over the same table with its
-// process start-up taken out (a 1-row run subtracted); then the idle CPU of
-// the event loop with an open session against Qt alone.
+// and 20,000 rows, against `snmptable -v1 -Cf ,` over the same table. Each run
+// of ours is interleaved with a run of snmptable over the same rows and a
+// 1-row run of it (its process start-up), in an order that rotates from run
+// to run, so that a disturbance of the machine hits both sides alike.
+//
+// Then: the time from an answer's arrival to its continuation against the
+// same wait on a plain UDP socket in the same event loop; the heap a walk
+// keeps per row; the idle CPU of the event loop with an open session against
+// Qt alone.
 //
 // Our CPU is the GUI thread's, so the test agent's thread is not counted;
-// snmptable's is its own process'. Medians of several runs per size.
-// Usage: controls_walk_bench [runs per size, default 3]. Pin it when the
-// machine is shared: taskset -c 2,3 build/bench/controls_walk_bench
+// snmptable's is its own process'. Ratios are ours / snmptable, each printed
+// as the median and the range over the runs; a goal is judged on the median.
+// The exit status is 1 when a goal is missed.
+// Usage: controls_walk_bench [runs, default 7]. Pin it when the machine is
+// shared: taskset -c 0,1 build/bench/controls_walk_bench
 #include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "tests/support/NetSnmpTools.h"
@@ -17,15 +25,32 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 
+#include <QSocketNotifier>
+
 #include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
+#include <malloc.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 using namespace vqrtest;
 using Clock = std::chrono::steady_clock;
@@ -36,12 +61,15 @@ const std::string Entry = "1.3.6.1.4.1.99.7.1";
 constexpr int Columns = 6;
 constexpr int Sizes[] = {1000, 5000, 20000};
 
-// The goals the figures are printed against.
-constexpr double WallGoal = 1.0;
-constexpr double CpuGoal = 1.2;
-constexpr double FlatGoal = 1.25; // CPU per row at 20,000 over that at 1,000
-constexpr double IdleGoal = 0.05; // percent of a core above Qt alone
+// The goals the figures are judged against.
+constexpr double WallGoal = 1.0;    // our wall time over snmptable's, its start-up taken out
+constexpr double CpuGoal = 1.2;     // the same for CPU time
+constexpr double FlatGoal = 1.1;    // our CPU per row at 20,000 rows over that at 1,000
+constexpr double LatencyGoal = 1.5; // answer to continuation, over the same on a plain socket
+constexpr double MemoryGoal = 600;  // heap bytes a walk keeps per row, at every size
+constexpr double IdleGoal = 0.05;   // percent of a core above Qt alone
 constexpr double IdleSeconds = 2.0;
+constexpr int LatencySamples = 100; // per side and run
 
 #define COLUMN(n, syntax)                                                                                    \
     {                                                                                                        \
@@ -87,6 +115,10 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+int64_t Nanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
 double CpuSeconds(clockid_t clock) {
     timespec t{};
     clock_gettime(clock, &t);
@@ -100,19 +132,33 @@ double ChildrenCpuSeconds() {
     return s(u.ru_utime) + s(u.ru_stime);
 }
 
-double Median(std::vector<double> v) {
+// The median and the range of one figure over the runs.
+struct Spread {
+    double Median = 0, Min = 0, Max = 0;
+};
+
+Spread SpreadOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    if (n == 0) return {};
+    return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.front(), v.back()};
 }
 
-Sample Median(const std::vector<Sample>& samples) {
-    std::vector<double> wall, cpu;
-    for (const Sample& s : samples) {
-        wall.push_back(s.Wall);
-        cpu.push_back(s.Cpu);
-    }
-    return {Median(wall), Median(cpu)};
+double Median(const std::vector<double>& v) {
+    return SpreadOf(v).Median;
+}
+
+std::string Show(const Spread& s) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f [%.2f-%.2f]", s.Median, s.Min, s.Max);
+    return text;
+}
+
+void PrintLoad(const char* when) {
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3)
+        std::printf("load average at %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
+    std::fflush(stdout);
 }
 
 void Fill(TestAgent& agent, int rows) {
@@ -158,10 +204,82 @@ struct Window {
         View->Items()->BeginUpdate();
         View->Items()->EndUpdate();
         Sample s{Seconds(Clock::now() - t0), CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - c0};
-        ok = ok && sent && View->Items()->Count() == rows;
+        if (!sent || View->Items()->Count() != rows) {
+            std::fprintf(stderr, "our walk: %d rows of %d\n", View->Items()->Count(), rows);
+            ok = false;
+        }
         return s;
     }
+
+    // Heap bytes per row that a walk leaves behind (the rows of the list);
+    // the agent's log of the walk is let go before each reading.
+    double BytesPerRow(TestAgent& agent, int rows, bool& ok) {
+        View->Items()->Clear();
+        agent.clearLog();
+        const size_t before = mallinfo2().uordblks;
+        Walk(rows, ok);
+        agent.clearLog();
+        const size_t after = mallinfo2().uordblks;
+        return (double(after) - double(before)) / rows;
+    }
 };
+
+// Output and exit status of a program, started without fork: a fork would
+// leave every page of this process copy-on-write for the walk that follows.
+struct Spawned {
+    int ExitCode = -1;
+    std::string Out, Err;
+};
+
+Spawned Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
+    Spawned result;
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> args, envp;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    pid_t pid = -1;
+    const std::string program = findProgram(argv[0]);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* sinks[2] = {&result.Out, &result.Err};
+    char buf[65536];
+    for (int open = 2; open > 0;) {
+        if (poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            const ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                sinks[i]->append(buf, size_t(n));
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+    if (spawned != 0) return result;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
+    return result;
+}
 
 struct SnmpTable {
     TempDir Mibs{"vqr-bench-mib"};
@@ -179,17 +297,160 @@ struct SnmpTable {
         cmd.insert(cmd.end() - 2, {"-Cf", ","});
         const double c0 = ChildrenCpuSeconds();
         const Clock::time_point t0 = Clock::now();
-        ProcessResult r = runProcess(cmd, std::chrono::seconds(120),
-                                     {"SNMPCONFPATH=" + Mibs.path(), "SNMP_PERSISTENT_DIR=" + Mibs.path()});
+        const Spawned r = Spawn(cmd, {"SNMPCONFPATH=" + Mibs.path(), "SNMP_PERSISTENT_DIR=" + Mibs.path()});
         Sample s{Seconds(Clock::now() - t0), ChildrenCpuSeconds() - c0};
-        const long lines = std::count(r.out.begin(), r.out.end(), '\n');
-        if (r.exitCode != 0 || lines < rows) {
-            std::fprintf(stderr, "snmptable: exit %d, %ld lines\n%s", r.exitCode, lines, r.err.c_str());
+        const long lines = std::count(r.Out.begin(), r.Out.end(), '\n');
+        if (r.ExitCode != 0 || lines < rows) {
+            std::fprintf(stderr, "snmptable: exit %d, %ld lines\n%s", r.ExitCode, lines, r.Err.c_str());
             ok = false;
         }
         return s;
     }
 };
+
+// ---------------------------------------------------------------------------
+// Answer arrival to continuation
+
+// Passes datagrams between its clients and the agent and notes when it sends
+// an answer on, just before the send: the moment the answer arrives.
+class Relay {
+public:
+    explicit Relay(uint16_t agentPort) {
+        FFd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        getsockname(FFd, reinterpret_cast<sockaddr*>(&a), &len);
+        FPort = ntohs(a.sin_port);
+        FAgent = a;
+        FAgent.sin_port = htons(agentPort);
+        FThread = std::thread([this] { Run(); });
+    }
+    ~Relay() {
+        FStop = true;
+        FThread.join();
+        close(FFd);
+    }
+    uint16_t Port() const { return FPort; }
+    int64_t SentAt() const { return FSentAt.load(); }
+    // The last request a client sent, to be sent again from another socket.
+    std::string LastRequest() {
+        std::lock_guard lock(FMutex);
+        return FLastRequest;
+    }
+
+private:
+    void Run() {
+        char buf[65536];
+        sockaddr_in client{};
+        while (!FStop) {
+            pollfd p{FFd, POLLIN, 0};
+            if (poll(&p, 1, 50) <= 0) continue;
+            sockaddr_in from{};
+            socklen_t len = sizeof from;
+            const ssize_t n = recvfrom(FFd, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len);
+            if (n <= 0) continue;
+            if (from.sin_port == FAgent.sin_port) {
+                FSentAt = Nanoseconds();
+                sendto(FFd, buf, size_t(n), 0, reinterpret_cast<sockaddr*>(&client), sizeof client);
+            } else {
+                client = from;
+                {
+                    std::lock_guard lock(FMutex);
+                    FLastRequest.assign(buf, size_t(n));
+                }
+                sendto(FFd, buf, size_t(n), 0, reinterpret_cast<sockaddr*>(&FAgent), sizeof FAgent);
+            }
+        }
+    }
+
+    int FFd = -1;
+    uint16_t FPort = 0;
+    sockaddr_in FAgent{};
+    std::atomic<bool> FStop{false};
+    std::atomic<int64_t> FSentAt{0};
+    std::mutex FMutex;
+    std::string FLastRequest;
+    std::thread FThread;
+};
+
+// One walk step's answer through the session and the pump to the request's
+// continuation, against the same answer read from a plain UDP socket that
+// the same event loop watches. Microseconds, median of each run's samples.
+struct LatencyRun {
+    double Pump = 0, Raw = 0;
+};
+
+LatencyRun MeasureLatency(Relay& relay, bool& ok) {
+    KvSNMPRequest request;
+    request.VarList = KvSNMPVarList(Defs, MVT_FMV, 1);
+    request.Device = {"127.0.0.1", relay.Port()};
+    KvLifetime life;
+    bool done = false;
+    int64_t continued = 0;
+    auto pump = [&]() -> double {
+        done = false;
+        bool sent = false;
+        request.GetAsync(sent,
+                         KvContinuation(life,
+                                        [&](KvSNMPError* e, KvSNMPVarList*) {
+                                            continued = Nanoseconds();
+                                            done = true;
+                                            if (e->Code != 0) ok = false;
+                                        }),
+                         true);
+        if (!sent) {
+            ok = false;
+            return 0;
+        }
+        while (!done)
+            Application->HandleMessage();
+        return 1e-3 * double(continued - relay.SentAt());
+    };
+
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(relay.Port());
+    QSocketNotifier watch(fd, QSocketNotifier::Read);
+    int64_t received = 0;
+    QObject::connect(&watch, &QSocketNotifier::activated, &watch, [&] {
+        char buf[65536];
+        sockaddr_in from{};
+        socklen_t len = sizeof from;
+        if (recvfrom(fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len) > 0) {
+            received = Nanoseconds();
+            done = true;
+        }
+    });
+    pump(); // also gives the relay a request to send again
+    const std::string datagram = relay.LastRequest();
+    auto raw = [&]() -> double {
+        done = false;
+        sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        while (!done)
+            Application->HandleMessage();
+        return 1e-3 * double(received - relay.SentAt());
+    };
+
+    std::vector<double> pumps, raws;
+    for (int i = 0; i < LatencySamples; ++i) {
+        if (i % 2) {
+            pumps.push_back(pump());
+            raws.push_back(raw());
+        } else {
+            raws.push_back(raw());
+            pumps.push_back(pump());
+        }
+    }
+    close(fd);
+    return {Median(pumps), Median(raws)};
+}
+
+// ---------------------------------------------------------------------------
 
 // Percent of a core the process uses while its event loop waits for nothing.
 double IdlePercent() {
@@ -205,10 +466,17 @@ double IdlePercent() {
     return 100 * (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - c0) / Seconds(Clock::now() - t0);
 }
 
+struct SizeFigures {
+    std::vector<double> OursWall, OursCpu, TheirWall, TheirCpu;
+    std::vector<double> WallRatio, CpuRatio, WallNet, CpuNet, CpuPerRow;
+    double BytesPerRow = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 3);
+    const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 7);
+    PrintLoad("start");
 
     int32_t status = 0;
     GlobalSnmp = new KvSnmp(status);
@@ -218,52 +486,126 @@ int main(int argc, char** argv) {
     DefaultSNMPSettings.Timeout = 100;
 
     bool ok = true;
+    std::vector<std::string> missed;
     SnmpEventProcessor->Start();
-
     SnmpTable tool;
-    Sample startup;
-    {
-        TestAgent agent;
-        Fill(agent, 1);
-        agent.start();
-        std::vector<Sample> samples;
-        for (int i = 0; i < runs; ++i)
-            samples.push_back(tool.Run(agent.port(), 1, ok));
-        startup = Median(samples);
-    }
-    std::printf("snmptable start-up (1-row run): %.1f ms wall, %.1f ms CPU\n", 1e3 * startup.Wall,
-                1e3 * startup.Cpu);
-    std::printf("%6s %21s %21s %12s %12s %10s\n", "rows", "ours wall/CPU ms", "snmptable wall/CPU ms",
-                "wall ratio", "CPU ratio", "CPU/row us");
 
-    std::vector<double> cpuPerRow;
+    // snmptable's start-up: a 1-row table of an agent of its own, run in
+    // turn with the walks.
+    TestAgent small;
+    Fill(small, 1);
+    small.start();
+    std::vector<Sample> startups;
+
+    std::vector<SizeFigures> sizes;
     for (int rows : Sizes) {
         TestAgent agent;
         Fill(agent, rows);
         agent.start();
         DefaultSNMPSettings.Device = {"127.0.0.1", agent.port()};
         Window window;
-        // The first walk opens the session and warms the caches; it also
-        // pays for the pages that starting snmptable left copy-on-write.
+        // The first walk opens the session and warms the caches.
         window.Walk(rows, ok);
-        std::vector<Sample> ours, theirs;
-        for (int i = 0; i < runs; ++i)
-            ours.push_back(window.Walk(rows, ok));
-        for (int i = 0; i < runs; ++i)
-            theirs.push_back(tool.Run(agent.port(), rows, ok));
-        const Sample o = Median(ours);
-        Sample t = Median(theirs);
-        t.Wall = std::max(1e-6, t.Wall - startup.Wall);
-        t.Cpu = std::max(1e-6, t.Cpu - startup.Cpu);
-        cpuPerRow.push_back(1e6 * o.Cpu / rows);
-        std::printf("%6d %10.1f /%9.1f %10.1f /%9.1f %6.2f (%.1f) %6.2f (%.1f) %10.1f\n", rows, 1e3 * o.Wall,
-                    1e3 * o.Cpu, 1e3 * t.Wall, 1e3 * t.Cpu, o.Wall / t.Wall, WallGoal, o.Cpu / t.Cpu, CpuGoal,
-                    cpuPerRow.back());
-        ok = ok && o.Wall <= WallGoal * t.Wall && o.Cpu <= CpuGoal * t.Cpu;
+        SizeFigures f;
+        std::vector<Sample> ours, theirs, start;
+        for (int i = 0; i < runs; ++i) {
+            // Ours, snmptable, its start-up; each run starts one later.
+            for (int k = 0; k < 3; ++k) {
+                switch ((i + k) % 3) {
+                case 0:
+                    ours.push_back(window.Walk(rows, ok));
+                    break;
+                case 1:
+                    theirs.push_back(tool.Run(agent.port(), rows, ok));
+                    break;
+                case 2:
+                    start.push_back(tool.Run(small.port(), 1, ok));
+                    break;
+                }
+            }
+            agent.clearLog();
+        }
+        startups.insert(startups.end(), start.begin(), start.end());
+        for (int i = 0; i < runs; ++i) {
+            f.OursWall.push_back(ours[size_t(i)].Wall);
+            f.OursCpu.push_back(ours[size_t(i)].Cpu);
+            f.TheirWall.push_back(theirs[size_t(i)].Wall);
+            f.TheirCpu.push_back(theirs[size_t(i)].Cpu);
+            f.CpuPerRow.push_back(1e6 * ours[size_t(i)].Cpu / rows);
+        }
+        f.BytesPerRow = window.BytesPerRow(agent, rows, ok);
+        sizes.push_back(std::move(f));
     }
-    const double flat = cpuPerRow.back() / cpuPerRow.front();
-    std::printf("CPU per row at 20,000 / at 1,000: %.2f (goal %.2f)\n", flat, FlatGoal);
-    ok = ok && flat <= FlatGoal;
+
+    std::vector<double> startWall, startCpu;
+    for (const Sample& s : startups) {
+        startWall.push_back(s.Wall);
+        startCpu.push_back(s.Cpu);
+    }
+    const double sw = Median(startWall), sc = Median(startCpu);
+    std::printf("snmptable start-up (median of %zu 1-row runs): %.1f ms wall, %.1f ms CPU\n", startups.size(),
+                1e3 * sw, 1e3 * sc);
+    std::printf("walks of %d columns, %d runs per size, ours / snmptable as median [min-max]:\n", Columns,
+                runs);
+    std::printf("%6s %19s %19s %18s %18s %18s %18s %9s\n", "rows", "ours wall/CPU ms", "snmptable ms", "wall",
+                "wall, start-up out", "CPU", "CPU, start-up out", "CPU/row");
+    for (size_t k = 0; k < sizes.size(); ++k) {
+        SizeFigures& f = sizes[k];
+        const int rows = Sizes[k];
+        for (int i = 0; i < runs; ++i) {
+            const size_t j = size_t(i);
+            f.WallRatio.push_back(f.OursWall[j] / f.TheirWall[j]);
+            f.CpuRatio.push_back(f.OursCpu[j] / f.TheirCpu[j]);
+            f.WallNet.push_back(f.OursWall[j] / std::max(1e-6, f.TheirWall[j] - sw));
+            f.CpuNet.push_back(f.OursCpu[j] / std::max(1e-6, f.TheirCpu[j] - sc));
+        }
+        const Spread wallNet = SpreadOf(f.WallNet), cpuNet = SpreadOf(f.CpuNet);
+        std::printf("%6d %8.1f /%8.1f %8.1f /%8.1f %18s %18s %18s %18s %6.1f us\n", rows,
+                    1e3 * Median(f.OursWall), 1e3 * Median(f.OursCpu), 1e3 * Median(f.TheirWall),
+                    1e3 * Median(f.TheirCpu), Show(SpreadOf(f.WallRatio)).c_str(), Show(wallNet).c_str(),
+                    Show(SpreadOf(f.CpuRatio)).c_str(), Show(cpuNet).c_str(), Median(f.CpuPerRow));
+        if (wallNet.Median > WallGoal) missed.push_back("wall at " + std::to_string(rows));
+        if (cpuNet.Median > CpuGoal) missed.push_back("CPU at " + std::to_string(rows));
+    }
+    std::printf("goals, start-up out: wall <= %.2f, CPU <= %.2f at each size\n", WallGoal, CpuGoal);
+
+    std::vector<double> flat;
+    for (int i = 0; i < runs; ++i)
+        flat.push_back(sizes.back().CpuPerRow[size_t(i)] / sizes.front().CpuPerRow[size_t(i)]);
+    const Spread fl = SpreadOf(flat);
+    std::printf("CPU per row at %d / at %d rows: %s (goal %.2f)\n", Sizes[2], Sizes[0], Show(fl).c_str(),
+                FlatGoal);
+    if (fl.Median > FlatGoal) missed.push_back("CPU per row");
+
+    std::printf("heap kept per row:");
+    bool memoryOk = true;
+    for (size_t k = 0; k < sizes.size(); ++k) {
+        std::printf(" %.0f B at %d%s", sizes[k].BytesPerRow, Sizes[k], k + 1 < sizes.size() ? "," : "");
+        memoryOk = memoryOk && sizes[k].BytesPerRow <= MemoryGoal;
+    }
+    std::printf(" (goal %.0f B at each)\n", MemoryGoal);
+    if (!memoryOk) missed.push_back("memory");
+    std::fflush(stdout);
+
+    // Answer arrival to continuation, interleaved sample by sample.
+    {
+        TestAgent agent;
+        Fill(agent, 2);
+        agent.start();
+        Relay relay(agent.port());
+        std::vector<double> pumps, raws, ratios;
+        for (int i = 0; i < runs; ++i) {
+            const LatencyRun r = MeasureLatency(relay, ok);
+            pumps.push_back(r.Pump);
+            raws.push_back(r.Raw);
+            ratios.push_back(r.Pump / r.Raw);
+        }
+        const Spread ratio = SpreadOf(ratios);
+        std::printf("answer arrival to continuation (medians of %d samples per run): pump %.1f us, plain UDP "
+                    "socket %.1f us, ratio %s (goal %.2f)\n",
+                    LatencySamples, Median(pumps), Median(raws), Show(ratio).c_str(), LatencyGoal);
+        if (ratio.Median > LatencyGoal) missed.push_back("latency");
+    }
 
     // Idle in turns, the pump stopped (Qt alone) and started, with the
     // asynchronous sessions of the walks still open.
@@ -281,8 +623,18 @@ int main(int argc, char** argv) {
     std::printf("idle, %% of a core (medians of %.0f s turns): Qt alone %.3f, with an open session %.3f, "
                 "difference %.3f (goal %.2f)\n",
                 IdleSeconds, qt, pump, pump - qt, IdleGoal);
-    ok = ok && pump - qt <= IdleGoal;
+    if (pump - qt > IdleGoal) missed.push_back("idle");
 
+    PrintLoad("end");
+    if (!ok) missed.push_back("a walk or snmptable run failed");
+    if (missed.empty()) {
+        std::printf("every goal met\n");
+    } else {
+        std::printf("goals missed:");
+        for (size_t i = 0; i < missed.size(); ++i)
+            std::printf("%s %s", i ? "," : "", missed[i].c_str());
+        std::printf("\n");
+    }
     FreeSnmpEventProcessor();
-    return ok ? 0 : 1;
+    return missed.empty() ? 0 : 1;
 }

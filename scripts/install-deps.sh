@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks for building, testing and running.
+# Installs what a fresh Debian 12 machine lacks for building, testing and
+# running. Each name is a real package (not one another package provides), so
+# that a second run finds everything installed and installs nothing.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6charts6-dev libqt6opengl6-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   libsnmp-dev snmp snmpd snmpsim libssl-dev
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev

@@ -6,7 +6,9 @@ long hex strings in the data file. Run it after changing anything below:
 
     python3 sim/gen-snmprec.py
 """
+import json
 import os
+import sys
 
 INT, STR, HEX, OID, TICKS = "2", "4", "4x", "6", "67"
 IPADDR, COUNTER, GAUGE, COUNTER64 = "64", "65", "66", "70"
@@ -181,6 +183,104 @@ def oid_key(oid):
 
 
 here = os.path.dirname(os.path.abspath(__file__))
+
+# ---- the tables whose rows the program creates and deletes (a RowStatus
+# column, or a status column whose "invalid" removes the row): each becomes
+# one subtree record served by sim/variation/rowstatus.py, its rows so far
+# moved into the table file that module reads
+sys.path.insert(0, here)
+sys.dont_write_bytecode = True
+from rowtables import row_status_tables, readable, writable  # noqa: E402
+
+WIRE = {"integer": INT, "boolean": INT, "guage": GAUGE, "uinteger": GAUGE, "counter": GAUGE,
+        "counter64": COUNTER64, "timeticks": TICKS, "ipaddress": IPADDR, "nsapaddr": IPADDR,
+        "objectid": OID, "null": "5"}
+
+
+def default_of(syntax, options, width):
+    """A new row's value of a column its creating request did not give."""
+    if options:
+        return [INT, str(options[0][0])]
+    tag = WIRE.get(syntax, STR)
+    if tag in (INT, GAUGE, COUNTER64, TICKS):
+        return [tag, "0"]
+    if tag == IPADDR:
+        return [tag, "0.0.0.0"]
+    if tag == OID:
+        return [tag, "0.0"]
+    if tag == "5":
+        return [tag, ""]
+    size = {"macaddress": 6, "ipv6address": 16, "double": 8, "bcdatetime": 8}.get(syntax, width)
+    return [HEX, "00" * size]
+
+
+def plain(record):
+    """(tag, value) of a record as the data file would hold it without writecache."""
+    tag, value = record
+    if tag.endswith(":writecache"):
+        tag = tag.split(":")[0]
+        if value.startswith("hexvalue="):
+            return HEX, value[len("hexvalue="):], True
+        return tag, value[len("value="):], True
+    return tag, value, False
+
+
+row_tables = []
+by_entry = {}
+for table in row_status_tables(os.path.dirname(here)):
+    syntax, access, options = table["columns"][table["status"]]
+    if not writable(access):
+        continue  # rows the switch makes itself
+    table["cells"] = {}
+    by_entry[table["entry"]] = table
+    row_tables.append(table)
+
+for oid in list(records):
+    parts = oid.split(".")
+    for n in range(len(parts) - 2, 0, -1):
+        table = by_entry.get(".".join(parts[:n]))
+        if table:
+            table["cells"][oid] = plain(records.pop(oid))
+            break
+
+specs = []
+for table in row_tables:
+    entry = table["entry"]
+    cells, widths, seen = [], {}, {}
+    for oid in sorted(table["cells"], key=oid_key):
+        tag, value, was_writable = table["cells"][oid]
+        column = int(oid[len(entry) + 1:].split(".")[0])
+        if tag == STR:
+            # Hex keeps every cell a plain "oid|tag|value" line whatever the text holds.
+            tag, value = HEX, value.encode().hex().upper()
+        cells.append("%s|%s|%s" % (oid, tag, value))
+        seen.setdefault(column, set()).add(tag.rstrip("x"))
+        if tag == HEX:
+            widths[column] = max(widths.get(column, 0), len(value) // 2)
+        if was_writable:
+            seen.setdefault(-column, set())
+    columns = {}
+    for column in sorted(set(table["columns"]) | {abs(c) for c in seen}):
+        syntax, access, options = table["columns"].get(column, ("octetstr", {"readonly"}, None))
+        columns[str(column)] = {
+            "types": sorted(seen.get(column, set()) | {WIRE.get(syntax, STR)}),
+            "read": readable(access) or column in seen,
+            "write": writable(access) or -column in seen,
+            "default": default_of(syntax, options, widths.get(column, 0)),
+        }
+    specs.append({"name": table["name"], "entry": entry, "status": table["status"], "invalid": table["invalid"],
+                  "columns": columns, "keys": table["keys"], "rows": cells})
+    records[entry] = (":rowstatus", table["name"])
+
+with open(os.path.join(here, "data", "public.rows.json"), "w") as out:
+    # One table a line, then its rows one a line: diffs show which rows changed.
+    parts = []
+    for spec in specs:
+        rows = spec.pop("rows")
+        parts.append(json.dumps(spec, sort_keys=True)[:-1] + ', "rows": [\n' +
+                     ",\n".join(json.dumps(r) for r in rows) + "\n]}")
+    out.write("[\n" + ",\n".join(parts) + "\n]\n")
+
 with open(os.path.join(here, "data", "public.snmprec"), "w") as out:
     for oid in sorted(records, key=oid_key):
         tag, value = records[oid]

@@ -4,8 +4,9 @@
 #   sim/start.sh [PORT]
 #
 # Listens on 127.0.0.1:PORT, by default 16161 or $VQR_SIM_PORT. Community
-# "public" reads, "private" writes (both see the same data; SET values are kept
-# in memory until it stops). Runs in the foreground until SIGINT/SIGTERM; with
+# "public" reads, "private" writes (both see the same data; SET values, and
+# rows created and destroyed through a RowStatus column by our variation
+# module sim/variation/rowstatus.py, are kept in memory until it stops). Runs in the foreground until SIGINT/SIGTERM; with
 # VQR_SIM_PIDFILE set, its process id is written there so that a caller can
 # stop it with `kill $(cat "$VQR_SIM_PIDFILE")`.
 set -euo pipefail
@@ -34,16 +35,20 @@ trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-mkdir "$run/data" "$run/cache"
+mkdir "$run/data" "$run/cache" "$run/variation"
 cp "$here"/data/*.snmprec "$run/data/"
 ln -s public.snmprec "$run/data/private.snmprec"
+# Rows of the RowStatus tables come and go through our own variation module.
+cp "$here"/variation/rowstatus.py "$run/variation/"
+cp "$here"/data/public.rows.json "$run/rows.json"
 
 args=(--data-dir="$run/data" --cache-dir="$run/cache" --agent-udpv4-endpoint="127.0.0.1:$port"
+      --variation-modules-dir="$run/variation" --variation-module-options="rowstatus:$run/rows.json"
       --logging-method=stderr)
 if [[ $(id -u) == 0 ]]; then
   # snmpsimd will not run as root: it switches to nobody, who must read the data and own the cache.
-  chmod 755 "$run" "$run/data"
-  chmod 644 "$run"/data/public.snmprec
+  chmod 755 "$run" "$run/data" "$run/variation"
+  chmod 644 "$run"/data/*.snmprec "$run/variation/rowstatus.py" "$run/rows.json"
   chown nobody:nogroup "$run/cache"
   args+=(--process-user=nobody --process-group=nogroup)
 fi

@@ -158,3 +158,7 @@ SINGLE = "1.3.6.1.4.1.171.12.8.1"
 row(SINGLE + ".3.1", 1, ((2, STR, "floor2-sw"), (3, HEX, "001A2B3C5D01"), (4, STR, "2.60.B015"),
                          (5, STR, "L2 Switch"), (6, STR, "VQR-7480-28TC"), (7, INT, 100), (8, INT, 1),
                          (9, STR, ""), (10, INT, 1)))
+
+# ---- source interface of the syslog messages only, so that one for traps can be added
+row("1.3.6.1.4.1.171.12.81.3.1.1", 2, ((2, INT, 1), (3, STR, "System"), (4, IPADDR, "10.90.90.90"),
+                                       (5, HEX, "00" * 16)))

@@ -73,6 +73,7 @@ struct TLayout {
 std::ostream& operator<<(std::ostream& os, const TLayout& l) {
     return os << l.Width << "x" << l.Height << " at " << l.Top << (l.Scrolls ? " scrolling" : "");
 }
+TForm* FirstView(TMainForm* f) { return static_cast<TForm*>(f->PanelForms->Items(0)); }
 TLayout LayoutOf(TMainForm* f) { return {f->Width(), f->Height(), f->Top(), f->ScrollBox1->AutoScroll()}; }
 
 // Five units from the start: each refresh rebuilds the views and ends in the
@@ -89,19 +90,21 @@ TEST_F(MenuRefresh, FiveUnitsKeepTheScrollingLayoutOverRefreshes) {
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        const auto* before = f->PanelForms->Items(0);
+        // A weak reference: a new view may be allocated at the old one's address.
+        const TComponentRef<TForm> before = FirstView(f);
         Refresh();
         ASSERT_EQ(Views(), 5);
-        EXPECT_NE(f->PanelForms->Items(0), before) << "the views are built anew";
+        EXPECT_FALSE(before) << "the views are built anew";
         EXPECT_FALSE(f->InitialPanelBuild);
         EXPECT_EQ(LayoutOf(f), first);
     }
 
     DefaultSNMPSettings.Timeout = 10;
     Agent.faults().add(Fault::drop().on(PduType::GetNext).under(UnitEntry).always());
-    const auto* kept = f->PanelForms->Items(0);
+    const TComponentRef<TForm> kept = FirstView(f);
     Refresh();
-    EXPECT_EQ(f->PanelForms->Items(0), kept);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(FirstView(f), kept.Get());
     EXPECT_EQ(LayoutOf(f), first);
 }
 
@@ -148,11 +151,11 @@ TEST_F(MenuRefresh, PoEModeRebuildKeepsTheScrollingLayout) {
         if (v->ModeRequest) poe = v;
     }
     ASSERT_NE(poe, nullptr) << "no view with the PoE LED mode";
-    const auto* before = f->PanelForms->Items(0);
+    const TComponentRef<TForm> before = FirstView(f);
     Agent.clearLog();
     poe->PoEButtonImageClick(poe);
     EXPECT_EQ(Agent.log(PduType::Set).size(), 1u);
-    ASSERT_TRUE(bindtest::PumpUntil([&] { return Views() == 5 && f->PanelForms->Items(0) != before; }));
+    ASSERT_TRUE(bindtest::PumpUntil([&] { return Views() == 5 && !before; }));
     EXPECT_EQ(LayoutOf(f), first);
 }
 

@@ -14,6 +14,8 @@
 #include <cctype>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace maintest;
 
@@ -111,6 +113,112 @@ TEST(MenuTree, SubmenusWithAHandlerAreOneItem) {
             EXPECT_FALSE(r.Visible);
         }
     }
+}
+
+int RowNamed(const std::string& name) {
+    for (int i = 0; i < MainMenuTreeRowCount; ++i)
+        if (MainMenuTreeRows[i].Name == name) return i;
+    return -1;
+}
+
+std::vector<int> ChildrenOf(int row) {
+    std::vector<int> kids;
+    for (int i = 0; i < MainMenuTreeRowCount; ++i)
+        if (MainMenuTreeRows[i].Parent == row) kids.push_back(i);
+    return kids;
+}
+
+bool IsSeparator(int row) {
+    return std::string(MainMenuTreeRows[row].Caption) == "-";
+}
+
+// The separators of a top-level branch, plain and hidden.
+std::pair<int, int> BranchSeparators(const char* branch) {
+    int plain = 0, hidden = 0;
+    for (int i = RowNamed(branch) + 1; i < MainMenuTreeRowCount && MainMenuTreeRows[i].Parent >= 0; ++i)
+        if (IsSeparator(i)) (MainMenuTreeRows[i].Visible ? plain : hidden) += 1;
+    return {plain, hidden};
+}
+
+// What the resource holds besides the bound items: its separators, the
+// items it hides, and the submenus that group them.
+TEST(MenuTree, SeparatorsAndHiddenItemsOfTheResource) {
+    int separators = 0, invisible = 0, hidden = 0;
+    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
+        if (IsSeparator(i)) ++separators;
+        if (!MainMenuTreeRows[i].Visible) ++invisible;
+        if (HiddenInResource(i)) ++hidden;
+        EXPECT_EQ(std::string(MainMenuTreeRows[i].Caption).find('"'), std::string::npos)
+            << "quotes only show a trailing blank: " << MainMenuTreeRows[i].Name;
+    }
+    EXPECT_EQ(separators, 44);
+    EXPECT_EQ(invisible, 109);
+    EXPECT_EQ(hidden, 147);
+
+    // Separators per submenu where the branch says how many, and how many of them are hidden.
+    const struct {
+        const char* submenu;
+        int separators, hidden;
+    } groups[] = {
+        {"AgentManagement1", 3, 0},
+        {"PortConfiguration1", 1, 0},
+        {"System1", 2, 0},
+        {"MIBII1", 2, 0},
+        {"RMON1", 1, 0},
+        {"VLAN1", 2, 0},
+        {"IGMPSnooping1", 3, 1},
+        {"MLDSnooping1", 2, 0},
+        {"Layer31", 3, 0},
+        {"DHCPServer1", 1, 0},
+        {"CFMManagement1", 1, 0},
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.submenu);
+        const int row = RowNamed(g.submenu);
+        ASSERT_GE(row, 0);
+        int seen = 0, seenHidden = 0;
+        for (int kid : ChildrenOf(row))
+            if (IsSeparator(kid)) ++seen, seenHidden += !MainMenuTreeRows[kid].Visible;
+        EXPECT_EQ(seen, g.separators);
+        EXPECT_EQ(seenHidden, g.hidden);
+    }
+
+    const auto captionsUnder = [](const char* submenu) {
+        std::vector<std::string> captions;
+        for (int kid : ChildrenOf(RowNamed(submenu)))
+            captions.push_back(std::string(MainMenuTreeRows[kid].Caption) +
+                               (MainMenuTreeRows[kid].Visible ? "" : " (hidden)"));
+        return captions;
+    };
+    // IGMP Snooping ends with its four hidden items and then their hidden separator.
+    const auto igmp = captionsUnder("IGMPSnooping1");
+    ASSERT_GE(igmp.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(igmp.end() - 5, igmp.end()),
+              (std::vector<std::string>{"IGMP Snooping Control Table (hidden)",
+                                        "IGMP Snooping Query Information (hidden)",
+                                        "IGMP Snooping Information  (hidden)",
+                                        "IGMP Snooping Router Ports (hidden)", "- (hidden)"}));
+    const auto before = [&](const char* name) {
+        return std::string(MainMenuTreeRows[RowNamed(name) - 1].Caption);
+    };
+    for (const char* name :
+         {"ControlTable4", "IGMPMulticastVLANTable1", "ControlTable5", "MulticastVLANTable1"})
+        EXPECT_EQ(before(name), "-") << name;
+    // "Double VLAN" is a hidden submenu of VLAN, not of the branch.
+    EXPECT_EQ(MainMenuTreeRows[RowNamed("DoubleVLAN1")].Parent, RowNamed("VLAN1"));
+    EXPECT_EQ(captionsUnder("DoubleVLAN1"),
+              (std::vector<std::string>{"Global State", "Double VLAN Control  Table"}));
+    EXPECT_EQ(std::string(MainMenuTreeRows[RowNamed("MACBasedVLAN1")].Caption), "VLAN Table ");
+    EXPECT_EQ(std::string(MainMenuTreeRows[RowNamed("LocalLoopbackSettings1")].Caption),
+              "Local Loopback Settings ");
+    // ACL: plain separators, and the hidden one before the IP-MAC binding items.
+    EXPECT_GT(BranchSeparators("ACL1").first, 0);
+    EXPECT_EQ(BranchSeparators("ACL1").second, 1);
+    EXPECT_EQ(before("IPMACBindingEthernetMask1"), "-");
+    EXPECT_FALSE(MainMenuTreeRows[RowNamed("IPMACBindingEthernetMask1") - 1].Visible);
+    // QoS and Security group their items too.
+    EXPECT_GT(BranchSeparators("QoS1").first, 0);
+    EXPECT_GT(BranchSeparators("SecurityManagement1").first, 0);
 }
 
 TEST(MenuTree, ItemsAreNamedAfterTheirHandler) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 #include <sstream>
 
 using namespace vqrtest;
@@ -197,13 +198,110 @@ TEST_F(SimSwitch, AclRowsTakeTheOctetStringsTheirWindowsWrite) {
     }
 }
 
+// ---- rows that come and go through a RowStatus column (static VLAN table)
+const std::string kVlanStatic = "1.3.6.1.2.1.17.7.1.4.3.1";
+
+std::string vlanCell(int column, int vid) {
+    return kVlanStatic + "." + std::to_string(column) + "." + std::to_string(vid);
+}
+
+TEST_F(SimSwitch, CreateAndGoMakesAnActiveRowThatDestroyRemoves) {
+    for (const char* version : {"2c", "1"}) {
+        SCOPED_TRACE(version);
+        ToolTarget writer = target("private");
+        writer.version = version;
+        ProcessResult r =
+            runNetSnmp("snmpset", writer, {vlanCell(1, 30), "s", "thirty", vlanCell(5, 30), "i", "4"}, 2);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        std::map<std::string, std::string> v = parse(
+            runNetSnmp("snmpget", target(), {vlanCell(1, 30), vlanCell(5, 30), vlanCell(2, 30)}, 2).out);
+        EXPECT_EQ(v[vlanCell(1, 30)], "STRING: \"thirty\"");
+        EXPECT_EQ(v[vlanCell(5, 30)], "INTEGER: 1"); // active
+        // A column the request did not give: empty ports, as wide as the other rows' lists.
+        EXPECT_EQ(hexBytes(v[vlanCell(2, 30)]), std::vector<int>(96, 0));
+        // Walks see the new row in OID order.
+        ProcessResult ordered = runNetSnmp("snmpwalk", target(), {kVlanStatic + ".1"}, 2);
+        EXPECT_NE(ordered.out.find("\"voice\"\n." + vlanCell(1, 30) + " = STRING: \"thirty\""),
+                  std::string::npos)
+            << ordered.out;
+
+        r = runNetSnmp("snmpset", writer, {vlanCell(5, 30), "i", "6"}, 2);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        r = runNetSnmp("snmpget", target(), {vlanCell(1, 30)}, 2);
+        EXPECT_NE(r.out.find("No Such Instance"), std::string::npos) << r.out;
+        std::map<std::string, std::string> names = walk(kVlanStatic + ".1");
+        EXPECT_EQ(names.size(), 3u);
+        EXPECT_EQ(names.count(vlanCell(1, 30)), 0u);
+    }
+}
+
+TEST_F(SimSwitch, CreateAndWaitWaitsUntilActive) {
+    ToolTarget writer = target("private");
+    ASSERT_EQ(runNetSnmp("snmpset", writer, {vlanCell(5, 40), "i", "5"}, 2).exitCode, 0);
+    EXPECT_EQ(parse(runNetSnmp("snmpget", target(), {vlanCell(5, 40)}, 2).out)[vlanCell(5, 40)],
+              "INTEGER: 2"); // notInService
+    ASSERT_EQ(
+        runNetSnmp("snmpset", writer, {vlanCell(1, 40), "s", "forty", vlanCell(5, 40), "i", "1"}, 2).exitCode,
+        0);
+    std::map<std::string, std::string> v =
+        parse(runNetSnmp("snmpget", target(), {vlanCell(1, 40), vlanCell(5, 40)}, 2).out);
+    EXPECT_EQ(v[vlanCell(1, 40)], "STRING: \"forty\"");
+    EXPECT_EQ(v[vlanCell(5, 40)], "INTEGER: 1");
+    ASSERT_EQ(runNetSnmp("snmpset", writer, {vlanCell(5, 40), "i", "6"}, 2).exitCode, 0);
+    // Destroying a row that is not there is no error.
+    EXPECT_EQ(runNetSnmp("snmpset", writer, {vlanCell(5, 40), "i", "6"}, 2).exitCode, 0);
+}
+
+struct RefusedSet {
+    const char* name;
+    const char* version;
+    std::vector<std::string> args; // snmpset's OID, type, value triples
+    const char* reason;            // as snmpset reports the error-status
+    int failed;                    // the VLAN whose cell is named as the failed object
+};
+
+TEST_F(SimSwitch, RowStatusRefusalsAsAnAgentAnswersThem) {
+    const RefusedSet cases[] = {
+        {"column of a missing row", "2c", {vlanCell(1, 31), "s", "x"}, "noCreation", 31},
+        {"the same over SNMPv1", "1", {vlanCell(1, 31), "s", "x"}, "(noSuchName)", 31},
+        {"create over an existing row", "2c", {vlanCell(5, 10), "i", "4"}, "inconsistentValue", 10},
+        {"active on a missing row", "2c", {vlanCell(5, 31), "i", "1"}, "inconsistentValue", 31},
+        {"notReady is never set", "2c", {vlanCell(5, 31), "i", "3"}, "wrongValue", 31},
+        {"status of the wrong type", "2c", {vlanCell(5, 31), "s", "4"}, "wrongType", 31},
+        // A refused request writes nothing: the row is not made.
+        {"create with a bad value",
+         "2c",
+         {vlanCell(5, 32), "i", "4", vlanCell(2, 32), "i", "1"},
+         "wrongType",
+         32},
+    };
+    for (const RefusedSet& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolTarget writer = target("private");
+        writer.version = c.version;
+        ProcessResult r = runNetSnmp("snmpset", writer, c.args, 2);
+        EXPECT_NE(r.exitCode, 0);
+        const std::string said = r.out + r.err;
+        EXPECT_NE(said.find(std::string("Reason: ") + c.reason), std::string::npos) << said;
+        EXPECT_NE(said.find("Failed object: ." + kVlanStatic), std::string::npos) << said;
+        EXPECT_NE(said.find("." + std::to_string(c.failed) + "\n"), std::string::npos) << said;
+    }
+    std::map<std::string, std::string> status = walk(kVlanStatic + ".5");
+    EXPECT_EQ(status.size(), 3u) << "only the three VLANs of the data remain";
+    EXPECT_EQ(status[kVlanStatic + ".5.10"], "INTEGER: 1");
+}
+
 TEST_F(SimSwitch, EveryRecordOfTheDataFileIsReachedByAWalk) {
     // snmpsim finds the next OID by file order: an unsorted file would hide records from walks.
+    // A RowStatus table is one record whose rows are cells of the table file.
     std::istringstream data(readFile(SimulatedSwitch::dataFile()));
     std::string line;
     size_t records = 0;
     while (std::getline(data, line))
-        if (!line.empty() && line[0] != '#') ++records;
+        if (!line.empty() && line[0] != '#' && line.find("|:rowstatus|") == std::string::npos) ++records;
+    std::istringstream tables(readFile(SimulatedSwitch::rowsFile()));
+    while (std::getline(tables, line))
+        if (std::regex_search(line, std::regex("^\"[0-9.]+\\|"))) ++records;
     // From the root: the LLDP and 802.3ad rows lie outside 1.3.6.1.
     ProcessResult r = runNetSnmp("snmpwalk", target(), {"1"}, 2);
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -18,6 +18,10 @@ std::string SimulatedSwitch::dataFile() {
     return std::string(VQR_SOURCE_DIR) + "/sim/data/public.snmprec";
 }
 
+std::string SimulatedSwitch::rowsFile() {
+    return std::string(VQR_SOURCE_DIR) + "/sim/data/public.rows.json";
+}
+
 void SimulatedSwitch::start() {
     const std::string script = std::string(VQR_SOURCE_DIR) + "/sim/start.sh";
     for (int attempt = 0; attempt < 3; ++attempt) {

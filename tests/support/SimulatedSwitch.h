@@ -25,6 +25,8 @@ public:
     std::string logText() const;
     // The data file the simulator serves.
     static std::string dataFile();
+    // The rows of its RowStatus tables, which sim/variation/rowstatus.py serves.
+    static std::string rowsFile();
 
 private:
     std::unique_ptr<TempDir> dir_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -292,6 +293,9 @@ void TestAgent::loadSnmprec(const std::string& text) {
             Oid name = parseOid(line.substr(0, a));
             std::string tag = line.substr(a + 1, b - a - 1);
             std::string value = line.substr(b + 1);
+            // A subtree that one of snmpsim's variation modules serves: its
+            // rows come from the module's own file (loadSnmprecFile).
+            if (tag.starts_with(":")) continue;
             // snmpsim's writable records: "<tag>:writecache|value=..." or "|hexvalue=...".
             const std::string writable = ":writecache";
             if (tag.size() > writable.size() && tag.ends_with(writable)) {
@@ -333,6 +337,15 @@ void TestAgent::loadSnmprecFile(const std::string& path) {
     std::ostringstream all;
     all << in.rdbuf();
     loadSnmprec(all.str());
+    // The rows of the RowStatus tables beside it, one "oid|tag|value" string a line.
+    const std::string rows = path.substr(0, path.rfind(".snmprec")) + ".rows.json";
+    std::ifstream table(rows, std::ios::binary);
+    if (!table) return;
+    std::string text, line;
+    while (std::getline(table, line))
+        if (line.size() > 2 && line[0] == '"' && std::isdigit(static_cast<unsigned char>(line[1])))
+            text += line.substr(1, line.rfind('"') - 1) + "\n";
+    loadSnmprec(text);
 }
 
 void TestAgent::declareRowStatus(const std::string& entryOid, uint32_t column) {
@@ -364,7 +377,8 @@ std::vector<ReceivedPdu> TestAgent::log(PduType type) const {
 
 void TestAgent::clearLog() {
     std::lock_guard lock(logMutex_);
-    log_.clear();
+    // Its room goes too: a long walk's log would otherwise stay allocated.
+    std::vector<ReceivedPdu>().swap(log_);
 }
 
 bool TestAgent::waitForPdus(size_t n, std::chrono::milliseconds timeout) const {

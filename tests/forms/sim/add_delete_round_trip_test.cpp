@@ -1,0 +1,353 @@
+// Every feature window that adds and deletes rows, on the simulated switch:
+// the window's own fields filled with valid values, Add, the new row in the
+// window's re-read and in snmpwalk of its status column, the row selected,
+// Delete, and the row gone from both.
+//
+// A new window is one line in the table at the end of this file:
+//   {"name", "MenuHandler1Click", Opens<TWindow, &WindowPointer>, "ListView",
+//    {{"Field", "text"}, ...}, "AddButton", "DeleteButton", "<status column OID>", {column, "cell text"}},
+// A field's text goes into an edit, or picks the combo box item of that
+// text ("#n": the item at n); "+Box" clicks a check box.
+#include "forms/FeatureFrame.h"
+#include "forms/l2/MirrorgroupFormunit.h"
+#include "forms/l2/MulticastFilterInformationFormUnit.h"
+#include "forms/l2/MultipAuthGuestVlanFormUnit.h"
+#include "forms/l2/NLBMulticastFDBFormUnit.h"
+#include "forms/l2/PrivateVLANUnit.h"
+#include "forms/l2/ProtocolVLANUnit.h"
+#include "forms/l2/RSPANFFormUnit.h"
+#include "forms/l2/SecondaryVLANUnit.h"
+#include "forms/l2/SnoopingMulticastVlanUnit.h"
+#include "forms/l2/SnoopingStaticGroupUnit.h"
+#include "forms/l2/UnicastFilterInformationFormUnit.h"
+#include "forms/l2/VlanStaticFormUnit.h"
+#include "forms/l3sys/ARPIPV6ControlFormUnit.h"
+#include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
+#include "forms/l3sys/DNSCtrlFormUnit.h"
+#include "forms/l3sys/FilterDHCPPermitFormUnit.h"
+#include "forms/l3sys/IPCtrlUnit.h"
+#include "forms/l3sys/IPMACBindingFormUnit.h"
+#include "forms/l3sys/IPStaticRouteUnit.h"
+#include "forms/l3sys/IPv6MACBindingFormUnit.h"
+#include "forms/l3sys/Ipv6StaticRouteUnit.h"
+#include "forms/l3sys/PolicyRouteFormUnit.h"
+#include "forms/l3sys/RouteRedistributFormUnit.h"
+#include "forms/l3sys/ServerGroupUnit.h"
+#include "forms/l3sys/SystemLogHostUnit.h"
+#include "forms/l3sys/TimeRangeFormUnit.h"
+#include "gui/stackingPortUitFormUnit.h"
+#include "menu/CommandRows.h"
+#include "menu/FeatureRecipe.h"
+#include "menu/MenuBinding.h"
+#include "menu/MenuRecipes.h"
+#include "tests/forms/window_fixture.h"
+#include "tests/support/NetSnmpTools.h"
+#include "vcl/StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using formtest::PumpUntil;
+using simtest::StatusText;
+using vcl::testing::ModalDriver;
+
+namespace {
+
+template <class TWindow, auto Pointer> constexpr TFeatureOpener Opens = &OpenFeatureWindow<TWindow, Pointer>;
+
+struct Field {
+    const char* Name;
+    const char* Text;
+};
+
+struct RoundTripRow {
+    const char* Name;
+    const char* Handler;
+    TFeatureOpener Open;
+    const char* List;
+    std::vector<Field> Fields;
+    const char* Add;
+    const char* Delete;
+    const char* Column; // status column walked to see the row come and go
+    int CellColumn;     // the new row in the window's list: this column...
+    const char* Cell;   // ...shows this text; null: found by its instance
+    // Add opens a dialog: these fields filled there, then this button.
+    std::vector<Field> DialogFields = {};
+    const char* DialogButton = nullptr;
+    bool Unreported = false; // the window's request writes no status line
+};
+
+RoundTripRow Silent(RoundTripRow row) {
+    row.Unreported = true;
+    return row;
+}
+
+RoundTripRow InDialog(RoundTripRow row, std::vector<Field> fields, const char* button) {
+    row.DialogFields = std::move(fields);
+    row.DialogButton = button;
+    return row;
+}
+
+void PrintTo(const RoundTripRow& row, std::ostream* os) {
+    *os << row.Name;
+}
+
+std::set<std::string> Instances(uint16_t port, const std::string& column) {
+    vqrtest::ToolTarget target;
+    target.port = port;
+    vqrtest::ProcessResult r = vqrtest::runNetSnmp("snmpwalk", target, {column}, 2);
+    std::set<std::string> found;
+    std::istringstream out(r.out);
+    const std::string head = "." + column + ".";
+    for (std::string line; std::getline(out, line);)
+        if (line.rfind(head, 0) == 0) found.insert(line.substr(head.size(), line.find(' ') - head.size()));
+    return found;
+}
+
+std::vector<unsigned> Arcs(const std::string& instance) {
+    std::vector<unsigned> arcs;
+    std::istringstream in(instance);
+    for (std::string a; std::getline(in, a, '.');)
+        arcs.push_back(unsigned(std::stoul(a)));
+    return arcs;
+}
+
+std::string CellText(TListView* view, int row, int column) {
+    TListItem* item = view->Items()->Item(row);
+    return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
+}
+
+int FindRow(TListView* view, int column, const std::string& text) {
+    for (int i = 0; i < view->Items()->Count(); ++i)
+        if (CellText(view, i, column) == text) return i;
+    return -1;
+}
+
+// Fills one field as a user would; false when the window has no such field or item.
+bool Fill(TForm* f, const Field& field) {
+    if (std::string(field.Name) == "@port") {
+        // The first port of the first port page.
+        auto* page = simtest::Find<TStackingPortUitForm>(f);
+        if (!page || page->PortBoxes().empty()) return false;
+        page->PortBoxes()[0]->SetChecked(true);
+        return true;
+    }
+    TComponent* c = f->FindComponent(field.Name[0] == '+' ? field.Name + 1 : field.Name);
+    if (auto* box = dynamic_cast<TCheckBox*>(c)) {
+        box->SetChecked(true);
+        return true;
+    }
+    if (auto* edit = dynamic_cast<TEdit*>(c)) {
+        edit->SetText(field.Text);
+        if (edit->OnExit) edit->OnExit(edit);
+        return true;
+    }
+    if (auto* combo = dynamic_cast<TComboBox*>(c)) {
+        const std::string text = field.Text;
+        const int index = text.rfind('#', 0) == 0 ? std::stoi(text.substr(1)) : combo->Items()->IndexOf(text);
+        if (index < 0 || index >= combo->Items()->Count()) return false;
+        combo->SetItemIndex(index);
+        if (combo->OnChange) combo->OnChange(combo);
+        return true;
+    }
+    return false;
+}
+
+class AddDeleteRoundTrip : public simtest::OnSimulatedSwitch<testing::TestWithParam<RoundTripRow>> {
+protected:
+    void SetUp() override {
+        Screen->SetPixelsPerInch(96);
+        formtest::UseAgent(Switch->port(), 200);
+    }
+    void TearDown() override { Screen->SetPixelsPerInch(0); }
+};
+
+TEST_P(AddDeleteRoundTrip, AddedRowIsShownThenDeleted) {
+    const RoundTripRow& row = GetParam();
+    formtest::StackState stack;
+    const TCommandRow* command = FindCommandRow(row.Handler);
+    ASSERT_NE(command, nullptr) << row.Handler;
+    TCommandRow opening = *command;
+    if (!opening.Open) opening.Open = row.Open;
+
+    std::vector<std::string> boxes;
+    auto previousBox = vcl::SetBoxHandler([&](const vcl::TBoxRequest& b) {
+        // Confirmations of the Delete are answered yes; anything else is a failure.
+        if (b.Text.find("sure") != std::string::npos)
+            for (int answer : {int(mrOk), int(mrYes)})
+                for (int offered : b.Buttons)
+                    if (answer == offered) return answer;
+        boxes.push_back(b.Text);
+        return vcl::testing::SafestAnswer(b);
+    });
+    ModalDriver modal(30000);
+    modal.Then([&](TForm* f) {
+        TFeatureFrame* frame = TFeatureFrame::Of(f);
+        auto* list = dynamic_cast<TListView*>(f->FindComponent(row.List));
+        ASSERT_NE(list, nullptr) << row.List;
+        auto idle = [&] { return !frame || frame->Idle(); };
+        ASSERT_TRUE(PumpUntil([&] {
+            return idle() && (row.Unreported || StatusText(f).find("Ok!") != std::string::npos);
+        })) << StatusText(f);
+        const int shown = list->Items()->Count();
+        const std::set<std::string> before = Instances(Switch->port(), row.Column);
+        if (row.Cell)
+            EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1) << "the row is there before the Add";
+
+        for (const Field& field : row.Fields)
+            EXPECT_TRUE(Fill(f, field)) << field.Name << " := " << field.Text;
+        auto* add = dynamic_cast<TButton*>(f->FindComponent(row.Add));
+        ASSERT_NE(add, nullptr) << row.Add;
+        ModalDriver dialog;
+        if (row.DialogButton) {
+            dialog.Then([&](TForm* d) {
+                for (const Field& field : row.DialogFields)
+                    EXPECT_TRUE(Fill(d, field)) << field.Name << " := " << field.Text;
+                auto* button = dynamic_cast<TButton*>(d->FindComponent(row.DialogButton));
+                EXPECT_NE(button, nullptr) << row.DialogButton;
+                if (button) button->Click();
+                if (d->ModalResult() == mrNone) d->Close();
+            });
+        }
+        add->Click();
+        if (row.DialogButton) EXPECT_EQ(dialog.Shown(), 1) << "no Add dialog";
+        EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown + 1; }))
+            << list->Items()->Count() << " rows after the Add; " << StatusText(f);
+        EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
+        const std::set<std::string> after = Instances(Switch->port(), row.Column);
+        std::vector<std::string> added;
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                            std::back_inserter(added));
+        EXPECT_EQ(added.size(), 1u) << "snmpwalk finds " << added.size() << " new rows";
+
+        int index = -1;
+        if (row.Cell) {
+            index = FindRow(list, row.CellColumn, row.Cell);
+        } else if (added.size() == 1) {
+            // The list shows the rows in instance order, as the walk returns them.
+            std::vector<std::vector<unsigned>> order;
+            for (const std::string& s : after)
+                order.push_back(Arcs(s));
+            std::sort(order.begin(), order.end());
+            index = int(std::find(order.begin(), order.end(), Arcs(added[0])) - order.begin());
+        }
+        ASSERT_GE(index, 0) << "the new row is not in the list";
+        vcl::testing::ClickListItem(list, index);
+        auto* remove = dynamic_cast<TButton*>(f->FindComponent(row.Delete));
+        ASSERT_NE(remove, nullptr) << row.Delete;
+        remove->Click();
+        EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown; }))
+            << list->Items()->Count() << " rows after the Delete; " << StatusText(f);
+        if (row.Cell) EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1);
+        EXPECT_EQ(Instances(Switch->port(), row.Column), before) << "snmpwalk still finds the row";
+        f->Close();
+    });
+    RunFeatureRow(nullptr, opening, AgentIpText);
+    vcl::SetBoxHandler(previousBox);
+    EXPECT_EQ(modal.Shown(), 1);
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    Application->ProcessMessages();
+}
+
+// clang-format off
+const std::vector<RoundTripRow> Windows = {
+    {"vlan_static", "StaticForm1Click", Opens<TVlanStaticForm, &VlanStaticForm>, "LV_dot1qVlanStaticEntry",
+     {{"ED_VLANID", "30"}, {"ED_VLANName", "thirty"}}, "AddBtn", "DeleteBtn", "1.3.6.1.2.1.17.7.1.4.3.1.5", 0, "30"},
+    {"private_vlan", "mniPrivateVLANSettings1Click", Opens<TPrivateVLANForm, &PrivateVLANForm>, "lvData",
+     {{"edtVID", "300"}, {"edtVLAN", "pv300"}}, "btnSet", "btnDel", "1.3.6.1.4.1.171.12.69.3.1.1.5", 0, "300"},
+    {"secondary_vlan", "mniSecondaryVlanSettings1Click", Opens<TSecondaryVlanForm, &SecondaryVlanForm>, "lvData",
+     {{"edtPrivateVID", "300"}, {"edtSecondVID", "301"}, {"cbbVLANType", "#0"}}, "btnSet", "btnDel",
+     "1.3.6.1.4.1.171.12.69.3.2.1.4", 1, "301"},
+    {"protocol_vlan", "ProtocolVLANGroup1Click", Opens<TProtocolVLANGroupForm, &ProtocolVLANGroupForm>, "ListView1",
+     {{"TypeComboBox", "#0"}, {"ValueEdit", "88CC"}, {"IDEdit", "9"}}, "AddButton", "DeleteButton",
+     "1.3.6.1.2.1.17.7.1.5.1.1.4", 2, "9"},
+    {"nlb_fdb", "NLB1Click", Opens<TNLBMulticastFDBForm, &NLBMulticastFDBForm>, "LV_NLBMulticastFDBEntry",
+     {{"ED_UnicastVID", "30"}, {"UnicastAddress", "03BF0A5A5A09"}}, "AddBtn", "DeleteBtn",
+     "1.3.6.1.4.1.171.12.77.3.2.1.4", 1, "03BF0A5A5A09"},
+    {"compound_guest_vlan", "GuestVLANTable1Click", Opens<TMultpAuthGuestVlanForm, &MultpAuthGuestVlanForm>, "ListView1",
+     {{"VIDEdit", "40"}}, "ADDButton", "DelBtn", "1.3.6.1.4.1.171.12.3.11.2.1.3", 0, "40"},
+    {"mirror_group", "PortMirrorTable1Click", Opens<TMirrorGroupForm, &MirrorGroupForm>, "ListView1",
+     {{"ED_GroupID", "3"}}, "btnAdd", "btnDelete", "1.3.6.1.4.1.171.11.118.5.2.10.5.1.2", 0, "3"},
+    {"rspan", "RSPANTable1Click", Opens<TRSPANForm, &RSPANForm>, "ListView1",
+     {{"ED_VLANID", "30"}}, "btnAdd", "btnDelete", "1.3.6.1.4.1.171.12.68.3.1.1.5", 0, "30"},
+    {"igmp_static_group", "StaticGroupTable1Click", Opens<TIGMPSnoopingStaticGroupForm, &IGMPSnoopingStaticGroupForm>,
+     "LV_IGMPStaticGroupEntry", {{"VlanIDEdit", "30"}, {"RepalceIPEdit", "239.1.1.9"}, {"CBoxStatus", "createAndGo"}},
+     "btnAdd", "btnDelete", "1.3.6.1.4.1.171.12.73.3.1.2.1.100", 0, "30"},
+    {"mld_static_group", "StaticGroupTable2Click", Opens<TMLDSnoopingStaticGroupForm, &MLDSnoopingStaticGroupForm>,
+     "LV_MLDStaticGroupEntry", {{"VlanIDEdit", "30"}, {"RepalceIPEdit", "FF1E0000000000000000000000000009"},
+     {"CBoxStatus", "createAndGo"}}, "btnAdd", "btnDelete", "1.3.6.1.4.1.171.12.73.3.2.2.1.100", 0, "30"},
+    {"igmp_multicast_vlan", "IGMPMulticastVLANTable1Click", Opens<TIGMPMulticastVlanForm, &IGMPMulticastVlanForm>,
+     "LV_IGMPMulticastVlanEntry", {{"VlanIDEdit", "30"}, {"VlanNameEdit", "mv30"}}, "btnAdd", "btnDelete",
+     "1.3.6.1.4.1.171.12.64.3.1.1.13", 0, "30"},
+    {"mld_multicast_vlan", "MulticastVLANTable1Click", Opens<TmldMulticastVlanForm, &mldMulticastVlanForm>,
+     "LV_IGMPMulticastVlanEntry", {{"VlanIDEdit", "30"}, {"VlanNameEdit", "mv30"}}, "btnAdd", "btnDelete",
+     "1.3.6.1.4.1.171.12.64.3.4.1.13", 0, "30"},
+    // static filtering entries: a write makes the row, status invalid removes it
+    {"unicast_filter", "UnicastInformation1Click", Opens<TUnicastFilterInformationForm, &UnicastFilterInformationForm>,
+     "LV_dot1qStaticUnicastEntry", {{"ED_UnicastVID", "10"}, {"UnicastAddress", "001122334499"}, {"@port", ""}},
+     "ADDBtn", "DeleteBtn", "1.3.6.1.2.1.17.7.1.3.1.1.4", 0, nullptr},
+    {"multicast_filter", "MulticastInformation1Click",
+     Opens<TMulticastFilterInformationForm, &MulticastFilterInformationForm>, "LV_dot1qStaticMulticastEntry",
+     {{"ED_MulticastVID", "10"}, {"ED_MACAddress", "01005E010109"}, {"@port", ""}}, "AddBtn", "btnDelete",
+     "1.3.6.1.2.1.17.7.1.3.2.1.5", 0, nullptr},
+    // Layer 3 and system
+    InDialog({"ipv4_static_route", "IPStaticRoutingtable1Click", Opens<TIpStaticRouteForm, &IpStaticRouteForm>,
+              "ListView1", {}, "AddButton", "DeleteButton", "1.3.6.1.4.1.171.11.118.5.3.2.5.1.6", 0, nullptr},
+             {{"DesEdit", "10.99.0.0"}, {"MaskEdit", "255.255.0.0"}, {"NextHopEdit", "10.90.90.254"}}, "SetButton"),
+    InDialog({"dns_relay", "DNSControlTable1Click", Opens<TDNSCtrlForm, &DNSCtrlForm>, "ListView1", {}, "btnAdd",
+              "btnDelete", "1.3.6.1.4.1.171.11.118.5.3.3.3.6.1.3", 0, nullptr},
+             {{"edtName", "host9.example"}, {"edtIP", "10.90.90.99"}, {"cbxState", "valid"}}, "btnAdd"),
+    InDialog({"ipv6_neighbour", "IPv6NeighborCache1Click", Opens<TARPIPV6ControlForm, &ARPIPV6ControlForm>, "ListView1",
+              {}, "btnAdd", "btnDelete", "1.3.6.1.4.1.171.12.26.4.1.1.5", 0, nullptr},
+             {{"edtAddress", "FE80000000000000021122FFFE334499"}, {"edtMac", "001122334499"},
+              {"edtInterface", "System"}}, "btnSet"),
+    InDialog({"ipv6_static_route", "IPv6StaticRoute1Click", Opens<TIpv6StaticRouteForm, &Ipv6StaticRouteForm>,
+              "ListView1", {}, "btnAdd", "btnDelete", "1.3.6.1.4.1.171.12.26.3.1.1.8", 0, nullptr},
+             {{"edtDst", "20010DB8000000000000000000000900"}, {"edtPrefix", "64"}, {"edtInterface", "System"},
+              {"edtNextHop", "FE800000000000000000000000000009"}}, "btnSet"),
+    Silent(InDialog({"ip_interface", "IPControlTable1Click", Opens<TIpCtrlForm, &IpCtrlForm>, "ListView1", {},
+                     "btnAdd", "btnDel", "1.3.6.1.4.1.171.11.118.5.3.2.1.3.1.16", 0, "if9"},
+                    {{"edtInterface", "if9"}, {"edtVlan", "voice"}}, "btnSet")),
+    InDialog({"syslog_servers", "SystemLogServerTable1Click", Opens<TSystemLogHostForm, &SystemLogHostForm>,
+              "ListView1", {}, "AddButton", "DeleteButton", "1.3.6.1.4.1.171.12.12.2.1.7", 0, nullptr},
+             {{"cbxIndex", "#1"}, {"IPAddrEdit", "10.90.90.99"}}, "SetButton"),
+    {"policy_route", "PolicyRoute1Click", Opens<TPolicyRouteForm, &PolicyRouteForm>, "ListView1",
+     {{"NameEdit", "pr9"}}, "AddButton", "DeleteButton", "1.3.6.1.4.1.171.12.32.3.1.1.5", 0, "pr9"},
+    {"route_redistribution", "RouteRedistributionTable1Click", Opens<TRouteRedistributForm, &RouteRedistributForm>,
+     "ListView1", {{"Src_ComboBox", "local"}, {"DST_ComboBox", "ospf"}}, "AddBtn", "DeleteBtn",
+     "1.3.6.1.4.1.171.11.118.5.3.5.1.5", 0, nullptr},
+    {"time_range", "TimeRange1Click", Opens<TTimeRangeForm, &TimeRangeForm>, "ListView1",
+     {{"edtName", "tr9"}, {"+CheckBox1", ""}, {"edtStart", "08:00:00"}, {"edtEnd", "17:00:00"}}, "btnAdd",
+     "btnDelete", "1.3.6.1.4.1.171.12.50.3.1.1.5", 0, "tr9"},
+    // bindings and permits with their ports
+    {"arp_spoofing", "ARPSpoofingPrevent1Click", Opens<TARPSpoofingPreventMgmtForm, &ARPSpoofingPreventMgmtForm>,
+     "ListView1", {{"edtIpAddr", "10.90.90.99"}, {"edtMacAddr", "001122334499"}, {"@port", ""}}, "btnAdd",
+     "btnDelete", "1.3.6.1.4.1.171.12.62.3.1.1.4", 0, nullptr},
+    {"dhcp_offer_permit", "PermitTable1Click", Opens<TFilterDHCPPermitForm, nullptr>, "ListView1",
+     {{"edtIpAddr", "10.90.90.99"}, {"edtMacAddr", "001122334499"}, {"@port", ""}}, "btnAdd", "btnDelete",
+     "1.3.6.1.4.1.171.12.37.1.1.1.4", 0, nullptr},
+    {"impb_binding", "BindingTable1Click", Opens<TIPMACBindingForm, &IPMACBindingForm>, "ListView1",
+     {{"edtIpAddr", "10.90.90.99"}, {"edtMacAddr", "001122334499"}, {"@port", ""}}, "btnAdd", "btnDelete",
+     "1.3.6.1.4.1.171.12.23.4.1.1.3", 0, nullptr},
+    {"impb_ipv6_binding", "IPV6Table2Click", Opens<TIPv6MACBindingForm, &IPv6MACBindingForm>, "ListView1",
+     {{"edtIpAddr", "FE80000000000000021122FFFE334499"}, {"edtMacAddr", "001122334499"}, {"@port", ""}}, "btnAdd",
+     "btnDelete", "1.3.6.1.4.1.171.12.23.4.4.1.6", 0, nullptr},
+    {"aac_server_group", "ServerGroup1Click", Opens<TServerGroupForm, &ServerGroupForm>, "ListView2",
+     {{"edtServerName", "grp9"}}, "AddButton", "DeleteButton", "1.3.6.1.4.1.171.12.5.9.1.18", 0, "grp9"},
+};
+// clang-format on
+
+std::string RowName(const testing::TestParamInfo<RoundTripRow>& info) {
+    return info.param.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FeatureWindows, AddDeleteRoundTrip, testing::ValuesIn(Windows), RowName);
+
+} // namespace
