@@ -50,7 +50,10 @@ int TMenuBarWidget::Arrange(int width) {
     // Every item measured in one long row: a row of items i..j then needs
     // their extent plus the row's own margins.
     FMeasure->setFont(font());
-    if (FMeasure->actions() != QList<QAction*>(FActions.begin(), FActions.end())) {
+    QList<QAction*> all;
+    for (QAction* a : FActions)
+        all.push_back(a);
+    if (FMeasure->actions() != all) {
         for (QAction* a : FMeasure->actions())
             FMeasure->removeAction(a);
         for (QAction* a : FActions)
