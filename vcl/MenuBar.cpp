@@ -15,6 +15,14 @@ namespace {
 // never lower, so a window keeps its designed height where the font allows.
 constexpr int MinRowHeight = 20;
 
+// Compared by hand: comparing empty lists hands memcmp a null pointer.
+bool SameActions(const QList<QAction*>& held, const std::vector<QAction*>& wanted) {
+    if (static_cast<size_t>(held.size()) != wanted.size()) return false;
+    for (size_t i = 0; i < wanted.size(); ++i)
+        if (held[static_cast<qsizetype>(i)] != wanted[i]) return false;
+    return true;
+}
+
 } // namespace
 
 TMenuBarWidget::TMenuBarWidget() : FMeasure(new QMenuBar) {
@@ -50,10 +58,7 @@ int TMenuBarWidget::Arrange(int width) {
     // Every item measured in one long row: a row of items i..j then needs
     // their extent plus the row's own margins.
     FMeasure->setFont(font());
-    QList<QAction*> all;
-    for (QAction* a : FActions)
-        all.push_back(a);
-    if (FMeasure->actions() != all) {
+    if (!SameActions(FMeasure->actions(), FActions)) {
         for (QAction* a : FMeasure->actions())
             FMeasure->removeAction(a);
         for (QAction* a : FActions)
@@ -91,14 +96,15 @@ int TMenuBarWidget::Arrange(int width) {
 
     const int rowHeight = std::max(MinRowHeight, hint.height());
     for (size_t r = 0; r < std::max(FRowsUsed, FRows.size()); ++r) {
-        QList<QAction*> wanted;
+        std::vector<QAction*> wanted;
         for (size_t i = 0; i < FActions.size(); ++i)
             if (rowOf[i] == r && r < FRowsUsed) wanted.push_back(FActions[i]);
         QMenuBar* bar = Row(r);
-        if (bar->actions() != wanted) {
+        if (!SameActions(bar->actions(), wanted)) {
             for (QAction* a : bar->actions())
                 bar->removeAction(a);
-            bar->addActions(wanted);
+            for (QAction* a : wanted)
+                bar->addAction(a);
         }
         for (QAction* a : wanted)
             if (QMenu* popup = a->menu()) popup->installEventFilter(this);
