@@ -119,7 +119,7 @@ TEST_F(Layer3Menu, OspfVirtualInterfaceAddRefusesOutOfRangeValuesAndSendsNothing
                 boxes.AllowUnscripted();
                 leave(transit, "3601");
                 EXPECT_EQ(boxes.Seen.size(), 1u) << "3601 is refused";
-                EXPECT_NE(transit->Text(), "3601");
+                EXPECT_EQ(transit->Text(), "3601") << "the text stays to be corrected";
             }
             {
                 BoxRecorder boxes;

@@ -414,7 +414,8 @@ TEST_F(MenuRecipes, SecurityMenuRunsItsHandlerEachTimeItOpens) {
     TMenuItem* auth = Item("Auth1");
     ASSERT_TRUE(auth->Enabled());
     // By the real path: the menu bar opens the drop-down.
-    QMenuBar* bar = Form->MainMenu1->MenuBar();
+    QMenuBar* bar = Form->MainMenu1->BarRow(security);
+    ASSERT_NE(bar, nullptr);
     bar->setActiveAction(security->Action());
     Application->ProcessMessages();
     ASSERT_NE(security->SubMenu(), nullptr);
