@@ -3,7 +3,8 @@
 #include <algorithm>
 
 KvSNMPLedColorMapList::KvSNMPLedColorMapList(const KvSNMPLedColorDef* rows, uint8_t valueMask,
-                                             uint8_t blinkMask, TColor offColor, TColor absentColor) {
+                                             uint8_t blinkMask, KvSNMPColor offColor,
+                                             KvSNMPColor absentColor) {
     Construct(rows, valueMask, blinkMask, offColor, absentColor);
 }
 
@@ -12,7 +13,7 @@ KvSNMPLedColorMapList::~KvSNMPLedColorMapList() {
 }
 
 void KvSNMPLedColorMapList::Construct(const KvSNMPLedColorDef* rows, uint8_t valueMask, uint8_t blinkMask,
-                                      TColor offColor, TColor absentColor) {
+                                      KvSNMPColor offColor, KvSNMPColor absentColor) {
     Clear();
     ValueMask = valueMask;
     BlinkMask = blinkMask;
@@ -47,9 +48,10 @@ int KvSNMPLedColorMapList::IndexOfValue(uint8_t value) const {
     return -1;
 }
 
-TColor KvSNMPLedColorMapList::ColorOf(uint8_t value) const {
+KvSNMPColor KvSNMPLedColorMapList::ColorOf(uint8_t value) const {
     const int i = IndexOfValue(value);
-    return i < 0 ? clBlack : Items[i].Color;
+    constexpr KvSNMPColor black = 0x000000;
+    return i < 0 ? black : Items[i].Color;
 }
 
 void KvSNMPLedColorMapList::Clear() {

@@ -2,17 +2,19 @@
 // Colour maps of front-panel LEDs: one LED byte -> colour and blink flag.
 #include <cstdint>
 
-#include "vcl/Graphics.h"
+// A colour as the toolkit layer keeps it (0x00BBGGRR, its TColor), so that
+// the maps are static data of the library core.
+using KvSNMPColor = int32_t;
 
 // A static source row; a row whose colour is -1 ends an array.
 struct KvSNMPLedColorDef {
     int32_t Value;
-    TColor Color;
+    KvSNMPColor Color;
 };
 
 struct KvSNMPLedColorEntry {
     uint8_t Value;
-    TColor Color;
+    KvSNMPColor Color;
 };
 
 class KvSNMPLedColorMapList {
@@ -21,26 +23,26 @@ public:
     // globals that views bind by address.
     constexpr KvSNMPLedColorMapList() = default;
     KvSNMPLedColorMapList(const KvSNMPLedColorDef* rows, uint8_t valueMask, uint8_t blinkMask,
-                          TColor offColor, TColor absentColor);
+                          KvSNMPColor offColor, KvSNMPColor absentColor);
     ~KvSNMPLedColorMapList();
     KvSNMPLedColorMapList(const KvSNMPLedColorMapList&) = delete;
     KvSNMPLedColorMapList& operator=(const KvSNMPLedColorMapList&) = delete;
 
     // Builds a global map in place (start-up) and empties it again (exit).
-    void Construct(const KvSNMPLedColorDef* rows, uint8_t valueMask, uint8_t blinkMask, TColor offColor,
-                   TColor absentColor);
+    void Construct(const KvSNMPLedColorDef* rows, uint8_t valueMask, uint8_t blinkMask, KvSNMPColor offColor,
+                   KvSNMPColor absentColor);
     void Destroy() { Clear(); }
 
     static int CountRows(const KvSNMPLedColorDef* rows);
     void AppendRows(const KvSNMPLedColorDef* rows);
     int IndexOfValue(uint8_t value) const;
-    TColor ColorOf(uint8_t value) const;
+    KvSNMPColor ColorOf(uint8_t value) const;
     void Clear();
 
     uint8_t ValueMask = 0;
     uint8_t BlinkMask = 0;
-    TColor OffColor = 0;
-    TColor AbsentColor = 0; // -1: a missing LED byte is an error
+    KvSNMPColor OffColor = 0;
+    KvSNMPColor AbsentColor = 0; // -1: a missing LED byte is an error
     int32_t Count = 0;
     KvSNMPLedColorEntry* Items = nullptr;
 };

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+static_assert(std::is_same_v<KvSNMPColor, TColor>, "the LED maps' colours are painted as they are");
 
 struct KvSNMPLed {
     int32_t VarIndex = 0;

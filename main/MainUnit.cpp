@@ -210,39 +210,20 @@ void TMainForm::ReadCommandLine(const std::string& settingsDirectory) {
         addressGiven = addressGiven || args.back().rfind("/I", 0) == 0;
     }
 
-    TSessionTexts texts{AgentAddressText, ReadCommunityText, WriteCommunityText,  AgentPortText,
-                        VersionText,      SecurityNameText,  AuthPasswordText,    PrivPasswordText,
-                        AuthProtocolText, PrivProtocolText,  ContextEngineIdText, SecurityLevelText,
-                        ContextNameText,  SecurityModelText};
-    // What was read before a refused number stays, as it did when the
-    // switches were read in place.
-    const auto keep = [&] {
-        // The shared address text follows "/I" only.
-        if (addressGiven) AgentIpText = texts.AgentAddressText;
-        AgentAddressText = texts.AgentAddressText;
-        ReadCommunityText = texts.ReadCommunityText;
-        WriteCommunityText = texts.WriteCommunityText;
-        AgentPortText = texts.AgentPortText;
-        VersionText = texts.VersionText;
-        SecurityNameText = texts.SecurityNameText;
-        AuthPasswordText = texts.AuthPasswordText;
-        PrivPasswordText = texts.PrivPasswordText;
-        AuthProtocolText = texts.AuthProtocolText;
-        PrivProtocolText = texts.PrivProtocolText;
-        ContextEngineIdText = texts.ContextEngineIdText;
-        SecurityLevelText = texts.SecurityLevelText;
-        ContextNameText = texts.ContextNameText;
-        SecurityModelText = texts.SecurityModelText;
+    // The texts are read in place: what was read before a refused number
+    // stays. The shared address text follows "/I" only.
+    const auto shareAddress = [&] {
+        if (addressGiven) AgentIpText = SessionTexts.AgentAddressText;
     };
     TCommandLineOutcome outcome;
     try {
-        outcome =
-            ReadSessionCommandLine(args, settingsDirectory, HostSettingsFiles(), DefaultSNMPSettings, texts);
+        outcome = ReadSessionCommandLine(args, settingsDirectory, HostSettingsFiles(), DefaultSNMPSettings,
+                                         SessionTexts);
     } catch (...) {
-        keep();
+        shareAddress();
         throw;
     }
-    keep();
+    shareAddress();
     if (outcome != TCommandLineOutcome::Read) {
         ShowMessage(CommandLineRefusalText(outcome));
         Application->Terminate();
@@ -526,16 +507,18 @@ std::vector<std::string> TMainForm::ModuleArguments(const std::string& pageSwitc
                                                     std::string& program) const {
     const size_t underscore = pageSwitch.find('_');
     program = underscore == std::string::npos || underscore < 2 ? "" : pageSwitch.substr(2, underscore - 2);
-    std::vector<std::string> args{"/I" + AgentAddressText};
-    if (VersionText == "3") {
-        for (std::string a : {"/t" + AgentPortText, "/v" + VersionText, "/d" + ContextEngineIdText,
-                              "/m" + SecurityModelText, "/n" + SecurityNameText, "/l" + SecurityLevelText,
-                              "/a" + AuthProtocolText, "/p" + PrivProtocolText, "/A" + AuthPasswordText,
-                              "/P" + PrivPasswordText, "/c" + ContextNameText})
+    const TSessionTexts& t = SessionTexts;
+    std::vector<std::string> args{"/I" + t.AgentAddressText};
+    if (t.VersionText == "3") {
+        for (std::string a :
+             {"/t" + t.AgentPortText, "/v" + t.VersionText, "/d" + t.ContextEngineIdText,
+              "/m" + t.SecurityModelText, "/n" + t.SecurityNameText, "/l" + t.SecurityLevelText,
+              "/a" + t.AuthProtocolText, "/p" + t.PrivProtocolText, "/A" + t.AuthPasswordText,
+              "/P" + t.PrivPasswordText, "/c" + t.ContextNameText})
             args.push_back(std::move(a));
     } else {
-        args.push_back("/R" + ReadCommunityText);
-        args.push_back("/W" + WriteCommunityText);
+        args.push_back("/R" + t.ReadCommunityText);
+        args.push_back("/W" + t.WriteCommunityText);
     }
     args.push_back(pageSwitch);
     return args;

@@ -3,6 +3,7 @@
 // agent's settings file and the command line, reads the stack units, and
 // starts the sibling MIB viewers with the same session.
 #include "gui/WaitingFormUnit.h"
+#include "main/SessionCommandLine.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -42,20 +43,9 @@ public:
     TImageList* ImageList2 = nullptr;
 
     std::string LastCaptionText;
-    std::string AgentAddressText;
-    std::string ReadCommunityText;
-    std::string WriteCommunityText;
-    std::string AgentPortText;
-    std::string VersionText;
-    std::string SecurityNameText;
-    std::string AuthPasswordText;
-    std::string PrivPasswordText;
-    std::string AuthProtocolText;
-    std::string PrivProtocolText;
-    std::string ContextEngineIdText;
-    std::string SecurityLevelText;
-    std::string ContextNameText;
-    std::string SecurityModelText;
+    // The session as the switches and the settings file gave it; the sibling
+    // launcher passes it on.
+    TSessionTexts SessionTexts;
     std::string ModelNames[7];
     bool InitialPanelBuild = false;
     bool ActivatedOnce = false;
@@ -67,8 +57,9 @@ public:
     KvSNMPRequest2Edits* StpVersionRequest = nullptr;
     KvSNMPRequest2Edits* StackModeRequest = nullptr;
 
-    // The names the menu commands use for two of the texts.
-    std::string& AgentAddress = AgentAddressText;
+    // The names other windows read the address and the caption by.
+    std::string& AgentAddressText = SessionTexts.AgentAddressText;
+    std::string& AgentAddress = SessionTexts.AgentAddressText;
     std::string& CaptionText = LastCaptionText;
 
     void FormCreate(TObject* Sender);

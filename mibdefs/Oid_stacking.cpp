@@ -4,6 +4,7 @@
 
 #include "kvsnmp/KvOptionList.h"
 #include "mibdefs/OptionVocabularies.h"
+#include "vcl/Graphics.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kvsnmp/KvSNMPLedColorMapList.h"
+#include "vcl/Graphics.h"
 
 namespace {
 

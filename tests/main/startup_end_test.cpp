@@ -35,8 +35,8 @@ TEST(StartupEnd, AddressThatWouldLeaveTheSettingsDirectoryIsRefused) {
         EXPECT_TRUE(Application->Terminated());
         EXPECT_EQ(form->AgentAddressText, "");
         EXPECT_EQ(AgentIpText, "");
-        EXPECT_EQ(form->AgentPortText, "");
-        EXPECT_EQ(form->ReadCommunityText, ""); // nothing after the address is read
+        EXPECT_EQ(form->SessionTexts.AgentPortText, "");
+        EXPECT_EQ(form->SessionTexts.ReadCommunityText, ""); // nothing after the address is read
         EXPECT_EQ(DefaultSNMPSettings.Device.Address, "127.0.0.1");
     }
 }

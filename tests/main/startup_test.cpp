@@ -32,19 +32,19 @@ std::map<std::string, std::string> Observed(TMainForm* f) {
         {"PrivProtocol", std::to_string(s.Security.PrivProtocol)},
         {"AgentIpText", AgentIpText},
         {"AgentAddressText", f->AgentAddressText},
-        {"ReadCommunityText", f->ReadCommunityText},
-        {"WriteCommunityText", f->WriteCommunityText},
-        {"AgentPortText", f->AgentPortText},
-        {"VersionText", f->VersionText},
-        {"SecurityNameText", f->SecurityNameText},
-        {"AuthPasswordText", f->AuthPasswordText},
-        {"PrivPasswordText", f->PrivPasswordText},
-        {"AuthProtocolText", f->AuthProtocolText},
-        {"PrivProtocolText", f->PrivProtocolText},
-        {"ContextEngineIdText", f->ContextEngineIdText},
-        {"SecurityLevelText", f->SecurityLevelText},
-        {"ContextNameText", f->ContextNameText},
-        {"SecurityModelText", f->SecurityModelText},
+        {"ReadCommunityText", f->SessionTexts.ReadCommunityText},
+        {"WriteCommunityText", f->SessionTexts.WriteCommunityText},
+        {"AgentPortText", f->SessionTexts.AgentPortText},
+        {"VersionText", f->SessionTexts.VersionText},
+        {"SecurityNameText", f->SessionTexts.SecurityNameText},
+        {"AuthPasswordText", f->SessionTexts.AuthPasswordText},
+        {"PrivPasswordText", f->SessionTexts.PrivPasswordText},
+        {"AuthProtocolText", f->SessionTexts.AuthProtocolText},
+        {"PrivProtocolText", f->SessionTexts.PrivProtocolText},
+        {"ContextEngineIdText", f->SessionTexts.ContextEngineIdText},
+        {"SecurityLevelText", f->SessionTexts.SecurityLevelText},
+        {"ContextNameText", f->SessionTexts.ContextNameText},
+        {"SecurityModelText", f->SessionTexts.SecurityModelText},
         {"VACM1", vacm && vacm->Enabled() ? "enabled" : "disabled"},
     };
 }
@@ -296,19 +296,19 @@ TEST(StartupRegistry, SettingsDirectoryFromHostPathOrMibFilePath) {
     vqrtest::writeFile(host.Dir.file("registry.ini"), exePath);
     {
         MainFormPtr<TBareMainForm> form(MakeMainForm<TBareMainForm>(args));
-        EXPECT_EQ(form->AgentPortText, "1234");
+        EXPECT_EQ(form->SessionTexts.AgentPortText, "1234");
     }
     // The MibFile path, when its key opens, wins.
     host.Registry(exePath);
     {
         MainFormPtr<TBareMainForm> form(MakeMainForm<TBareMainForm>(args));
-        EXPECT_EQ(form->AgentPortText, "2222");
+        EXPECT_EQ(form->SessionTexts.AgentPortText, "2222");
     }
     // Neither key: the current directory.
     std::filesystem::remove(host.Dir.file("registry.ini"));
     {
         MainFormPtr<TBareMainForm> form(MakeMainForm<TBareMainForm>(args));
-        EXPECT_EQ(form->AgentPortText, "3333");
+        EXPECT_EQ(form->SessionTexts.AgentPortText, "3333");
     }
 }
 
@@ -358,7 +358,8 @@ TEST(StartupWindow, DesignedSizeScaleAndBootCounterInTheWorkingDirectory) {
     EXPECT_EQ(form->BorderStyle(), bsSingle);
     EXPECT_TRUE(std::filesystem::exists(host.Cwd() + "/KvSNMP_PP_BootCounter"));
     EXPECT_FALSE(std::filesystem::exists(host.Previous / "KvSNMP_PP_BootCounter"));
-    EXPECT_EQ(&form->AgentAddress, &form->AgentAddressText);
+    EXPECT_EQ(&form->AgentAddress, &form->SessionTexts.AgentAddressText);
+    EXPECT_EQ(&form->AgentAddressText, &form->SessionTexts.AgentAddressText);
     EXPECT_EQ(&form->CaptionText, &form->LastCaptionText);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mibdefs/Oid_stacking.h"
+#include "vcl/Graphics.h"
 
 namespace {
 

@@ -8,11 +8,9 @@
 //
 // Handlers that do not pass yet are listed with a reason in known_<branch>.inc;
 // they still run and their failure is printed, but the case passes. One that
-// passes while listed is printed as such: take it out of the list.
+// passes while listed fails the case, so the list only ever shrinks.
 //
-// VQR_MENU_HANDLERS=A1Click,B1Click restricts a run to those handlers;
-// VQR_MENU_KNOWN_OUT=dir writes each branch's failing handlers there in the
-// list's form (known reason kept, else the first failure) for review.
+// VQR_MENU_HANDLERS=A1Click,B1Click restricts a run to those handlers.
 #include "gui/GUIConfigForm.h"
 #include "kvsnmp/KvSNMPSession.h"
 #include "main/MainUnit.h"
@@ -497,9 +495,8 @@ TEST_P(MenuOnSimulatedSwitch, EveryItemOpensReadsAndCloses) {
     const auto targets = Targets(b);
     EXPECT_FALSE(targets.empty());
     int passed = 0;
-    std::vector<std::string> knownFailing, nowPassing;
-    std::vector<std::pair<std::string, std::string>> failing; // handler, reason
-    std::vector<std::pair<long, std::string>> slowest;        // milliseconds, handler
+    std::vector<std::string> knownFailing;
+    std::vector<std::pair<long, std::string>> slowest; // milliseconds, handler
     std::set<std::string> seen;
     for (const auto& [item, handler] : targets) {
         if (!only.empty() && !only.count(Lower(handler))) continue;
@@ -512,10 +509,11 @@ TEST_P(MenuOnSimulatedSwitch, EveryItemOpensReadsAndCloses) {
         for (size_t i = 1; i < o.Failures.size(); ++i)
             first += "; " + o.Failures[i];
         const auto k = known.find(handler);
-        if (!o.Failures.empty()) failing.emplace_back(handler, k != known.end() ? k->second : first);
         if (o.Failures.empty()) {
             ++passed;
-            if (k != known.end()) nowPassing.push_back(handler + " (" + o.Item + ")");
+            if (k != known.end())
+                ADD_FAILURE() << handler << " (" << o.Item << ") passes now: take it out of known_" << b.Name
+                              << ".inc";
         } else if (k != known.end()) {
             knownFailing.push_back(handler + " (" + o.Item + "): " + k->second + " -- " + first);
         } else {
@@ -525,20 +523,6 @@ TEST_P(MenuOnSimulatedSwitch, EveryItemOpensReadsAndCloses) {
     for (const auto& [handler, why] : known)
         if (only.empty() && !seen.count(handler))
             ADD_FAILURE() << handler << " is listed as failing but no item of the branch runs it";
-    if (const char* dir = std::getenv("VQR_MENU_KNOWN_OUT")) {
-        std::ofstream out(std::string(dir) + "/known_" + b.Name + ".inc");
-        out << "// Handlers of this branch that do not pass yet: {\"Handler1Click\", \"why\"},\n";
-        std::set<std::string> written;
-        for (const auto& [handler, reason] : failing) {
-            if (!written.insert(handler).second) continue;
-            std::string why;
-            for (char c : reason.substr(0, 160))
-                why += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c == '\n' ? ' ' : c);
-            const size_t at = why.find(" Receive at ");
-            if (at != std::string::npos) why.erase(at, why.find('.', at) + 1 - at);
-            out << "{\"" << handler << "\", \"" << why << "\"},\n";
-        }
-    }
     std::cout << "[ " << b.Name << " ] " << passed << " passed, " << knownFailing.size() << " known failing\n";
     std::sort(slowest.rbegin(), slowest.rend());
     std::cout << "[ " << b.Name << " ] slowest:";
@@ -547,8 +531,6 @@ TEST_P(MenuOnSimulatedSwitch, EveryItemOpensReadsAndCloses) {
     std::cout << "\n";
     for (const std::string& line : knownFailing)
         std::cout << "[ KNOWN FAILING ] " << line << "\n";
-    for (const std::string& line : nowPassing)
-        std::cout << "[ NOW PASSES ] " << line << " -- take it out of known_" << b.Name << ".inc\n";
 }
 
 std::string BranchName(const testing::TestParamInfo<Branch>& info) {

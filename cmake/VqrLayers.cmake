@@ -1,0 +1,113 @@
+# The layers, enforced by the compiler. A target's only include root is its
+# view, a folder of the build tree (include/<target>) holding links to the
+# source folders it may see, so an include written as "gui/X.h" compiles only
+# where gui/ is visible. A folder sees itself and the folders below it; a
+# feature folder sees the frame (the headers of forms/ itself) but no other
+# feature folder.
+set(VQR_LAYERS platform vcl kvsnmp mibdefs gui main forms menu app)
+set(VQR_FEATURE_FOLDERS forms/acl forms/l2 forms/l3sys)
+# The frame's port sheet still places its controls with the layer-2 layout
+# header, so that one header is visible wherever the frame is.
+set(VQR_FRAME_BORROWS forms/l2/WindowLayout.h)
+
+# vqr_layers_upto(<out> <layer>): <layer> and every folder below it.
+function(vqr_layers_upto out layer)
+  set(seen "")
+  if(layer IN_LIST VQR_FEATURE_FOLDERS)
+    vqr_layers_upto(seen forms)
+    list(APPEND seen ${layer})
+  else()
+    foreach(l ${VQR_LAYERS})
+      list(APPEND seen ${l})
+      if(l STREQUAL "forms")
+        list(APPEND seen ${VQR_FRAME_BORROWS})
+      elseif(l STREQUAL "menu")
+        list(APPEND seen ${VQR_FEATURE_FOLDERS})
+      endif()
+      if(l STREQUAL layer)
+        break()
+      endif()
+    endforeach()
+    if(NOT layer IN_LIST VQR_LAYERS)
+      message(FATAL_ERROR "vqr_layers_upto: no layer ${layer}")
+    endif()
+  endif()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# vqr_sees(<target> [UPTO <layer>] [<folder or file>...]): gives the target
+# its view. "forms" stands for the frame's own headers; "tests" for the test
+# helpers. Each target gets its own view: include directories do not pass on
+# to the targets that link it, which see through views of their own.
+function(vqr_sees target)
+  cmake_parse_arguments(S "" "UPTO" "" ${ARGN})
+  set(seen ${S_UNPARSED_ARGUMENTS})
+  if(S_UPTO)
+    vqr_layers_upto(upto ${S_UPTO})
+    list(APPEND seen ${upto})
+  endif()
+  list(REMOVE_DUPLICATES seen)
+  set_property(TARGET ${target} PROPERTY VQR_SEES ${seen})
+
+  # What the view holds: link name -> source, "forms" as a folder of links.
+  set(links "")
+  foreach(s ${seen})
+    if(s STREQUAL "forms")
+      file(GLOB frame_headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/forms/*.h)
+      list(APPEND links ${frame_headers})
+    elseif(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${s} OR EXISTS ${CMAKE_SOURCE_DIR}/${s})
+      list(APPEND links ${s})
+    else()
+      message(FATAL_ERROR "vqr_sees(${target}): no ${s} in the source tree")
+    endif()
+  endforeach()
+  # A file under a folder the view links already is seen through that link.
+  set(kept "")
+  foreach(l ${links})
+    set(covered FALSE)
+    foreach(other ${links})
+      if(l MATCHES "^${other}/")
+        set(covered TRUE)
+      endif()
+    endforeach()
+    if(NOT covered)
+      list(APPEND kept ${l})
+    endif()
+  endforeach()
+  list(SORT kept)
+
+  set(view ${CMAKE_BINARY_DIR}/include/${target})
+  set(manifest "${CMAKE_SOURCE_DIR}\n${kept}\n")
+  set(old "")
+  if(EXISTS ${view}/.links)
+    file(READ ${view}/.links old)
+  endif()
+  if(NOT old STREQUAL manifest)
+    # Only links and folders of links live here; removing them leaves the
+    # sources alone.
+    file(REMOVE_RECURSE ${view})
+    foreach(l ${kept})
+      get_filename_component(dir ${view}/${l} DIRECTORY)
+      file(MAKE_DIRECTORY ${dir})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${l} ${view}/${l} SYMBOLIC)
+    endforeach()
+    file(WRITE ${view}/.links "${manifest}")
+  endif()
+  target_include_directories(${target} PRIVATE ${view})
+endfunction()
+
+# vqr_sees_as_linked(<target> <lib>... [EXTRA <folder>...]): a target that
+# sees what the libraries it links see (a test sees what it tests).
+function(vqr_sees_as_linked target)
+  cmake_parse_arguments(S "" "" "EXTRA" ${ARGN})
+  set(seen ${S_EXTRA})
+  foreach(lib ${S_UNPARSED_ARGUMENTS})
+    if(TARGET ${lib})
+      get_target_property(lib_sees ${lib} VQR_SEES)
+      if(lib_sees)
+        list(APPEND seen ${lib_sees})
+      endif()
+    endif()
+  endforeach()
+  vqr_sees(${target} ${seen})
+endfunction()
