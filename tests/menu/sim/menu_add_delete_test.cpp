@@ -53,12 +53,11 @@ std::vector<AddDeleteTarget> AddDeleteTargets() {
     const auto creates = [](int row, const char* value) {
         return row >= 0 && value && std::string(value) == "createAndGo";
     };
-    for (int i = 0; i < CommandRowCount; ++i) {
-        const TCommandRow& r = CommandRows[i];
+    for (const TCommandRow& r : CommandRows) {
         if (r.Family == TCommandFamily::Table && creates(r.AddRow, r.AddValue))
             targets.push_back({&r, -1, r.Keys, r.AddRow, r.Handler});
         if (r.Family == TCommandFamily::Paged)
-            for (int p = 0; p < r.PageCount; ++p)
+            for (int p = 0; p < int(r.Pages.size()); ++p)
                 if (r.Pages[p].ListPage && creates(r.Pages[p].AddRow, r.Pages[p].AddValue))
                     targets.push_back({&r, p, r.Pages[p].Keys, r.Pages[p].AddRow,
                                        std::string(r.Handler) + "_page" + std::to_string(p)});
