@@ -56,11 +56,15 @@ std::vector<AddDeleteTarget> AddDeleteTargets() {
     for (const TCommandRow& r : CommandRows) {
         if (r.Family == TCommandFamily::Table && creates(r.AddRow, r.AddValue))
             targets.push_back({&r, -1, r.Keys, r.AddRow, r.Handler});
-        if (r.Family == TCommandFamily::Paged)
-            for (int p = 0; p < int(r.Pages.size()); ++p)
-                if (r.Pages[p].ListPage && creates(r.Pages[p].AddRow, r.Pages[p].AddValue))
-                    targets.push_back({&r, p, r.Pages[p].Keys, r.Pages[p].AddRow,
+        if (r.Family == TCommandFamily::Paged) {
+            int p = 0;
+            for (const TMenuPage& page : r.Pages) {
+                if (page.ListPage && creates(page.AddRow, page.AddValue))
+                    targets.push_back({&r, p, page.Keys, page.AddRow,
                                        std::string(r.Handler) + "_page" + std::to_string(p)});
+                ++p;
+            }
+        }
     }
     return targets;
 }
