@@ -103,8 +103,7 @@ void KvSNMPRequest::FinishOutstanding() {
             if (waited >= FinishWaitMs) break;
             // The caller is tearing down: nothing may leave it.
             try {
-                GlobalSnmp->WaitForEvents(
-                    static_cast<int>(std::min<uint64_t>(50, FinishWaitMs - waited)));
+                GlobalSnmp->WaitForEvents(static_cast<int>(std::min<uint64_t>(50, FinishWaitMs - waited)));
                 if (KvProcessMessagesHook) KvProcessMessagesHook();
                 GlobalSnmp->ProcessEvents();
             } catch (const std::exception& e) {
@@ -353,20 +352,26 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
 // ---------------------------------------------------------------------------
 // Steps
 
+std::string KvSNMPRequest::AskedOid(int index) const {
+    if (VarList.ItemType == SVT_SV) return BaseOid(index) + ".0";
+    const KvSNMPVar& v = *VarList.GetVar(index);
+    return v.LastOid.empty() ? BaseOid(index) : v.LastOid;
+}
+
 bool KvSNMPRequest::IsV1End(const KvPdu& answer) {
     // A v1 agent ends a walk by answering noSuchName with the request's own
-    // bindings (the column itself when the table is empty).
-    if (FSent.empty() || answer.Vbs.empty()) return false;
-    const int i = FSent.front();
-    const KvSNMPVar& first = *VarList.GetVar(i);
-    return answer.Vbs[0].Oid == (first.LastOid.empty() ? BaseOid(i) : first.LastOid);
+    // bindings (the column itself when the table is empty) and the index of
+    // the one that ran out. Anything else is a failure, not an end.
+    if (FSent.empty() || answer.Vbs.size() != FSent.size()) return false;
+    if (answer.ErrorIndex < 1 || static_cast<size_t>(answer.ErrorIndex) > FSent.size()) return false;
+    for (size_t j = 0; j < FSent.size(); ++j)
+        if (answer.Vbs[j].Oid != AskedOid(FSent[j])) return false;
+    return true;
 }
 
 bool KvSNMPRequest::EndV1Column(const KvPdu& answer) {
     if (!IsV1End(answer)) return false;
-    const int32_t k = answer.ErrorIndex;
-    if (k < 1 || static_cast<size_t>(k) > FSent.size()) return false;
-    FColumns[static_cast<size_t>(FSent[static_cast<size_t>(k - 1)])].Ended = true;
+    FColumns[static_cast<size_t>(FSent[static_cast<size_t>(answer.ErrorIndex - 1)])].Ended = true;
     for (int i = 0; i < VarList.GetCount(); ++i)
         if (VarList.IsReadable(i) && !FColumns[static_cast<size_t>(i)].Ended) return true;
     return false;
@@ -381,9 +386,14 @@ bool KvSNMPRequest::HasColumnToAsk() const {
 }
 
 KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(const KvPdu& answer) {
-    if (answer.Vbs.size() < FSent.size()) return StepResult::ShortAnswer;
+    // A made-up binding would become a row of its own, a missing one a cell
+    // of another column.
+    if (answer.Vbs.size() != FSent.size()) return StepResult::NotItsAnswer;
 
     if (!IsTableList()) {
+        const bool getNext = VarList.ItemType == MVT_SV && UseGetNext;
+        for (size_t j = 0; j < FSent.size() && !getNext; ++j)
+            if (answer.Vbs[j].Oid != AskedOid(FSent[j])) return StepResult::NotItsAnswer;
         for (size_t j = 0; j < FSent.size(); ++j) {
             StoreValue(FSent[j], answer.Vbs[j]);
             VarList.GetVar(FSent[j])->LastOid = answer.Vbs[j].Oid;
@@ -393,6 +403,17 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(const KvPdu& answer) {
         return StepResult::Row;
     }
 
+    // A GETNEXT answer lies after what it answers; one before it answers
+    // another request. (The same OID again is an agent's way of ending a
+    // column, see IsOutOfColumn.)
+    for (size_t j = 0; j < FSent.size(); ++j) {
+        const KvSNMPVar& v = *VarList.GetVar(FSent[j]);
+        const std::string& received = answer.Vbs[j].Oid;
+        if (v.LastOid.empty() ? KvCompareOids(received, BaseOid(FSent[j])) < 0
+                              : KvCompareOids(received, v.LastOid) < 0)
+            return StepResult::NotItsAnswer;
+    }
+
     // A table row is the smallest instance among the columns' answers: a
     // sparse column whose answer lies beyond it reads "(NOTDONE)" here and
     // keeps the answer for its own row, so keys and cells stay together.
@@ -400,7 +421,8 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(const KvPdu& answer) {
         const int i = FSent[j];
         ColumnState& c = FColumns[static_cast<size_t>(i)];
         const KvVb& b = answer.Vbs[j];
-        if (IsOutOfColumn(BaseOid(i), VarList.GetVar(i)->LastOid, b.Oid)) {
+        // endOfMibView ends the column whatever OID the agent put with it.
+        if (b.Type == vbEndOfMibView || IsOutOfColumn(BaseOid(i), VarList.GetVar(i)->LastOid, b.Oid)) {
             c.Ended = true;
         } else {
             c.Held = true;
@@ -504,7 +526,7 @@ bool KvSNMPRequest::GetSync(bool& ok, bool first) {
         return false;
     }
     const StepResult r = StoreStep(pdu);
-    if (r == StepResult::ShortAnswer) {
+    if (r == StepResult::NotItsAnswer) {
         ok = false;
         ++ErrorSerial;
         TranslateStatus(KvStatus::InvalidPdu, code, message);
@@ -667,6 +689,24 @@ bool KvSNMPRequest::RefuseSet(const KvPdu& pdu, KvSNMPError& error) {
     return true;
 }
 
+static std::vector<std::string> OidsOf(const KvPdu& pdu) {
+    std::vector<std::string> oids;
+    oids.reserve(pdu.Vbs.size());
+    for (const KvVb& vb : pdu.Vbs)
+        oids.push_back(vb.Oid);
+    return oids;
+}
+
+// The status of a SET answer that names other bindings than those sent:
+// whatever it says, it does not say what became of the write.
+static int32_t CheckSetBindings(int32_t status, const std::vector<std::string>& sent, const KvPdu& answer) {
+    if (status != 0) return status;
+    if (answer.Vbs.size() != sent.size()) return KvStatus::InvalidPdu;
+    for (size_t j = 0; j < sent.size(); ++j)
+        if (answer.Vbs[j].Oid != sent[j]) return KvStatus::InvalidPdu;
+    return status;
+}
+
 // A SET answered without error can still refuse a binding: the v2c
 // exceptions in its place mean the variable was not written.
 static void CheckSetAnswer(const KvPdu& answer, int32_t& code, std::string& message, int32_t* index) {
@@ -698,7 +738,8 @@ bool KvSNMPRequest::SetSync(bool& ok, KvSNMPError& error, const std::string& col
             ok = false;
             return false;
         }
-        status = Snmp().Send(KvPduKind::Set, pdu, target);
+        const std::vector<std::string> sent = OidsOf(pdu);
+        status = CheckSetBindings(Snmp().Send(KvPduKind::Set, pdu, target), sent, pdu);
     }
     int32_t code = 0;
     std::string message;
@@ -746,8 +787,12 @@ void KvSNMPRequest::SendAsync(bool& ok, KvPduKind kind, const KvPdu& pdu, const 
     auto call = std::make_unique<KvAsyncCall>();
     call->Request = this;
     call->Kind = kind;
-    call->Handler = [this, continuation = std::move(continuation), storeValues,
-                     kind](int32_t reason, KvPdu* answer, const KvTarget* to) {
+    std::vector<std::string> sent;
+    if (kind == KvPduKind::Set) sent = OidsOf(pdu);
+    call->Handler = [this, continuation = std::move(continuation), storeValues, kind,
+                     sent = std::move(sent)](int32_t reason, KvPdu* answer, const KvTarget* to) {
+        if (kind == KvPduKind::Set && reason == KvStatus::AsyncResponse)
+            answer->ErrorStatus = CheckSetBindings(answer->ErrorStatus, sent, *answer);
         OnAsyncResponse(this, reason, answer, continuation, storeValues, kind, to);
     };
     const int32_t status = Snmp().AsyncSend(kind, pdu, target, std::move(call));
@@ -811,7 +856,7 @@ void KvSNMPRequest::OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPd
     } else if (e.Code == 0 && storeValues && isGet) {
         try {
             const StepResult r = request->StoreStep(*pdu);
-            if (r == StepResult::ShortAnswer) {
+            if (r == StepResult::NotItsAnswer) {
                 TranslateStatus(KvStatus::InvalidPdu, e.Code, e.Message);
                 e.WalkFinished = true;
             } else {

@@ -89,7 +89,9 @@ public:
                                 const KvContinuation& continuation, bool storeValues, KvPduKind kind,
                                 const KvTarget* target);
     // The steps of the walk: the next PDU and the store of its answer.
-    enum class StepResult { NoRow, Row, ShortAnswer };
+    // NotItsAnswer: the bindings do not answer the ones sent (another count,
+    // or a GET answered for other OIDs).
+    enum class StepResult { NoRow, Row, NotItsAnswer };
     StepResult StoreStep(const KvPdu& answer);
     int64_t GetErrorSerial() const { return ErrorSerial; }
 
@@ -114,6 +116,8 @@ private:
     };
 
     std::string BaseOid(int index) const;
+    // The OID the step built last asked for this variable.
+    std::string AskedOid(int index) const;
     bool IsV1End(const KvPdu& answer);
     // A v1 agent answers a GETNEXT with noSuchName at the binding of a column
     // that has nothing after it: that column ends. True when others go on.
@@ -128,7 +132,7 @@ private:
     void OnWalkStep(KvSNMPError* E);
     void EndWalk(KvSNMPError* E);
 
-    std::string FAgentAddress; // Device.Address in dotted form, from the last start
+    std::string FAgentAddress;         // Device.Address in dotted form, from the last start
     std::vector<ColumnState> FColumns; // by variable index
     std::vector<int> FSent;            // the variable of each binding of the step built last
     int FSkippedPlaceholders = 0;      // Set variables left out because they hold no value

@@ -48,13 +48,25 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
     : TAclIPv6RuleForm(AOwner, EgressIPv6RuleVarDefs, 786, 651) {
     SetName("EgressIPv6RuleForm");
     SetCaption("EgressIPv6RuleForm");
-    ListView1->SetHeight(169);
-    AddAutoAssignNote();
-
-    MakeOptionGroup(162);
     const int lb = LeftBox, le = LeftControl, rb = RightBox, re = RightControl;
 
-    auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 200, 668, 92);
+    // Where the rule applies, one place a row, and the time range it may name.
+    MakeRuleAndOtherGroups("Profile ID (1-4)", "Access ID (0-128)", 100);
+    Place.cbxPortGroup = Box(this, grpOther, "cbxPortGroup", "Port Group (1-64)", lb, 18, 120);
+    Place.PortGroupEdit = Edit(this, grpOther, "PortGroupEdit", 130, 18, 50);
+    Place.PortGroupEdit->SetEnabled(false);
+    Place.PortChkBox = Box(this, grpOther, "PortChkBox", "Port", 200, 18, 60);
+    Place.PortEdit = Edit(this, grpOther, "PortEdit", 262, 18, 50);
+    Place.PortEdit->SetEnabled(false);
+    PlaceVlanBased(grpOther, 42, {lb, 120, 130, 50});
+    Place.cbxTimeRange = Box(this, grpOther, "cbxTimeRange", "Time Range", lb, 70, 120, 1);
+    Place.TimeRangeEdit = Edit(this, grpOther, "TimeRangeEdit", 130, 70, 230, 1);
+    PortIndex = Port;
+    PortGroupIndex = PortGroup;
+
+    MakeOptionGroup(108, 162);
+
+    auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 274, 668, 92);
     Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
     Action.PermitComboBox = Combo(this, permit, "PermitComboBox", le, 18, 100);
     cbxEnablePriority = Box(this, permit, "cbxEnablePriority", "Enable Replace Priority", lb, 42, 188, 1);
@@ -67,18 +79,6 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
     Action.cbxEnableDSCPValue = Box(this, permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 42, 144, 1);
     Action.DSCPEdit = Edit(this, permit, "EnabledDSCPEdit", re, 42, 40, 1);
 
-    auto* other = Group(this, pnlEditor, "grpOther", "Other", 8, 296, 668, 70);
-    Place.cbxPortGroup = Box(this, other, "cbxPortGroup", "Port Group (1-64)", lb, 18);
-    Place.PortGroupEdit = Edit(this, other, "PortGroupEdit", 150, 18, 50);
-    Place.PortGroupEdit->SetEnabled(false);
-    Place.PortChkBox = Box(this, other, "PortChkBox", "Port", 230, 18, 60);
-    Place.PortEdit = Edit(this, other, "PortEdit", 295, 18, 50);
-    Place.PortEdit->SetEnabled(false);
-    Place.cbxTimeRange = Box(this, other, "cbxTimeRange", "Time Range", lb, 44, 130, 1);
-    Place.TimeRangeEdit = Edit(this, other, "TimeRangeEdit", 150, 44, 195, 1);
-    PortIndex = Port;
-    PortGroupIndex = PortGroup;
-
     PermitRefusal = "Permit option must be checked.";
     EditByRowStatus = true;
     WireActionRules();
@@ -86,9 +86,9 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
 }
 
 void TEgressIPv6RuleForm::BindFields() {
-    BindPlain(ProfileId, MaskIDEdit);
-    BindPlain(AccessId, AccessEdit);
-    BindPlain(RowStatus, RowComboBox);
+    BindKeyField(ProfileId, "%i{n1x4l1}", edtRuleID, chkRuleID);
+    BindKeyField(AccessId, "%i{n0x128l3}", edtRuleAccessID, chkAccessID);
+    BindComboField(Request, RowStatus, RowComboBox, cbxRow);
     RowStatusIndex = RowStatus;
     BindEditField(Request, Class, "%i{n0x255l3}", edtRuleClass, cbxRuleClass);
     BindEditField(Request, SrcAddr, "%s{l32f}", edtRuleSrcIpv6addr, cbxRuleSrcIpv6addr);
@@ -118,6 +118,13 @@ void TEgressIPv6RuleForm::ResetOwnFields() {
     RuleProtoCombox->SetItemIndex(0);
     for (TEdit* edit : {Place.PortEdit, Place.PortGroupEdit, VLANBasedVIDEdit, Place.TimeRangeEdit})
         edit->SetText("");
+}
+
+void TEgressIPv6RuleForm::ResetEditor() {
+    ClearEditor();
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+    PermitComboBoxChange(Action.PermitComboBox);
 }
 
 void TEgressIPv6RuleForm::RunOwnRules() {

@@ -345,59 +345,242 @@ TEST_F(RequestTest, SparseTablesGiveEveryRowItsOwnCells) {
     }
 }
 
-// A walk against an agent that misbehaves from the second step on: how
-// many rows it reads, each with its own cells, and how it ends.
-struct FaultCase {
-    const char* Name;
-    std::function<Fault()> Make;
-    std::vector<Row> Rows;
-    int32_t Code; // the code of the end; 0 when the walk simply ends
+// Three scalars of one group: 7, "sw" and 3.
+const std::string G = "1.3.6.1.4.1.99.7";
+const KvSNMPVarDef ScalarDefs[] = {
+    {"1.3.6.1.4.1.99.7.1", "Units", integer, readonly},
+    {"1.3.6.1.4.1.99.7.2", "Name", displaystr, readonly},
+    {"1.3.6.1.4.1.99.7.3", "Level", integer, readonly},
+    {nullptr, nullptr, 0, 0},
 };
 
-TEST_F(RequestTest, MisbehavingAgentsCannotKeepAWalkGoing) {
+// An answer that does not fit the request it answers: what the read keeps
+// and how it ends. Table cases misbehave from the walk's second step on
+// (the one asking the name and level columns at row 1), or from the first
+// with `From1`; scalar cases read the group once.
+struct HostileCase {
+    const char* Name;
+    bool Scalars;
+    uint8_t Version;
+    std::function<std::vector<Fault>()> Make;
+    std::vector<Row> Rows;
+    int32_t Code; // the code of the end; 0 when the read simply ends
+    size_t Pdus;  // every request the agent received, each asked once
+};
+
+TEST_F(RequestTest, HostileAnswersAreCheckedAgainstTheirRequests) {
     const std::string N = E + ".2", L = E + ".3";
-    const FaultCase cases[] = {
-        // The name column repeats itself once: it ends there and stays ended.
-        {"repeated OID",
-         [&] { return Fault::repeatOid().on(PduType::GetNext).under(N + ".1"); },
-         {{"1", "port1", "10"}, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
-         0},
-        {"repeated OIDs",
-         [] { return Fault::repeatOid().on(PduType::GetNext).under(E + ".2.1").always(); },
-         {{"1", "port1", "10"}, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
-         0},
+    const Row r1{"1", "port1", "10"}, r2{"2", "port2", "20"}, r3{"3", "port3", "30"};
+    const Row scalars{"7", "sw", "3"};
+    const int32_t invalidPdu = -411, noSuchName = -102, genErr = -105;
+    auto at2 = [N](Fault f) { return std::vector<Fault>{f.on(PduType::GetNext).under(N + ".1")}; };
+    auto always2 = [N](Fault f) {
+        return std::vector<Fault>{f.on(PduType::GetNext).under(N + ".1").always()};
+    };
+    auto onGet = [](Fault f) { return std::vector<Fault>{f.on(PduType::Get)}; };
+    const HostileCase cases[] = {
+        // Count: one binding more or fewer than asked is no answer to the step.
+        {"one binding more, v1",
+         false,
+         0,
+         [&] { return at2(Fault::extraVarbind(N + ".9", Value::OctetString("made-up"))); },
+         {r1},
+         invalidPdu,
+         2},
+        {"one binding more, v2c",
+         false,
+         1,
+         [&] { return at2(Fault::extraVarbind(L + ".9", Value::Integer(99))); },
+         {r1},
+         invalidPdu,
+         2},
+        {"one binding more on the last step",
+         false,
+         1,
+         [&] {
+             return std::vector<Fault>{Fault::extraVarbind(N + ".9", Value::OctetString("made-up"))
+                                           .on(PduType::GetNext)
+                                           .under(N + ".3")};
+         },
+         {r1, r2, r3},
+         invalidPdu,
+         4},
+        {"one binding fewer",
+         false,
+         0,
+         [&] { return always2(Fault::fewerVarbinds(1)); },
+         {r1},
+         invalidPdu,
+         2},
+        {"no bindings", false, 1, [&] { return at2(Fault::fewerVarbinds(0)); }, {r1}, invalidPdu, 2},
+        // Order and place: a binding before the OID it answers, or in another
+        // column, is never a cell of the column asked.
+        {"bindings in reverse order",
+         false,
+         1,
+         [&] { return at2(Fault::reverseVarbinds()); },
+         {r1},
+         invalidPdu,
+         2},
         {"backward OID",
-         [&] { return Fault::replaceOid(N + ".1").on(PduType::GetNext).under(N + ".2"); },
-         {{"1", "port1", "10"}, {"2", "port2", "20"}, {"3", "(NOTDONE)", "30"}},
-         0},
-        // From the first step: the level column never gets a row of its own.
-        {"every column backward",
-         [] { return Fault::replaceOid(E + ".2.1").on(PduType::GetNext).always(); },
-         {{"1", "port1", "(NOTDONE)"}},
-         0},
-        {"short answers",
-         [&] { return Fault::fewerVarbinds(1).on(PduType::GetNext).under(N + ".1").always(); },
-         {{"1", "port1", "10"}},
-         -411},
-        {"error answers",
-         [&] { return Fault::error(err::genErr, 1).on(PduType::GetNext).under(N + ".1").always(); },
-         {{"1", "port1", "10"}},
-         -105},
-        // The request's own bindings with noSuchName at the name column: the
-        // v1 end of that column; the level column goes on.
-        {"noSuchName mid-walk",
-         [&] { return Fault::noSuchName().on(PduType::GetNext).under(N + ".1"); },
-         {{"1", "port1", "10"}, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
-         0},
+         false,
+         0,
+         [&] { return std::vector<Fault>{Fault::replaceOid(N + ".1").on(PduType::GetNext).under(N + ".2")}; },
+         {r1, r2},
+         invalidPdu,
+         3},
+        {"every column backward from the start",
+         false,
+         1,
+         [] { return std::vector<Fault>{Fault::replaceOid(E + ".2.1").on(PduType::GetNext).always()}; },
+         {},
+         invalidPdu,
+         1},
+        // The same OID again ends that column for the rest of the walk.
+        {"repeated OID",
+         false,
+         0,
+         [&] { return at2(Fault::repeatOid()); },
+         {r1, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
+         0,
+         4},
+        {"repeated OIDs",
+         false,
+         1,
+         [&] { return always2(Fault::repeatOid()); },
+         {r1, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
+         0,
+         4},
+        {"OID outside the column",
+         false,
+         0,
+         [&] { return at2(Fault::replaceOid("1.3.6.1.4.1.99.9.1")); },
+         {r1, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
+         0,
+         4},
+        {"endOfMibView at one column",
+         false,
+         1,
+         [&] { return std::vector<Fault>{Fault::endOfMibView().on(PduType::GetNext).at(N + ".1")}; },
+         {r1, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
+         0,
+         4},
+        // Error answers and their index.
+        {"genErr", false, 1, [&] { return always2(Fault::error(err::genErr, 1)); }, {r1}, genErr, 2},
+        {"genErr, index past the end",
+         false,
+         1,
+         [&] { return at2(Fault::errorWithIndex(err::genErr, 3)); },
+         {r1},
+         genErr,
+         2},
+        // v1 noSuchName naming one of the bindings sent, which come back as
+        // they were: that column is at the end of the view, the others go on.
+        {"v1 noSuchName at the name column",
+         false,
+         0,
+         [&] { return at2(Fault::noSuchName()); },
+         {r1, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
+         0,
+         5},
+        {"v1 noSuchName at the level column",
+         false,
+         0,
+         [&] { return at2(Fault::errorWithIndex(err::noSuchName, 2)); },
+         {r1, {"2", "port2", "(NOTDONE)"}, {"3", "port3", "(NOTDONE)"}},
+         0,
+         5},
+        // ... naming none of them, or with other bindings: a failure.
+        {"v1 noSuchName, index 0",
+         false,
+         0,
+         [&] { return at2(Fault::errorWithIndex(err::noSuchName, 0)); },
+         {r1},
+         noSuchName,
+         2},
+        {"v1 noSuchName, index past the end",
+         false,
+         0,
+         [&] { return at2(Fault::errorWithIndex(err::noSuchName, 3)); },
+         {r1},
+         noSuchName,
+         2},
+        {"v1 noSuchName, index 0 on the first step",
+         false,
+         0,
+         [&] { return std::vector<Fault>{Fault::errorWithIndex(err::noSuchName, 0).on(PduType::GetNext)}; },
+         {},
+         noSuchName,
+         1},
+        {"v1 noSuchName with bindings not asked for",
+         false,
+         0,
+         [&] {
+             return std::vector<Fault>{Fault::noSuchName().on(PduType::GetNext).under(N + ".1"),
+                                       Fault::replaceOid(N + ".2").on(PduType::GetNext).under(N + ".1")};
+         },
+         {r1},
+         noSuchName,
+         2},
+        {"v2c noSuchName, index 0",
+         false,
+         1,
+         [&] { return at2(Fault::errorWithIndex(err::noSuchName, 0)); },
+         {r1},
+         noSuchName,
+         2},
+        // A GET is answered for exactly the OIDs asked, in their order.
+        {"scalars in reverse order",
+         true,
+         1,
+         [&] { return onGet(Fault::reverseVarbinds()); },
+         {},
+         invalidPdu,
+         1},
+        {"scalars with one binding more",
+         true,
+         0,
+         [&] { return onGet(Fault::extraVarbind(G + ".4.0", Value::Integer(1))); },
+         {},
+         invalidPdu,
+         1},
+        {"scalars with one binding fewer",
+         true,
+         1,
+         [&] { return onGet(Fault::fewerVarbinds(2)); },
+         {},
+         invalidPdu,
+         1},
+        {"scalar for another OID",
+         true,
+         0,
+         [&] { return std::vector<Fault>{Fault::replaceOid(G + ".9.0").on(PduType::Get).at(G + ".2.0")}; },
+         {},
+         invalidPdu,
+         1},
+        {"scalars, v1 noSuchName, index 0",
+         true,
+         0,
+         [&] { return onGet(Fault::errorWithIndex(err::noSuchName, 0)); },
+         {},
+         noSuchName,
+         1},
+        {"scalars answered as asked", true, 1, [] { return std::vector<Fault>{}; }, {scalars}, 0, 1},
     };
     StartAgent();
+    Agent.set(G + ".1.0", Value::Integer(7));
+    Agent.set(G + ".2.0", Value::OctetString("sw"));
+    Agent.set(G + ".3.0", Value::Integer(3));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         for (bool async : {false, true}) {
             SCOPED_TRACE(async ? "asynchronous" : "blocking");
             Agent.faults().clear();
-            Agent.faults().add(c.Make());
-            auto r = TableRequest();
+            for (Fault f : c.Make())
+                Agent.faults().add(f);
+            Agent.clearLog();
+            auto r = TableRequest(c.Version);
+            if (c.Scalars) r->VarList = KvSNMPVarList(ScalarDefs, SVT_SV, 0);
             std::vector<Row> rows;
             int32_t code = 0;
             if (async) {
@@ -406,13 +589,18 @@ TEST_F(RequestTest, MisbehavingAgentsCannotKeepAWalkGoing) {
                 EXPECT_TRUE(w.End.WalkFinished);
                 rows = w.Rows;
                 code = w.End.Code;
+                if (c.Code != 0) {
+                    EXPECT_EQ(w.End.Message, KvErrorMessage(c.Code));
+                }
             } else {
                 std::vector<KvSNMPError> errors;
                 r->OnError = [&](KvSNMPRequest*, KvSNMPError* e) { errors.push_back(*e); };
                 bool ok = false;
                 rows = WalkSync(*r, ok);
                 EXPECT_EQ(ok, c.Code == 0);
+                EXPECT_LE(errors.size(), 1u) << "one failure, one report";
                 code = errors.empty() ? 0 : errors.back().Code;
+                EXPECT_EQ(r->ErrorSerial, c.Code == 0 ? 0 : 1);
             }
             EXPECT_EQ(code, c.Code);
             ASSERT_EQ(rows.size(), c.Rows.size());
@@ -420,6 +608,19 @@ TEST_F(RequestTest, MisbehavingAgentsCannotKeepAWalkGoing) {
                 EXPECT_EQ(rows[i].Id, c.Rows[i].Id) << i;
                 EXPECT_EQ(rows[i].Name, c.Rows[i].Name) << i;
                 EXPECT_EQ(rows[i].Level, c.Rows[i].Level) << i;
+            }
+            // Nothing goes out after a failed step, and nothing twice.
+            Barrier();
+            const auto log = Agent.log();
+            ASSERT_EQ(log.size(), c.Pdus + 1);
+            std::set<std::string> asked;
+            for (size_t i = 0; i < c.Pdus; ++i) {
+                EXPECT_EQ(log[i].type, c.Scalars ? PduType::Get : PduType::GetNext);
+                EXPECT_EQ(int(log[i].version), int(c.Version));
+                std::string oids;
+                for (const VarBind& b : log[i].varbinds)
+                    oids += formatOid(b.oid) + " ";
+                EXPECT_TRUE(asked.insert(oids).second) << "asked twice: " << oids;
             }
         }
     }
@@ -635,6 +836,38 @@ TEST_F(RequestTest, SetAnswerWithAnExceptionIsAFailure) {
             if (async) {
                 EXPECT_EQ(e.ErrorIndex, 2);
             }
+        }
+    }
+}
+
+// A SET answer without an error that names other bindings than those sent
+// says nothing of the write: a failure, not "Ok!".
+TEST_F(RequestTest, SetAnswerNamingOtherBindingsIsAFailure) {
+    AddSetRow(Agent);
+    StartAgent();
+    const std::function<Fault()> faults[] = {
+        [] { return Fault::extraVarbind("1.3.6.1.4.1.99.3.1.9.5", Value::Integer(1)); },
+        [] { return Fault::fewerVarbinds(1); },
+        [] { return Fault::reverseVarbinds(); },
+        [] { return Fault::replaceOid("1.3.6.1.4.1.99.3.1.9.5").at("1.3.6.1.4.1.99.3.1.3.5"); },
+    };
+    for (const auto& make : faults) {
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(async ? "asynchronous" : "blocking");
+            Agent.faults().clear();
+            Agent.faults().add(make().on(PduType::Set));
+            Agent.clearLog();
+            KvSNMPRequest r;
+            r.VarList = KvSNMPVarList(SetDefs, MVT_FMV, 1);
+            const char* values[] = {"5", "x", "7", "10.0.0.1", "1"};
+            for (int i = 0; i < 5; ++i)
+                r.VarList.GetVar(i)->Value = values[i];
+            bool sent = false;
+            KvSNMPError e = SetBothWays(r, async, "1,2", sent);
+            EXPECT_TRUE(sent);
+            EXPECT_EQ(e.Code, -411);
+            EXPECT_EQ(e.Message, KvErrorMessage(-411));
+            EXPECT_EQ(Agent.log(PduType::Set).size(), 1u);
         }
     }
 }

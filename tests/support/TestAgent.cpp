@@ -46,6 +46,12 @@ Fault Fault::error(int32_t status, int32_t index) {
     return f;
 }
 
+Fault Fault::errorWithIndex(int32_t status, int32_t index) {
+    Fault f = error(status, index);
+    f.literalIndex = true;
+    return f;
+}
+
 Fault Fault::noSuchName() {
     return error(err::noSuchName);
 }
@@ -54,6 +60,20 @@ Fault Fault::fewerVarbinds(size_t keep) {
     Fault f;
     f.kind = Kind::FewerVarbinds;
     f.keep = keep;
+    return f;
+}
+
+Fault Fault::extraVarbind(const std::string& oid, Value v) {
+    Fault f;
+    f.kind = Kind::ExtraVarbind;
+    f.replacement = parseOid(oid);
+    f.value = std::move(v);
+    return f;
+}
+
+Fault Fault::reverseVarbinds() {
+    Fault f;
+    f.kind = Kind::ReverseVarbinds;
     return f;
 }
 
@@ -132,6 +152,7 @@ void checkSendable(const Oid& name, const Value& v) {
 
 void FaultList::add(Fault f) {
     if (f.kind == Fault::Kind::ReplaceOid) checkEncodable(f.replacement);
+    if (f.kind == Fault::Kind::ExtraVarbind) checkSendable(f.replacement, f.value);
     if (f.kind == Fault::Kind::WrongType && f.value.type == ValueType::ObjectId) checkEncodable(f.value.oid);
     std::lock_guard lock(mutex_);
     faults_.push_back(std::move(f));
@@ -474,11 +495,18 @@ void TestAgent::handle(const std::string& packet, const std::string& peer) {
         case Fault::Kind::ErrorStatus:
             resp->varbinds = req->varbinds;
             resp->errorStatus = f.errorStatus;
-            resp->errorIndex =
-                f.errorIndex ? f.errorIndex : static_cast<int32_t>(idx.empty() ? 1 : idx[0] + 1);
+            resp->errorIndex = f.errorIndex || f.literalIndex
+                                   ? f.errorIndex
+                                   : static_cast<int32_t>(idx.empty() ? 1 : idx[0] + 1);
             break;
         case Fault::Kind::FewerVarbinds:
             if (resp->varbinds.size() > f.keep) resp->varbinds.resize(f.keep);
+            break;
+        case Fault::Kind::ExtraVarbind:
+            resp->varbinds.push_back(VarBind{f.replacement, f.value});
+            break;
+        case Fault::Kind::ReverseVarbinds:
+            std::reverse(resp->varbinds.begin(), resp->varbinds.end());
             break;
         case Fault::Kind::RepeatOid:
         case Fault::Kind::ReplaceOid:

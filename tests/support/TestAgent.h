@@ -51,6 +51,8 @@ struct Fault {
         Delay,            // answer after `delay`; other requests are answered meanwhile
         ErrorStatus,      // error-status/index as given (index 0 = the first matching varbind, 1-based)
         FewerVarbinds,    // answer with only the first `keep` varbinds
+        ExtraVarbind,     // answer carries `replacement` = `value` after its own varbinds
+        ReverseVarbinds,  // answer's varbinds in reverse order
         RepeatOid,        // answer names the request's own OID (a non-increasing GETNEXT step)
         ReplaceOid,       // answer names `oid` instead
         ExceptionValue,   // value becomes noSuchObject/noSuchInstance/endOfMibView
@@ -67,6 +69,7 @@ struct Fault {
     std::chrono::milliseconds delay{0};
     int32_t errorStatus = 0;
     int32_t errorIndex = 0;
+    bool literalIndex = false; // errorIndex as given, 0 and past the end included
     size_t keep = 0;
     Oid replacement;
     Value value;
@@ -75,9 +78,13 @@ struct Fault {
     static Fault drop();
     static Fault delayBy(std::chrono::milliseconds d);
     static Fault error(int32_t status, int32_t index = 0);
+    // The error-index exactly as given: 0, or beyond the varbinds.
+    static Fault errorWithIndex(int32_t status, int32_t index);
     // v1 way of saying "no such variable": error-status noSuchName at the matching varbind.
     static Fault noSuchName();
     static Fault fewerVarbinds(size_t keep);
+    static Fault extraVarbind(const std::string& oid, Value v);
+    static Fault reverseVarbinds();
     static Fault repeatOid();
     static Fault replaceOid(const std::string& oid);
     static Fault endOfMibView();

@@ -91,6 +91,26 @@ const FaultCase kCases[] = {
          ASSERT_EQ(m.varbinds.size(), 1u);
          EXPECT_EQ(m.varbinds[0], vb("1.3.6.1.2.1.1.1.0", Value::OctetString("descr")));
      }},
+    {"ExtraVarbind", Fault::extraVarbind("1.3.6.1.2.1.1.9.0", Value::Integer(4)), kGet3,
+     [](const Message& req, const auto& a) {
+         Message m = only(a);
+         ASSERT_EQ(m.varbinds.size(), 4u);
+         EXPECT_EQ(m.varbinds[0].oid, req.varbinds[0].oid);
+         EXPECT_EQ(m.varbinds[3], vb("1.3.6.1.2.1.1.9.0", Value::Integer(4)));
+     }},
+    {"ReverseVarbinds", Fault::reverseVarbinds(), kGet3,
+     [](const Message& req, const auto& a) {
+         Message m = only(a);
+         ASSERT_EQ(m.varbinds.size(), 3u);
+         EXPECT_EQ(m.varbinds[0].oid, req.varbinds[2].oid);
+         EXPECT_EQ(m.varbinds[2].oid, req.varbinds[0].oid);
+     }},
+    {"ErrorIndexZeroAsGiven", Fault::errorWithIndex(err::noSuchName, 0), kGetV1,
+     [](const Message&, const auto& a) {
+         Message m = only(a);
+         EXPECT_EQ(m.errorStatus, err::noSuchName);
+         EXPECT_EQ(m.errorIndex, 0);
+     }},
     {"RepeatOid", Fault::repeatOid(), kNext,
      [](const Message&, const auto& a) {
          Message m = only(a);
