@@ -5,21 +5,23 @@
 // 1-row run of it (its process start-up), in an order that rotates from run
 // to run, so that a disturbance of the machine hits both sides alike.
 //
-// Then: the time from an answer's arrival to its continuation against the
-// same wait on a plain UDP socket in the same event loop; the heap a walk
-// keeps per row; the idle CPU of the event loop with an open session against
-// Qt alone.
+// Then: our CPU per row at both ends through snmpd, whose slower answers
+// make a walk last seconds; the heap a walk keeps per row; the time from an
+// answer's arrival to its continuation against the same wait on a plain UDP
+// socket in the same event loop; the idle CPU of the event loop with an open
+// session against Qt alone.
 //
 // Our CPU is the GUI thread's, so the test agent's thread is not counted;
 // snmptable's is its own process'. Ratios are ours / snmptable, each printed
 // as the median and the range over the runs; a goal is judged on the median.
 // The exit status is 1 when a goal is missed.
-// Usage: controls_walk_bench [runs, default 7]. Pin it when the machine is
+// Usage: controls_walk_bench [runs, default 7] [-v: every run's times]. Pin it when the machine is
 // shared: taskset -c 0,1 build/bench/controls_walk_bench
 #include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "tests/support/NetSnmpTools.h"
 #include "tests/support/Process.h"
+#include "tests/support/SnmpdServer.h"
 #include "tests/support/TestAgent.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
@@ -94,15 +96,15 @@ benchTable OBJECT-TYPE SYNTAX SEQUENCE OF BenchEntry ACCESS not-accessible STATU
     ::= { vqrBench 7 }
 benchEntry OBJECT-TYPE SYNTAX BenchEntry ACCESS not-accessible STATUS mandatory INDEX { benchIndex }
     ::= { benchTable 1 }
-BenchEntry ::= SEQUENCE { benchIndex INTEGER, benchC2 INTEGER, benchC3 OCTET STRING, benchC4 INTEGER,
-    benchC5 INTEGER, benchC6 OCTET STRING, benchC7 INTEGER }
+BenchEntry ::= SEQUENCE { benchIndex INTEGER, benchC2 INTEGER, benchC3 OCTET STRING, benchC4 Counter32,
+    benchC5 INTEGER, benchC6 OCTET STRING, benchC7 Gauge32 }
 benchIndex OBJECT-TYPE SYNTAX INTEGER ACCESS not-accessible STATUS mandatory ::= { benchEntry 1 }
 benchC2 OBJECT-TYPE SYNTAX INTEGER ACCESS read-only STATUS mandatory ::= { benchEntry 2 }
 benchC3 OBJECT-TYPE SYNTAX OCTET STRING ACCESS read-only STATUS mandatory ::= { benchEntry 3 }
-benchC4 OBJECT-TYPE SYNTAX INTEGER ACCESS read-only STATUS mandatory ::= { benchEntry 4 }
+benchC4 OBJECT-TYPE SYNTAX Counter32 ACCESS read-only STATUS mandatory ::= { benchEntry 4 }
 benchC5 OBJECT-TYPE SYNTAX INTEGER ACCESS read-only STATUS mandatory ::= { benchEntry 5 }
 benchC6 OBJECT-TYPE SYNTAX OCTET STRING ACCESS read-only STATUS mandatory ::= { benchEntry 6 }
-benchC7 OBJECT-TYPE SYNTAX INTEGER ACCESS read-only STATUS mandatory ::= { benchEntry 7 }
+benchC7 OBJECT-TYPE SYNTAX Gauge32 ACCESS read-only STATUS mandatory ::= { benchEntry 7 }
 END
 )";
 
@@ -195,6 +197,10 @@ struct Window {
     }
 
     Sample Walk(int rows, bool& ok) {
+        // Each walk starts from an idle window: what the last one left to
+        // draw after its final flush is drawn first, outside the timing.
+        Application->ProcessMessages();
+        Application->ProcessMessages();
         const double c0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         const Clock::time_point t0 = Clock::now();
         bool sent = Request->Get();
@@ -476,6 +482,7 @@ struct SizeFigures {
 
 int main(int argc, char** argv) {
     const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 7);
+    const bool verbose = argc > 2 && std::string(argv[2]) == "-v";
     PrintLoad("start");
 
     int32_t status = 0;
@@ -532,6 +539,13 @@ int main(int argc, char** argv) {
             f.TheirWall.push_back(theirs[size_t(i)].Wall);
             f.TheirCpu.push_back(theirs[size_t(i)].Cpu);
             f.CpuPerRow.push_back(1e6 * ours[size_t(i)].Cpu / rows);
+            if (verbose)
+                std::printf(
+                    "run %d at %d rows, wall/CPU ms: ours %.1f/%.1f, snmptable %.1f/%.1f, its start-up "
+                    "%.1f/%.1f\n",
+                    i + 1, rows, 1e3 * ours[size_t(i)].Wall, 1e3 * ours[size_t(i)].Cpu,
+                    1e3 * theirs[size_t(i)].Wall, 1e3 * theirs[size_t(i)].Cpu, 1e3 * start[size_t(i)].Wall,
+                    1e3 * start[size_t(i)].Cpu);
         }
         f.BytesPerRow = window.BytesPerRow(agent, rows, ok);
         sizes.push_back(std::move(f));
@@ -576,6 +590,45 @@ int main(int argc, char** argv) {
     std::printf("CPU per row at %d / at %d rows: %s (goal %.2f)\n", Sizes[2], Sizes[0], Show(fl).c_str(),
                 FlatGoal);
     if (fl.Median > FlatGoal) missed.push_back("CPU per row");
+
+    // The same through snmpd, which passes the table on from a test agent
+    // and answers far slower: a walk of 20,000 rows lasts seconds there, so
+    // whatever the list does while rows come in counts many times over.
+    {
+        const int small = Sizes[0], large = Sizes[2];
+        TestAgent smallAgent, largeAgent;
+        Fill(smallAgent, small);
+        Fill(largeAgent, large);
+        smallAgent.start();
+        largeAgent.start();
+        auto proxy = [](const TestAgent& agent) {
+            return "proxy -v 1 -c public 127.0.0.1:" + std::to_string(agent.port()) + " 1.3.6.1.4.1.99.7\n";
+        };
+        SnmpdServer smallSnmpd, largeSnmpd;
+        smallSnmpd.start(proxy(smallAgent));
+        largeSnmpd.start(proxy(largeAgent));
+        Window window;
+        auto walk = [&](const SnmpdServer& snmpd, int rows) {
+            window.Request->Request.Device = {"127.0.0.1", snmpd.port()};
+            return window.Walk(rows, ok);
+        };
+        walk(smallSnmpd, small);
+        walk(largeSnmpd, large);
+        std::vector<double> perRow[2], ratio;
+        for (int i = 0; i < runs; ++i) {
+            for (int k = 0; k < 2; ++k) {
+                const bool first = (i + k) % 2 == 0;
+                const Sample s = first ? walk(smallSnmpd, small) : walk(largeSnmpd, large);
+                perRow[first ? 0 : 1].push_back(1e6 * s.Cpu / (first ? small : large));
+            }
+            ratio.push_back(perRow[1].back() / perRow[0].back());
+        }
+        const Spread r = SpreadOf(ratio);
+        std::printf(
+            "through snmpd, our CPU per row: %.1f us at %d, %.1f us at %d rows, ratio %s (goal %.2f)\n",
+            Median(perRow[0]), small, Median(perRow[1]), large, Show(r).c_str(), FlatGoal);
+        if (r.Median > FlatGoal) missed.push_back("CPU per row through snmpd");
+    }
 
     std::printf("heap kept per row:");
     bool memoryOk = true;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class KvSNMPRequest;
@@ -88,12 +89,15 @@ public:
     static void OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
                                 const KvContinuation& continuation, bool storeValues, KvPduKind kind,
                                 const KvTarget* target);
-    // The steps of the walk: the next PDU and the store of its answer.
-    // NotItsAnswer: the bindings do not answer the ones sent (another count,
-    // or a GET answered for other OIDs).
+    // The steps of the walk: the next PDU and the store of its answer (whose
+    // bindings it takes). NotItsAnswer: the bindings do not answer the ones
+    // sent (another count, or a GET answered for other OIDs).
     enum class StepResult { NoRow, Row, NotItsAnswer };
-    StepResult StoreStep(const KvPdu& answer);
+    StepResult StoreStep(KvPdu& answer);
     int64_t GetErrorSerial() const { return ErrorSerial; }
+    // The failure the request reported last (to OnError, if set): what a
+    // blocking caller shows when a step failed.
+    const KvSNMPError& LastFailure() const { return FLastFailure; }
 
     // True for the item types walked column by column.
     bool IsTableList() const { return VarList.ItemType == MVT_FMV || VarList.ItemType == MVT_UMV; }
@@ -116,6 +120,9 @@ private:
     };
 
     std::string BaseOid(int index) const;
+    // The same without a copy when the list has no instance suffix; else
+    // made in scratch.
+    const std::string& BaseOid(int index, std::string& scratch) const;
     // The OID the step built last asked for this variable.
     std::string AskedOid(int index) const;
     bool IsV1End(const KvPdu& answer);
@@ -132,6 +139,7 @@ private:
     void OnWalkStep(KvSNMPError* E);
     void EndWalk(KvSNMPError* E);
 
+    KvSNMPError FLastFailure;
     std::string FAgentAddress;         // Device.Address in dotted form, from the last start
     std::vector<ColumnState> FColumns; // by variable index
     std::vector<int> FSent;            // the variable of each binding of the step built last
@@ -153,4 +161,4 @@ private:
 void KvFinalWait(KvSNMPRequest& request);
 
 // Numeric comparison of dotted OIDs: -1, 0 or 1.
-int KvCompareOids(const std::string& a, const std::string& b);
+int KvCompareOids(std::string_view a, std::string_view b);

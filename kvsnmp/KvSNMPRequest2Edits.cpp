@@ -162,12 +162,26 @@ void KvSNMPRequest2Edits::EnableControls(bool enabled) {
 }
 
 void KvSNMPRequest2Edits::BeforeGet() {
-    if (TListView* view = ListView.Get()) {
+    if (ListView) {
         BuildColumns();
-        view->Items()->Clear();
-        FRowValues.clear();
+        // The rows shown stay until the read brings new ones: a read that
+        // fails or is slow leaves the list as it was.
+        FClearPending = true;
+        FSerialAtGet = Request.ErrorSerial;
     }
     if (BeforeGetHook) BeforeGetHook();
+}
+
+void KvSNMPRequest2Edits::ClearPendingRows() {
+    if (!FClearPending) return;
+    FClearPending = false;
+    FRowValues.clear();
+    TListView* view = ListView.Get();
+    if (!view || view->Items()->Count() == 0) return;
+    view->Items()->Clear();
+    // Emptying the list fires no change of its own; the windows count the
+    // rows they show on the list's change event.
+    if (TLVChangeEvent changed = view->OnChange) changed(view, nullptr, ctState);
 }
 
 void KvSNMPRequest2Edits::BeforeSet() {
@@ -177,9 +191,11 @@ void KvSNMPRequest2Edits::BeforeSet() {
 void KvSNMPRequest2Edits::OnGetRow() {
     if (ListView) {
         AddListRow();
-        // Paints the list row by row and lets Stop and Close work during a
-        // long walk.
-        Application->ProcessMessages();
+        // A blocking walk lets Stop and Close work here. Rows of the event
+        // pump come in steps that give the window its messages between them
+        // (every 2 ms at the latest) and the list draws its new rows every
+        // 40 ms, so a pass per row would only slow the walk down.
+        if (!GlobalSnmp || !GlobalSnmp->InEventStep()) Application->ProcessMessages();
     } else {
         ValuesToControls(-1);
     }
@@ -204,6 +220,9 @@ void KvSNMPRequest2Edits::PrepareSet() {
 }
 
 void KvSNMPRequest2Edits::AfterGet() {
+    // A read of no row empties the list; a blocking one that failed (its
+    // failure raised the serial) ends here too and leaves it.
+    if (Request.ErrorSerial == FSerialAtGet) ClearPendingRows();
     if (ListView && EnableOnSelect && Request.VarList.ItemType == MVT_FMV) EnableControls(false);
     if (AfterGetHook) AfterGetHook();
 }
@@ -277,6 +296,7 @@ void KvSNMPRequest2Edits::BuildColumns() {
 void KvSNMPRequest2Edits::AddListRow() {
     TListView* view = ListView.Get();
     if (!view) return;
+    ClearPendingRows();
     TListItem* item = view->Items()->Add();
     const std::vector<int> columns = ColumnOrder();
     // The row's cells go to the view at once, not once per added cell.
@@ -290,8 +310,9 @@ void KvSNMPRequest2Edits::AddListRow() {
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         const KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
         // A placeholder is shown as it is, not read as a bitmap.
-        std::string cell = var->Syntax == bitlist && !KvIsPlaceholder(var->Value) ? BitmapToPortList(var->Value, true)
-                                                                                 : var->Value;
+        std::string cell = var->Syntax == bitlist && !KvIsPlaceholder(var->Value)
+                               ? BitmapToPortList(var->Value, true)
+                               : var->Value;
         if (ListCellText) {
             values.push_back(cell);
             cell = ListCellText(columns[pos], cell);
@@ -320,9 +341,9 @@ void KvSNMPRequest2Edits::SelectedRowToValues() {
             : nullptr;
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
-        const std::string& cell = kept                ? (*kept)[pos]
-                                  : pos == 0         ? item->Caption()
-                                                     : item->SubItems()->Strings(int(pos) - 1);
+        const std::string& cell = kept       ? (*kept)[pos]
+                                  : pos == 0 ? item->Caption()
+                                             : item->SubItems()->Strings(int(pos) - 1);
         var->Value = var->Syntax == bitlist ? BitmapFromCell(cell) : cell;
     }
 }
