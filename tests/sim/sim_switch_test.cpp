@@ -291,6 +291,24 @@ TEST_F(SimSwitch, RowStatusRefusalsAsAnAgentAnswersThem) {
     EXPECT_EQ(status[kVlanStatic + ".5.10"], "INTEGER: 1");
 }
 
+TEST_F(SimSwitch, StaticRoutesComeWithAWriteAndGoWhenSetInvalid) {
+    // Destination 10.99.0.0, mask 255.255.0.0, next hop 10.90.90.254; status 3 valid, 2 invalid.
+    const std::string entry = "1.3.6.1.4.1.171.11.118.5.3.2.5.1";
+    const std::string route = ".10.99.0.0.255.255.0.0.10.90.90.254";
+    ToolTarget writer = target("private");
+    ProcessResult r = runNetSnmp("snmpset", writer, {entry + ".5" + route, "i", "3"}, 2);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::map<std::string, std::string> v =
+        parse(runNetSnmp("snmpget", target(), {entry + ".5" + route, entry + ".6" + route}, 2).out);
+    EXPECT_EQ(v[entry + ".5" + route], "INTEGER: 3");
+    EXPECT_EQ(v[entry + ".6" + route], "INTEGER: 3");
+    EXPECT_EQ(walk(entry + ".6").count(entry + ".6" + route), 1u);
+    ASSERT_EQ(runNetSnmp("snmpset", writer, {entry + ".6" + route, "i", "2"}, 2).exitCode, 0);
+    EXPECT_EQ(walk(entry + ".6").count(entry + ".6" + route), 0u);
+    r = runNetSnmp("snmpget", target(), {entry + ".5" + route}, 2);
+    EXPECT_NE(r.out.find("No Such Instance"), std::string::npos) << r.out;
+}
+
 TEST_F(SimSwitch, EveryRecordOfTheDataFileIsReachedByAWalk) {
     // snmpsim finds the next OID by file order: an unsorted file would hide records from walks.
     // A RowStatus table is one record whose rows are cells of the table file.
