@@ -14,7 +14,7 @@
 // snmptable's is its own process'. Ratios are ours / snmptable, each printed
 // as the median and the range over the runs; a goal is judged on the median.
 // The exit status is 1 when a goal is missed.
-// Usage: controls_walk_bench [runs, default 7]. Pin it when the machine is
+// Usage: controls_walk_bench [runs, default 7] [-v: every run's times]. Pin it when the machine is
 // shared: taskset -c 0,1 build/bench/controls_walk_bench
 #include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -94,15 +94,15 @@ benchTable OBJECT-TYPE SYNTAX SEQUENCE OF BenchEntry ACCESS not-accessible STATU
     ::= { vqrBench 7 }
 benchEntry OBJECT-TYPE SYNTAX BenchEntry ACCESS not-accessible STATUS mandatory INDEX { benchIndex }
     ::= { benchTable 1 }
-BenchEntry ::= SEQUENCE { benchIndex INTEGER, benchC2 INTEGER, benchC3 OCTET STRING, benchC4 INTEGER,
-    benchC5 INTEGER, benchC6 OCTET STRING, benchC7 INTEGER }
+BenchEntry ::= SEQUENCE { benchIndex INTEGER, benchC2 INTEGER, benchC3 OCTET STRING, benchC4 Counter32,
+    benchC5 INTEGER, benchC6 OCTET STRING, benchC7 Gauge32 }
 benchIndex OBJECT-TYPE SYNTAX INTEGER ACCESS not-accessible STATUS mandatory ::= { benchEntry 1 }
 benchC2 OBJECT-TYPE SYNTAX INTEGER ACCESS read-only STATUS mandatory ::= { benchEntry 2 }
 benchC3 OBJECT-TYPE SYNTAX OCTET STRING ACCESS read-only STATUS mandatory ::= { benchEntry 3 }
-benchC4 OBJECT-TYPE SYNTAX INTEGER ACCESS read-only STATUS mandatory ::= { benchEntry 4 }
+benchC4 OBJECT-TYPE SYNTAX Counter32 ACCESS read-only STATUS mandatory ::= { benchEntry 4 }
 benchC5 OBJECT-TYPE SYNTAX INTEGER ACCESS read-only STATUS mandatory ::= { benchEntry 5 }
 benchC6 OBJECT-TYPE SYNTAX OCTET STRING ACCESS read-only STATUS mandatory ::= { benchEntry 6 }
-benchC7 OBJECT-TYPE SYNTAX INTEGER ACCESS read-only STATUS mandatory ::= { benchEntry 7 }
+benchC7 OBJECT-TYPE SYNTAX Gauge32 ACCESS read-only STATUS mandatory ::= { benchEntry 7 }
 END
 )";
 
@@ -476,6 +476,7 @@ struct SizeFigures {
 
 int main(int argc, char** argv) {
     const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 7);
+    const bool verbose = argc > 2 && std::string(argv[2]) == "-v";
     PrintLoad("start");
 
     int32_t status = 0;
@@ -532,6 +533,13 @@ int main(int argc, char** argv) {
             f.TheirWall.push_back(theirs[size_t(i)].Wall);
             f.TheirCpu.push_back(theirs[size_t(i)].Cpu);
             f.CpuPerRow.push_back(1e6 * ours[size_t(i)].Cpu / rows);
+            if (verbose)
+                std::printf(
+                    "run %d at %d rows, wall/CPU ms: ours %.1f/%.1f, snmptable %.1f/%.1f, its start-up "
+                    "%.1f/%.1f\n",
+                    i + 1, rows, 1e3 * ours[size_t(i)].Wall, 1e3 * ours[size_t(i)].Cpu,
+                    1e3 * theirs[size_t(i)].Wall, 1e3 * theirs[size_t(i)].Cpu, 1e3 * start[size_t(i)].Wall,
+                    1e3 * start[size_t(i)].Cpu);
         }
         f.BytesPerRow = window.BytesPerRow(agent, rows, ok);
         sizes.push_back(std::move(f));

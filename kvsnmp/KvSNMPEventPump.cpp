@@ -7,9 +7,18 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 _SnmpEventProcessor* SnmpEventProcessor = nullptr;
+
+namespace {
+
+// How long one step may go on taking a walk's answers as they come, before
+// the window gets its messages again.
+constexpr std::chrono::microseconds ChainBudget{2000};
+
+} // namespace
 
 _SnmpEventProcessor::_SnmpEventProcessor() : FTimer(std::make_unique<TTimer>(nullptr)) {
     FTimer->SetEnabled(false);
@@ -52,7 +61,7 @@ void _SnmpEventProcessor::OnTimer(TObject*) {
     Step();
 }
 
-void _SnmpEventProcessor::OnSocketReadable() {
+void _SnmpEventProcessor::OnSocketReadable(int fd) {
     // A readable socket stays readable until the step that runs now ends:
     // a continuation that waits in an event loop of its own would come back
     // here at once, over and over. One message-processing pass per row is
@@ -65,7 +74,7 @@ void _SnmpEventProcessor::OnSocketReadable() {
         HoldWatches();
         return;
     }
-    Step();
+    Step(fd);
 }
 
 void _SnmpEventProcessor::HoldWatches() {
@@ -80,12 +89,25 @@ void _SnmpEventProcessor::OnStepEnded() {
     EnableWatches(true);
 }
 
-void _SnmpEventProcessor::Step() {
+void _SnmpEventProcessor::Step(int readableFd) {
     if (FInStep) return;
     FInStep = true;
     FNestedReads = 0;
     try {
-        if (GlobalSnmp) GlobalSnmp->ProcessEvents();
+        const auto start = std::chrono::steady_clock::now();
+        if (GlobalSnmp) {
+            if (readableFd >= 0) GlobalSnmp->NoteReadable(readableFd);
+            GlobalSnmp->ProcessEvents();
+        }
+        // A walk's next answer is usually a round trip away: taken here it
+        // spares the event loop a wake-up and a dispatch per row.
+        while (GlobalSnmp && FStarted) {
+            const auto left = ChainBudget - (std::chrono::steady_clock::now() - start);
+            if (!GlobalSnmp->AwaitChained(
+                    std::chrono::duration_cast<std::chrono::microseconds>(left).count()))
+                break;
+            GlobalSnmp->ProcessEvents();
+        }
     } catch (const std::exception& e) {
         Application->HandleException(e);
     } catch (...) {
@@ -135,7 +157,7 @@ void _SnmpEventProcessor::WatchSockets() {
     for (int fd : fds) {
         if (FWatches.count(fd)) continue;
         auto* watch = new QSocketNotifier(fd, QSocketNotifier::Read);
-        QObject::connect(watch, &QSocketNotifier::activated, watch, [this] { OnSocketReadable(); });
+        QObject::connect(watch, &QSocketNotifier::activated, watch, [this, fd] { OnSocketReadable(fd); });
         watch->setEnabled(FStarted && !FWatchesHeld);
         FWatches[fd] = watch;
     }

@@ -30,8 +30,9 @@ public:
 private:
     // The pending-event step. It never nests: an attempt from inside a
     // continuation (one that processes messages) returns at once.
-    void Step();
-    void OnSocketReadable();
+    // readableFd: a socket the caller has just seen readable, or -1.
+    void Step(int readableFd = -1);
+    void OnSocketReadable(int fd);
     void HoldWatches();
     // A step ended; one the pump did not run (a request's final wait) lets
     // the held watches go here.

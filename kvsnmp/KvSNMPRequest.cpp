@@ -63,15 +63,25 @@ void HandleLostException(const std::exception& e) noexcept {
 
 } // namespace
 
-int KvCompareOids(const std::string& a, const std::string& b) {
-    size_t i = 0, j = 0;
+int KvCompareOids(std::string_view a, std::string_view b) {
+    // Sub-identifiers before the first differing character are the same in
+    // both; the comparison starts at the one that holds it.
+    const size_t common = std::min(a.size(), b.size());
+    size_t k = 0;
+    while (k < common && a[k] == b[k])
+        ++k;
+    if (k == a.size() && k == b.size()) return 0;
+    size_t i = k;
+    while (i > 0 && a[i - 1] != '.')
+        --i;
+    size_t j = i;
     while (i < a.size() && j < b.size()) {
         size_t ie = a.find('.', i), je = b.find('.', j);
-        if (ie == std::string::npos) ie = a.size();
-        if (je == std::string::npos) je = b.size();
+        if (ie == std::string_view::npos) ie = a.size();
+        if (je == std::string_view::npos) je = b.size();
         // Sub-identifiers compare by value: a longer digit run is larger.
         size_t la = ie - i, lb = je - j;
-        int c = la != lb ? (la < lb ? -1 : 1) : a.compare(i, la, b, j, lb);
+        int c = la != lb ? (la < lb ? -1 : 1) : a.substr(i, la).compare(b.substr(j, lb));
         if (c != 0) return c < 0 ? -1 : 1;
         i = ie + 1;
         j = je + 1;
@@ -134,6 +144,13 @@ void KvSNMPRequest::LoadDefaults() {
 std::string KvSNMPRequest::BaseOid(int index) const {
     const KvSNMPVar* v = VarList.GetVar(index);
     return VarList.InstanceSuffix.empty() ? v->Oid : v->Oid + "." + VarList.InstanceSuffix;
+}
+
+const std::string& KvSNMPRequest::BaseOid(int index, std::string& scratch) const {
+    const KvSNMPVar* v = VarList.GetVar(index);
+    if (VarList.InstanceSuffix.empty()) return v->Oid;
+    scratch = v->Oid + "." + VarList.InstanceSuffix;
+    return scratch;
 }
 
 // ---------------------------------------------------------------------------
@@ -311,7 +328,8 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
     FSkippedPlaceholders = 0;
     for (int i = 0; i < VarList.GetCount(); ++i) {
         KvSNMPVar& v = *VarList.GetVar(i);
-        const std::string base = BaseOid(i);
+        std::string scratch;
+        const std::string& base = BaseOid(i, scratch);
         KvVb vb;
         if (kind == 0 || kind == 1) {
             if (!VarList.IsReadable(i)) continue;
@@ -385,7 +403,7 @@ bool KvSNMPRequest::HasColumnToAsk() const {
     return false;
 }
 
-KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(const KvPdu& answer) {
+KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
     // A made-up binding would become a row of its own, a missing one a cell
     // of another column.
     if (answer.Vbs.size() != FSent.size()) return StepResult::NotItsAnswer;
@@ -406,11 +424,11 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(const KvPdu& answer) {
     // A GETNEXT answer lies after what it answers; one before it answers
     // another request. (The same OID again is an agent's way of ending a
     // column, see IsOutOfColumn.)
+    std::string scratch;
     for (size_t j = 0; j < FSent.size(); ++j) {
         const KvSNMPVar& v = *VarList.GetVar(FSent[j]);
         const std::string& received = answer.Vbs[j].Oid;
-        if (v.LastOid.empty() ? KvCompareOids(received, BaseOid(FSent[j])) < 0
-                              : KvCompareOids(received, v.LastOid) < 0)
+        if (KvCompareOids(received, v.LastOid.empty() ? BaseOid(FSent[j], scratch) : v.LastOid) < 0)
             return StepResult::NotItsAnswer;
     }
 
@@ -420,32 +438,34 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(const KvPdu& answer) {
     for (size_t j = 0; j < FSent.size(); ++j) {
         const int i = FSent[j];
         ColumnState& c = FColumns[static_cast<size_t>(i)];
-        const KvVb& b = answer.Vbs[j];
+        KvVb& b = answer.Vbs[j];
         // endOfMibView ends the column whatever OID the agent put with it.
-        if (b.Type == vbEndOfMibView || IsOutOfColumn(BaseOid(i), VarList.GetVar(i)->LastOid, b.Oid)) {
+        if (b.Type == vbEndOfMibView ||
+            IsOutOfColumn(BaseOid(i, scratch), VarList.GetVar(i)->LastOid, b.Oid)) {
             c.Ended = true;
         } else {
             c.Held = true;
-            c.Answer = b;
+            c.Answer = std::move(b);
         }
     }
-    std::string row;
+    std::string_view smallest;
     for (int i = 0; i < VarList.GetCount(); ++i) {
         const ColumnState& c = FColumns[static_cast<size_t>(i)];
         if (!c.Held) continue;
-        std::string suffix = c.Answer.Oid.substr(BaseOid(i).size() + 1);
-        if (row.empty() || KvCompareOids(suffix, row) < 0) row = std::move(suffix);
+        const std::string_view suffix = std::string_view(c.Answer.Oid).substr(BaseOid(i, scratch).size() + 1);
+        if (smallest.empty() || KvCompareOids(suffix, smallest) < 0) smallest = suffix;
     }
+    const std::string row(smallest);
     for (int i = 0; i < VarList.GetCount(); ++i) {
         if (!VarList.IsReadable(i)) continue;
         ColumnState& c = FColumns[static_cast<size_t>(i)];
         KvSNMPVar& v = *VarList.GetVar(i);
-        const std::string prefix = BaseOid(i);
-        if (c.Held && c.Answer.Oid.size() == prefix.size() + 1 + row.size() &&
-            c.Answer.Oid.compare(prefix.size() + 1, std::string::npos, row) == 0) {
+        const size_t prefix = BaseOid(i, scratch).size();
+        if (c.Held && c.Answer.Oid.size() == prefix + 1 + row.size() &&
+            c.Answer.Oid.compare(prefix + 1, std::string::npos, row) == 0) {
             c.Held = false;
             StoreValue(i, c.Answer);
-            v.LastOid = c.Answer.Oid;
+            v.LastOid = std::move(c.Answer.Oid);
         } else {
             v.Value = "(NOTDONE)";
         }
@@ -787,6 +807,8 @@ void KvSNMPRequest::SendAsync(bool& ok, KvPduKind kind, const KvPdu& pdu, const 
     auto call = std::make_unique<KvAsyncCall>();
     call->Request = this;
     call->Kind = kind;
+    // A walk's steps after the first go out from the continuation of the one before.
+    call->Chained = FWalk != nullptr && kind != KvPduKind::Set;
     std::vector<std::string> sent;
     if (kind == KvPduKind::Set) sent = OidsOf(pdu);
     call->Handler = [this, continuation = std::move(continuation), storeValues, kind,

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class KvSNMPRequest;
@@ -88,11 +89,11 @@ public:
     static void OnAsyncResponse(KvSNMPRequest* request, int32_t reason, KvPdu* pdu,
                                 const KvContinuation& continuation, bool storeValues, KvPduKind kind,
                                 const KvTarget* target);
-    // The steps of the walk: the next PDU and the store of its answer.
-    // NotItsAnswer: the bindings do not answer the ones sent (another count,
-    // or a GET answered for other OIDs).
+    // The steps of the walk: the next PDU and the store of its answer (whose
+    // bindings it takes). NotItsAnswer: the bindings do not answer the ones
+    // sent (another count, or a GET answered for other OIDs).
     enum class StepResult { NoRow, Row, NotItsAnswer };
-    StepResult StoreStep(const KvPdu& answer);
+    StepResult StoreStep(KvPdu& answer);
     int64_t GetErrorSerial() const { return ErrorSerial; }
 
     // True for the item types walked column by column.
@@ -116,6 +117,9 @@ private:
     };
 
     std::string BaseOid(int index) const;
+    // The same without a copy when the list has no instance suffix; else
+    // made in scratch.
+    const std::string& BaseOid(int index, std::string& scratch) const;
     // The OID the step built last asked for this variable.
     std::string AskedOid(int index) const;
     bool IsV1End(const KvPdu& answer);
@@ -153,4 +157,4 @@ private:
 void KvFinalWait(KvSNMPRequest& request);
 
 // Numeric comparison of dotted OIDs: -1, 0 or 1.
-int KvCompareOids(const std::string& a, const std::string& b);
+int KvCompareOids(std::string_view a, std::string_view b);

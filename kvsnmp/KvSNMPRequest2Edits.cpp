@@ -177,9 +177,11 @@ void KvSNMPRequest2Edits::BeforeSet() {
 void KvSNMPRequest2Edits::OnGetRow() {
     if (ListView) {
         AddListRow();
-        // Paints the list row by row and lets Stop and Close work during a
-        // long walk.
-        Application->ProcessMessages();
+        // A blocking walk lets Stop and Close work here. Rows of the event
+        // pump come in steps that give the window its messages between them
+        // (every 2 ms at the latest) and the list draws its new rows every
+        // 40 ms, so a pass per row would only slow the walk down.
+        if (!GlobalSnmp || !GlobalSnmp->InEventStep()) Application->ProcessMessages();
     } else {
         ValuesToControls(-1);
     }
@@ -290,8 +292,9 @@ void KvSNMPRequest2Edits::AddListRow() {
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         const KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
         // A placeholder is shown as it is, not read as a bitmap.
-        std::string cell = var->Syntax == bitlist && !KvIsPlaceholder(var->Value) ? BitmapToPortList(var->Value, true)
-                                                                                 : var->Value;
+        std::string cell = var->Syntax == bitlist && !KvIsPlaceholder(var->Value)
+                               ? BitmapToPortList(var->Value, true)
+                               : var->Value;
         if (ListCellText) {
             values.push_back(cell);
             cell = ListCellText(columns[pos], cell);
@@ -320,9 +323,9 @@ void KvSNMPRequest2Edits::SelectedRowToValues() {
             : nullptr;
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
-        const std::string& cell = kept                ? (*kept)[pos]
-                                  : pos == 0         ? item->Caption()
-                                                     : item->SubItems()->Strings(int(pos) - 1);
+        const std::string& cell = kept       ? (*kept)[pos]
+                                  : pos == 0 ? item->Caption()
+                                             : item->SubItems()->Strings(int(pos) - 1);
         var->Value = var->Syntax == bitlist ? BitmapFromCell(cell) : cell;
     }
 }

@@ -18,9 +18,11 @@
 #include <net-snmp/library/snmpusm.h>
 #include <net-snmp/library/snmpv3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -68,19 +70,33 @@ std::string EngineIdBytes(const std::string& text) {
     return !t.empty() && TryHexToOctets(t, octets) ? octets : text;
 }
 
-bool ParseOid(const std::string& text, std::vector<oid>& out) {
-    std::vector<uint32_t> arcs;
-    if (!TryTextToOid(text, arcs) || arcs.size() < 2 || arcs.size() > MAX_OID_LEN) return false;
-    out.assign(arcs.begin(), arcs.end());
+// An OID in the library's form, held on the stack.
+struct NameBuffer {
+    oid Arcs[MAX_OID_LEN];
+    size_t Len = 0;
+};
+
+bool ParseOid(const std::string& text, NameBuffer& out) {
+    uint32_t arcs[MAX_OID_LEN];
+    const size_t n = TextToOidArcs(text, arcs, MAX_OID_LEN);
+    if (n < 2) return false;
+    std::copy(arcs, arcs + n, out.Arcs);
+    out.Len = n;
     return true;
+}
+
+void AssignOidText(std::string& text, const oid* name, size_t len) {
+    uint32_t arcs[MAX_OID_LEN];
+    len = std::min<size_t>(len, MAX_OID_LEN);
+    for (size_t i = 0; i < len; ++i)
+        arcs[i] = static_cast<uint32_t>(name[i]);
+    text.clear();
+    AppendOidText(text, arcs, len);
 }
 
 std::string OidText(const oid* name, size_t len) {
     std::string s;
-    for (size_t i = 0; i < len; ++i) {
-        if (i) s += '.';
-        s += std::to_string(static_cast<unsigned long>(name[i]));
-    }
+    AssignOidText(s, name, len);
     return s;
 }
 
@@ -180,7 +196,7 @@ void ToVbs(const netsnmp_pdu* pdu, std::vector<KvVb>& out) {
     out.clear();
     for (const netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable) {
         KvVb vb;
-        vb.Oid = OidText(v->name, v->name_length);
+        AssignOidText(vb.Oid, v->name, v->name_length);
         vb.Type = static_cast<uint8_t>(v->type);
         switch (v->type) {
         case ASN_INTEGER:
@@ -196,7 +212,7 @@ void ToVbs(const netsnmp_pdu* pdu, std::vector<KvVb>& out) {
                         (v->val.counter64->low & 0xFFFFFFFFul);
             break;
         case ASN_OBJECT_ID:
-            vb.ObjectId = OidText(v->val.objid, v->val_len / sizeof(oid));
+            AssignOidText(vb.ObjectId, v->val.objid, v->val_len / sizeof(oid));
             break;
         case ASN_NULL:
         case SNMP_NOSUCHOBJECT:
@@ -213,46 +229,45 @@ void ToVbs(const netsnmp_pdu* pdu, std::vector<KvVb>& out) {
 }
 
 int32_t AddVb(netsnmp_pdu* pdu, const KvVb& vb, bool withValue) {
-    std::vector<oid> name;
+    NameBuffer name;
     if (!ParseOid(vb.Oid, name)) return KvStatus::InvalidOid;
     if (!withValue || vb.Type == vbNull) {
-        snmp_add_null_var(pdu, name.data(), name.size());
+        snmp_add_null_var(pdu, name.Arcs, name.Len);
         return KvStatus::Success;
     }
     netsnmp_variable_list* added = nullptr;
     switch (vb.Type) {
     case vbInteger: {
         long v = static_cast<long>(vb.Signed());
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_INTEGER, &v, sizeof v);
+        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, ASN_INTEGER, &v, sizeof v);
         break;
     }
     case vbCounter32:
     case vbGauge32:
     case vbTimeTicks: {
         u_long v = static_cast<u_long>(vb.Number & 0xFFFFFFFFull);
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), vb.Type, &v, sizeof v);
+        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, vb.Type, &v, sizeof v);
         break;
     }
     case vbCounter64: {
         counter64 v{static_cast<u_long>(vb.Number >> 32), static_cast<u_long>(vb.Number & 0xFFFFFFFFull)};
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_COUNTER64, &v, sizeof v);
+        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, ASN_COUNTER64, &v, sizeof v);
         break;
     }
     case vbObjectId: {
-        std::vector<oid> value;
+        NameBuffer value;
         if (!ParseOid(vb.ObjectId, value)) return KvStatus::InvalidOid;
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_OBJECT_ID, value.data(),
-                                      value.size() * sizeof(oid));
+        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, ASN_OBJECT_ID, value.Arcs,
+                                      value.Len * sizeof(oid));
         break;
     }
     case vbIpAddress:
         if (vb.Octets.size() != 4) return KvStatus::InvalidPdu;
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_IPADDRESS, vb.Octets.data(), 4);
+        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, ASN_IPADDRESS, vb.Octets.data(), 4);
         break;
     case vbOctetString:
     case vbOpaque:
-        added =
-            snmp_pdu_add_variable(pdu, name.data(), name.size(), vb.Type, vb.Octets.data(), vb.Octets.size());
+        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, vb.Type, vb.Octets.data(), vb.Octets.size());
         break;
     default:
         return KvStatus::InvalidPdu;
@@ -274,13 +289,14 @@ struct KvSnmp::Session {
 
 struct KvSnmp::LiveCall {
     std::unique_ptr<KvAsyncCall> Call; // null for a blocking exchange
-    SessionKey Key;
+    const Session* Owner = nullptr;    // the asynchronous session it went out on
     KvTarget Target;
     KvPdu Answer;
     int32_t Reason = KvStatus::AsyncResponse;
     bool Done = false;
     bool HasAnswer = false;
     bool Detached = false;
+    int Fd = -1; // the asynchronous socket the answer comes to
 };
 
 void AsyncTrampoline(int32_t reason, void*, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call) {
@@ -529,15 +545,15 @@ void KvSnmp::CloseSession(const SessionKey& key) {
     if (it == FSessions.end()) return;
     bool async = !it->second->Blocking;
     void* handle = it->second->Handle;
-    FSessions.erase(it);
     // Calls still pending there end as "session closed" at the next step.
     for (auto& [h, c] : FCalls)
-        if (c->Key == key && !c->Done) {
+        if (c->Owner == it->second.get() && !c->Done) {
             c->Done = true;
             c->Reason = KvStatus::SessionClosed;
             c->Answer.ErrorStatus = KvStatus::SessionClosed;
             if (c->Call) FCompleted.push_back(h);
         }
+    FSessions.erase(it);
     snmp_sess_close(handle);
     if (async && OnSocketsChanged) OnSocketsChanged();
 }
@@ -691,8 +707,8 @@ int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& targ
     netsnmp_session* ss = snmp_sess_session(s->Handle);
     ss->timeout = static_cast<long>(target.Timeout) * 10000L;
     ss->retries = target.Retries;
-    for (auto& [k, v] : FSessions)
-        if (v.get() == s) live->Key = k;
+    live->Owner = s;
+    live->Fd = s->Fd;
     FCalls[handle] = std::move(live);
     status = Submit(s, kind, pdu, handle);
     if (status != KvStatus::Success) {
@@ -729,7 +745,8 @@ void KvSnmp::ProcessEvents() {
     // One look at all asynchronous sockets, one datagram from each readable
     // one: a socket with more waiting stays readable and brings the next
     // step at once, so a flood cannot hold the GUI either.
-    std::vector<Session*> async;
+    std::vector<Session*>& async = FAsyncScratch;
+    async.clear();
     fd_set fds;
     FD_ZERO(&fds);
     int n = 0;
@@ -739,8 +756,16 @@ void KvSnmp::ProcessEvents() {
             FD_SET(s->Fd, &fds);
             n = std::max(n, s->Fd + 1);
         }
-    timeval tv{};
-    if (n == 0 || select(n, &fds, nullptr, nullptr, &tv) <= 0) FD_ZERO(&fds);
+    if (FReadyKnown) {
+        // The caller has just looked.
+        FD_ZERO(&fds);
+        for (int fd : FReady)
+            FD_SET(fd, &fds);
+        FReadyKnown = false;
+    } else {
+        timeval tv{};
+        if (n == 0 || select(n, &fds, nullptr, nullptr, &tv) <= 0) FD_ZERO(&fds);
+    }
     for (Session* s : async)
         ReadAndExpire(s, FD_ISSET(s->Fd, &fds));
     Deliver();
@@ -787,6 +812,36 @@ void KvSnmp::WaitForEvents(int maxMs) {
     }
     if (!FCompleted.empty()) return;
     select(n, &fds, nullptr, nullptr, &tv);
+}
+
+void KvSnmp::NoteReadable(int fd) {
+    // A running step has looked already; the next one looks for itself.
+    if (FInStep) return;
+    FReady.assign(1, fd);
+    FReadyKnown = true;
+}
+
+bool KvSnmp::AwaitChained(int64_t maxUs) {
+    if (!FCompleted.empty()) return true;
+    pollfd fds[8];
+    nfds_t n = 0;
+    for (auto& [h, c] : FCalls) {
+        if (!c->Call || !c->Call->Chained || c->Done || c->Detached || c->Fd < 0) continue;
+        bool known = false;
+        for (nfds_t i = 0; i < n; ++i)
+            known = known || fds[i].fd == c->Fd;
+        if (known) continue;
+        if (n == std::size(fds)) break;
+        fds[n++] = {c->Fd, POLLIN, 0};
+    }
+    if (n == 0 || maxUs <= 0) return false;
+    const timespec wait{static_cast<time_t>(maxUs / 1000000), static_cast<long>(maxUs % 1000000) * 1000};
+    if (ppoll(fds, n, &wait, nullptr) <= 0) return false;
+    FReady.clear();
+    for (nfds_t i = 0; i < n; ++i)
+        if (fds[i].revents) FReady.push_back(fds[i].fd);
+    FReadyKnown = true;
+    return true;
 }
 
 void KvSnmp::DetachCalls(const KvSNMPRequest* request) {

@@ -106,6 +106,9 @@ struct KvAsyncCall {
     KvAsyncHandler Handler;
     KvSNMPRequest* Request = nullptr; // whose calls DetachCalls drops
     KvPduKind Kind = KvPduKind::Get;  // what was sent: a Set answer is never read as a walk's end
+    // The next step of a walk, sent from the continuation of the one before:
+    // the step that sent it may wait a moment for its answer (AwaitChained).
+    bool Chained = false;
 };
 
 void AsyncTrampoline(int32_t reason, void* session, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call);
@@ -144,6 +147,13 @@ public:
     // Waits (without delivering) until an asynchronous socket is readable or
     // the library's next time-out is due, at most maxMs.
     void WaitForEvents(int maxMs);
+    // Waits at most maxUs microseconds for an answer to a chained call still
+    // out; true when one may have come (a step should follow at once), false
+    // at once when no chained call is out.
+    bool AwaitChained(int64_t maxUs);
+    // The caller has just seen this asynchronous socket readable: the next
+    // step reads it without looking at the sockets again.
+    void NoteReadable(int fd);
 
     // Pending calls of a request about to be destroyed are dropped unseen.
     void DetachCalls(const KvSNMPRequest* request);
@@ -200,6 +210,10 @@ private:
     std::vector<uint32_t> FCompleted;
     uint32_t FNextHandle = 1;
     bool FInStep = false;
+    std::vector<Session*> FAsyncScratch; // the sessions a step looks at
+    // Sockets AwaitChained found readable, for the step that follows it.
+    std::vector<int> FReady;
+    bool FReadyKnown = false;
 };
 
 extern KvSnmp* GlobalSnmp;

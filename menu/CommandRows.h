@@ -3,6 +3,7 @@
 // recipe of its family (MenuRecipes.h).
 #include "kvsnmp/KvSNMPVarDef.h"
 
+#include <span>
 #include <string>
 
 class TMainForm;
@@ -45,15 +46,13 @@ struct TCommandRow {
     // The adjustment words in the order the handler makes them, "; " between
     // them (MenuAdjustments.h).
     const char* Adjustments;
-    const TMenuPage* Pages;
-    int PageCount;
+    std::span<const TMenuPage> Pages = {};
     // Feature window class, sibling page switch or DDM routine, by name.
-    const char* Target;
+    const char* Target = nullptr;
     // Filled once the window or routine exists; until then the command opens
     // nothing.
     TFeatureOpener Open = nullptr;
     TDdmRoutine Ddm = nullptr;
 };
 
-extern const TCommandRow CommandRows[];
-extern const int CommandRowCount;
+extern const std::span<const TCommandRow> CommandRows;

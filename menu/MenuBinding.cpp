@@ -28,8 +28,8 @@ struct TBinding {
 const std::map<std::string, TBinding>& Table() {
     static const std::map<std::string, TBinding> table = [] {
         std::map<std::string, TBinding> t;
-        for (int i = 0; i < CommandRowCount; ++i)
-            t[Key(CommandRows[i].Handler)] = TBinding{CommandRows[i].Handler, &CommandRows[i], nullptr};
+        for (const TCommandRow& row : CommandRows)
+            t[Key(row.Handler)] = TBinding{row.Handler, &row, nullptr};
         for (const TSpecialCommandEntry& s : SpecialCommandEntries())
             t[Key(s.Name)] = TBinding{s.Name, nullptr, s.Run};
         return t;

@@ -234,8 +234,7 @@ void RunPaged(TMainForm* form, const TCommandRow& row, const std::vector<TAdjust
     for (const TAdjustment& a : steps)
         if (a.BeforePages) ApplyWindowStep(window.get(), a, form->ScaleFactor);
     window->SetPagedMode();
-    for (int i = 0; i < row.PageCount; ++i) {
-        const TMenuPage& page = row.Pages[i];
+    for (const TMenuPage& page : row.Pages) {
         const std::vector<TAdjustment> pageSteps = ParseAdjustments(page.Adjustments);
         KvSNMPRequest2Edits* request =
             NewRequest(requests, window.get(), page.Defs, page.ItemType, page.Keys, steps);

@@ -118,21 +118,74 @@ bool TryTextToReal(std::string_view text, double& value) {
     return true;
 }
 
-bool TryTextToOid(std::string_view text, std::vector<uint32_t>& arcs) {
-    arcs.clear();
+namespace {
+
+// Reads a dotted OID in one pass, handing each arc to put; put returns false
+// to give up.
+template <class Put> bool ReadOidText(std::string_view text, Put put) {
     if (!text.empty() && text[0] == '.') text.remove_prefix(1);
     if (text.empty()) return false;
-    while (true) {
-        const size_t dot = text.find('.');
-        uint64_t arc = 0;
-        if (!TryTextToUInt(text.substr(0, dot), UINT32_MAX, arc)) {
-            arcs.clear();
+    uint64_t arc = 0;
+    bool digits = false;
+    for (const char c : text) {
+        if (c == '.') {
+            if (!digits || !put(uint32_t(arc))) return false;
+            arc = 0;
+            digits = false;
+        } else if (IsDigit(c)) {
+            arc = arc * 10 + uint64_t(c - '0');
+            if (arc > UINT32_MAX) return false;
+            digits = true;
+        } else {
             return false;
         }
-        arcs.push_back(uint32_t(arc));
-        if (dot == std::string_view::npos) return true;
-        text.remove_prefix(dot + 1);
     }
+    return digits && put(uint32_t(arc));
+}
+
+} // namespace
+
+bool TryTextToOid(std::string_view text, std::vector<uint32_t>& arcs) {
+    arcs.clear();
+    if (ReadOidText(text, [&](uint32_t arc) {
+            arcs.push_back(arc);
+            return true;
+        }))
+        return true;
+    arcs.clear();
+    return false;
+}
+
+size_t TextToOidArcs(std::string_view text, uint32_t* arcs, size_t capacity) {
+    size_t n = 0;
+    const bool ok = ReadOidText(text, [&](uint32_t arc) {
+        if (n == capacity) return false;
+        arcs[n++] = arc;
+        return true;
+    });
+    return ok ? n : 0;
+}
+
+void AppendOidText(std::string& text, const uint32_t* arcs, size_t count) {
+    char buf[11 * 128];
+    size_t used = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (used + 11 > sizeof buf) {
+            text.append(buf, used);
+            used = 0;
+        }
+        if (i) buf[used++] = '.';
+        char digits[10];
+        size_t n = 0;
+        uint32_t v = arcs[i];
+        do {
+            digits[n++] = char('0' + v % 10);
+            v /= 10;
+        } while (v);
+        while (n)
+            buf[used++] = digits[--n];
+    }
+    text.append(buf, used);
 }
 
 bool TryTextToDottedQuad(std::string_view text, std::array<uint8_t, 4>& quad) {

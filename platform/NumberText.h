@@ -29,6 +29,11 @@ bool TryTextToReal(std::string_view text, double& value);
 // Dotted sub-identifiers of 0 to 4294967295, one leading "." allowed
 // ("1.3.6", ".1.3.6"); at least one.
 bool TryTextToOid(std::string_view text, std::vector<uint32_t>& arcs);
+// The same into at most capacity arcs: how many, 0 when the text is no OID
+// or has more.
+size_t TextToOidArcs(std::string_view text, uint32_t* arcs, size_t capacity);
+// Dotted decimal text of arcs ("1.3.6"), appended to text.
+void AppendOidText(std::string& text, const uint32_t* arcs, size_t count);
 
 // Four dotted decimal numbers of 0 to 255 ("10.0.0.1"; "010" is ten).
 bool TryTextToDottedQuad(std::string_view text, std::array<uint8_t, 4>& quad);

@@ -25,6 +25,9 @@ constexpr int kColumnPadding = 12;
 
 // Longest time a row appended to a shown list view waits to be drawn.
 constexpr int kRowFlushMs = 40;
+// The same for rows that land below a full view: they change only its
+// scroll bar, and no eye follows rows that come faster than this.
+constexpr int kRowBelowViewFlushMs = 250;
 
 } // namespace
 
@@ -340,7 +343,12 @@ TListItem* TListItems::Insert(int index) {
     if (defer) {
         FItems.insert(FItems.begin() + index, std::unique_ptr<TListItem>(item));
         Renumber(index);
-        if (FUpdateCount == 0) FView->FFlushTimer->SetEnabled(true);
+        if (FUpdateCount == 0 && !FView->FFlushTimer->Enabled()) {
+            const QWidget* viewport = FView->FTable->viewport();
+            const bool full = FView->FTable->rowAt(viewport->height() - 1) >= 0;
+            FView->FFlushTimer->SetInterval(full ? kRowBelowViewFlushMs : kRowFlushMs);
+            FView->FFlushTimer->SetEnabled(true);
+        }
         return item;
     }
     FView->FModel->BeginInsert(index, index);

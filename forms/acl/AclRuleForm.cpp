@@ -5,6 +5,7 @@
 #include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
+#include "kvsnmp/KvEditFormat.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPVarDef.h"
@@ -155,7 +156,7 @@ TGroupBox* TAclRuleForm::MakeKeyGroup(int width, const std::string& profileCapti
     lblAccessID->SetTop(Row(1) + 3);
     AccessEdit->SetParent(group);
     AccessEdit->SetBounds(120, Row(1), 60, 21);
-    AddLabel(group, "0 = auto_assign", 190, Row(1));
+    lblAutoAssign = AddLabel(group, "0 = auto_assign", 190, Row(1));
     return group;
 }
 
@@ -227,7 +228,8 @@ TCheckBox* TAclRuleForm::MakeRowStatusBox(TWinControl* group) {
 }
 
 void TAclRuleForm::AddAutoAssignNote() {
-    AddLabel(pnlEditor, "0 = auto_assign", 490, 8)->Font()->SetColor(clRed);
+    lblAutoAssign = AddLabel(pnlEditor, "0 = auto_assign", 490, 8);
+    lblAutoAssign->Font()->SetColor(clRed);
 }
 
 TComboBox* TAclRuleForm::MakeOwnerGroup(int top, int width, const char* comboName) {
@@ -290,6 +292,11 @@ void TAclRuleForm::BindPortList(int varIndex) {
     if (PortSelector) Request->BindCheckBoxes(varIndex, AllPortIndexList(), PortSelector->PortBoxes());
     FieldCheckBoxes->Add(nullptr);
     ValueControls->Add(nullptr);
+}
+
+void TAclRuleForm::BindKeyField(int varIndex, const std::string& format, TEdit* edit, TCheckBox* box) {
+    BindEditField(Request, varIndex, format, edit, box);
+    FKeyFormats.emplace_back(edit, format);
 }
 
 void TAclRuleForm::BindPlain(int varIndex, TControl* control) {
@@ -583,9 +590,24 @@ void TAclRuleForm::Write(bool add) {
     Request->Get();
     if (add || ResetAfterEdit) {
         AddMode();
-        ClearEditor();
+        ResetEditor();
         if (ResetAfterEdit) RunRules();
     }
+}
+
+bool TAclRuleForm::KeysPassTheirFormats() {
+    for (const auto& [edit, format] : FKeyFormats) {
+        if (edit->Text().empty()) continue; // the window's own check names the missing key
+        KvEditFormat parsed;
+        int width = 0;
+        ParseEditFormat(format, parsed, width);
+        std::string message;
+        if (CheckEditText(parsed, edit->Text(), message)) continue;
+        ShowMessage(message);
+        if (edit->Enabled()) SetActiveControl(edit);
+        return false;
+    }
+    return true;
 }
 
 bool TAclRuleForm::IsListed(const std::string& profile, const std::string& access) const {
@@ -614,7 +636,7 @@ void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
     }
     if (!SettleStoppedWalk()) return;
     Request->Request.Active = true;
-    if (!ValidateInput()) return;
+    if (!CheckInput()) return;
     if (IsListed(MaskIDEdit->Text(), AccessEdit->Text())) {
         ShowMessage(DuplicateRefusal);
         SetActiveControl(MaskIDEdit);
@@ -636,7 +658,7 @@ void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
         return;
     }
     if (EditByRowStatus && RowComboBox->Text() == "destroy") {
-        if (ValidateInput()) DeleteButtonClick(DeleteButton);
+        if (CheckInput()) DeleteButtonClick(DeleteButton);
         return;
     }
     if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
@@ -644,7 +666,7 @@ void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
         ShowMessage(NotComplete);
         return;
     }
-    if (!ValidateInput()) return;
+    if (!CheckInput()) return;
     if (!SettleStoppedWalk()) return;
     Request->Request.Active = true;
     // The row status stays the row's own: the selection put it in the combo.
@@ -679,7 +701,7 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
         }
     }
     GetButtonClick(GetButton);
-    ClearEditor();
+    ResetEditor();
 }
 
 void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TButton;
 class TGroupBox;
@@ -80,6 +82,7 @@ public:
     TLabel* lblSamples;
     TLabel* lblMaskID; // the key labels, for a window to caption and place
     TLabel* lblAccessID;
+    TLabel* lblAutoAssign = nullptr; // the "0 = auto_assign" note, where a window has one
     TPanel* StackingPortPanel;
     TEdit* MaskIDEdit;
     TEdit* AccessEdit;
@@ -150,6 +153,8 @@ protected:
     virtual void RunOwnRules() {}
     // The window's own fields put back to their first state, at the end of ClearEditor.
     virtual void ResetOwnFields() {}
+    // The editor put back after Add and Delete; windows whose reset runs rules add them.
+    virtual void ResetEditor() { ClearEditor(); }
     // The whole check chain before Add and Edit; windows whose checks run in
     // another order or say other texts replace it.
     virtual bool ValidateInput();
@@ -170,6 +175,8 @@ protected:
     virtual void CheckOwnBoxes(bool /*checked*/) {}
     void BindPortList(int varIndex);
     void BindPlain(int varIndex, TControl* control);
+    // A key edit with its format and its invisible box.
+    void BindKeyField(int varIndex, const std::string& format, TEdit* edit, TCheckBox* box);
     void RunRules();
     TLabel* AddLabel(TWinControl* parent, const std::string& caption, int left, int top);
     // Field controls of the editor groups, named and placed.
@@ -226,6 +233,7 @@ protected:
     bool CheckIngressPlace();
 
 private:
+    std::vector<std::pair<TEdit*, std::string>> FKeyFormats;
     void MakeFieldRow(TWinControl* group, const TAclRowColumns& columns, int top, const TAclFieldRow& row);
     // Waits (bounded) for a stopped walk's last answer; false when the window went meanwhile.
     bool SettleStoppedWalk();
@@ -236,6 +244,11 @@ private:
     // Egress: the place and time-range rules in the order that settles the boxes.
     void RunPlaceRules();
     bool IsListed(const std::string& profile, const std::string& access) const;
+    // The keys become the instance of every column written: a key its edit's
+    // format refuses is refused here, with the format's message, as leaving
+    // the edit would (a click on a button does not leave it).
+    bool KeysPassTheirFormats();
+    bool CheckInput() { return KeysPassTheirFormats() && ValidateInput(); }
     void AddMode();
     void Write(bool add);
     void ShowStatusText(const std::string& text);

@@ -45,13 +45,25 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
     : TAclIPv6RuleForm(AOwner, EgressIPv6RuleVarDefs, 786, 651) {
     SetName("EgressIPv6RuleForm");
     SetCaption("EgressIPv6RuleForm");
-    ListView1->SetHeight(169);
-    AddAutoAssignNote();
-
-    MakeOptionGroup(162);
     const int lb = LeftBox, le = LeftControl, rb = RightBox, re = RightControl;
 
-    auto* permit = MakeGroup("grpPermit", "Permit", 8, 200, 668, 92);
+    // Where the rule applies, one place a row, and the time range it may name.
+    MakeRuleAndOtherGroups("Profile ID (1-4)", "Access ID (0-128)", 100);
+    Place.cbxPortGroup = MakeFieldBox(grpOther, "cbxPortGroup", "Port Group (1-64)", lb, 16, 120);
+    Place.PortGroupEdit = MakeFieldEdit(grpOther, "PortGroupEdit", 130, 16, 50);
+    Place.PortGroupEdit->SetEnabled(false);
+    Place.PortChkBox = MakeFieldBox(grpOther, "PortChkBox", "Port", 200, 16, 60);
+    Place.PortEdit = MakeFieldEdit(grpOther, "PortEdit", 262, 16, 50);
+    Place.PortEdit->SetEnabled(false);
+    PlaceVlanBased(grpOther, 42, {lb, 120, 130, 50});
+    Place.cbxTimeRange = MakeFieldBox(grpOther, "cbxTimeRange", "Time Range", lb, 68, 120, 1);
+    Place.TimeRangeEdit = MakeFieldEdit(grpOther, "TimeRangeEdit", 130, 68, 230, 1);
+    PortIndex = Port;
+    PortGroupIndex = PortGroup;
+
+    MakeOptionGroup(108, 162);
+
+    auto* permit = MakeGroup("grpPermit", "Permit", 8, 274, 668, 92);
     Action.cbxPermit = MakeFieldBox(permit, "cbxPermit", "Permit", lb, 16, 130);
     Action.PermitComboBox = MakeFieldCombo(permit, "PermitComboBox", le, 16, 100);
     cbxEnablePriority = MakeFieldBox(permit, "cbxEnablePriority", "Enable Replace Priority", lb, 40, 188, 1);
@@ -65,18 +77,6 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
         MakeFieldBox(permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 40, 144, 1);
     Action.DSCPEdit = MakeFieldEdit(permit, "EnabledDSCPEdit", re, 40, 40, 1);
 
-    auto* other = MakeGroup("grpOther", "Other", 8, 296, 668, 70);
-    Place.cbxPortGroup = MakeFieldBox(other, "cbxPortGroup", "Port Group (1-64)", lb, 16, 130);
-    Place.PortGroupEdit = MakeFieldEdit(other, "PortGroupEdit", 150, 16, 50);
-    Place.PortGroupEdit->SetEnabled(false);
-    Place.PortChkBox = MakeFieldBox(other, "PortChkBox", "Port", 230, 16, 60);
-    Place.PortEdit = MakeFieldEdit(other, "PortEdit", 295, 16, 50);
-    Place.PortEdit->SetEnabled(false);
-    Place.cbxTimeRange = MakeFieldBox(other, "cbxTimeRange", "Time Range", lb, 42, 130, 1);
-    Place.TimeRangeEdit = MakeFieldEdit(other, "TimeRangeEdit", 150, 42, 195, 1);
-    PortIndex = Port;
-    PortGroupIndex = PortGroup;
-
     PermitRefusal = "Permit option must be checked.";
     EditByRowStatus = true;
     WireActionRules();
@@ -84,9 +84,9 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
 }
 
 void TEgressIPv6RuleForm::BindFields() {
-    BindPlain(ProfileId, MaskIDEdit);
-    BindPlain(AccessId, AccessEdit);
-    BindPlain(RowStatus, RowComboBox);
+    BindKeyField(ProfileId, "%i{n1x4l1}", edtRuleID, chkRuleID);
+    BindKeyField(AccessId, "%i{n0x128l3}", edtRuleAccessID, chkAccessID);
+    BindComboField(Request, RowStatus, RowComboBox, cbxRow);
     RowStatusIndex = RowStatus;
     BindEditField(Request, Class, "%i{n0x255l3}", edtRuleClass, cbxRuleClass);
     BindEditField(Request, SrcAddr, "%s{l32f}", edtRuleSrcIpv6addr, cbxRuleSrcIpv6addr);
@@ -116,6 +116,13 @@ void TEgressIPv6RuleForm::ResetOwnFields() {
     RuleProtoCombox->SetItemIndex(0);
     for (TEdit* edit : {Place.PortEdit, Place.PortGroupEdit, VLANBasedVIDEdit, Place.TimeRangeEdit})
         edit->SetText("");
+}
+
+void TEgressIPv6RuleForm::ResetEditor() {
+    ClearEditor();
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+    PermitComboBoxChange(Action.PermitComboBox);
 }
 
 void TEgressIPv6RuleForm::RunOwnRules() {

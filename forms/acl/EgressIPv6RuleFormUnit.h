@@ -17,6 +17,8 @@ protected:
     bool ValidateInput() override;
     void RunOwnRules() override;
     void ResetOwnFields() override;
+    // The cleared editor with its priority, DSCP and permit rules run.
+    void ResetEditor() override;
 };
 
 extern TEgressIPv6RuleForm* EgressIPv6RuleForm;

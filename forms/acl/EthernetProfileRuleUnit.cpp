@@ -5,6 +5,7 @@
 #include "forms/acl/AclRuleFields.h"
 #include "gui/GUIValidators.h"
 #include "mibdefs/Oid_acl.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 
@@ -14,6 +15,8 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(TComponent* AOwner)
     : TAclRuleForm(AOwner, EthernetProfileRuleVarDefs, 824, 759) {
     SetCaption("Ethernet Information Rule");
     PortColumns = 12;
+    // The status line runs under the button column too.
+    StatusBar1->SetParent(this);
 
     grpRule = MakeKeyGroup(340, "Profile ID (1-6)", "Access ID (0-256)");
     chkMaskID = MakeKeyBox(grpRule, "chkMaskID", true);

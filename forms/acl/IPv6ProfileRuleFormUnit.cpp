@@ -48,14 +48,18 @@ const char* const CheckedEmpty = "Some checked field is empty.";
 TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclIPv6RuleForm(AOwner, Ipv6RuleVarDefs, 789, 751) {
     SetName("Ipv6RuleForm");
     SetCaption("Ipv6 Rule Form");
-    ListView1->SetHeight(169);
     StackingPortPanel->SetHeight(93);
-    AddAutoAssignNote();
-
-    MakeOptionGroup(186, &cbxRuleFlowlabel, &edtRuleFlowlabel);
     const int lb = LeftBox, rb = RightBox, re = RightControl;
 
-    auto* permit = MakeGroup("grpPermit", "Permit", 8, 224, 668, 140);
+    MakeRuleAndOtherGroups("Profile ID (1-6)", "Access ID (0-256)", 74);
+    PlaceVlanBased(grpOther, 16, {lb, 130, 150, 60});
+    AddLabel(grpOther, "Owner", lb, 44);
+    RuleOwnerComboBox = MakeFieldCombo(grpOther, "RuleOwnerComboBox", 150, 42, 110);
+    RuleOwnerComboBox->SetEnabled(false);
+
+    MakeOptionGroup(82, 186, &cbxRuleFlowlabel, &edtRuleFlowlabel);
+
+    auto* permit = MakeGroup("grpPermit", "Permit", 8, 272, 668, 140);
     Action.cbxPermit = MakeFieldBox(permit, "cbxPermit", "Permit", lb, 16, 130);
     Action.PermitComboBox = MakeFieldCombo(permit, "PermitComboBox", 150, 16, 100);
     cbxEnablePriority = MakeFieldBox(permit, "cbxEnablePriority", "Enable Priority", lb, 40, 130, 1);
@@ -80,8 +84,6 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclIPv6RuleForm(AOwner, Ipv6
     Action.cbxRepTosValue = MakeFieldBox(permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 112, 144, 1);
     Action.TosValueEdit = MakeFieldEdit(permit, "TosValueEdit", re, 112, 40, 1);
 
-    RuleOwnerComboBox = MakeOwnerGroup(368, 668, "RuleOwnerComboBox");
-
     PermitRefusal = "Permit option must be checked.";
     EditByRowStatus = true;
     ReplaceBothRefusal = "Only Can Set Replace DSCP or Replace Tos Each Time.";
@@ -99,8 +101,8 @@ void TIpv6RuleForm::HideRxRate() {
 void TIpv6RuleForm::RuleProtoComboxChange(TObject* /*Sender*/) {}
 
 void TIpv6RuleForm::BindFields() {
-    BindPlain(ProfileId, MaskIDEdit);
-    BindPlain(AccessId, AccessEdit);
+    BindKeyField(ProfileId, "%i{n1x6l1}", edtRuleID, chkRuleID);
+    BindKeyField(AccessId, "%i{n0x256l3}", edtRuleAccessID, chkAccessID);
     BindEditField(Request, Class, "%i{n0x255l3}", edtRuleClass, cbxRuleClass);
     BindEditField(Request, FlowLabel, "%h{l8f}", edtRuleFlowlabel, cbxRuleFlowlabel);
     BindEditField(Request, SrcAddr, "%s{l32f}", edtRuleSrcIpv6addr, cbxRuleSrcIpv6addr);
@@ -110,7 +112,7 @@ void TIpv6RuleForm::BindFields() {
     BindComboField(Request, ReplacePriority, Action.ReplacePriorityComboBox, Action.cbxReplacePriority);
     BindComboField(Request, Permit, Action.PermitComboBox, Action.cbxPermit);
     BindPortList(Ports);
-    BindPlain(RowStatus, RowComboBox);
+    BindComboField(Request, RowStatus, RowComboBox, cbxRow);
     RowStatusIndex = RowStatus;
     BindPlain(OwnerColumn, RuleOwnerComboBox);
     BindComboField(Request, EnableReplaceDscp, Action.EnableReplaceDSCPComboBox, Action.cbxEnableReplaceDSCP);
@@ -134,6 +136,12 @@ void TIpv6RuleForm::BindFields() {
 void TIpv6RuleForm::ResetOwnFields() {
     RuleProtoCombox->SetItemIndex(0);
     RxRateEdit->SetText("");
+}
+
+void TIpv6RuleForm::ResetEditor() {
+    ClearEditor();
+    RepTosStateComboBoxChange(Action.RepTosStateComboBox);
+    PermitComboBoxChange(Action.PermitComboBox);
 }
 
 bool TIpv6RuleForm::ValidateInput() {

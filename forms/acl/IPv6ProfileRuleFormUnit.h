@@ -25,6 +25,8 @@ protected:
     // The owner is only shown: a selected row opens every bound control, this one shuts again.
     void RunOwnRules() override;
     void ResetOwnFields() override;
+    // The cleared editor with its ToS and permit rules run: "deny" shuts the action fields.
+    void ResetEditor() override;
 };
 
 extern TIpv6RuleForm* Ipv6RuleForm;

@@ -144,14 +144,14 @@ void TRSPANForm::ListView1Click(TObject*) {
     btnSet->SetEnabled(true);
     btnDelete->SetEnabled(true);
     btnAdd->SetEnabled(false);
-    layout::Usable(MirrorIDEdit, true);
     if (RedirectPorts) RedirectPorts->EnableAllPorts();
-    // The VLAN that serves a mirror group owns the sources and the group.
+    // The VLAN that serves a mirror group owns the sources and the group; with
+    // no group served yet, a VLAN takes a group first and its sources after.
     bool groupInUse = false;
     for (int i = 0; i < ListView1->Items()->Count() && !groupInUse; ++i)
         groupInUse = Cell(ListView1->Items()->Item(i), "Mirror Group ID") != "0";
-    if (!groupInUse) return;
     SetSourcesUsable(Cell(selected, "Mirror Group ID") != "0");
+    if (!groupInUse) layout::Usable(MirrorIDEdit, true);
 }
 
 void TRSPANForm::RefreshBtnClick(TObject*) {

@@ -233,13 +233,30 @@ public:
     int HandledAtRow = -1;
 };
 
-TEST_F(ListViewTest, MessagesAreProcessedAfterEachRow) {
+// A blocking walk lets the window's messages in after each row. The pump's
+// walk gives them their turn between its steps, and a step ends when an
+// answer keeps it waiting: a message posted at the first row is handled
+// after that row, before the walk has ended.
+TEST_F(ListViewTest, MessagesAreProcessedDuringTheWalk) {
     StartAgent(20);
-    RowWatcher req(Form.get());
-    Bind(req);
-    ASSERT_TRUE(Walk(req));
-    EXPECT_EQ(req.Rows, 20);
-    EXPECT_EQ(req.HandledAtRow, 0);
+    struct Case {
+        const char* name;
+        uint8_t mode;
+        int firstRow, lastRow;
+    };
+    for (const Case& c : {Case{"through the pump", 1, 1, 9}, Case{"blocking", 0, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        // The answer with row 10 comes late.
+        Agent.faults().add(
+            Fault::delayBy(std::chrono::milliseconds(50)).on(PduType::GetNext).at(Entry + ".3.9"));
+        auto req = std::make_unique<RowWatcher>(Form.get());
+        Bind(*req);
+        req->Mode = c.mode;
+        ASSERT_TRUE(c.mode == 0 ? req->Get() : Walk(*req));
+        EXPECT_EQ(req->Rows, 20);
+        EXPECT_GE(req->HandledAtRow, c.firstRow);
+        EXPECT_LE(req->HandledAtRow, c.lastRow);
+    }
 }
 
 TEST_F(ListViewTest, SelectionAfterTheRequestIsGoneReachesOnlyTheWindowsHandler) {

@@ -291,4 +291,88 @@ TEST_F(ViewTest, StackedViewsPicture) {
     all.save(QString(dir) + "/front-panel-views.png");
 }
 
+// What each layout binds, in binding order: the byte of the status string,
+// its colour map, the panel its shape sits in and the shape's left. One view
+// per layout: copper combo ports, fibre combo ports, 52 ports stacked.
+TEST_F(ViewTest, EachLayoutBindsItsBytesToItsPanels) {
+    struct Led {
+        int key;
+        const KvSNMPLedColorMapList* map;
+        std::string panel;
+        int left;
+        bool operator==(const Led&) const = default;
+    };
+    const auto bound = [](TFrontPanelForm* v) {
+        std::vector<Led> leds;
+        for (const auto& l : v->LedRequest->Leds)
+            leds.push_back({l->Key, l->Map, l->Shape->Parent()->Name(), l->Shape->Left()});
+        return leds;
+    };
+    const auto expect = [](std::vector<Led> combo, const char* mgmt, int portCount,
+                           std::vector<Led> uplinks) {
+        std::vector<Led> leds = std::move(combo);
+        const std::vector<Led> system{{1, &PowerLedColors, "PowerLedPanel", 0},
+                                      {3, &ConsoleLedColors, "ConsoleLedPanel", 0},
+                                      {6, &SdCardLedColors, "CDCardPanel", 0},
+                                      {2, &RpsLedColors, "RPSPanel", 0},
+                                      {9, &MgmtLedColors, mgmt, 0}};
+        leds.insert(leds.end(), system.begin(), system.end());
+        for (int n = 1; n <= portCount; ++n)
+            leds.push_back({31 + n, &CopperPortLedColors, "Port" + std::to_string(n) + "LedPanel", 0});
+        leds.insert(leds.end(), uplinks.begin(), uplinks.end());
+        return leds;
+    };
+    // Combo port 21 has a copper link, 22 a fibre one.
+    const std::string hex = Hex({{52, 0x23}, {53, 0x03}});
+    for (int u : {1, 2, 3})
+        Agent.set(LedOid + "." + std::to_string(u), Value::Hex(hex));
+
+    StackModeText = "disabled";
+    const std::vector<Led> uplinks28{{58, &UplinkPortLedColors, "Port27LedPanel", 1},
+                                     {59, &UplinkPortLedColors, "Port28LedPanel", 1},
+                                     {56, &UplinkPortLedColors, "Port25LedPanel", 1},
+                                     {57, &UplinkPortLedColors, "Port26LedPanel", 1}};
+    EXPECT_EQ(bound(Build<TPanelVQR7480TCForm>(1)), expect({{52, &CopperPortLedColors, "Port21LedPanel", 1},
+                                                            {53, &CopperPortLedColors, "Port22TLedPanel", 1}},
+                                                           "MgmtPanel", 20, uplinks28));
+    EXPECT_EQ(bound(Build<TPanelVQR7480SCForm>(2)), expect({{52, &CopperPortLedColors, "Port21TLedPanel", 1},
+                                                            {53, &CopperPortLedColors, "Port22LedPanel", 1}},
+                                                           "Mgmtpanel", 20, uplinks28));
+    StackModeText = "enabled";
+    EXPECT_EQ(bound(Build<TPanelVQR748052TForm>(3)),
+              expect({}, "Mgmtpanel", 48,
+                     {{7, &FirstStackPortLedColors, "Port51LedPanel", 1},
+                      {7, &SecondStackPortLedColors, "Port52LedPanel", 1},
+                      {80, &UplinkPortLedColors, "Port49LedPanel", 1},
+                      {81, &UplinkPortLedColors, "Port50LedPanel", 1}}));
+}
+
+// Where the 28TC view puts its LEDs, link pictures and badge, as designed.
+TEST_F(ViewTest, CopperViewGeometry) {
+    StackModeText = "disabled";
+    Agent.set(LedOid + ".1", Value::Hex(Hex({})));
+    auto* v = Build<TPanelVQR7480TCForm>(1);
+    const struct {
+        const char* name;
+        int left, top, width, height;
+    } parts[] = {
+        {"PowerLedPanel", 79, 30, 4, 4},    {"MgmtPanel", 104, 67, 4, 4},
+        {"Port1LedPanel", 292, 15, 5, 4},   {"Port9LedPanel", 411, 15, 5, 4},
+        {"Port17LedPanel", 530, 15, 6, 4},  {"Port23LedPanel", 602, 15, 5, 4},
+        {"Port24LedPanel", 614, 15, 6, 4},  {"Port28LedPanel", 734, 15, 6, 4},
+        {"Port21TLedPanel", 635, 15, 6, 4}, {"Port1green", 289, 30, 22, 10},
+        {"Port1Orange", 289, 30, 22, 10},   {"Port2green", 289, 47, 22, 10},
+        {"Port24Orange", 599, 47, 22, 10},  {"port21Tgreen", 633, 31, 21, 10},
+        {"port27green", 720, 30, 22, 11},   {"port27orange", 720, 31, 21, 10},
+        {"ConsoleImage", 247, 29, 22, 10},  {"Image2", 748, 50, 15, 15},
+    };
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.name);
+        auto* c = dynamic_cast<TControl*>(v->FindComponent(p.name));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(std::vector<int>({c->Left(), c->Top(), c->Width(), c->Height()}),
+                  std::vector<int>({p.left, p.top, p.width, p.height}));
+    }
+}
+
 } // namespace

@@ -33,8 +33,7 @@ inline std::vector<ClickedItem> ClickEveryItem(TMainMenu* menu,
                                                const std::function<bool(const TCommandRow*)>& select,
                                                const std::function<void(TForm*)>& onWindow) {
     std::vector<ClickedItem> clicked;
-    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
-        const TMenuTreeRow& r = MainMenuTreeRows[i];
+    for (const TMenuTreeRow& r : MainMenuTreeRows) {
         if (!r.OnClick) continue;
         const TCommandRow* row = FindCommandRow(r.OnClick);
         if (!select(row)) continue;

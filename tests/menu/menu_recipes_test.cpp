@@ -40,8 +40,8 @@ const KvSNMPVarDef OtherScalars[] = {
 };
 
 TCommandRow SettingsRow(const char* adjustments) {
-    return TCommandRow{"TestSettings1Click", TCommandFamily::Settings, "Test Settings: ", TestScalars, SVT_SV, 0, -1,
-                       nullptr, -1, nullptr, adjustments, nullptr, 0, nullptr};
+    return TCommandRow{"TestSettings1Click", TCommandFamily::Settings, "Test Settings: ", TestScalars,
+                       SVT_SV, 0, -1, nullptr, -1, nullptr, adjustments};
 }
 
 class MenuRecipes : public MenuFixture {
@@ -192,8 +192,8 @@ TEST_F(MenuRecipes, TableWordsShowTheirEffect) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
-        const TCommandRow row{"TestTable1Click", TCommandFamily::Table, "Test Table: ", TestTable, MVT_FMV, 1, -1,
-                              nullptr, -1, nullptr, c.words, nullptr, 0, nullptr};
+        const TCommandRow row{"TestTable1Click", TCommandFamily::Table, "Test Table: ", TestTable, MVT_FMV,
+                              1, -1, nullptr, -1, nullptr, c.words};
         Run(row, [&](TConfigForm* w) {
             TSNMPListViewPanel* panel = nullptr;
             for (TComponent* x : AllComponents(w))
@@ -252,7 +252,7 @@ TEST_F(MenuRecipes, PagedWindowReadsItsFrontPageOnly) {
         {"Second", false, OtherScalars, SVT_SV, 0, -1, nullptr, -1, nullptr, ""},
     };
     const TCommandRow row{"TestPaged1Click", TCommandFamily::Paged, "Test Paged: ", nullptr, SVT_SV, 0, -1,
-                          nullptr, -1, nullptr, "fixed width 500; fixed height 300", pages, 2, nullptr};
+                          nullptr, -1, nullptr, "fixed width 500; fixed height 300", pages};
     Run(row, [&](TConfigForm* w) {
         EXPECT_EQ(w->Width(), 500);
         EXPECT_EQ(w->Height(), 300);
@@ -265,8 +265,8 @@ TEST_F(MenuRecipes, PagedWindowReadsItsFrontPageOnly) {
 
 TEST_F(MenuRecipes, SiblingRowReachesTheLauncher) {
     const TCommandRow* row = nullptr;
-    for (int i = 0; i < CommandRowCount && !row; ++i)
-        if (CommandRows[i].Family == TCommandFamily::Sibling) row = &CommandRows[i];
+    for (const TCommandRow& r : CommandRows)
+        if (!row && r.Family == TCommandFamily::Sibling) row = &r;
     ASSERT_NE(row, nullptr);
     ProgramStartRecorder starts;
     RunCommandRow(Form.get(), *row);
@@ -305,8 +305,8 @@ TEST_F(MenuRecipes, FeatureRecipeSetsAndClearsItsPointer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
         McastProxyGroupType = 0;
-        TCommandRow row{"TestFeature1Click", TCommandFamily::Feature, "Test Feature: ", nullptr, SVT_SV, 0, -1,
-                        nullptr, -1, nullptr, c.words, nullptr, 0, "TTestFeatureForm"};
+        TCommandRow row{"TestFeature1Click", TCommandFamily::Feature, "Test Feature: ", nullptr, SVT_SV, 0,
+                        -1, nullptr, -1, nullptr, c.words, {}, "TTestFeatureForm"};
         row.Open = OpenFeatureWindow<TTestFeatureForm, &TestFeatureForm>;
         ModalDriver modal;
         modal.Then([&](TForm* f) {
@@ -354,9 +354,7 @@ TEST_F(MenuRecipes, RowsReadTheirDefinitionTables) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.handler);
-        const TCommandRow* row = nullptr;
-        for (int i = 0; i < CommandRowCount; ++i)
-            if (std::string(CommandRows[i].Handler) == c.handler) row = &CommandRows[i];
+        const TCommandRow* row = FindCommandRow(c.handler);
         ASSERT_NE(row, nullptr);
         Agent.clearLog();
         EXPECT_EQ(DriveWindow([&] { RunCommandRow(Form.get(), *row); }, [](TConfigForm*) {}), 1);

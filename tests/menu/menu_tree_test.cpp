@@ -26,22 +26,42 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// Rows are counted here by their place among the rows, for the test's walks.
+int RowCount() {
+    return static_cast<int>(MainMenuTreeRows.size());
+}
+
+int RowNamed(const std::string& name) {
+    for (int i = 0; i < RowCount(); ++i)
+        if (MainMenuTreeRows[i].Name == name) return i;
+    return -1;
+}
+
+int ParentRow(int row) {
+    return MainMenuTreeRows[row].Parent ? RowNamed(MainMenuTreeRows[row].Parent) : -1;
+}
+
 bool HiddenInResource(int row) {
-    for (int i = row; i >= 0; i = MainMenuTreeRows[i].Parent)
+    for (int i = row; i >= 0; i = ParentRow(i))
         if (!MainMenuTreeRows[i].Visible) return true;
     return false;
 }
 
+std::vector<int> ChildrenOf(int row) {
+    std::vector<int> kids;
+    for (int i = 0; i < RowCount(); ++i)
+        if (ParentRow(i) == row) kids.push_back(i);
+    return kids;
+}
+
 bool HasChildren(int row) {
-    for (int i = 0; i < MainMenuTreeRowCount; ++i)
-        if (MainMenuTreeRows[i].Parent == row) return true;
-    return false;
+    return !ChildrenOf(row).empty();
 }
 
 TEST(MenuTree, TopLevelCaptionsAsStored) {
     std::vector<std::string> tops;
-    for (int i = 0; i < MainMenuTreeRowCount; ++i)
-        if (MainMenuTreeRows[i].Parent < 0) tops.push_back(MainMenuTreeRows[i].Caption);
+    for (const TMenuTreeRow& r : MainMenuTreeRows)
+        if (!r.Parent) tops.push_back(r.Caption);
     EXPECT_EQ(tops, (std::vector<std::string>{"System", "Management", "Layer 2 ", "Layer 3", "QoS ", "ACL",
                                               "Security ", "Network Application", "OAM", "Monitoring", "Help",
                                               "Refresh"}));
@@ -50,12 +70,14 @@ TEST(MenuTree, TopLevelCaptionsAsStored) {
 TEST(MenuTree, BindingsAndHandlers) {
     int bindings = 0;
     std::set<std::string> bound;
-    std::set<std::string> names;
+    std::set<std::string> names, earlier;
     int leavesWithoutClick = 0;
-    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
+    for (int i = 0; i < RowCount(); ++i) {
         const TMenuTreeRow& r = MainMenuTreeRows[i];
-        ASSERT_GE(r.Parent, -1);
-        ASSERT_LT(r.Parent, i) << "parents come before their items";
+        if (r.Parent) {
+            ASSERT_TRUE(earlier.count(r.Parent)) << r.Name << ": its parent " << r.Parent << " comes first";
+        }
+        earlier.insert(r.Name);
         EXPECT_TRUE(names.insert(Lower(r.Name)).second) << "duplicate name " << r.Name;
         if (r.OnClick) {
             ++bindings;
@@ -72,8 +94,8 @@ TEST(MenuTree, BindingsAndHandlers) {
     EXPECT_EQ(leavesWithoutClick, 44);
     // The handlers no item names are exactly the unbound ones.
     int unbound = 0;
-    for (int i = 0; i < CommandRowCount; ++i)
-        if (!bound.count(Lower(CommandRows[i].Handler))) ++unbound;
+    for (const TCommandRow& r : CommandRows)
+        if (!bound.count(Lower(r.Handler))) ++unbound;
     EXPECT_EQ(unbound, 22);
     EXPECT_EQ(MenuHandlerNames().size(), 699u);
 }
@@ -93,39 +115,21 @@ TEST(MenuTree, SubmenusWithAHandlerAreOneItem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        int row = -1;
-        for (int i = 0; i < MainMenuTreeRowCount; ++i)
-            if (std::string(MainMenuTreeRows[i].Name) == c.name) row = i;
+        const int row = RowNamed(c.name);
         ASSERT_GE(row, 0);
         EXPECT_EQ(std::string(MainMenuTreeRows[row].Caption), c.caption);
         EXPECT_EQ(std::string(MainMenuTreeRows[row].OnClick), c.handler);
         ASSERT_TRUE(HasChildren(row));
-        int first = row + 1;
-        while (MainMenuTreeRows[first].Parent != row) ++first;
-        EXPECT_EQ(std::string(MainMenuTreeRows[first].Name), c.firstChild);
+        EXPECT_EQ(std::string(MainMenuTreeRows[ChildrenOf(row)[0]].Name), c.firstChild);
     }
-    std::set<std::pair<int, std::string>> seen;
-    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
-        const TMenuTreeRow& r = MainMenuTreeRows[i];
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const TMenuTreeRow& r : MainMenuTreeRows) {
         if (std::string(r.Caption) == "-") continue;
-        if (!seen.insert({r.Parent, r.Caption}).second) {
+        if (!seen.insert({r.Parent ? r.Parent : "", r.Caption}).second) {
             EXPECT_EQ(std::string(r.Name), "StateTable1") << r.Caption << " twice";
             EXPECT_FALSE(r.Visible);
         }
     }
-}
-
-int RowNamed(const std::string& name) {
-    for (int i = 0; i < MainMenuTreeRowCount; ++i)
-        if (MainMenuTreeRows[i].Name == name) return i;
-    return -1;
-}
-
-std::vector<int> ChildrenOf(int row) {
-    std::vector<int> kids;
-    for (int i = 0; i < MainMenuTreeRowCount; ++i)
-        if (MainMenuTreeRows[i].Parent == row) kids.push_back(i);
-    return kids;
 }
 
 bool IsSeparator(int row) {
@@ -135,7 +139,7 @@ bool IsSeparator(int row) {
 // The separators of a top-level branch, plain and hidden.
 std::pair<int, int> BranchSeparators(const char* branch) {
     int plain = 0, hidden = 0;
-    for (int i = RowNamed(branch) + 1; i < MainMenuTreeRowCount && MainMenuTreeRows[i].Parent >= 0; ++i)
+    for (int i = RowNamed(branch) + 1; i < RowCount() && MainMenuTreeRows[i].Parent; ++i)
         if (IsSeparator(i)) (MainMenuTreeRows[i].Visible ? plain : hidden) += 1;
     return {plain, hidden};
 }
@@ -144,7 +148,7 @@ std::pair<int, int> BranchSeparators(const char* branch) {
 // items it hides, and the submenus that group them.
 TEST(MenuTree, SeparatorsAndHiddenItemsOfTheResource) {
     int separators = 0, invisible = 0, hidden = 0;
-    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
+    for (int i = 0; i < RowCount(); ++i) {
         if (IsSeparator(i)) ++separators;
         if (!MainMenuTreeRows[i].Visible) ++invisible;
         if (HiddenInResource(i)) ++hidden;
@@ -205,7 +209,7 @@ TEST(MenuTree, SeparatorsAndHiddenItemsOfTheResource) {
          {"ControlTable4", "IGMPMulticastVLANTable1", "ControlTable5", "MulticastVLANTable1"})
         EXPECT_EQ(before(name), "-") << name;
     // "Double VLAN" is a hidden submenu of VLAN, not of the branch.
-    EXPECT_EQ(MainMenuTreeRows[RowNamed("DoubleVLAN1")].Parent, RowNamed("VLAN1"));
+    EXPECT_EQ(ParentRow(RowNamed("DoubleVLAN1")), RowNamed("VLAN1"));
     EXPECT_EQ(captionsUnder("DoubleVLAN1"),
               (std::vector<std::string>{"Global State", "Double VLAN Control  Table"}));
     EXPECT_EQ(std::string(MainMenuTreeRows[RowNamed("MACBasedVLAN1")].Caption), "VLAN Table ");
@@ -222,7 +226,7 @@ TEST(MenuTree, SeparatorsAndHiddenItemsOfTheResource) {
 }
 
 TEST(MenuTree, ItemsAreNamedAfterTheirHandler) {
-    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
+    for (int i = 0; i < RowCount(); ++i) {
         const TMenuTreeRow& r = MainMenuTreeRows[i];
         if (!r.OnClick || HasChildren(i)) continue;
         const std::string expected = std::string(r.OnClick).substr(0, std::string(r.OnClick).size() - 5);
@@ -239,8 +243,7 @@ TEST(MenuTree, OnClickNamesBindWithoutRegardToCase) {
 }
 
 TEST(CommandRows, EveryRowIsComplete) {
-    for (int i = 0; i < CommandRowCount; ++i) {
-        const TCommandRow& r = CommandRows[i];
+    for (const TCommandRow& r : CommandRows) {
         SCOPED_TRACE(r.Handler);
         // Words only feature windows read are theirs; the generic ones must
         // all be known.
@@ -254,9 +257,9 @@ TEST(CommandRows, EveryRowIsComplete) {
         case TCommandFamily::Feature:
         case TCommandFamily::Ddm: EXPECT_TRUE(r.Target && *r.Target); break;
         case TCommandFamily::Paged:
-            EXPECT_GT(r.PageCount, 0);
-            for (int p = 0; p < r.PageCount; ++p)
-                EXPECT_NE(r.Pages[p].Defs, nullptr) << r.Pages[p].Caption;
+            EXPECT_FALSE(r.Pages.empty());
+            for (const TMenuPage& p : r.Pages)
+                EXPECT_NE(p.Defs, nullptr) << p.Caption;
             break;
         default: break;
         }
@@ -266,11 +269,10 @@ TEST(CommandRows, EveryRowIsComplete) {
 TEST(CommandRows, FamilyCounts) {
     int counts[8] = {};
     int withoutTable = 0;
-    for (int i = 0; i < CommandRowCount; ++i) {
-        ++counts[int(CommandRows[i].Family)];
-        const bool generic =
-            CommandRows[i].Family == TCommandFamily::Settings || CommandRows[i].Family == TCommandFamily::Table;
-        if (generic && !CommandRows[i].Defs) ++withoutTable;
+    for (const TCommandRow& r : CommandRows) {
+        ++counts[int(r.Family)];
+        const bool generic = r.Family == TCommandFamily::Settings || r.Family == TCommandFamily::Table;
+        if (generic && !r.Defs) ++withoutTable;
     }
     EXPECT_EQ(counts[int(TCommandFamily::Settings)], 151);
     EXPECT_EQ(counts[int(TCommandFamily::Table)], 383);
@@ -333,16 +335,54 @@ TEST_F(LoadedMenu, NamesTheMainWindowUsesResolve) {
     EXPECT_EQ(Form->MainMenu1->Items()->Count(), 12);
 }
 
+// Rows find their parents by name: an item goes under the row it names, in
+// row order; a row whose parent comes later or not at all is refused.
+TEST_F(LoadedMenu, RowsGoUnderTheParentTheyName) {
+    const TMenuTreeRow rows[] = {
+        {nullptr, "TestTop1", "Top", true, nullptr},
+        {nullptr, "TestOther1", "Other", true, nullptr},
+        {"TestTop1", "TestSub1", "Sub", false, nullptr},
+        {"TestOther1", "TestLeaf1", "Leaf", true, "BasicConfigure1Click"},
+        {"TestTop1", "TestLeaf2", "Second", true, nullptr},
+        {"TestSub1", "TestLeaf3", "Inner", true, nullptr},
+    };
+    auto* menu = new TMainMenu(Form.get());
+    LoadMenuTree(Form.get(), menu, rows);
+    ASSERT_EQ(menu->Items()->Count(), 2);
+    TMenuItem* top = menu->Items()->Items(0);
+    ASSERT_EQ(top->Count(), 2);
+    EXPECT_EQ(top->Items(0)->Name(), "TestSub1");
+    EXPECT_FALSE(top->Items(0)->Visible());
+    EXPECT_EQ(top->Items(1)->Name(), "TestLeaf2");
+    ASSERT_EQ(top->Items(0)->Count(), 1);
+    EXPECT_EQ(top->Items(0)->Items(0)->Caption(), "Inner");
+    ASSERT_EQ(menu->Items()->Items(1)->Count(), 1);
+    EXPECT_TRUE(bool(menu->Items()->Items(1)->Items(0)->OnClick));
+
+    // A parent that comes after its item, and one that no row names.
+    const TMenuTreeRow later[] = {
+        {"TestLate1", "TestEarly1", "Early", true, nullptr},
+        {nullptr, "TestLate1", "Late", true, nullptr},
+    };
+    const TMenuTreeRow unknown[] = {
+        {nullptr, "TestKnown1", "Known", true, nullptr},
+        {"TestUnknown1", "TestOrphan1", "Orphan", true, nullptr},
+    };
+    for (std::span<const TMenuTreeRow> bad :
+         {std::span<const TMenuTreeRow>(later), std::span<const TMenuTreeRow>(unknown)})
+        EXPECT_THROW(LoadMenuTree(Form.get(), new TMainMenu(Form.get()), bad), Exception) << bad.back().Name;
+}
+
 // Separators draw a line and no "-" beside it; their caption stays "-".
 TEST_F(LoadedMenu, SeparatorsShowNoText) {
     int separators = 0;
-    for (int i = 0; i < MainMenuTreeRowCount; ++i) {
-        if (std::string(MainMenuTreeRows[i].Caption) != "-") continue;
-        TMenuItem* item = Form->MainMenu1->FindItemByName(MainMenuTreeRows[i].Name);
-        ASSERT_NE(item, nullptr) << MainMenuTreeRows[i].Name;
+    for (const TMenuTreeRow& r : MainMenuTreeRows) {
+        if (std::string(r.Caption) != "-") continue;
+        TMenuItem* item = Form->MainMenu1->FindItemByName(r.Name);
+        ASSERT_NE(item, nullptr) << r.Name;
         EXPECT_EQ(item->Caption(), "-");
         EXPECT_TRUE(item->Action()->isSeparator());
-        EXPECT_TRUE(item->Action()->text().isEmpty()) << MainMenuTreeRows[i].Name;
+        EXPECT_TRUE(item->Action()->text().isEmpty()) << r.Name;
         ++separators;
     }
     EXPECT_GT(separators, 0);

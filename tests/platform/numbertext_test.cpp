@@ -218,7 +218,17 @@ void CheckAll() {
         std::vector<uint32_t> arcs;
         EXPECT_EQ(TryTextToOid(c.text, arcs), c.ok) << c.text;
         EXPECT_EQ(arcs, c.arcs) << c.text;
+        uint32_t fixed[4] = {};
+        const size_t n = TextToOidArcs(c.text, fixed, 4);
+        EXPECT_EQ(std::vector<uint32_t>(fixed, fixed + n), c.arcs) << c.text;
+        if (c.ok) {
+            std::string text = "x";
+            AppendOidText(text, arcs.data(), arcs.size());
+            EXPECT_EQ(text, "x" + std::string(c.text[0] == '.' ? c.text + 1 : c.text)) << c.text;
+        }
     }
+    uint32_t two[2];
+    EXPECT_EQ(TextToOidArcs("1.3.6", two, 2), 0u) << "more arcs than room";
     for (const auto& c : QuadCases) {
         std::array<uint8_t, 4> quad{9, 9, 9, 9};
         EXPECT_EQ(TryTextToDottedQuad(c.text, quad), c.ok) << c.text;

@@ -8,6 +8,8 @@
 #include "mibdefs/Oid_egressacl.h"
 #include "tests/forms/acl/acl_rows.h"
 
+#include <algorithm>
+
 using namespace acltest;
 using bindtest::PumpUntil;
 using vcl::testing::BoxRecorder;
@@ -94,6 +96,10 @@ TEST_F(Ipv6Rule, AddSendsTheTickedFieldsWithTheirOctets) {
         expected.insert(c.column < 10 ? expected.begin() : expected.end(), field);
         EXPECT_EQ(OnlySet(), expected);
         EXPECT_TRUE(ReadAgainAfterSet(Entry));
+        // The editor is back to "deny" with the action fields shut.
+        EXPECT_EQ(F->Action.PermitComboBox->Text(), "deny");
+        EXPECT_FALSE(F->cbxEnablePriority->Enabled());
+        EXPECT_FALSE(F->Action.cbxRepTosValue->Enabled());
     }
 }
 
@@ -249,6 +255,87 @@ TEST_F(Ipv6Rule, CheckAllTurnsTheRuleVlanBasedAndSelectionFollowsTheRow) {
     EXPECT_EQ(F->VLANBasedVIDEdit->Text(), "");
 }
 
+// Both windows as designed: the keys in "Rule" with their ranges beside the
+// invisible key boxes, the place in "Other", Stop above the check buttons,
+// the status line along the whole foot of the window.
+template <class W> void ExpectDesignedLayout(W* f, const char* profile, const char* access) {
+    EXPECT_EQ(f->edtRuleID->Parent(), f->grpRule);
+    EXPECT_EQ(f->edtRuleAccessID->Parent(), f->grpRule);
+    EXPECT_EQ(f->lblMaskID->Caption(), profile);
+    EXPECT_EQ(f->lblAccessID->Caption(), access);
+    EXPECT_EQ(f->lblAutoAssign->Parent(), f->grpRule);
+    for (TCheckBox* key : {f->chkRuleID, f->chkAccessID}) {
+        EXPECT_FALSE(key->Visible());
+        EXPECT_FALSE(key->Enabled());
+    }
+    EXPECT_FALSE(f->btnChkProfile->Visible());
+    EXPECT_FALSE(f->cbxRow->Visible());
+    EXPECT_EQ(f->cbxRow->Parent(), f->grpOther);
+    EXPECT_EQ(f->VLANBaseChkBox->Parent(), f->grpOther);
+    EXPECT_EQ(f->VLANBasedVIDEdit->Parent(), f->grpOther);
+    std::vector<TButton*> column{f->CloseButton,  f->UncheckButton, f->CheckButton, f->StopButton,
+                                 f->DeleteButton, f->AddButton,     f->EditButton,  f->GetButton};
+    std::sort(column.begin(), column.end(), [](TButton* a, TButton* b) { return a->Top() < b->Top(); });
+    std::vector<std::string> captions;
+    for (TButton* b : column)
+        captions.push_back(b->Caption());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Refresh", "Edit", "Add", "Delete", "Stop", "Check All",
+                                                  "Clear Checks", "Close"}));
+    EXPECT_EQ(f->StatusBar1->Parent(), f);
+    EXPECT_EQ(f->StatusBar1->Width(), f->ClientWidth());
+}
+
+TEST_F(Ipv6Rule, DesignedLayout) {
+    Open();
+    ExpectDesignedLayout(F.get(), "Profile ID (1-6)", "Access ID (0-256)");
+    EXPECT_EQ(F->RuleOwnerComboBox->Parent(), F->grpOther);
+}
+
+// The keys are the instance of every column a write sends: their edits take
+// only what the switch's ranges allow, and a refused key sends nothing.
+TEST_F(Ipv6Rule, KeysTakeOnlyTheirRanges) {
+    const struct {
+        const char* profile; // as typed
+        const char* access;
+        const char* refusal; // null: the rule is written
+        char refused;        // the key that takes the focus: 'p'rofile or 'a'ccess
+    } cases[] = {
+        {"9", "5", " Please enter a number between 1 and 6!", 'p'},
+        {"0", "5", " Please enter a number between 1 and 6!", 'p'},
+        {"1", "300", " Please enter a number between 0 and 256!", 'a'},
+        {"x", "5", "Profile ID must be set.", 'p'}, // a letter is not taken
+        {"6", "256", nullptr, 0},
+        {"1", "0", nullptr, 0},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + "." + c.access);
+        F->ClearEditor();
+        Agent.clearLog();
+        vcl::testing::TypeText(F->edtRuleID, c.profile);
+        vcl::testing::TypeText(F->edtRuleAccessID, c.access);
+        Permit("deny");
+        F->VLANBaseChkBox->SetChecked(true);
+        F->VLANBasedVIDEdit->SetText("20");
+        {
+            BoxRecorder boxes;
+            if (c.refusal) boxes.Expect(c.refusal);
+            F->AddButtonClick(F->AddButton);
+        }
+        if (c.refusal) {
+            EXPECT_TRUE(Agent.log().empty());
+            EXPECT_EQ(F->ActiveControl(), c.refused == 'p' ? F->edtRuleID : F->edtRuleAccessID);
+            continue;
+        }
+        ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+        Settle();
+        const std::string at = std::string(".") + c.profile + "." + c.access;
+        EXPECT_EQ(OnlySet(), (std::vector<VarBind>{vb(Entry + ".10" + at, Value::Integer(1)),
+                                                   vb(Entry + ".12" + at, Value::Integer(4)),
+                                                   vb(Entry + ".19" + at, Value::Integer(20))}));
+    }
+}
+
 class EgressIpv6Rule : public RuleWindowTest<TEgressIPv6RuleForm> {
 protected:
     void SetUp() override {
@@ -363,6 +450,116 @@ TEST_F(EgressIpv6Rule, CheckAllLeavesPortAndGroupOff) {
     EXPECT_TRUE(F->VLANBaseChkBox->Checked());
     EXPECT_FALSE(F->Place.PortChkBox->Checked());
     EXPECT_FALSE(F->Place.cbxPortGroup->Checked());
+}
+
+TEST_F(EgressIpv6Rule, DesignedLayout) {
+    Open();
+    ExpectDesignedLayout(F.get(), "Profile ID (1-4)", "Access ID (0-128)");
+    for (TControl* c :
+         {static_cast<TControl*>(F->Place.cbxPortGroup), static_cast<TControl*>(F->Place.PortEdit),
+          static_cast<TControl*>(F->Place.cbxTimeRange)})
+        EXPECT_EQ(c->Parent(), F->grpOther) << c->Name();
+}
+
+TEST_F(EgressIpv6Rule, KeysTakeOnlyTheirRanges) {
+    const struct {
+        const char* profile; // as typed
+        const char* access;
+        const char* refusal; // null: the rule is written
+        char refused;        // the key that takes the focus: 'p'rofile or 'a'ccess
+    } cases[] = {
+        {"5", "5", " Please enter a number between 1 and 4!", 'p'},
+        {"1", "129", " Please enter a number between 0 and 128!", 'a'},
+        {"1", "x", "Access ID must be set.", 'a'}, // a letter is not taken
+        {"4", "128", nullptr, 0},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + "." + c.access);
+        F->ClearEditor();
+        Agent.clearLog();
+        vcl::testing::TypeText(F->edtRuleID, c.profile);
+        vcl::testing::TypeText(F->edtRuleAccessID, c.access);
+        Permit("deny");
+        F->Place.PortChkBox->SetChecked(true);
+        F->Place.PortEdit->SetText("7");
+        {
+            BoxRecorder boxes;
+            if (c.refusal) boxes.Expect(c.refusal);
+            F->AddButtonClick(F->AddButton);
+        }
+        if (c.refusal) {
+            EXPECT_TRUE(Agent.log().empty());
+            EXPECT_EQ(F->ActiveControl(), c.refused == 'p' ? F->edtRuleID : F->edtRuleAccessID);
+            continue;
+        }
+        ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+        Settle();
+        const std::string at = std::string(".") + c.profile + "." + c.access;
+        EXPECT_EQ(OnlySet(), (std::vector<VarBind>{vb(EgressEntry + ".3" + at, Value::Integer(4)),
+                                                   vb(EgressEntry + ".17" + at, Value::Integer(7)),
+                                                   vb(EgressEntry + ".19" + at, Value::Integer(1))}));
+    }
+}
+
+// A rule on a VLAN or a port group: the status, that place alone and the
+// action. After the write the editor is back to "deny" with the action
+// fields shut.
+TEST_F(EgressIpv6Rule, AddOnAVlanOrAPortGroup) {
+    const struct {
+        const char* name;
+        const char* access;
+        int column; // of the place written
+        const char* value;
+    } cases[] = {{"VLAN", "5", 16, "300"}, {"port group", "6", 18, "3"}};
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        F->ClearEditor();
+        Agent.clearLog();
+        Keys("2", c.access);
+        Permit("permit");
+        TCheckBox* box = c.column == 16 ? F->VLANBaseChkBox : F->Place.cbxPortGroup;
+        TEdit* edit = c.column == 16 ? F->VLANBasedVIDEdit : F->Place.PortGroupEdit;
+        box->SetChecked(true);
+        edit->SetText(c.value);
+        F->AddButtonClick(F->AddButton);
+        ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+        Settle();
+        const std::string at = std::string(".2.") + c.access;
+        EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                                 vb(EgressEntry + ".3" + at, Value::Integer(4)),
+                                 vb(EgressEntry + "." + std::to_string(c.column) + at,
+                                    Value::Integer(std::stoi(c.value))),
+                                 vb(EgressEntry + ".19" + at, Value::Integer(2)),
+                             }));
+        EXPECT_EQ(F->Action.PermitComboBox->Text(), "deny");
+        EXPECT_FALSE(F->cbxEnablePriority->Enabled());
+        EXPECT_FALSE(F->Action.cbxEnableReplaceDSCP->Enabled());
+        EXPECT_FALSE(F->Place.TimeRangeEdit->Enabled());
+    }
+}
+
+// Edit writes the selected row: its own status, the ticked fields and its
+// place; Delete sends the row status alone.
+TEST_F(EgressIpv6Rule, EditAndDeleteAddressTheSelectedRow) {
+    Open();
+    vcl::testing::ClickListItem(F->ListView1, 0); // 1.1, on port 12
+    F->cbxRuleClass->SetChecked(true);
+    F->edtRuleClass->SetText("7");
+    F->EditButtonClick(F->EditButton);
+    ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{vb(EgressEntry + ".3.1.1", Value::Integer(1)),
+                                               vb(EgressEntry + ".4.1.1", Value::Integer(7)),
+                                               vb(EgressEntry + ".17.1.1", Value::Integer(12))}));
+
+    Agent.clearLog();
+    vcl::testing::ClickListItem(F->ListView1, 1); // 1.3
+    F->DeleteButtonClick(F->DeleteButton);
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{vb(EgressEntry + ".3.1.3", Value::Integer(6))}));
+    Settle();
+    EXPECT_EQ(F->ListView1->Items()->Count(), 2);
 }
 
 } // namespace

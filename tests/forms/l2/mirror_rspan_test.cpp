@@ -235,4 +235,52 @@ TEST_F(Rspan, AddWritesTheVlanAndCreateAndGoOnly) {
     EXPECT_EQ(w->ListView1->Items()->Count(), 3);
 }
 
+// With no VLAN serving a group, a selected VLAN takes a group and redirect
+// ports; its source ports stay as read until it serves one.
+TEST_F(Rspan, AVlanServingNoGroupKeepsItsSourcesShut) {
+    Agent.set(RspanEntry + ".6.200", Value::Integer(0));
+    TRSPANForm* w = OpenRead();
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        vcl::testing::ClickListItem(w->ListView1, row);
+        for (TStackingPortUitForm* sources : {w->IngressPorts, w->EgressPorts})
+            EXPECT_FALSE(sources->PortBoxes()[0]->Enabled());
+        EXPECT_TRUE(w->MirrorIDEdit->Enabled());
+        EXPECT_TRUE(w->RedirectPorts->PortBoxes()[0]->Enabled());
+        EXPECT_EQ(w->IngressPorts->PortBoxes()[0]->Checked(), row == 0) << "the row's own ports, shown";
+    }
+}
+
+TEST_F(Rspan, DeleteSendsTheRowStatusAlone) {
+    TRSPANForm* w = OpenRead();
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    Agent.clearLog();
+    w->btnDelete->Click();
+    ASSERT_TRUE(Idle(w->Request));
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(RspanEntry + ".5.200", Value::Integer(6))}));
+    EXPECT_EQ(w->ListView1->Items()->Count(), 1);
+    EXPECT_FALSE(w->btnDelete->Enabled());
+}
+
+TEST_F(Rspan, RefusalsSendNothing) {
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+    TRSPANForm* w = Open("RSPAN Information Table");
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Get data not complete");
+        EXPECT_FALSE(w->CloseQuery());
+    }
+    ASSERT_TRUE(Idle(w->Request));
+    Agent.clearLog();
+    {
+        BoxRecorder boxes;
+        boxes.Expect("VLAN ID need to input.");
+        w->btnAdd->Click();
+    }
+    EXPECT_EQ(w->ActiveControl(), w->ED_VLANID);
+    EXPECT_TRUE(Agent.log().empty());
+    EXPECT_TRUE(w->CloseQuery());
+}
+
 } // namespace

@@ -89,6 +89,9 @@ protected:
         auto* w = static_cast<W*>(Window.get());
         if (w->Caption().empty()) w->SetCaption(w->Name() + ": " + AgentIpText);
         w->Show();
+        // The window system's activation comes in as a message: a user
+        // acts on a window only once it is active.
+        Application->ProcessMessages();
         return w;
     }
     template <class R> static bool Idle(R* request) {

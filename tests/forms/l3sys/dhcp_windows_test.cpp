@@ -231,4 +231,42 @@ TEST_F(Option61Window, WindowKeepsItsDesignedSizeAtAnyDensity) {
     Screen->SetPixelsPerInch(0);
 }
 
+// Refresh reads the switch again, and the dependent field follows what the
+// switch now says, both ways.
+TEST_F(Option82Window, RefreshFollowsTheRemoteIdTypeOnTheSwitch) {
+    Agent.set(Option82 + ".1.0", Value::Integer(1));
+    Agent.set(Option82 + ".2.0", Value::Integer(1));
+    Agent.set(Option82 + ".3.0", Value::Integer(1));
+    Agent.set(Option82 + ".4.0", Value::Integer(2));
+    Agent.set(Option82 + ".5.0", Value::OctetString("agent-1"));
+    TDHCPOption82Form* w = this->Open("DHCP Relay Option 82 State Settings");
+    for (const auto& [type, used] : {std::pair{1, false}, std::pair{2, true}}) {
+        SCOPED_TRACE(type);
+        w->RowBoxes.back()->SetChecked(true);
+        Agent.set(Option82 + ".4.0", Value::Integer(type));
+        w->btnRefresh->Click();
+        EXPECT_EQ(w->ComboBoxRemoteID->ItemIndex(), type - 1);
+        EXPECT_EQ(w->EditContent->Enabled(), used);
+        EXPECT_EQ(w->RowBoxes.back()->Enabled(), used);
+        EXPECT_EQ(w->RowBoxes.back()->Checked(), used);
+    }
+}
+
+TEST_F(Option61Window, RefreshFollowsTheDefaultModeOnTheSwitch) {
+    Agent.set(Option61 + ".1.0", Value::Integer(1));
+    Agent.set(Option61 + ".2.0", Value::Integer(1));
+    Agent.set(Option61 + ".3.0", Value::IpAddress("10.90.90.254"));
+    TDHCPRelayOption61Form* w = this->Open("DHCP Relay Option 61 State Settings");
+    for (const auto& [mode, used] : {std::pair{2, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(mode);
+        w->RowBoxes.back()->SetChecked(true);
+        Agent.set(Option61 + ".2.0", Value::Integer(mode));
+        w->btnRefresh->Click();
+        EXPECT_EQ(w->ComboBoxDefaultMode->ItemIndex(), mode - 1);
+        EXPECT_EQ(w->EditRelayIP->Enabled(), used);
+        EXPECT_EQ(w->RowBoxes.back()->Enabled(), used);
+        EXPECT_EQ(w->RowBoxes.back()->Checked(), used);
+    }
+}
+
 } // namespace

@@ -56,8 +56,7 @@ const char* KnownReason(const std::string& handler) {
 // The command rows of generic table windows that create and destroy rows.
 std::vector<const TCommandRow*> AddDeleteRows() {
     std::vector<const TCommandRow*> rows;
-    for (int i = 0; i < CommandRowCount; ++i) {
-        const TCommandRow& r = CommandRows[i];
+    for (const TCommandRow& r : CommandRows) {
         if (r.Family == TCommandFamily::Table && r.AddRow >= 0 && r.AddValue &&
             std::string(r.AddValue) == "createAndGo")
             rows.push_back(&r);

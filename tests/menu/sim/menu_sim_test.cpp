@@ -338,9 +338,10 @@ protected:
                 TPageControl* pages = config->PageControl;
                 for (int i = 0; i < pages->PageCount(); ++i) {
                     if (i > 0) pages->SelectNextPage(true, false);
-                    const std::string name = i < row->PageCount ? row->Pages[i].Caption : std::to_string(i);
+                    const bool listed = size_t(i) < row->Pages.size();
+                    const std::string name = listed ? row->Pages[size_t(i)].Caption : std::to_string(i);
                     CheckRead(f, pages->ActivePage(), "page \"" + name + "\": ", o);
-                    if (i < row->PageCount && row->Pages[i].ListPage) CheckRows(f, pages->ActivePage(), name, o);
+                    if (listed && row->Pages[size_t(i)].ListPage) CheckRows(f, pages->ActivePage(), name, o);
                     SavePng(f, i == 0 ? png : png + "_" + std::to_string(i));
                 }
             } else {
@@ -450,23 +451,22 @@ protected:
     std::vector<std::pair<TMenuItem*, std::string>> Targets(const Branch& b) const {
         std::vector<std::pair<TMenuItem*, std::string>> out;
         if (b.Caption) {
-            for (int i = 0; i < MainMenuTreeRowCount; ++i) {
-                const TMenuTreeRow& r = MainMenuTreeRows[i];
+            for (const TMenuTreeRow& r : MainMenuTreeRows) {
                 if (!r.OnClick) continue;
-                int top = i;
-                while (MainMenuTreeRows[top].Parent >= 0)
-                    top = MainMenuTreeRows[top].Parent;
-                if (std::string(MainMenuTreeRows[top].Caption) != b.Caption) continue;
                 TMenuItem* item = Form->MainMenu1->FindItemByName(r.Name);
-                if (item) out.emplace_back(item, r.OnClick);
+                if (!item) continue;
+                TMenuItem* top = item;
+                while (top->Parent() && top->Parent()->Parent())
+                    top = top->Parent();
+                if (top->Caption() == b.Caption) out.emplace_back(item, r.OnClick);
             }
             return out;
         }
         std::set<std::string> bound;
-        for (int i = 0; i < MainMenuTreeRowCount; ++i)
-            if (MainMenuTreeRows[i].OnClick) bound.insert(Lower(MainMenuTreeRows[i].OnClick));
-        for (int i = 0; i < CommandRowCount; ++i)
-            if (!bound.count(Lower(CommandRows[i].Handler))) out.emplace_back(nullptr, CommandRows[i].Handler);
+        for (const TMenuTreeRow& r : MainMenuTreeRows)
+            if (r.OnClick) bound.insert(Lower(r.OnClick));
+        for (const TCommandRow& r : CommandRows)
+            if (!bound.count(Lower(r.Handler))) out.emplace_back(nullptr, r.Handler);
         return out;
     }
 
