@@ -5,10 +5,11 @@
 // 1-row run of it (its process start-up), in an order that rotates from run
 // to run, so that a disturbance of the machine hits both sides alike.
 //
-// Then: the time from an answer's arrival to its continuation against the
-// same wait on a plain UDP socket in the same event loop; the heap a walk
-// keeps per row; the idle CPU of the event loop with an open session against
-// Qt alone.
+// Then: our CPU per row at both ends through snmpd, whose slower answers
+// make a walk last seconds; the heap a walk keeps per row; the time from an
+// answer's arrival to its continuation against the same wait on a plain UDP
+// socket in the same event loop; the idle CPU of the event loop with an open
+// session against Qt alone.
 //
 // Our CPU is the GUI thread's, so the test agent's thread is not counted;
 // snmptable's is its own process'. Ratios are ours / snmptable, each printed
@@ -20,6 +21,7 @@
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "tests/support/NetSnmpTools.h"
 #include "tests/support/Process.h"
+#include "tests/support/SnmpdServer.h"
 #include "tests/support/TestAgent.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
@@ -195,6 +197,10 @@ struct Window {
     }
 
     Sample Walk(int rows, bool& ok) {
+        // Each walk starts from an idle window: what the last one left to
+        // draw after its final flush is drawn first, outside the timing.
+        Application->ProcessMessages();
+        Application->ProcessMessages();
         const double c0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         const Clock::time_point t0 = Clock::now();
         bool sent = Request->Get();
@@ -584,6 +590,45 @@ int main(int argc, char** argv) {
     std::printf("CPU per row at %d / at %d rows: %s (goal %.2f)\n", Sizes[2], Sizes[0], Show(fl).c_str(),
                 FlatGoal);
     if (fl.Median > FlatGoal) missed.push_back("CPU per row");
+
+    // The same through snmpd, which passes the table on from a test agent
+    // and answers far slower: a walk of 20,000 rows lasts seconds there, so
+    // whatever the list does while rows come in counts many times over.
+    {
+        const int small = Sizes[0], large = Sizes[2];
+        TestAgent smallAgent, largeAgent;
+        Fill(smallAgent, small);
+        Fill(largeAgent, large);
+        smallAgent.start();
+        largeAgent.start();
+        auto proxy = [](const TestAgent& agent) {
+            return "proxy -v 1 -c public 127.0.0.1:" + std::to_string(agent.port()) + " 1.3.6.1.4.1.99.7\n";
+        };
+        SnmpdServer smallSnmpd, largeSnmpd;
+        smallSnmpd.start(proxy(smallAgent));
+        largeSnmpd.start(proxy(largeAgent));
+        Window window;
+        auto walk = [&](const SnmpdServer& snmpd, int rows) {
+            window.Request->Request.Device = {"127.0.0.1", snmpd.port()};
+            return window.Walk(rows, ok);
+        };
+        walk(smallSnmpd, small);
+        walk(largeSnmpd, large);
+        std::vector<double> perRow[2], ratio;
+        for (int i = 0; i < runs; ++i) {
+            for (int k = 0; k < 2; ++k) {
+                const bool first = (i + k) % 2 == 0;
+                const Sample s = first ? walk(smallSnmpd, small) : walk(largeSnmpd, large);
+                perRow[first ? 0 : 1].push_back(1e6 * s.Cpu / (first ? small : large));
+            }
+            ratio.push_back(perRow[1].back() / perRow[0].back());
+        }
+        const Spread r = SpreadOf(ratio);
+        std::printf(
+            "through snmpd, our CPU per row: %.1f us at %d, %.1f us at %d rows, ratio %s (goal %.2f)\n",
+            Median(perRow[0]), small, Median(perRow[1]), large, Show(r).c_str(), FlatGoal);
+        if (r.Median > FlatGoal) missed.push_back("CPU per row through snmpd");
+    }
 
     std::printf("heap kept per row:");
     bool memoryOk = true;

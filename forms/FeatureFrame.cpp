@@ -278,18 +278,24 @@ void TFeatureFrame::WriteSequence(KvSNMPRequest2Edits* request,
     const std::weak_ptr<void> frame = FLifetime.Token();
     BeginWrite(request);
     for (const std::vector<int>& leaveOut : leaveOutPerSet) {
-        TAccessMarkGuard marks(*request);
-        for (int index : leaveOut) {
-            KvSNMPVar* var = request->Request.VarList.GetVar(index);
-            if (mark == invalid)
-                marks.Mark(index);
-            else
-                var->Access = mark;
+        bool accepted = false;
+        {
+            TAccessMarkGuard marks(*request);
+            for (int index : leaveOut) {
+                KvSNMPVar* var = request->Request.VarList.GetVar(index);
+                if (mark == invalid)
+                    marks.Mark(index);
+                else
+                    var->Access = mark;
+            }
+            accepted = SendOrderedStep(request, {});
         }
-        request->Set(false, true, std::string());
         if (frame.expired()) return;
+        // A refused step ends the sequence: the next would act on a row the
+        // switch did not take and report the same failure again.
+        if (!accepted || FClosing) break;
     }
-    if (read) StartRead(request);
+    if (read && !FClosing) StartRead(request);
 }
 
 void TFeatureFrame::CreateRow(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* statusCombo,

@@ -119,6 +119,8 @@ public:
     void WriteColumns(KvSNMPRequest2Edits* request, const std::vector<int>& leaveOut, bool read = true,
                       uint32_t mark = invalid);
     // One Set per entry, each leaving out its own columns, then one read.
+    // Each Set's outcome (waited for within the bound) comes before the
+    // next; the first refused one ends the sequence.
     void WriteSequence(KvSNMPRequest2Edits* request, const std::vector<std::vector<int>>& leaveOutPerSet,
                        bool read = true, uint32_t mark = invalid);
     // Create: the status combo to the create value, then WriteColumns.

@@ -5,6 +5,7 @@
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
 #include "gui/RequestIdle.h"
+#include "kvsnmp/KvEditFormat.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "platform/Files.h"
 #include "vcl/Dialogs.h"
@@ -46,22 +47,43 @@ TBitBtn* NewButton(TCtrlBtnPanel* column, const char* caption) {
     return button;
 }
 
+// A row's label as a refusal names it.
+std::string RowName(const KvSNMPVar* var) {
+    const size_t end = var->Label.find_last_not_of(" :");
+    return end == std::string::npos ? var->Label : var->Label.substr(0, end + 1);
+}
+
 void SetColors(TControl* control, TColor font, TColor back) {
     control->Font()->SetColor(font);
     control->SetColor(back);
 }
 
-// A value typed and not yet left has not met its edit's check. Leaving an
-// edit checks it, so only an edit that still has the focus can hold one: when
-// it is about to be written, it is checked as leaving it would. A refused
-// one is back at its last good text and the check has said why.
-bool FocusedEditPasses(KvSNMPRequest2Edits* request, TEditsPanel* editor, const std::vector<int>& rows) {
-    if (!request->Constraint) return true;
+// A value its edit's format or its variable's syntax refuses goes nowhere:
+// the first such row to be written is named in a box and keeps its text and
+// the focus, so the user corrects it where it is.
+bool WrittenRowsPass(KvSNMPRequest2Edits* request, TEditsPanel* editor, const std::vector<int>& rows) {
+    const KvSNMPVarList& list = request->Request.VarList;
     for (int i : rows) {
-        auto* edit = dynamic_cast<TEdit*>(editor->Rows[size_t(i)].ValueCtrl);
-        if (!edit || !edit->Focused() || edit->ReadOnly()) continue;
-        if (edit->Text().empty()) return true; // the emptiness check's business
-        return request->Constraint->CheckExit(edit);
+        const UISnmpVar& row = editor->Rows[size_t(i)];
+        auto* edit = dynamic_cast<TEdit*>(row.ValueCtrl);
+        // Only what the user types: read-only edits (keys of an existing row,
+        // number pickers) hold what was read.
+        if (!edit || edit->ReadOnly() || !edit->Visible()) continue;
+        const KvSNMPVar* var = list.GetVar(i);
+        std::string message;
+        KvEditValidator validator = nullptr;
+        bool passed = !request->Constraint || request->Constraint->Accepts(edit, message, &validator);
+        if (!passed && message.empty() && validator) message = SilentValidatorMessage(validator);
+        if (passed && !edit->Text().empty())
+            passed = CheckSyntaxText(var->Syntax, edit->Text(), i < list.KeyCount, message);
+        if (passed) continue;
+        // An empty message: the validator has said why itself.
+        if (!message.empty())
+            MessageBox(GetParentForm(edit), KvFieldMessage(RowName(var), message), Application->Title(),
+                       MB_OK);
+        if (request->Constraint) request->Constraint->NoteRefused(edit);
+        if (edit->CanFocus()) edit->SetFocus();
+        return false;
     }
     return true;
 }
@@ -195,7 +217,8 @@ void TEditsPanel::CreateRowArray() {
             row.Kind = var->Options ? 4 : 1;
         else
             row.Kind = var->Options ? 3 : 2;
-        row.Format = var->Syntax == ipaddress ? "%s{I}" : "%s";
+        // A MAC address is its twelve digits: fewer would be sent as other octets.
+        row.Format = var->Syntax == ipaddress ? "%s{I}" : var->Syntax == macaddress ? "%h{l12M}" : "%s";
     }
     Rows.back().Kind = 0;
 }
@@ -203,6 +226,16 @@ void TEditsPanel::CreateRowArray() {
 void TEditsPanel::BuildRows(KvSNMPRequest2Edits* request) {
     Request = request;
     CreateRowArray();
+    // A refused value stays in its row for the user to correct, named.
+    if (request->Constraint) {
+        request->Constraint->FieldName = [this, alive = AliveToken()](TEdit* edit) -> std::string {
+            if (alive.expired()) return std::string();
+            for (int i = 0; i < RowCount(); ++i)
+                if (Rows[size_t(i)].ValueCtrl == edit) return RowName(Request->Request.VarList.GetVar(i));
+            return std::string();
+        };
+        request->Constraint->ValidatorMessage = SilentValidatorMessage;
+    }
     for (int i = 0; Rows[size_t(i)].Kind != 0; ++i) {
         UISnmpVar& row = Rows[size_t(i)];
         row.CheckBox = new TCheckBox(this);
@@ -734,7 +767,7 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
         // Only a ticked secret that was not retyped: an empty SET would go
         // out and read as written.
         if (!anyLeft) itemEmpty = true;
-        if (!itemEmpty && !FocusedEditPasses(request, editor, written)) return;
+        if (!itemEmpty && !WrittenRowsPass(request, editor, written)) return;
         try {
             request->PrepareSet();
             if (itemEmpty)

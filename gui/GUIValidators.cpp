@@ -2,6 +2,7 @@
 
 #include "gui/AccessMarkGuard.h"
 #include "gui/RequestIdle.h"
+#include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPOctets.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "platform/NumberText.h"
@@ -78,6 +79,24 @@ bool ValidateZeroOr64To10240000Edit(TEdit* edit) {
     if (IsZeroOr64To10240000Text(edit->Text())) return true;
     ShowMessage("Pleaase Input a Number between 64-10240000 or 0.");
     return false;
+}
+
+std::string SilentValidatorMessage(bool (*validator)(TEdit*)) {
+    // Entries of the common messages.
+    struct Known {
+        bool (*Validator)(TEdit*);
+        int Entry;
+    };
+    static const Known known[] = {
+        {IsIPv4Edit, 19},       {IsIPv4MulticastEdit, 20}, {IsHex32Edit, 21},
+        {IsMacAddressEdit, 23}, {IsMulticastMacEdit, 24},  {IsUnicastMacEdit, 25},
+    };
+    for (const Known& k : known)
+        if (k.Validator == validator) return CommonMessages.Entry(k.Entry);
+    if (validator == IsNetmaskEdit) return " Please enter a valid subnet mask!";
+    if (validator == NormalizeHex4Edit)
+        return FillPlaceholders(CommonMessages.Entry(6), {{"[MAXLEN]", "4"}}); // at most four hex digits
+    return std::string();
 }
 
 namespace {

@@ -26,6 +26,9 @@ bool IsUnicastMacEdit(TEdit* edit);
 bool NormalizeHex4Edit(TEdit* edit);
 bool ValidateZeroOr60To1000000Edit(TEdit* edit);  // with a message
 bool ValidateZeroOr64To10240000Edit(TEdit* edit); // with a message
+// What a refusal by one of the silent validators above means, for a message
+// that names the field; empty for those that show their own.
+std::string SilentValidatorMessage(bool (*validator)(TEdit*));
 
 // Asks "Are you sure to delete it?" and on OK deletes the row selected in the
 // request's list view by writing deleteValue into its status column, then

@@ -195,8 +195,26 @@ void KvEditConstraint::OnConstraintChange(TObject* sender) {
         PostNextControl();
 }
 
-void KvEditConstraint::Fail(_EditConstraint_s& record, TEdit* edit, const std::string& message) {
+std::string KvFieldMessage(const std::string& name, const std::string& message) {
+    const size_t start = message.find_first_not_of(' ');
+    return name + ": " + (start == std::string::npos ? std::string() : message.substr(start));
+}
+
+void KvEditConstraint::Fail(_EditConstraint_s& record, TEdit* edit, const std::string& message,
+                            const std::string& name) {
     const Survival survival(FLifetime, edit);
+    if (!name.empty()) {
+        record.RefusedText = edit->Text();
+        const std::string said = message.empty() && record.CustomCheck && record.Validator && ValidatorMessage
+                                     ? ValidatorMessage(record.Validator)
+                                     : message;
+        if (!said.empty()) {
+            MessageBox(OwnerWindow.Get(), KvFieldMessage(name, said), Application->Title(), MB_OK);
+            if (!survival.Both()) return;
+        }
+        ReturnFocus(edit);
+        return;
+    }
     std::string lastGood = record.LastGoodText;
     if (!message.empty()) {
         MessageBox(OwnerWindow.Get(), message, Application->Title(), MB_OK);
@@ -215,16 +233,44 @@ void KvEditConstraint::OnConstraintExit(TObject* sender) {
     if (auto* edit = dynamic_cast<TEdit*>(sender)) CheckExit(edit);
 }
 
+void KvEditConstraint::NoteRefused(TEdit* edit) {
+    if (_EditConstraint_s* record = FindRecord(edit)) record->RefusedText = edit->Text();
+}
+
+bool KvEditConstraint::Accepts(TEdit* edit, std::string& message, KvEditValidator* validator) {
+    message.clear();
+    _EditConstraint_s* record = FindRecord(edit);
+    if (!IsValueText(edit->Text()) || !record) return true;
+    if (edit->Text().empty()) {
+        if (!(record->LengthFlags & 4)) return true;
+        message = CommonMessages.Entry(EmptyNotAllowed);
+        return false;
+    }
+    if (record->CustomCheck && record->Validator) {
+        const KvEditValidator check = record->Validator;
+        if (validator) *validator = check;
+        return check(edit);
+    }
+    return CheckByType(*record, edit, message);
+}
+
 bool KvEditConstraint::CheckExit(TEdit* edit) {
     _EditConstraint_s* record = FindRecord(edit);
     if (!IsValueText(edit->Text()) || !record) return true;
     if (TEdit* pending = RefocusPending.Get(); pending && pending != edit) return true;
+    const Survival survival(FLifetime, edit);
+    const std::string name = FieldName ? FieldName(edit) : std::string();
+    if (!survival.Both()) return false;
+    record = FindRecord(edit);
+    if (!record) return true;
+    // Said once already: the user may go elsewhere (even to close).
+    if (!name.empty() && record->RefusedText == edit->Text()) return false;
+    record->RefusedText.reset();
     if (edit->Text().empty()) {
         if (!(record->LengthFlags & 4)) return true;
-        Fail(*record, edit, CommonMessages.Entry(EmptyNotAllowed));
+        Fail(*record, edit, CommonMessages.Entry(EmptyNotAllowed), name);
         return false;
     }
-    const Survival survival(FLifetime, edit);
     bool passed;
     std::string message;
     if (record->CustomCheck && record->Validator) {
@@ -236,7 +282,7 @@ bool KvEditConstraint::CheckExit(TEdit* edit) {
         passed = CheckByType(*record, edit, message);
     }
     if (!passed) {
-        Fail(*record, edit, message);
+        Fail(*record, edit, message, name);
         return false;
     }
     if (record->SavedOnExit) {

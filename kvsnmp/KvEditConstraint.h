@@ -6,7 +6,9 @@
 #include "vcl/Classes.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,11 @@ struct _EditConstraint_s {
     std::string LastGoodText;
     TNotifyEvent SavedOnChange;
     TNotifyEvent SavedOnExit;
+    std::optional<std::string> RefusedText; // a named edit's text refused last
 };
+
+// A refusal's message for a named field: "Name: message".
+std::string KvFieldMessage(const std::string& name, const std::string& message);
 
 class KvEditConstraint {
 public:
@@ -59,6 +65,25 @@ public:
     // focus. False when the text was refused or put back: the edit then holds
     // its last good text and the check has said why.
     bool CheckExit(TEdit* edit);
+    // The tests of that check alone: nothing put back, no focus moved, no
+    // handler called. False with the message of the format's own tests, or
+    // with an empty one and *validator set when the edit's custom validator
+    // refused (it may have said why itself).
+    bool Accepts(TEdit* edit, std::string& message, KvEditValidator* validator = nullptr);
+    // A text refused by a check of its own (a write's) counts as said: the
+    // next exit with it lets the focus go.
+    void NoteRefused(TEdit* edit);
+
+    // The name of an edit that stands for a named row (the generic editors
+    // give it); empty for others. A refused text of a named edit stays for
+    // the user to correct and the message names the row; the same text is
+    // refused once only when leaving it, so every other control stays in
+    // reach (a write refuses it again before anything is sent). Without a
+    // name the last good text is put back.
+    std::function<std::string(TEdit*)> FieldName;
+    // For a named edit: what a refusal by a validator that shows no message
+    // of its own means; empty when the validator speaks itself.
+    std::function<std::string(KvEditValidator)> ValidatorMessage;
 
     TComponentRef<TWinControl> OwnerWindow;
     uint8_t KeepLastGood = 0;
@@ -66,7 +91,7 @@ public:
 
 private:
     void PostNextControl();
-    void Fail(_EditConstraint_s& record, TEdit* edit, const std::string& message);
+    void Fail(_EditConstraint_s& record, TEdit* edit, const std::string& message, const std::string& name);
     bool CheckByType(_EditConstraint_s& record, TEdit* edit, std::string& message);
     // The installed handlers do nothing once it has ended.
     KvLifetime FLifetime;

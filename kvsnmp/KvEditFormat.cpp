@@ -2,6 +2,8 @@
 
 #include "kvsnmp/KvNumList.h"
 #include "kvsnmp/KvSNMPError.h"
+#include "kvsnmp/KvSNMPValue.h"
+#include "kvsnmp/KvSNMPVarDef.h"
 #include "kvsnmp/KvTextChecks.h"
 #include "platform/SysUtils.h"
 
@@ -23,7 +25,9 @@ enum CommonEntry {
     ListCountTooLarge = 9,
     ListCount = 10,
     ListNumberRange = 11,
+    Ip = 19,
     MulticastIp = 20,
+    Ipv6 = 21,
     Mac = 23,
     MulticastMac = 24,
     UnicastMac = 25,
@@ -257,4 +261,61 @@ bool CheckEditText(const KvEditFormat& record, const std::string& text, std::str
     }
     }
     return true;
+}
+
+bool CheckSyntaxText(uint32_t syntax, const std::string& value, bool key, std::string& message) {
+    if (syntax == bitlist || KvIsPlaceholder(value)) return true;
+    bool passed = true;
+    try {
+        KvVb vb;
+        KvTextToBinding(syntax, value, vb);
+        if (key) KvKeyToIndex(syntax, value, false, false);
+    } catch (const std::exception&) {
+        passed = false;
+    }
+    // The hex readers take any text; an address is its exact octet count.
+    if (syntax == macaddress) passed = IsPlainMacText(value);
+    if (syntax == ipv6address) passed = IsHex32Text(value);
+    if (passed) return true;
+    auto range = [](const char* min, const char* max) {
+        return FillPlaceholders(CommonMessages.Entry(NumberRange), {{"[MIN]", min}, {"[MAX]", max}});
+    };
+    switch (syntax) {
+    case integer:
+        message = range("-2147483648", "2147483647");
+        break;
+    case counter:
+    case guage:
+    case uinteger:
+        message = range("0", "4294967295");
+        break;
+    case counter64:
+        message = range("0", "18446744073709551615");
+        break;
+    case ipaddress:
+    case nsapaddr:
+    case inetaddress:
+        message = CommonMessages.Entry(Ip);
+        break;
+    case macaddress:
+        message = CommonMessages.Entry(Mac);
+        break;
+    case ipv6address:
+        message = CommonMessages.Entry(Ipv6);
+        break;
+    case objectid:
+        message = " Please enter an object identifier: numbers joined by dots!";
+        break;
+    case double_:
+        message = " Please enter a number!";
+        break;
+    case datetime:
+    case bcdatetime:
+        message = " Please enter a valid date and time!";
+        break;
+    default:
+        message = " " + KvErrorMessage(kvBadSyntax);
+        break;
+    }
+    return false;
 }

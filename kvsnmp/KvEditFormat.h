@@ -24,3 +24,7 @@ void ParseEditFormat(const std::string& format, KvEditFormat& f, int& width);
 size_t FirstRefusedChar(const KvEditFormat& f, const std::string& text);
 // The check on leaving the edit, by type; false with the message to show.
 bool CheckEditText(const KvEditFormat& f, const std::string& text, std::string& message);
+// What a value's syntax refuses before the value is sent (as a key when key
+// is true): false with the message to show. Only whole values are checked;
+// a port list is turned into its bitmap by its binding first.
+bool CheckSyntaxText(uint32_t syntax, const std::string& value, bool key, std::string& message);

@@ -101,7 +101,7 @@ void _SnmpEventProcessor::Step(int readableFd) {
         }
         // A walk's next answer is usually a round trip away: taken here it
         // spares the event loop a wake-up and a dispatch per row.
-        while (GlobalSnmp && FStarted) {
+        while (GlobalSnmp && FStarted && !GlobalSnmp->InEventStep()) {
             const auto left = ChainBudget - (std::chrono::steady_clock::now() - start);
             if (!GlobalSnmp->AwaitChained(
                     std::chrono::duration_cast<std::chrono::microseconds>(left).count()))

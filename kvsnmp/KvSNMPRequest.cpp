@@ -487,6 +487,7 @@ void KvSNMPRequest::ReportError(int32_t code, const std::string& message, KvSNMP
     e.AgentAddress = Device.Address;
     e.AgentPort = Device.Port;
     if (record) *record = e;
+    FLastFailure = e;
     // A copy: the handler may replace itself.
     if (KvRequestErrorEvent handler = OnError) handler(this, &e);
 }

@@ -95,6 +95,9 @@ public:
     enum class StepResult { NoRow, Row, NotItsAnswer };
     StepResult StoreStep(KvPdu& answer);
     int64_t GetErrorSerial() const { return ErrorSerial; }
+    // The failure the request reported last (to OnError, if set): what a
+    // blocking caller shows when a step failed.
+    const KvSNMPError& LastFailure() const { return FLastFailure; }
 
     // True for the item types walked column by column.
     bool IsTableList() const { return VarList.ItemType == MVT_FMV || VarList.ItemType == MVT_UMV; }
@@ -136,6 +139,7 @@ private:
     void OnWalkStep(KvSNMPError* E);
     void EndWalk(KvSNMPError* E);
 
+    KvSNMPError FLastFailure;
     std::string FAgentAddress;         // Device.Address in dotted form, from the last start
     std::vector<ColumnState> FColumns; // by variable index
     std::vector<int> FSent;            // the variable of each binding of the step built last

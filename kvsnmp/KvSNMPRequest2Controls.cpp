@@ -133,11 +133,22 @@ bool KvSNMPRequest2Controls::Get() {
         // Also on an exception, unless the object is gone by then.
         KvLifetime::ScopeGuard settle(FLifetime, [this] { Settle(); });
         bool ok = false;
+        const int64_t serial = Request.ErrorSerial;
         if (!Request.Walk(ok, [this, &provider] { return TakeRow(provider); })) return false;
+        // A failed blocking step is shown in the status line like an
+        // asynchronous one. Without a line the caller, which reads the
+        // result at once, decides (a menu's state read stays quiet); an
+        // inactive request failed without a step and says nothing.
+        const bool failed = !ok && Request.ErrorSerial != serial && FHasOutput;
         return FLifetime.Run({[this] { AfterGet(); },
-                              [this, ok] {
+                              [this, ok, failed] {
                                   Settle();
                                   if (ok && FHasOutput) ShowStatus(OkText());
+                                  if (failed) {
+                                      KvSNMPError E = Request.LastFailure();
+                                      MessageIndex = 0;
+                                      ReportGetError(&E);
+                                  }
                               }}) &&
                ok;
     }

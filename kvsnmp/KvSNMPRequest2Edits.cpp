@@ -162,12 +162,26 @@ void KvSNMPRequest2Edits::EnableControls(bool enabled) {
 }
 
 void KvSNMPRequest2Edits::BeforeGet() {
-    if (TListView* view = ListView.Get()) {
+    if (ListView) {
         BuildColumns();
-        view->Items()->Clear();
-        FRowValues.clear();
+        // The rows shown stay until the read brings new ones: a read that
+        // fails or is slow leaves the list as it was.
+        FClearPending = true;
+        FSerialAtGet = Request.ErrorSerial;
     }
     if (BeforeGetHook) BeforeGetHook();
+}
+
+void KvSNMPRequest2Edits::ClearPendingRows() {
+    if (!FClearPending) return;
+    FClearPending = false;
+    FRowValues.clear();
+    TListView* view = ListView.Get();
+    if (!view || view->Items()->Count() == 0) return;
+    view->Items()->Clear();
+    // Emptying the list fires no change of its own; the windows count the
+    // rows they show on the list's change event.
+    if (TLVChangeEvent changed = view->OnChange) changed(view, nullptr, ctState);
 }
 
 void KvSNMPRequest2Edits::BeforeSet() {
@@ -206,6 +220,9 @@ void KvSNMPRequest2Edits::PrepareSet() {
 }
 
 void KvSNMPRequest2Edits::AfterGet() {
+    // A read of no row empties the list; a blocking one that failed (its
+    // failure raised the serial) ends here too and leaves it.
+    if (Request.ErrorSerial == FSerialAtGet) ClearPendingRows();
     if (ListView && EnableOnSelect && Request.VarList.ItemType == MVT_FMV) EnableControls(false);
     if (AfterGetHook) AfterGetHook();
 }
@@ -279,6 +296,7 @@ void KvSNMPRequest2Edits::BuildColumns() {
 void KvSNMPRequest2Edits::AddListRow() {
     TListView* view = ListView.Get();
     if (!view) return;
+    ClearPendingRows();
     TListItem* item = view->Items()->Add();
     const std::vector<int> columns = ColumnOrder();
     // The row's cells go to the view at once, not once per added cell.

@@ -94,6 +94,10 @@ protected:
     const std::vector<int>& ColumnOrder();
 
 private:
+    // Empties the list once a read has brought its first row or ended.
+    void ClearPendingRows();
+    bool FClearPending = false;
+    int64_t FSerialAtGet = 0;
     // Value texts as they were before PrepareSet emptied them; a port list
     // typed into an edit takes its width from there when the text is empty.
     std::vector<std::string> FPreparedFrom;

@@ -194,8 +194,12 @@ int32_t MapReport(const netsnmp_pdu* pdu) {
 
 void ToVbs(const netsnmp_pdu* pdu, std::vector<KvVb>& out) {
     out.clear();
+    size_t count = 0;
+    for (const netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable)
+        ++count;
+    out.reserve(count);
     for (const netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable) {
-        KvVb vb;
+        KvVb& vb = out.emplace_back();
         AssignOidText(vb.Oid, v->name, v->name_length);
         vb.Type = static_cast<uint8_t>(v->type);
         switch (v->type) {
@@ -224,7 +228,6 @@ void ToVbs(const netsnmp_pdu* pdu, std::vector<KvVb>& out) {
                 vb.Octets.assign(reinterpret_cast<const char*>(v->val.string), v->val_len);
             break;
         }
-        out.push_back(std::move(vb));
     }
 }
 
@@ -822,6 +825,8 @@ void KvSnmp::NoteReadable(int fd) {
 }
 
 bool KvSnmp::AwaitChained(int64_t maxUs) {
+    // Inside a step nothing could read what comes.
+    if (FInStep) return false;
     if (!FCompleted.empty()) return true;
     pollfd fds[8];
     nfds_t n = 0;

@@ -99,9 +99,9 @@ bool IsMacAddressText(const std::string& text) {
     if (!separator) return IsPlainMacText(text);
     std::vector<std::string> groups = Split(text, separator);
     if (groups.size() != 6) return false;
-    // Only the first two characters of a group count.
+    // Six octets exactly: a longer group would be read as more octets.
     return std::all_of(groups.begin(), groups.end(), [](const std::string& group) {
-        return group.size() >= 2 && IsHexDigit(group[0]) && IsHexDigit(group[1]);
+        return group.size() == 2 && IsHexDigit(group[0]) && IsHexDigit(group[1]);
     });
 }
 

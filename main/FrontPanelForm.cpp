@@ -149,11 +149,14 @@ void TFrontPanelForm::SetupPanel() {
             ModeRequest->Request.VarList = KvSNMPVarList(LedModeVarDefs, MVT_SV, 0);
             ModeRequest->Request.VarList.InstanceSuffix = N(UnitId);
             ModeRequest->Mode = 0;
+            // A failed read shows where the view's other reads report.
+            ModeRequest->SetStatusPanel(MainStatusPanel());
             ModeRequest->BindComboBox(0, cmbxPOE);
             ModeRequest->Get();
         }
         StatusRequest = new KvSNMPRequest2Edits(this);
         StatusRequest->Mode = 0;
+        StatusRequest->SetStatusPanel(MainStatusPanel());
         StatusRequest->Request.VarList = KvSNMPVarList(FrontPanelLedVarDefs, MVT_SV, 0);
         StatusRequest->Request.VarList.InstanceSuffix = N(UnitId);
         StatusRequest->BindControl(0, portspeedled);

@@ -286,22 +286,30 @@ bool TMainForm::ReadUnitInformation() {
             return false;
         }
     }
+    // The library's reason (a time-out, an authentication failure) tells the
+    // engineer what to check.
+    const auto failed = [this](const std::string& reason) {
+        SetStatusText(reason.empty() ? std::string("Get Unit Information Failed")
+                                     : "Get Unit Information Failed: " + reason);
+    };
     try {
         StackModeRequest->Get();
         StackModeText = ST_StackMode->Caption();
         // A failed unit-table read answers false, so a refresh keeps the
         // views it has instead of building from a half-read list.
+        const int64_t serial = UnitRequest->Request.ErrorSerial;
         const bool unitsRead = UnitRequest->Get();
         StackUnitCount = UnitListView->Items()->Count();
         StackUnitListView = UnitListView;
         while (UnitRequest && UnitRequest->Busy)
             Application->ProcessMessages();
-        // A failed blocking read shows nothing of its own; the engineer must
-        // still see that the switch did not answer.
-        if (!unitsRead) SetStatusText("Get Unit Information Failed");
+        if (!unitsRead)
+            failed(UnitRequest && UnitRequest->Request.ErrorSerial != serial
+                       ? UnitRequest->Request.LastFailure().Message
+                       : std::string());
         return unitsRead;
-    } catch (const std::exception&) {
-        SetStatusText("Get Unit Information Failed");
+    } catch (const std::exception& e) {
+        failed(e.what());
         return false;
     }
 }
@@ -535,12 +543,16 @@ std::string TMainForm::BuildModuleCommandLine(const std::string& pageSwitch) {
 void TMainForm::LaunchMibModule(const std::string& pageSwitch) {
     std::string program;
     const std::vector<std::string> args = ModuleArguments(pageSwitch, program);
-    // A sibling that is missing or fails to start is not reported.
     if (program.empty()) return;
+    std::string reason;
+    bool started = false;
     try {
-        StartProgram(program, args);
-    } catch (const std::exception&) {
+        started = StartProgram(program, args, &reason);
+    } catch (const std::exception& e) {
+        reason = e.what();
     }
+    // A menu item that does nothing at all would leave the user guessing.
+    if (!started) ShowMessage("The program \"" + program + "\" could not be started: " + reason + ".");
 }
 
 void TMainForm::Information3Click(TObject*) {

@@ -14,14 +14,27 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
 
 TConfigFormShowHook ShowHook = nullptr;
 
-bool Has(const std::vector<TAdjustment>& steps, TAdjustKind kind) {
-    return std::any_of(steps.begin(), steps.end(), [kind](const TAdjustment& a) { return a.Kind == kind; });
+using TSteps = std::span<const TAdjustment>;
+
+TSteps StepsOf(std::initializer_list<TAdjustment> list) {
+    return {list.begin(), list.size()};
+}
+
+const TAdjustment* Find(TSteps steps, TAdjustKind kind) {
+    const auto found =
+        std::find_if(steps.begin(), steps.end(), [kind](const TAdjustment& a) { return a.Kind == kind; });
+    return found == steps.end() ? nullptr : &*found;
+}
+
+bool Has(TSteps steps, TAdjustKind kind) {
+    return Find(steps, kind) != nullptr;
 }
 
 // SNMPv2c while open: an SNMPv1 session's default version is raised before
@@ -47,11 +60,10 @@ private:
 using TRequestList = std::vector<std::unique_ptr<KvSNMPRequest2Edits>>;
 
 KvSNMPRequest2Edits* NewRequest(TRequestList& requests, TConfigForm* window, const KvSNMPVarDef* defs,
-                                int itemType, int keys, const std::vector<TAdjustment>& steps) {
+                                int itemType, int keys, TSteps steps) {
     if (!defs) throw Exception("No definition table for this window.");
-    const auto oam = std::find_if(steps.begin(), steps.end(),
-                                  [](const TAdjustment& a) { return a.Kind == TAdjustKind::OamRequest; });
-    if (oam != steps.end())
+    const TAdjustment* oam = Find(steps, TAdjustKind::OamRequest);
+    if (oam)
         requests.push_back(std::make_unique<NewRequest2EditsForOAM>(window));
     else
         requests.push_back(std::make_unique<KvSNMPRequest2Edits>(window));
@@ -61,7 +73,7 @@ KvSNMPRequest2Edits* NewRequest(TRequestList& requests, TConfigForm* window, con
         request->Request.VarList = list;
     }
     // Before the panel is built, which lists the rows through it.
-    if (oam != steps.end()) static_cast<NewRequest2EditsForOAM*>(request)->CapabilityIndex = oam->Number;
+    if (oam) static_cast<NewRequest2EditsForOAM*>(request)->CapabilityIndex = oam->Row;
     MaskSecretColumns(request);
     for (const TAdjustment& a : steps)
         if (a.Kind == TAdjustKind::TimeOut) request->Request.Timeout = a.Number;
@@ -137,22 +149,23 @@ void ShowPageTexts(TEditsPanel* editor, KvSNMPRequest2Edits* request, const std:
 }
 
 // The steps of a settings panel, in row order.
-void ApplyEditorSteps(TConfigForm* window, TSNMPEditorPanel* panel, const std::vector<TAdjustment>& steps,
-                      float scale, bool pagesDone) {
+void ApplyEditorSteps(TConfigForm* window, TSNMPEditorPanel* panel, TSteps steps, float scale,
+                      bool pagesDone) {
     for (const TAdjustment& a : steps) {
         switch (a.Kind) {
         case TAdjustKind::EditWidth: panel->SetEditWidth(WidthOf(a, panel->Editor, scale)); break;
         case TAdjustKind::Format:
             if (a.Validator)
-                panel->SetVarFormatValidator(a.Rows[0], a.Format, a.Validator);
+                panel->SetVarFormatValidator(a.Row, a.Text, a.Validator);
             else
-                panel->SetVarFormat(a.Rows[0], a.Format);
+                panel->SetVarFormat(a.Row, a.Text);
             break;
         case TAdjustKind::Tag:
-            for (int r : a.Rows)
-                SetRowTag(panel->Editor, r, a.Number);
+            SetRowTag(panel->Editor, a.Row, a.Number);
             break;
-        case TAdjustKind::MaskedRow: MaskRow(panel->Editor, panel->Request, a.Rows[0]); break;
+        case TAdjustKind::MaskedRow:
+            MaskRow(panel->Editor, panel->Request, a.Row);
+            break;
         default:
             if (pagesDone && !a.BeforePages) ApplyWindowStep(window, a, scale);
             break;
@@ -161,8 +174,8 @@ void ApplyEditorSteps(TConfigForm* window, TSNMPEditorPanel* panel, const std::v
 }
 
 // The steps of a table panel (or a table page), in row order.
-void ApplyTableSteps(TConfigForm* window, TSNMPListViewPanel* panel, const std::vector<TAdjustment>& steps,
-                     float scale, bool windowSteps) {
+void ApplyTableSteps(TConfigForm* window, TSNMPListViewPanel* panel, TSteps steps, float scale,
+                     bool windowSteps) {
     const auto hide = [panel](TBitBtn* button) {
         if (!button) return;
         button->SetVisible(false);
@@ -171,30 +184,38 @@ void ApplyTableSteps(TConfigForm* window, TSNMPListViewPanel* panel, const std::
     for (const TAdjustment& a : steps) {
         switch (a.Kind) {
         case TAdjustKind::EditorRowsWidth:
-        case TAdjustKind::EditWidth: panel->Editor->SetEditWidth(WidthOf(a, panel->Editor, scale), 2); break;
+            panel->Editor->SetEditWidth(WidthOf(a, panel->Editor, scale), 2);
+            break;
         case TAdjustKind::Format:
             if (a.Validator)
-                panel->SetVarFormatValidator(a.Rows[0], a.Format, a.Validator);
+                panel->SetVarFormatValidator(a.Row, a.Text, a.Validator);
             else
-                panel->SetVarFormat(a.Rows[0], a.Format);
+                panel->SetVarFormat(a.Row, a.Text);
             break;
-        case TAdjustKind::NumberPicker: panel->Editor->SetNumberPicker(a.Rows[0], a.Number, a.Count); break;
+        case TAdjustKind::NumberPicker:
+            panel->Editor->SetNumberPicker(a.Row, a.Number, a.Count);
+            break;
         case TAdjustKind::Tag:
-            for (int r : a.Rows)
-                SetRowTag(panel->Editor, r, a.Number);
+            SetRowTag(panel->Editor, a.Row, a.Number);
             break;
-        case TAdjustKind::MaskedRow: MaskRow(panel->Editor, panel->Request, a.Rows[0]); break;
+        case TAdjustKind::MaskedRow:
+            MaskRow(panel->Editor, panel->Request, a.Row);
+            break;
         case TAdjustKind::StopShown: panel->ShowStopButton(); break;
         case TAdjustKind::EditHidden: hide(panel->BtnPanel->EditBtn); break;
         case TAdjustKind::AddHidden: hide(panel->BtnPanel->AddBtn); break;
         case TAdjustKind::DeleteHidden: hide(panel->BtnPanel->DeleteBtn); break;
         case TAdjustKind::DoubleClickInert: panel->TableView->ListView->OnDblClick = nullptr; break;
-        case TAdjustKind::JapaneseCharset:
+        case TAdjustKind::JapaneseCharset: {
             panel->TableView->ListView->Font()->SetCharset(SHIFTJIS_CHARSET);
-            for (int r : a.Rows)
+            std::vector<int> rows;
+            for (int r = a.Row; r <= a.LastRow; ++r)
+                rows.push_back(r);
+            for (int r : rows)
                 SetRowCharset(panel->Editor, r, SHIFTJIS_CHARSET);
-            ShowPageTexts(panel->Editor, panel->Request, a.Rows);
+            ShowPageTexts(panel->Editor, panel->Request, rows);
             break;
+        }
         default:
             if (windowSteps && !a.BeforePages) ApplyWindowStep(window, a, scale);
             break;
@@ -207,7 +228,7 @@ void ShowAndWait(TConfigForm* window) {
     window->ShowModal();
 }
 
-void RunSettings(TMainForm* form, const TCommandRow& row, const std::vector<TAdjustment>& steps) {
+void RunSettings(TMainForm* form, const TCommandRow& row, TSteps steps) {
     TRequestList requests;
     std::unique_ptr<TConfigForm> window(new TConfigForm(Application));
     KvSNMPRequest2Edits* request = NewRequest(requests, window.get(), row.Defs, SVT_SV, 0, steps);
@@ -226,7 +247,7 @@ void RunSettings(TMainForm* form, const TCommandRow& row, const std::vector<TAdj
     ShowAndWait(window.get());
 }
 
-void RunPaged(TMainForm* form, const TCommandRow& row, const std::vector<TAdjustment>& steps) {
+void RunPaged(TMainForm* form, const TCommandRow& row, TSteps steps) {
     TRequestList requests;
     std::unique_ptr<TConfigForm> window(new TConfigForm(Application));
     form->CaptionText = CommandCaption(row, form->AgentAddress);
@@ -235,7 +256,7 @@ void RunPaged(TMainForm* form, const TCommandRow& row, const std::vector<TAdjust
         if (a.BeforePages) ApplyWindowStep(window.get(), a, form->ScaleFactor);
     window->SetPagedMode();
     for (const TMenuPage& page : row.Pages) {
-        const std::vector<TAdjustment> pageSteps = ParseAdjustments(page.Adjustments);
+        const TSteps pageSteps = StepsOf(page.Adjustments);
         KvSNMPRequest2Edits* request =
             NewRequest(requests, window.get(), page.Defs, page.ItemType, page.Keys, steps);
         if (page.ListPage) {
@@ -254,7 +275,7 @@ void RunPaged(TMainForm* form, const TCommandRow& row, const std::vector<TAdjust
     ShowAndWait(window.get());
 }
 
-void RunTable(TMainForm* form, const TCommandRow& row, const std::vector<TAdjustment>& steps) {
+void RunTable(TMainForm* form, const TCommandRow& row, TSteps steps) {
     TRequestList requests;
     std::unique_ptr<TConfigForm> window(new TConfigForm(Application));
     KvSNMPRequest2Edits* request = NewRequest(requests, window.get(), row.Defs, row.ItemType, row.Keys, steps);
@@ -287,14 +308,13 @@ void SetConfigFormShowHook(TConfigFormShowHook hook) {
 
 std::string CommandCaption(const TCommandRow& row, const std::string& agentAddress) {
     const std::string title = row.Title ? row.Title : "";
-    for (const TAdjustment& a : ParseAdjustments(row.Adjustments))
-        if (a.Kind == TAdjustKind::CaptionColon) return title + a.Format + agentAddress;
-    return title + agentAddress;
+    const TAdjustment* joined = Find(StepsOf(row.Adjustments), TAdjustKind::CaptionJoinedBy);
+    return title + (joined ? joined->Text : "") + agentAddress;
 }
 
 void RunFeatureRow(TMainForm* form, const TCommandRow& row, const std::string& agentAddress) {
     if (!row.Open) return;
-    const std::vector<TAdjustment> steps = ParseAdjustments(row.Adjustments);
+    const TSteps steps = StepsOf(row.Adjustments);
     // The window's requests copy the version when it builds them.
     const TVersionSwitch v2c(Has(steps, TAdjustKind::V2cWhileOpen));
     int extra = 0;
@@ -303,12 +323,12 @@ void RunFeatureRow(TMainForm* form, const TCommandRow& row, const std::string& a
         // The proxy group window picks its table from this when it is built.
         if (a.Kind == TAdjustKind::McastProxyGroup) McastProxyGroupType = a.Number;
     }
-    row.Open(form, Has(steps, TAdjustKind::NoCaption) || !row.Title ? std::string() : CommandCaption(row, agentAddress),
+    row.Open(form, row.Title ? CommandCaption(row, agentAddress) : std::string(),
              form && Has(steps, TAdjustKind::MainWindowOwner), extra);
 }
 
 void RunCommandRow(TMainForm* form, const TCommandRow& row) {
-    const std::vector<TAdjustment> steps = ParseAdjustments(row.Adjustments);
+    const TSteps steps = StepsOf(row.Adjustments);
     if (Has(steps, TAdjustKind::StpVersionFirst)) ReadStpVersionFirst(form);
     switch (row.Family) {
     case TCommandFamily::Settings:
@@ -325,7 +345,7 @@ void RunCommandRow(TMainForm* form, const TCommandRow& row) {
     }
     case TCommandFamily::Feature: RunFeatureRow(form, row, form->AgentAddress); break;
     case TCommandFamily::Sibling:
-        if (row.Target) form->LaunchMibModule(row.Target);
+        if (row.PageSwitch) form->LaunchMibModule(row.PageSwitch);
         break;
     case TCommandFamily::Ddm:
         if (row.Ddm) row.Ddm(form->AgentAddress, form->ScaleFactor);

@@ -175,9 +175,14 @@ void AppendOidText(std::string& text, const uint32_t* arcs, size_t count) {
             used = 0;
         }
         if (i) buf[used++] = '.';
+        uint32_t v = arcs[i];
+        // Most arcs of an OID are one digit long.
+        if (v < 10) {
+            buf[used++] = char('0' + v);
+            continue;
+        }
         char digits[10];
         size_t n = 0;
-        uint32_t v = arcs[i];
         do {
             digits[n++] = char('0' + v % 10);
             v /= 10;

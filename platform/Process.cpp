@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 
+#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -13,8 +14,11 @@ ProgramStarter& Starter() {
     return starter;
 }
 
-bool SpawnDetached(const std::string& program, const std::vector<std::string>& args) {
-    if (program.empty()) return false;
+bool SpawnDetached(const std::string& program, const std::vector<std::string>& args, std::string& reason) {
+    if (program.empty()) {
+        reason = "no program name";
+        return false;
+    }
     std::vector<char*> argv;
     argv.reserve(args.size() + 2);
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -22,7 +26,10 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+    if (const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)) {
+        reason = std::strerror(error);
+        return false;
+    }
     // Reap the child when it ends so that it leaves no zombie behind.
     std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
     return true;
@@ -30,9 +37,11 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
 
 } // namespace
 
-bool StartProgram(const std::string& program, const std::vector<std::string>& args) {
-    if (Starter()) return Starter()(program, args);
-    return SpawnDetached(program, args);
+bool StartProgram(const std::string& program, const std::vector<std::string>& args, std::string* reason) {
+    std::string why;
+    const bool started = Starter() ? Starter()(program, args, why) : SpawnDetached(program, args, why);
+    if (!started && reason) *reason = why;
+    return started;
 }
 
 ProgramStarter SetProgramStarter(ProgramStarter starter) {
@@ -41,11 +50,13 @@ ProgramStarter SetProgramStarter(ProgramStarter starter) {
 }
 
 ProgramStartRecorder::ProgramStartRecorder(bool result)
-    : Result(result),
-      Previous(SetProgramStarter([this](const std::string& program, const std::vector<std::string>& args) {
-          Starts.push_back({program, args});
-          return Result;
-      })) {}
+    : Result(result), Reason("No such file or directory"),
+      Previous(SetProgramStarter(
+          [this](const std::string& program, const std::vector<std::string>& args, std::string& reason) {
+              Starts.push_back({program, args});
+              if (!Result) reason = Reason;
+              return Result;
+          })) {}
 
 ProgramStartRecorder::~ProgramStartRecorder() {
     SetProgramStarter(std::move(Previous));

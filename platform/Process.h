@@ -6,10 +6,12 @@
 #include <vector>
 
 // Starts program with args (args exclude the program name). False when it
-// could not be started.
-bool StartProgram(const std::string& program, const std::vector<std::string>& args);
+// could not be started, with the system's reason in *reason when given.
+bool StartProgram(const std::string& program, const std::vector<std::string>& args,
+                  std::string* reason = nullptr);
 
-using ProgramStarter = std::function<bool(const std::string& program, const std::vector<std::string>& args)>;
+using ProgramStarter = std::function<bool(const std::string& program, const std::vector<std::string>& args,
+                                          std::string& reason)>;
 
 // Replaces how programs are started; an empty function restores the real
 // start. Returns the starter installed before.
@@ -28,7 +30,8 @@ public:
     ProgramStartRecorder& operator=(const ProgramStartRecorder&) = delete;
 
     std::vector<Start> Starts;
-    bool Result; // what StartProgram reports while recording
+    bool Result;        // what StartProgram reports while recording
+    std::string Reason; // and the reason it gives when Result is false
 
 private:
     ProgramStarter Previous;

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -188,11 +187,10 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, vclqt::NewWidget<QWidget>
                 QSize s = Widget()->size();
                 int w = s.width() + 2 * FrameWidth();
                 int h = s.height() + 2 * FrameWidth() + CaptionHeight();
-                if (TMainMenu* menu = FMenu.Get())
-                    menu->MenuBar()->setGeometry(0, 0, s.width(), MenuHeight());
                 if (w != FWidth || h != FHeight) {
                     FWidth = w;
                     FHeight = h;
+                    PlaceMenuBar();
                     Realign();
                     if (OnResize) vclqt::Guarded([this] { OnResize(this); });
                 }
@@ -222,6 +220,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, vclqt::NewWidget<QWidget>
 
 TForm::~TForm() {
     BeginDestroy();
+    if (TMainMenu* menu = FMenu.Get()) menu->FOnBarChange = nullptr;
     if (FModal) Widget()->setWindowModality(Qt::NonModal);
     Widget()->hide();
     auto& forms = LiveForms();
@@ -257,7 +256,7 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
     FBorderStyle = style;
     ApplyWindowFlags();
     // The VCL keeps the client area when the frame changes.
-    SetBounds(FLeft, FTop, cw + 2 * FrameWidth(), ch + 2 * FrameWidth() + CaptionHeight());
+    SetBounds(FLeft, FTop, cw + 2 * FrameWidth(), ch + 2 * FrameWidth() + CaptionHeight() + MenuHeight());
     ApplyBounds();
 }
 
@@ -291,24 +290,53 @@ int TForm::CaptionHeight() const {
 }
 
 int TForm::MenuHeight() const {
-    // The bar of the VCL's 8-point menu font at 96 pixels per inch.
-    return FMenu && TopLevel() ? 20 : 0;
+    TMainMenu* menu = FMenu.Get();
+    return menu && TopLevel() ? menu->BarHeight(ClientWidth()) : 0;
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
     if (menu == FMenu.Get()) return;
     const int ch = ClientHeight();
-    if (TMainMenu* old = FMenu.Get()) old->MenuBar()->hide();
+    if (TMainMenu* old = FMenu.Get()) {
+        old->FOnBarChange = nullptr;
+        old->MenuBar()->hide();
+    }
     FMenu = menu;
     if (menu) {
-        QMenuBar* bar = menu->MenuBar();
-        bar->setParent(Widget());
-        bar->show();
+        menu->MenuBar()->setParent(Widget());
+        menu->FOnBarChange = [this] { MenuBarChanged(); };
     }
     SetClientHeight(ch);
     ApplyBounds();
+}
+
+void TForm::MenuBarChanged() {
+    if (Destroying() || !TopLevel()) return;
+    SetClientHeight(FHeight - 2 * FrameWidth() - CaptionHeight() - FPlacedMenuHeight);
+    ApplyBounds();
+}
+
+void TForm::PlaceMenuBar() {
+    const int height = MenuHeight();
+    if (TMainMenu* menu = FMenu.Get()) {
+        QWidget* bar = menu->MenuBar();
+        bar->setVisible(TopLevel());
+        bar->setGeometry(0, 0, ClientWidth(), height);
+    }
+    if (height == FPlacedMenuHeight) return;
+    FPlacedMenuHeight = height;
     for (TControl* c : FControls)
         c->ApplyBounds();
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    // A new width can wrap the bar into more or fewer rows; the client area
+    // keeps its height unless a new one is asked for too.
+    if (width != FWidth && height == FHeight && FMenu && TopLevel()) {
+        const int before = MenuHeight();
+        height += FMenu->BarHeight(std::max(0, width - 2 * FrameWidth())) - before;
+    }
+    TWinControl::SetBounds(left, top, width, height);
 }
 
 int TForm::ClientWidth() const {
@@ -331,12 +359,13 @@ void TForm::ApplyBounds() {
     if (!TopLevel()) {
         w->setGeometry(FLeft + FrameWidth(), FTop + FrameWidth() + CaptionHeight(), ClientWidth(),
                        ClientHeight());
+        PlaceMenuBar();
         return;
     }
     const int wh = ClientHeight() + MenuHeight();
     w->resize(ClientWidth(), wh);
     w->move(FLeft, FTop);
-    if (TMainMenu* menu = FMenu.Get()) menu->MenuBar()->setGeometry(0, 0, ClientWidth(), MenuHeight());
+    PlaceMenuBar();
     // Only sizeable frames let the user resize the window.
     if (FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin) w->setFixedSize(ClientWidth(), wh);
 }

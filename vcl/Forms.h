@@ -67,11 +67,14 @@ public:
     void SetActiveControl(TWinControl* control);
     TWinControl* FocusedControl() const { return FFocused.Get(); }
 
-    // The main menu shown in a bar above the client area; the client area
-    // keeps its size when a menu comes or goes.
+    // The main menu shown in a bar above the client area. The client area
+    // keeps its size when a menu comes or goes, and when the bar wraps into
+    // more or fewer rows (new items, a new width): the window grows or
+    // shrinks instead.
     TMainMenu* Menu() const { return FMenu.Get(); }
     void SetMenu(TMainMenu* menu);
     int ClientOffsetY() const override { return MenuHeight(); }
+    void SetBounds(int left, int top, int width, int height) override;
 
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult r) { FModalResult = r; }
@@ -120,6 +123,9 @@ private:
     int FrameWidth() const;
     int CaptionHeight() const;
     int MenuHeight() const;
+    // Places the bar and, when its height changed, the client area's controls.
+    void PlaceMenuBar();
+    void MenuBarChanged();
     bool TopLevel() const { return Parent() == nullptr; }
 
     std::string FCaption;
@@ -129,6 +135,7 @@ private:
     TComponentRef<TWinControl> FActiveControl;
     TComponentRef<TWinControl> FFocused;
     TComponentRef<TMainMenu> FMenu;
+    int FPlacedMenuHeight = 0;
     TModalResult FModalResult = mrNone;
     bool FModal = false;
     bool FCreated = false;

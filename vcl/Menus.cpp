@@ -1,5 +1,6 @@
 #include "vcl/Menus.h"
 
+#include "vcl/MenuBar.h"
 #include "vcl/VclQt.h"
 
 #include <QAction>
@@ -35,11 +36,17 @@ void TMenuItem::ApplyCaption() {
     const bool separator = FCaption == "-";
     FAction->setSeparator(separator);
     FAction->setText(separator ? QString() : vclqt::ToQ(FCaption));
+    BarChanged();
 }
 
 void TMenuItem::SetVisible(bool visible) {
     FVisible = visible;
     FAction->setVisible(visible);
+    BarChanged();
+}
+
+void TMenuItem::BarChanged() {
+    if (FParent && FParent->FMenu) FParent->FMenu->BarChanged();
 }
 
 void TMenuItem::SetEnabled(bool enabled) {
@@ -64,8 +71,7 @@ int TMenuItem::IndexOf(const TMenuItem* item) const {
     return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
 }
 
-QWidget* TMenuItem::Container() {
-    if (FMenu) return FMenu->MenuBar();
+QMenu* TMenuItem::Container() {
     if (!FSubMenu) {
         FSubMenu = vclqt::NewWidget<QMenu>();
         FAction->setMenu(FSubMenu);
@@ -92,7 +98,10 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     QAction* before = index < Count() ? FItems[static_cast<size_t>(index)]->FAction : nullptr;
     FItems.insert(FItems.begin() + index, item);
     item->FParent = this;
-    Container()->insertAction(before, item->FAction);
+    if (FMenu)
+        FMenu->BarChanged();
+    else
+        Container()->insertAction(before, item->FAction);
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -101,7 +110,8 @@ void TMenuItem::Remove(TMenuItem* item) {
     FItems.erase(FItems.begin() + i);
     item->FParent = nullptr;
     if (FMenu) {
-        if (QMenuBar* bar = FMenu->FBar) bar->removeAction(item->FAction);
+        if (QMenuBar* row = FMenu->BarRow(item)) row->removeAction(item->FAction);
+        FMenu->BarChanged();
     } else if (FSubMenu) {
         FSubMenu->removeAction(item->FAction);
     }
@@ -125,13 +135,35 @@ TMainMenu::~TMainMenu() {
     delete FBar;
 }
 
-QMenuBar* TMainMenu::MenuBar() {
+QWidget* TMainMenu::MenuBar() {
     if (!FBar) {
-        FBar = vclqt::NewWidget<QMenuBar>();
-        FBar->setNativeMenuBar(false);
+        FBar = vclqt::NewWidget<TMenuBarWidget>();
+        // The menu font, whatever font the form that shows the bar has.
+        FBar->setFont(vclqt::ToQFont(TFont()));
+        FBar->OnChanged = [this] {
+            if (FOnBarChange) FOnBarChange();
+        };
         QObject::connect(FBar, &QObject::destroyed, [this] { FBar = nullptr; });
+        BarChanged();
     }
     return FBar;
+}
+
+int TMainMenu::BarHeight(int width) {
+    return static_cast<TMenuBarWidget*>(MenuBar())->Arrange(width);
+}
+
+QMenuBar* TMainMenu::BarRow(const TMenuItem* item) {
+    return FBar && item ? FBar->RowOf(item->Action()) : nullptr;
+}
+
+void TMainMenu::BarChanged() {
+    if (Destroying() || !FBar) return;
+    std::vector<QAction*> actions;
+    for (TMenuItem* item : FItems->FItems)
+        actions.push_back(item->FAction);
+    FBar->SetActions(std::move(actions));
+    if (FOnBarChange) FOnBarChange();
 }
 
 TMenuItem* TMainMenu::FindItemByName(const std::string& name) const {

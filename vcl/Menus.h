@@ -3,6 +3,7 @@
 // Main menus: a tree of menu items under a form's menu bar.
 #include "vcl/Classes.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 class TMainMenu;
+class TMenuBarWidget;
 
 class TMenuItem : public TComponent {
 public:
@@ -48,10 +50,12 @@ public:
 
 private:
     friend class TMainMenu;
-    // The widget the sub-items' actions sit in: the menu bar for the root
-    // of a main menu, else this item's own drop-down menu.
-    QWidget* Container();
+    // This item's drop-down menu, which holds the sub-items' actions; the
+    // root of a main menu has none: its items sit in the bar.
+    QMenu* Container();
     void ApplyCaption();
+    // A top-level item changed what the bar shows.
+    void BarChanged();
 
     std::string FCaption;
     bool FVisible = true;
@@ -74,13 +78,23 @@ public:
     // Searches the whole tree for an item by name (ASCII case ignored).
     TMenuItem* FindItemByName(const std::string& name) const;
 
-    // The bar a form shows; made on first use.
-    QMenuBar* MenuBar();
+    // The bar a form shows above its client area, made on first use: the
+    // top-level items in rows that wrap at the bar's width, as a desktop
+    // menu bar does.
+    QWidget* MenuBar();
+    // Lays the items out for a bar width pixels wide; the bar's height then.
+    int BarHeight(int width);
+    // The row of the bar that shows a top-level item; null for other items.
+    QMenuBar* BarRow(const TMenuItem* item);
 
 private:
     friend class TMenuItem;
+    friend class TForm;
+    void BarChanged();
     TMenuItem* FItems;
-    QMenuBar* FBar = nullptr; // cleared when Qt deletes the bar with its form
+    TMenuBarWidget* FBar = nullptr; // cleared when Qt deletes the bar with its form
+    // Set by the form that shows the bar: its height may have changed.
+    std::function<void()> FOnBarChange;
 };
 
 #endif // VQR_VCL_MENUS_H

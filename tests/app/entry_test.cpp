@@ -58,6 +58,16 @@ TEST(ProgramEntry, RunsAgainstTheSimulatedSwitchAndSavesItsWindow) {
     ASSERT_FALSE(shot.isNull()) << r.err;
     EXPECT_EQ(shot.width(), 768);     // a 765-pixel front panel and its border
     EXPECT_GT(shot.height(), 3 * 84); // the simulated stack's three views under the menu bar
+    // The bar's items are drawn: dark text runs along most of its top row,
+    // not a lone overflow mark at its end.
+    int textColumns = 0;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < 18; ++y)
+            if (qGray(shot.pixel(x, y)) < 96) {
+                ++textColumns;
+                break;
+            }
+    EXPECT_GT(textColumns, 300) << "menu bar items drawn";
     EXPECT_TRUE(std::filesystem::exists(run.Dir.file("cwd/KvSNMP_PP_BootCounter")));
     EXPECT_FALSE(std::filesystem::exists("KvSNMP_PP_BootCounter"));
 }

@@ -164,28 +164,34 @@ TEST_F(SettingsWindow, MarksAndModeComeBackWhenTheSetRaises) {
     });
 }
 
-TEST_F(SettingsWindow, ARefusedValueSendsNothingAndTheLineSaysSet) {
+// A value its row cannot carry is refused before anything is sent: a box
+// names the row, which keeps the text.
+TEST_F(SettingsWindow, ARefusedValueSendsNothingAndNamesItsRow) {
     Open(ThreeWritable);
     Run([&] {
         const std::vector<uint32_t> access = Access();
         const struct {
             int row;
             const char* text;
-        } cases[] = {{0, "abc"}, {2, "10.1.2"}, {2, "300.1.1.1"}};
+            const char* box;
+        } cases[] = {{0, "abc", "Power Limit: Please enter a number between -2147483648 and 2147483647!"},
+                     {2, "10.1.2", "Trap Host: Please input a valid IP."},
+                     {2, "300.1.1.1", "Trap Host: Please input a valid IP."}};
         for (const auto& c : cases) {
             Tick(0, false);
             Tick(2, false);
             Editor()->SetRowText(c.row, c.text);
             Tick(c.row);
+            const std::string line = Line();
+            BoxRecorder boxes;
+            boxes.Expect(c.box);
             Panel->BtnPanel->SetCheckedBtn->Click();
+            EXPECT_TRUE(boxes.AllShown()) << c.text;
             EXPECT_TRUE(Sets().empty()) << c.text;
             EXPECT_EQ(Access(), access) << c.text;
             EXPECT_EQ(Req->Mode, 1) << c.text;
-            EXPECT_EQ(Line().rfind("Set: ", 0), 0u) << c.text << ": " << Line();
-            // The next read reports as a read again.
-            Panel->BtnPanel->RefreshBtn->Click();
-            ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
-            EXPECT_EQ(Line().rfind("Get: Ok!", 0), 0u) << Line();
+            EXPECT_EQ(Editor()->GetRowText(c.row), c.text);
+            EXPECT_EQ(Line(), line) << "nothing was written";
         }
     });
 }

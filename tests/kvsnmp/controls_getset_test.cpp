@@ -245,23 +245,43 @@ TEST_F(ControlsTest, SynchronousWalkReadsEveryRowInsideGet) {
     EXPECT_EQ(Panel(), "Get: Ok! Request:T. Receive at 12:34:56.");
 }
 
-TEST_F(ControlsTest, FailedSynchronousGetShowsNothing) {
+// A failed blocking read is shown in the status line as an asynchronous one
+// is; it still raises no end event. Without a status line the caller, which
+// has the result at once, decides; an inactive request, which sends
+// nothing, says nothing.
+TEST_F(ControlsTest, FailedSynchronousGetIsReported) {
+    ScopedWallClock clock(At);
     StartAgent();
     Agent.faults().add(Fault::error(5).on(PduType::GetNext).always());
+    const std::string text = Message(5);
+    struct Case {
+        const char* name;
+        bool output, active;
+        std::string panel;
+    };
+    const Case cases[] = {
+        {"status output", true, true, "Get: " + text + " Request:T. Receive at 12:34:56."},
+        {"no status output", false, true, ""},
+        {"inactive", true, false, ""},
+    };
     int ends = 0;
-    for (bool output : {false, true}) {
-        SCOPED_TRACE(output);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bar->Panels()->Items(0)->SetText("");
+        Agent.clearLog();
+        BoxRecorder boxes; // no box either way
         auto r = TableRequest();
         r->Mode = 0;
-        if (output) r->SetStatusPanel(Bar->Panels()->Items(0));
+        r->Request.Active = c.active;
+        if (c.output) r->SetStatusPanel(Bar->Panels()->Items(0));
         r->OnEndGet = [&](KvSNMPRequest2Controls*, const KvSNMPError*) { ++ends; };
         EXPECT_FALSE(r->Get());
         EXPECT_FALSE(r->Busy);
         EXPECT_EQ(r->RowCount, 0);
+        EXPECT_EQ(Panel(), c.panel);
+        EXPECT_EQ(Agent.log().size(), c.active ? 1u : 0u) << "a failed step is not repeated";
     }
-    EXPECT_EQ(Panel(), "");
     EXPECT_EQ(ends, 0);
-    EXPECT_EQ(Agent.log().size(), 2u) << "a failed step is not repeated";
 }
 
 TEST_F(ControlsTest, FailedAsynchronousGetIsReported) {

@@ -73,7 +73,7 @@ TEST_P(Launcher, LineAndArgumentVector) {
     if (!c.Cfg.empty()) host.Cfg("10.0.0.9", c.Cfg);
     MainFormPtr<TBareMainForm> form(MakeMainForm<TBareMainForm>(c.Args));
     EXPECT_EQ(form->BuildModuleCommandLine(c.PageSwitch), c.Line);
-    ProgramStartRecorder starts(false); // a failed start is not reported
+    ProgramStartRecorder starts;
     form->LaunchMibModule(c.PageSwitch);
     if (c.Program.empty()) {
         EXPECT_TRUE(starts.Starts.empty());
@@ -86,6 +86,31 @@ TEST_P(Launcher, LineAndArgumentVector) {
 
 INSTANTIATE_TEST_SUITE_P(Main, Launcher, ::testing::ValuesIn(LaunchCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A sibling that cannot be started is named in a box with the reason, both
+// when the starter says so and when the system does.
+TEST(LauncherProcess, AFailedStartIsNamedWithItsReason) {
+    Host host;
+    host.Registry();
+    MainFormPtr<TBareMainForm> form(MakeMainForm<TBareMainForm>({"/I10.0.0.9", "/Rpub", "/Wpriv"}));
+    {
+        ProgramStartRecorder starts(false);
+        starts.Reason = "Permission denied";
+        vcl::testing::BoxRecorder boxes;
+        boxes.Expect("The program \"MIB\" could not be started: Permission denied.");
+        form->LaunchMibModule("/TMIB_IFTable");
+        EXPECT_TRUE(boxes.AllShown());
+        EXPECT_EQ(starts.Starts.size(), 1u);
+    }
+    // No such program on the search path.
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", host.Dir.file("empty").c_str(), 1);
+    vcl::testing::BoxRecorder boxes;
+    boxes.Expect("The program \"Rmon\" could not be started: No such file or directory.");
+    form->LaunchMibModule("/TRmon_Statistics");
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_TRUE(boxes.AllShown());
+}
 
 TEST(LauncherProcess, MenuItemStartsTheSiblingFoundOnTheSearchPath) {
     Host host;

@@ -87,13 +87,46 @@ TEST_F(UnitRead, StartUpReadsModeAndUnitsOnceAndShowsTheUnitMenus) {
     EXPECT_EQ(form->PanelForms, nullptr);
 }
 
+// A start-up read that fails says why on the status line, so the engineer
+// knows whether to check the address, the community or the switch.
+TEST_F(UnitRead, AFailedReadSaysWhy) {
+    const struct {
+        const char* Name;
+        std::vector<std::string> Args;
+        bool Silent;
+        const char* Line;
+    } cases[] = {
+        {"silent agent",
+         {"/I127.0.0.1", "/Rpublic"},
+         true,
+         "Get Unit Information Failed: (SNMPClass) SNMP request timed out!"},
+        {"wrong community",
+         {"/I127.0.0.1", "/Rwrong"},
+         false,
+         "Get Unit Information Failed: (SNMPClass) SNMP request timed out!"},
+        {"unknown host",
+         {"/Ino.such.host.invalid", "/Rpublic"},
+         false,
+         "Get Unit Information Failed: Invalid IP Address or DNS name!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Agent.faults().clear();
+        if (c.Silent) Agent.faults().add(Fault::drop().always());
+        MainFormPtr<TBareMainForm> form(MakeMainForm<TBareMainForm>(c.Args));
+        DefaultSNMPSettings.Timeout = 10;
+        EXPECT_FALSE(form->ReadUnitInformation());
+        EXPECT_EQ(Panel0(form.get()), c.Line);
+    }
+}
+
 TEST_F(UnitRead, TimedOutUnitTableAnswersFalseAndModeDecidesTheMenus) {
     MainFormPtr<TBareMainForm> form(MakeMainForm<TBareMainForm>({"/I127.0.0.1", "/Rpublic"}));
     DefaultSNMPSettings.Timeout = 10;
     Agent.set(StackMode + ".0", vqrtest::Value::Integer(2));
     Agent.faults().add(Fault::drop().on(PduType::GetNext).under(UnitTable).times(1000));
     EXPECT_FALSE(form->ReadUnitInformation());
-    EXPECT_EQ(Panel0(form.get()), "Get Unit Information Failed");
+    EXPECT_EQ(Panel0(form.get()), "Get Unit Information Failed: (SNMPClass) SNMP request timed out!");
     EXPECT_EQ(StackModeText, "disabled");
     EXPECT_EQ(StackUnitCount, 0);
     form->UpdateUnitMenus();

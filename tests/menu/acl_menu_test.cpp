@@ -92,12 +92,24 @@ TEST_F(AclMenu, CpuAclProfileAddDialogsCheckTheirRows) {
         std::string profile; // typed into row 0
         std::string text;
         std::vector<VarBind> sent; // empty: refused
-        const char* box = nullptr; // what a refusal says; IsHex32Edit says nothing
+        const char* box = nullptr; // what a refusal says
     } cases[] = {
-        {"profile 6", "IPMaskCPUFilter1", -1, "6", "", {}, " Please enter a number between 1 and 5!"},
+        {"profile 6",
+         "IPMaskCPUFilter1",
+         -1,
+         "6",
+         "",
+         {},
+         "Profile ID: Please enter a number between 1 and 5!"},
         {"profile 5", "IPMaskCPUFilter1", -1, "5", "", {vb(v4 + ".19.5", Value::Integer(4))}},
         {"no profile", "IPMaskCPUFilter1", -1, "", "", {}, "Some items are empty!"},
-        {"31 digits", "IPv2MaskInformationCPUFilter1", 4, "2", hex31, {}},
+        {"31 digits",
+         "IPv2MaskInformationCPUFilter1",
+         4,
+         "2",
+         hex31,
+         {},
+         "Source IPv6 Mask: Please enter a valid IPV6 address!"},
         {"32 digits",
          "IPv2MaskInformationCPUFilter1",
          4,
@@ -132,9 +144,9 @@ TEST_F(AclMenu, CpuAclProfileAddDialogsCheckTheirRows) {
                 for (int i = 0; i < 5; ++i)
                     Application->ProcessMessages();
                 if (c.sent.empty()) {
-                    // Still open, the refused text gone and the last good one back.
+                    // Still open, the refused text there to be corrected.
                     const std::string typed = c.row >= 0 ? c.text : c.profile;
-                    if (!typed.empty()) EXPECT_NE(editor->GetRowText(c.row >= 0 ? c.row : 0), typed);
+                    EXPECT_EQ(editor->GetRowText(c.row >= 0 ? c.row : 0), typed);
                     d->SetModalResult(mrCancel);
                 }
             });
@@ -191,9 +203,9 @@ TEST_F(AclMenu, DeleteAllSendsStartOnSetChecked) {
 }
 
 // The CPU ACL profile tables check a value when its edit is left: a
-// profile past 5 is refused with a message, an IPv6 mask short of 32
-// hexadecimal digits silently (its check shows nothing); the edit gets its
-// text back and nothing goes out.
+// profile past 5 and an IPv6 mask short of 32 hexadecimal digits are refused
+// with a message naming the row; the edit keeps the text for the user to
+// correct and nothing goes out.
 TEST_F(AclMenu, CpuProfileAddRefusesBadValuesWithNothingSent) {
     const struct {
         const char* item;
@@ -202,8 +214,8 @@ TEST_F(AclMenu, CpuProfileAddRefusesBadValuesWithNothingSent) {
         size_t boxes;
     } cases[] = {
         {"IPMaskCPUFilter1", 0, "6", 1},
-        {"IPv2MaskInformationCPUFilter1", 4, "ffffffffffffffffffffffffffffff0", 0},
-        {"IPv2MaskInformationCPUFilter1", 5, "ffffffffffffffffffffffffffffff0", 0},
+        {"IPv2MaskInformationCPUFilter1", 4, "ffffffffffffffffffffffffffffff0", 1},
+        {"IPv2MaskInformationCPUFilter1", 5, "ffffffffffffffffffffffffffffff0", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " row " + std::to_string(c.row));
@@ -233,7 +245,7 @@ TEST_F(AclMenu, CpuProfileAddRefusesBadValuesWithNothingSent) {
                 for (int i = 0; i < 5; ++i)
                     Application->ProcessMessages();
                 EXPECT_EQ(boxes.Seen.size(), c.boxes);
-                EXPECT_NE(edit->Text(), c.typed);
+                EXPECT_EQ(edit->Text(), c.typed) << "the text stays to be corrected";
                 d->SetModalResult(mrCancel);
             });
             panel->BtnPanel->AddBtn->Click();

@@ -138,7 +138,7 @@ TEST_F(Layer2Menu, MessageTxIntervalOutsideItsBoundsIsNotSent) {
         for (const char* refused : {"4", "32769"}) {
             TypeAndLeave(editor, 0, refused);
             EXPECT_EQ(boxes.Seen.size(), ++refusals) << refused;
-            EXPECT_NE(editor->GetRowText(0), refused);
+            EXPECT_EQ(editor->GetRowText(0), refused) << "the text stays to be corrected";
         }
         EXPECT_TRUE(Agent.log(PduType::Set).empty());
         TypeAndLeave(editor, 0, "32768");

@@ -82,13 +82,11 @@ protected:
 
 TEST_F(Layer3Menu, OspfInterfaceTableCaptionHasNoBlankAndIsFiftyScaledLower) {
     const TCommandRow& row = Row("InterfaceTable1Click");
-    // The same window without the height word gives the panel's height.
-    std::string words = row.Adjustments;
-    const std::string lower = "; height - 50 x scale";
-    ASSERT_NE(words.find(lower), std::string::npos);
-    words.erase(words.find(lower), lower.size());
+    // The same window without its adjustments (formats and the height)
+    // gives the panel's height.
+    const std::initializer_list<TAdjustment> none;
     TCommandRow fitted = row;
-    fitted.Adjustments = words.c_str();
+    fitted.Adjustments = none;
     for (const auto& [scale, less] : {std::pair{1.0f, 50}, {1.25f, 62}}) {
         SCOPED_TRACE(scale);
         Form->ScaleFactor = scale;
@@ -121,7 +119,7 @@ TEST_F(Layer3Menu, OspfVirtualInterfaceAddRefusesOutOfRangeValuesAndSendsNothing
                 boxes.AllowUnscripted();
                 leave(transit, "3601");
                 EXPECT_EQ(boxes.Seen.size(), 1u) << "3601 is refused";
-                EXPECT_NE(transit->Text(), "3601");
+                EXPECT_EQ(transit->Text(), "3601") << "the text stays to be corrected";
             }
             {
                 BoxRecorder boxes;

@@ -21,6 +21,7 @@
 
 using namespace menutest;
 using namespace vqrtest;
+using namespace adjust;
 
 namespace {
 
@@ -39,9 +40,14 @@ const KvSNMPVarDef OtherScalars[] = {
     {},
 };
 
-TCommandRow SettingsRow(const char* adjustments) {
-    return TCommandRow{"TestSettings1Click", TCommandFamily::Settings, "Test Settings: ", TestScalars,
-                       SVT_SV, 0, -1, nullptr, -1, nullptr, adjustments};
+// The adjustments' backing array must outlive the row: a braced list lives
+// to the end of the statement that holds it.
+TCommandRow SettingsRow(std::initializer_list<TAdjustment> adjustments) {
+    return {.Handler = "TestSettings1Click",
+            .Family = TCommandFamily::Settings,
+            .Title = "Test Settings: ",
+            .Defs = TestScalars,
+            .Adjustments = adjustments};
 }
 
 class MenuRecipes : public MenuFixture {
@@ -91,12 +97,13 @@ TEST_F(MenuRecipes, SettingsCommandReadsItsScalarsOnceAndLeavesNothing) {
 TEST_F(MenuRecipes, CaptionJoinsTitleAndAddress) {
     const struct {
         const char* title;
-        const char* adjustments;
+        std::initializer_list<TAdjustment> adjustments;
         const char* caption;
     } cases[] = {
-        {"Port Control Table:", "", "Port Control Table:127.0.0.1"},
-        {"Trap State: ", "", "Trap State: 127.0.0.1"},
-        {"Port Jumbo Frame Control Table", "caption: title, \": \" and the agent address",
+        {"Port Control Table:", {}, "Port Control Table:127.0.0.1"},
+        {"Trap State: ", {}, "Trap State: 127.0.0.1"},
+        {"Port Jumbo Frame Control Table",
+         {CaptionJoinedBy(": ")},
          "Port Jumbo Frame Control Table: 127.0.0.1"},
     };
     for (const auto& c : cases) {
@@ -106,8 +113,8 @@ TEST_F(MenuRecipes, CaptionJoinsTitleAndAddress) {
     }
 }
 
-TEST_F(MenuRecipes, AdjustmentWordsShowTheirEffect) {
-    TCommandRow plain = SettingsRow("");
+TEST_F(MenuRecipes, AdjustmentsShowTheirEffect) {
+    TCommandRow plain = SettingsRow({});
     int fittedWidth = 0, fittedHeight = 0;
     Run(plain, [&](TConfigForm* w) {
         fittedWidth = w->Width();
@@ -115,41 +122,55 @@ TEST_F(MenuRecipes, AdjustmentWordsShowTheirEffect) {
     });
     const struct {
         float scale;
-        const char* words;
+        std::initializer_list<TAdjustment> adjustments;
         std::function<void(TConfigForm*, TEditsPanel*)> check;
     } cases[] = {
-        {1.0f, "height 450 x scale", [](TConfigForm* w, TEditsPanel*) { EXPECT_EQ(w->Height(), 450); }},
-        {1.25f, "height 450 x scale", [](TConfigForm* w, TEditsPanel*) { EXPECT_EQ(w->Height(), 562); }},
-        {1.0f, "width + 100 x scale",
+        {1.0f, {HeightScaled(450)}, [](TConfigForm* w, TEditsPanel*) { EXPECT_EQ(w->Height(), 450); }},
+        {1.25f, {HeightScaled(450)}, [](TConfigForm* w, TEditsPanel*) { EXPECT_EQ(w->Height(), 562); }},
+        {1.0f,
+         {WidthPlusScaled(100)},
          [&](TConfigForm* w, TEditsPanel*) { EXPECT_EQ(w->Width(), fittedWidth + 100); }},
-        {1.25f, "width + 100 x scale",
+        {1.25f,
+         {WidthPlusScaled(100)},
          [&](TConfigForm* w, TEditsPanel*) { EXPECT_EQ(w->Width(), fittedWidth + 125); }},
-        {1.0f, "height + 10 x scale",
+        {1.0f,
+         {HeightPlusScaled(10)},
          [&](TConfigForm* w, TEditsPanel*) { EXPECT_EQ(w->Height(), fittedHeight + 10); }},
-        {1.0f, "edit width 142 x scale",
+        {1.25f,
+         {HeightPlusScaled(-50)},
+         [&](TConfigForm* w, TEditsPanel*) { EXPECT_EQ(w->Height(), fittedHeight - 62); }},
+        {1.0f,
+         {EditWidthScaled(142)},
          [](TConfigForm*, TEditsPanel* e) { EXPECT_EQ(e->Rows[0].ValueCtrl->Width(), 142); }},
-        {1.25f, "edit width 142 x scale",
+        {1.25f,
+         {EditWidthScaled(142)},
          [](TConfigForm*, TEditsPanel* e) { EXPECT_EQ(e->Rows[0].ValueCtrl->Width(), 177); }},
-        {1.0f, "fixed width 600; fixed height 300",
+        {1.0f,
+         {EditWidth(200)},
+         [](TConfigForm*, TEditsPanel* e) { EXPECT_EQ(e->Rows[0].ValueCtrl->Width(), 200); }},
+        {1.0f,
+         {FixedWidth(600), FixedHeight(300)},
          [](TConfigForm* w, TEditsPanel*) {
              EXPECT_EQ(w->Width(), 600);
              EXPECT_EQ(w->Height(), 300);
          }},
-        {1.0f, "Tag 99 on row 1 \"System Name\"",
+        {1.0f,
+         {Tag(99, 1, "System Name")},
          [](TConfigForm*, TEditsPanel* e) { EXPECT_EQ(e->Rows[1].ValueCtrl->Tag, 99); }},
-        {1.0f, "time-out 500",
+        {1.0f,
+         {TimeOut(500)},
          [](TConfigForm* w, TEditsPanel*) { EXPECT_EQ(w->CurrentRequest->Request.Timeout, 500); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.words);
-        Form->ScaleFactor = c.scale;
-        Run(SettingsRow(c.words), [&](TConfigForm* w) { c.check(w, Editor(w)); });
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        Form->ScaleFactor = cases[i].scale;
+        Run(SettingsRow(cases[i].adjustments), [&](TConfigForm* w) { cases[i].check(w, Editor(w)); });
     }
     Form->ScaleFactor = 1.0f;
 }
 
 TEST_F(MenuRecipes, TagNinetyNineLetsAnEmptyValueBeWritten) {
-    Run(SettingsRow("Tag 99 on row 1 \"System Name\""), [&](TConfigForm* w) {
+    Run(SettingsRow({Tag(99, 1, "System Name")}), [&](TConfigForm* w) {
         TEditsPanel* e = Editor(w);
         e->SetRowText(1, "");
         e->Rows[1].CheckBox->SetChecked(true);
@@ -161,14 +182,14 @@ TEST_F(MenuRecipes, TagNinetyNineLetsAnEmptyValueBeWritten) {
     });
 }
 
-TEST_F(MenuRecipes, FormatWordRebindsTheRowsEdit) {
+TEST_F(MenuRecipes, FormatRebindsTheRowsEdit) {
     // The row's edit takes the row's format in place of its default: at most
     // four characters may be typed.
-    Run(SettingsRow("format row 0 \"Power Limit\": \"%i{n1x4094l4}\""), [&](TConfigForm* w) {
+    Run(SettingsRow({Format(0, "Power Limit", "%i{n1x4094l4}")}), [&](TConfigForm* w) {
         auto* edit = static_cast<TEdit*>(Editor(w)->Rows[0].ValueCtrl);
         EXPECT_EQ(edit->MaxLength(), 4);
     });
-    Run(SettingsRow(""), [&](TConfigForm* w) {
+    Run(SettingsRow({}), [&](TConfigForm* w) {
         EXPECT_NE(static_cast<TEdit*>(Editor(w)->Rows[0].ValueCtrl)->MaxLength(), 4);
     });
 }
@@ -179,21 +200,26 @@ const KvSNMPVarDef TestTable[] = {
     {},
 };
 
-TEST_F(MenuRecipes, TableWordsShowTheirEffect) {
+TEST_F(MenuRecipes, TableAdjustmentsShowTheirEffect) {
     Agent.set("1.3.6.1.4.1.99.42.1.2.1", Value::OctetString("uplink"));
     const struct {
-        const char* words;
+        std::initializer_list<TAdjustment> adjustments;
         bool stop, edit, dblClick;
     } cases[] = {
-        {"", false, true, true},
-        {"Stop button shown", true, true, true},
-        {"Edit hidden", false, false, true},
-        {"Edit hidden; double-click inert", false, false, false},
+        {{}, false, true, true},
+        {{StopShown}, true, true, true},
+        {{EditHidden}, false, false, true},
+        {{EditHidden, DoubleClickInert}, false, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.words);
-        const TCommandRow row{"TestTable1Click", TCommandFamily::Table, "Test Table: ", TestTable, MVT_FMV,
-                              1, -1, nullptr, -1, nullptr, c.words};
+        SCOPED_TRACE(c.adjustments.size());
+        const TCommandRow row{.Handler = "TestTable1Click",
+                              .Family = TCommandFamily::Table,
+                              .Title = "Test Table: ",
+                              .Defs = TestTable,
+                              .ItemType = MVT_FMV,
+                              .Keys = 1,
+                              .Adjustments = c.adjustments};
         Run(row, [&](TConfigForm* w) {
             TSNMPListViewPanel* panel = nullptr;
             for (TComponent* x : AllComponents(w))
@@ -211,8 +237,8 @@ TEST_F(MenuRecipes, TableWordsShowTheirEffect) {
 }
 
 TEST_F(MenuRecipes, V2cWhileOpenAppliesToThatWindowOnly) {
-    Run(SettingsRow("SNMPv2c while open"), [](TConfigForm*) {});
-    Run(SettingsRow(""), [](TConfigForm*) {});
+    Run(SettingsRow({V2cWhileOpen}), [](TConfigForm*) {});
+    Run(SettingsRow({}), [](TConfigForm*) {});
     const auto gets = Agent.log(PduType::Get);
     ASSERT_EQ(gets.size(), 2u);
     EXPECT_EQ(gets[0].version, Version::V2c);
@@ -228,7 +254,7 @@ TEST_F(MenuRecipes, V2cWhileOpenAppliesToThatWindowOnly) {
         seen = static_cast<TConfigForm*>(f)->CurrentRequest->Request.Security.Version;
         f->SetModalResult(mrOk);
     });
-    RunCommandRow(Form.get(), SettingsRow("SNMPv2c while open"));
+    RunCommandRow(Form.get(), SettingsRow({V2cWhileOpen}));
     EXPECT_EQ(seen, 3);
     EXPECT_EQ(DefaultSNMPSettings.Security.Version, 3);
 }
@@ -238,7 +264,7 @@ TEST_F(MenuRecipes, RaisingRowLeavesNothingBehind) {
     // A format on a combo-box row cannot be built.
     BoxRecorder boxes;
     boxes.Expect("Can not set Var format to a ComboBox!");
-    RunGuarded(SettingsRow("SNMPv2c while open; format row 2 \"Mode\": \"%i{n1x2l1}\""));
+    RunGuarded(SettingsRow({V2cWhileOpen, Format(2, "Mode", "%i{n1x2l1}")}));
     EXPECT_TRUE(boxes.AllShown());
     EXPECT_EQ(Application->ComponentCount(), before);
     EXPECT_EQ(ConfigFormsAlive(), 0);
@@ -247,12 +273,12 @@ TEST_F(MenuRecipes, RaisingRowLeavesNothingBehind) {
 }
 
 TEST_F(MenuRecipes, PagedWindowReadsItsFrontPageOnly) {
-    const TMenuPage pages[] = {
-        {"First", false, TestScalars, SVT_SV, 0, -1, nullptr, -1, nullptr, ""},
-        {"Second", false, OtherScalars, SVT_SV, 0, -1, nullptr, -1, nullptr, ""},
-    };
-    const TCommandRow row{"TestPaged1Click", TCommandFamily::Paged, "Test Paged: ", nullptr, SVT_SV, 0, -1,
-                          nullptr, -1, nullptr, "fixed width 500; fixed height 300", pages};
+    const TCommandRow row{
+        .Handler = "TestPaged1Click",
+        .Family = TCommandFamily::Paged,
+        .Title = "Test Paged: ",
+        .Adjustments = {FixedWidth(500), FixedHeight(300)},
+        .Pages = {{"First", false, TestScalars, SVT_SV, 0}, {"Second", false, OtherScalars, SVT_SV, 0}}};
     Run(row, [&](TConfigForm* w) {
         EXPECT_EQ(w->Width(), 500);
         EXPECT_EQ(w->Height(), 300);
@@ -271,7 +297,7 @@ TEST_F(MenuRecipes, SiblingRowReachesTheLauncher) {
     ProgramStartRecorder starts;
     RunCommandRow(Form.get(), *row);
     ASSERT_EQ(starts.Starts.size(), 1u);
-    const std::string page = row->Target;
+    const std::string page = row->PageSwitch;
     EXPECT_EQ(starts.Starts[0].Program, page.substr(2, page.find('_') - 2));
     EXPECT_EQ(starts.Starts[0].Args.back(), page);
     EXPECT_EQ(starts.Starts[0].Args.front(), "/I127.0.0.1");
@@ -292,22 +318,26 @@ TTestFeatureForm* TestFeatureForm = nullptr;
 
 TEST_F(MenuRecipes, FeatureRecipeSetsAndClearsItsPointer) {
     const struct {
-        const char* words;
+        const char* title; // null: no caption set
+        std::initializer_list<TAdjustment> adjustments;
         bool mainOwner;
         const char* caption;
         int proxyGroupType; // as the window finds it when built
     } cases[] = {
-        {"", false, "Test Feature: 127.0.0.1", 0},
-        {"owner: main window", true, "Test Feature: 127.0.0.1", 0},
-        {"no caption set", false, "Designed", 0},
-        {"`McastProxyGroupType` := 2 first", false, "Test Feature: 127.0.0.1", 2},
+        {"Test Feature: ", {}, false, "Test Feature: 127.0.0.1", 0},
+        {"Test Feature: ", {MainWindowOwner}, true, "Test Feature: 127.0.0.1", 0},
+        {nullptr, {}, false, "Designed", 0},
+        {"Test Feature", {CaptionJoinedBy(": ")}, false, "Test Feature: 127.0.0.1", 0},
+        {"Test Feature: ", {McastProxyGroupFirst(2)}, false, "Test Feature: 127.0.0.1", 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.words);
+        SCOPED_TRACE(c.caption);
         McastProxyGroupType = 0;
-        TCommandRow row{"TestFeature1Click", TCommandFamily::Feature, "Test Feature: ", nullptr, SVT_SV, 0,
-                        -1, nullptr, -1, nullptr, c.words, {}, "TTestFeatureForm"};
-        row.Open = OpenFeatureWindow<TTestFeatureForm, &TestFeatureForm>;
+        const TCommandRow row{.Handler = "TestFeature1Click",
+                              .Family = TCommandFamily::Feature,
+                              .Title = c.title,
+                              .Adjustments = c.adjustments,
+                              .Open = OpenFeatureWindow<TTestFeatureForm, &TestFeatureForm>};
         ModalDriver modal;
         modal.Then([&](TForm* f) {
             EXPECT_EQ(TestFeatureForm, f);
@@ -384,7 +414,8 @@ TEST_F(MenuRecipes, SecurityMenuRunsItsHandlerEachTimeItOpens) {
     TMenuItem* auth = Item("Auth1");
     ASSERT_TRUE(auth->Enabled());
     // By the real path: the menu bar opens the drop-down.
-    QMenuBar* bar = Form->MainMenu1->MenuBar();
+    QMenuBar* bar = Form->MainMenu1->BarRow(security);
+    ASSERT_NE(bar, nullptr);
     bar->setActiveAction(security->Action());
     Application->ProcessMessages();
     ASSERT_NE(security->SubMenu(), nullptr);

@@ -2,7 +2,6 @@
 // how every OnClick name binds.
 #include "menu/CommandRows.h"
 #include "menu/MainMenuTree.h"
-#include "menu/MenuAdjustments.h"
 #include "menu/MenuBinding.h"
 #include "tests/main/main_fixture.h"
 
@@ -245,19 +244,18 @@ TEST(MenuTree, OnClickNamesBindWithoutRegardToCase) {
 TEST(CommandRows, EveryRowIsComplete) {
     for (const TCommandRow& r : CommandRows) {
         SCOPED_TRACE(r.Handler);
-        // Words only feature windows read are theirs; the generic ones must
-        // all be known.
-        for (const TAdjustment& a : ParseAdjustments(r.Adjustments)) {
-            if (r.Family != TCommandFamily::Feature) {
-                EXPECT_NE(a.Kind, TAdjustKind::Unknown) << a.Words;
-            }
-        }
         switch (r.Family) {
-        case TCommandFamily::Sibling: EXPECT_EQ(std::string(r.Target).rfind("/T", 0), 0u); break;
+        case TCommandFamily::Sibling:
+            EXPECT_EQ(std::string(r.PageSwitch).rfind("/T", 0), 0u);
+            break;
         case TCommandFamily::Feature:
-        case TCommandFamily::Ddm: EXPECT_TRUE(r.Target && *r.Target); break;
+            EXPECT_NE(r.Open, nullptr);
+            break;
+        case TCommandFamily::Ddm:
+            EXPECT_NE(r.Ddm, nullptr);
+            break;
         case TCommandFamily::Paged:
-            EXPECT_FALSE(r.Pages.empty());
+            EXPECT_GT(r.Pages.size(), 0u);
             for (const TMenuPage& p : r.Pages)
                 EXPECT_NE(p.Defs, nullptr) << p.Caption;
             break;
@@ -285,26 +283,57 @@ TEST(CommandRows, FamilyCounts) {
     EXPECT_LE(withoutTable, 6);
 }
 
-TEST(Adjustments, WordsParseToTheirSteps) {
-    const auto steps = ParseAdjustments("height 450 x scale; width + 100 x scale; edit width row 0 + 82 x scale; "
-                                        "format row 3 \"Port\": \"%i{n0x65535l5}\"; Tag 100 on rows 2-4; "
-                                        "format row 0 \"Mask\": \"%s{Z}\" with validator `IsNetmaskEdit`; "
-                                        "fixed width 600 (before the pages); height - 50 x scale");
-    ASSERT_EQ(steps.size(), 8u);
-    EXPECT_EQ(steps[0].Kind, TAdjustKind::HeightScaled);
-    EXPECT_EQ(steps[0].Number, 450);
-    EXPECT_EQ(steps[1].Kind, TAdjustKind::WidthPlus);
-    EXPECT_EQ(steps[2].Kind, TAdjustKind::EditWidth);
-    EXPECT_EQ(steps[2].Base, TWidthBase::Row0PlusScaled);
-    EXPECT_EQ(steps[3].Format, "%i{n0x65535l5}");
-    EXPECT_EQ(steps[3].Rows, std::vector<int>{3});
-    EXPECT_EQ(steps[4].Rows, (std::vector<int>{2, 3, 4}));
-    EXPECT_NE(steps[5].Validator, nullptr);
-    EXPECT_TRUE(steps[6].BeforePages);
-    EXPECT_EQ(steps[7].Number, -50);
+// An adjustment that names a row names it by its index and by the label
+// its definition table holds there, so a wrong index shows as a wrong label.
+void ExpectRowsOf(std::initializer_list<TAdjustment> adjustments, const KvSNMPVarDef* defs) {
+    int count = 0;
+    while (defs && defs[count].Oid)
+        ++count;
+    for (const TAdjustment& a : adjustments) {
+        if (a.Row < 0) continue;
+        ASSERT_NE(defs, nullptr) << "a row of no definition table";
+        EXPECT_LT(std::max(a.Row, a.LastRow), count);
+        if (a.Label && a.Row < count) {
+            EXPECT_STREQ(defs[a.Row].Label, a.Label) << "row " << a.Row;
+        }
+    }
+}
+
+TEST(Adjustments, RowsAreTheTablesOwn) {
+    for (const TCommandRow& r : CommandRows) {
+        SCOPED_TRACE(r.Handler);
+        ExpectRowsOf(r.Adjustments, r.Defs);
+        for (const TMenuPage& p : r.Pages)
+            ExpectRowsOf(p.Adjustments, p.Defs);
+    }
     EXPECT_EQ(ScaledPixels(450, 1.25f), 562);
     EXPECT_EQ(ScaledPixels(142, 1.25f), 177);
 }
+
+// What the rows are checked against when they compile: an adjustment that
+// its window's recipe does not make.
+constexpr bool Fits(TCommandFamily family, TAdjustment a) {
+    return AdjustmentsFit({.Handler = "Test1Click", .Family = family, .Adjustments = {a}});
+}
+constexpr bool FitsPage(bool listPage, TAdjustment a) {
+    return AdjustmentsFit({.Handler = "Test1Click",
+                           .Family = TCommandFamily::Paged,
+                           .Pages = {{"Page", listPage, nullptr, SVT_SV, 0, -1, nullptr, -1, nullptr, {a}}}});
+}
+using namespace adjust;
+static_assert(Fits(TCommandFamily::Table, EditHidden));
+static_assert(!Fits(TCommandFamily::Settings, EditHidden));
+static_assert(!Fits(TCommandFamily::Table, EditWidth(80)));
+static_assert(!Fits(TCommandFamily::Table, FixedHeightBeforePages(300)));
+static_assert(Fits(TCommandFamily::Paged, FixedHeightBeforePages(300)));
+static_assert(!Fits(TCommandFamily::Paged, Format(0, "Name", "%s{l4}")));
+static_assert(!Fits(TCommandFamily::Feature, TimeOut(800)));
+static_assert(Fits(TCommandFamily::Feature, MainWindowOwner));
+static_assert(!Fits(TCommandFamily::Table, MainWindowOwner));
+static_assert(!Fits(TCommandFamily::Sibling, V2cWhileOpen));
+static_assert(FitsPage(true, StopShown));
+static_assert(!FitsPage(false, StopShown));
+static_assert(!FitsPage(true, HeightScaled(450)));
 
 // Loaded into the main window: the names its start-up uses resolve.
 class LoadedMenu : public testing::Test {

@@ -292,7 +292,7 @@ TEST_F(SecurityMenu, RecoverTimerRefusesFiftyNine) {
         ASSERT_TRUE(timer->OnExit);
         timer->OnExit(timer);
         EXPECT_TRUE(boxes.AllShown());
-        EXPECT_NE(timer->Text(), "59") << "the refused text does not stay";
+        EXPECT_EQ(timer->Text(), "59") << "the text stays to be corrected";
         EXPECT_TRUE(Agent.log(PduType::Set).empty());
     });
 }
@@ -332,7 +332,7 @@ TEST_F(SecurityMenu, SetCheckedChecksTheRecoverTimerStillBeingTyped) {
             const auto sets = Agent.log(PduType::Set);
             if (c.box) {
                 EXPECT_TRUE(sets.empty());
-                EXPECT_NE(timer->Text(), c.typed);
+                EXPECT_EQ(timer->Text(), c.typed);
                 EXPECT_TRUE(timer->Focused());
             } else {
                 ASSERT_EQ(sets.size(), 1u);

@@ -188,7 +188,7 @@ TEST_F(SystemMenu, OutOfRangeValuesAreRefusedWithNothingSent) {
             for (int i = 0; i < 5; ++i)
                 Application->ProcessMessages();
             EXPECT_EQ(boxes.Seen.size(), 1u);
-            EXPECT_NE(edit->Text(), c.typed);
+            EXPECT_EQ(edit->Text(), c.typed) << "the text stays to be corrected";
             EXPECT_TRUE(Agent.log().empty());
         });
     }

@@ -41,7 +41,7 @@ SnmpdServer::~SnmpdServer() {
     stop();
 }
 
-void SnmpdServer::start() {
+void SnmpdServer::start(const std::string& extraConfig) {
     std::string program = findProgram("snmpd");
     if (program.empty()) program = "/usr/sbin/snmpd";
     std::string conf = "rocommunity public 127.0.0.1\n"
@@ -51,6 +51,7 @@ void SnmpdServer::start() {
         if (!u->privProto.empty()) conf += " " + u->privProto + " \"" + u->privPass + "\"";
         conf += "\nrwuser " + u->name + (u->privProto.empty() ? " auth\n" : " priv\n");
     }
+    conf += extraConfig;
     // A port found free can be taken before snmpd binds it; then try another.
     for (int attempt = 0; attempt < 3; ++attempt) {
         dir_ = std::make_unique<TempDir>("vqr-snmpd");

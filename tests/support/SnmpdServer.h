@@ -38,8 +38,9 @@ public:
     static const SnmpUser& md5DesUser(); // MD5 + DES
 
     // Picks a free loopback port, writes the configuration into a fresh
-    // directory, starts snmpd and waits until it answers.
-    void start();
+    // directory, starts snmpd and waits until it answers. extraConfig lines
+    // are added to the configuration (a proxy line, say).
+    void start(const std::string& extraConfig = {});
     void stop();
     uint16_t port() const { return port_; }
     pid_t pid() const { return child_.pid(); }

@@ -98,9 +98,29 @@ std::string Hex2(unsigned n) {
     return {digits[(n >> 4) & 15], digits[n & 15]};
 }
 
-std::optional<KeyChoice> ChooseKey(const KvSNMPVar& var, const UISnmpVar& row, int attempt, bool last) {
+// Whether the row's edit takes text: a write refuses what its check does.
+bool Accepted(KvSNMPRequest2Edits* request, const UISnmpVar& row, const std::string& text) {
+    auto* edit = dynamic_cast<TEdit*>(row.ValueCtrl);
+    if (!edit || !request->Constraint) return true;
+    const std::string was = edit->Text();
+    edit->SetText(text);
+    std::string message;
+    const bool accepted = request->Constraint->Accepts(edit, message);
+    edit->SetText(was);
+    return accepted;
+}
+
+std::optional<KeyChoice> ChooseKey(KvSNMPRequest2Edits* request, const KvSNMPVar& var, const UISnmpVar& row,
+                                   int attempt, bool last) {
     KeyChoice k;
-    const unsigned n = 7 + unsigned(attempt) * 4; // unlike the rows the data holds (1, 2, ...)
+    unsigned n = 7 + unsigned(attempt) * 4; // unlike the rows the data holds (1, 2, ...)
+    // A key with bounds of its own counts down from its top instead.
+    auto* edit = dynamic_cast<TEdit*>(row.ValueCtrl);
+    if (const _EditConstraint_s* c =
+            edit && request->Constraint ? request->Constraint->FindRecord(edit) : nullptr;
+        c && (c->TypeLetter == 'i' || c->TypeLetter == 'u') && c->MaxValue < n &&
+        c->MaxValue - attempt >= c->MinValue)
+        n = unsigned(c->MaxValue) - unsigned(attempt);
     if (auto* box = dynamic_cast<TComboBox*>(row.ValueCtrl)) {
         if (!var.Options || box->Items()->Count() == 0) return std::nullopt;
         k.Option = attempt % box->Items()->Count();
@@ -125,6 +145,11 @@ std::optional<KeyChoice> ChooseKey(const KvSNMPVar& var, const UISnmpVar& row, i
     case ipaddress:
         k.Text = "10.90.91." + std::to_string(n);
         k.Arcs = {10, 90, 91, n};
+        if (!Accepted(request, row, k.Text)) { // a mask
+            const unsigned last = 256u - (4u << attempt);
+            k.Text = "255.255.255." + std::to_string(last);
+            k.Arcs = {255, 255, 255, last};
+        }
         return k;
     case macaddress:
         k.Text = "001A2B3C4F" + Hex2(n);
@@ -208,8 +233,8 @@ void RoundTrip(TForm* f, const TCommandRow& row, uint16_t port, Trip& t, std::ve
         std::vector<KeyChoice> tried;
         std::string instance;
         for (int k = 0; k < row.Keys; ++k) {
-            std::optional<KeyChoice> c =
-                ChooseKey(*request->Request.VarList.GetVar(k), editor->Rows[k], attempt, k == row.Keys - 1);
+            std::optional<KeyChoice> c = ChooseKey(request, *request->Request.VarList.GetVar(k),
+                                                   editor->Rows[k], attempt, k == row.Keys - 1);
             if (!c) return t.Fail("no key value for \"" + request->Request.VarList.GetVar(k)->Label + "\"");
             for (unsigned arc : c->Arcs)
                 instance += (instance.empty() ? "" : ".") + std::to_string(arc);

@@ -1,27 +1,27 @@
 // Every item of the main menu clicked on the simulated switch, one test case
 // per top-level branch (and one for the handlers no item names, run by name):
-// each window opens as its row says (class, caption), its first read ends
-// with "Ok!" and no box, every page of a paged window reads too, a picture
-// is written, and it closes with nothing left behind (window gone, no call
-// outstanding, session version as before). Sibling items start their
-// program with the argument vector; empty items send nothing.
+// each window opens as its row says (a generic window as TConfigForm, its
+// caption), its first read ends with "Ok!" and no box, every page of a paged
+// window reads too, a picture is written, and it closes with nothing left
+// behind (window gone, no call outstanding, session version as before).
+// Sibling items start their program with the argument vector; empty items
+// send nothing.
 //
 // Handlers that do not pass yet are listed with a reason in known_<branch>.inc;
 // they still run and their failure is printed, but the case passes. One that
 // passes while listed fails the case, so the list only ever shrinks.
 //
 // VQR_MENU_HANDLERS=A1Click,B1Click restricts a run to those handlers.
+#include "forms/FeatureFrame.h"
 #include "gui/GUIConfigForm.h"
 #include "kvsnmp/KvSNMPSession.h"
 #include "main/MainUnit.h"
 #include "menu/CommandRows.h"
 #include "menu/MainMenuTree.h"
-#include "menu/MenuAdjustments.h"
 #include "menu/MenuBinding.h"
 #include "menu/MenuRecipes.h"
 #include "menu/SpecialCommands.h"
 #include "platform/Help.h"
-#include "forms/FeatureFrame.h"
 #include "platform/Process.h"
 #include "tests/kvsnmp/bind_pump.h"
 #include "tests/main/main_fixture.h"
@@ -165,12 +165,6 @@ TListView* ListOn(TComponent* owner, TWinControl* page) {
         if (TListView* view = ListOn(c, page)) return view;
     }
     return nullptr;
-}
-
-bool Has(const TCommandRow& row, TAdjustKind kind) {
-    for (const TAdjustment& a : ParseAdjustments(row.Adjustments))
-        if (a.Kind == kind) return true;
-    return false;
 }
 
 // What one click came to: every check that failed, in order.
@@ -320,14 +314,11 @@ protected:
         if (row && (row->Family == TCommandFamily::Settings || row->Family == TCommandFamily::Table ||
                     row->Family == TCommandFamily::Paged)) {
             if (typeid(*f) != typeid(TConfigForm)) o.Fail("window class " + cls + ", not TConfigForm");
-        } else if (row && row->Family == TCommandFamily::Feature) {
-            if (!row->Target || cls != row->Target)
-                o.Fail("window class " + cls + ", not " + (row->Target ? row->Target : "(none)"));
         } else if (const SpecialExpectation* s = SpecialOf(handler)) {
             if (!s->WindowClass || cls != s->WindowClass)
                 o.Fail("window class " + cls + ", not " + (s->WindowClass ? s->WindowClass : "no window"));
         }
-        if (row && row->Title && row->Family != TCommandFamily::Ddm && !Has(*row, TAdjustKind::NoCaption)) {
+        if (row && row->Title && row->Family != TCommandFamily::Ddm) {
             const std::string caption = CommandCaption(*row, Form->AgentAddress);
             if (f->Caption() != caption) o.Fail("caption \"" + f->Caption() + "\", not \"" + caption + "\"");
         }
@@ -338,10 +329,11 @@ protected:
                 TPageControl* pages = config->PageControl;
                 for (int i = 0; i < pages->PageCount(); ++i) {
                     if (i > 0) pages->SelectNextPage(true, false);
-                    const bool listed = size_t(i) < row->Pages.size();
-                    const std::string name = listed ? row->Pages[size_t(i)].Caption : std::to_string(i);
+                    const TMenuPage* listed =
+                        size_t(i) < row->Pages.size() ? row->Pages.begin() + i : nullptr;
+                    const std::string name = listed ? listed->Caption : std::to_string(i);
                     CheckRead(f, pages->ActivePage(), "page \"" + name + "\": ", o);
-                    if (listed && row->Pages[size_t(i)].ListPage) CheckRows(f, pages->ActivePage(), name, o);
+                    if (listed && listed->ListPage) CheckRows(f, pages->ActivePage(), name, o);
                     SavePng(f, i == 0 ? png : png + "_" + std::to_string(i));
                 }
             } else {
@@ -433,7 +425,7 @@ protected:
         if (quiet && Silent.log().size() != sentBefore)
             o.Fail(std::to_string(Silent.log().size() - sentBefore) + " request(s) sent");
         if (family == TCommandFamily::Sibling) {
-            CheckStart(starts, row->Target ? row->Target : "", o);
+            CheckStart(starts, row->PageSwitch ? row->PageSwitch : "", o);
         } else if (special && special->Starts) {
             CheckStart(starts, special->Starts, o);
         } else if (handler == "Help2Click") {
