@@ -107,12 +107,12 @@ TListView* ReportList(TComponent* owner, TWinControl* parent, const std::string&
     return view;
 }
 
-TStatusBar* StatusBar(TComponent* owner, TWinControl* parent, const std::string& name) {
+TStatusBar* StatusBar(TComponent* owner, TWinControl* parent, const std::string& name, int panelWidth) {
     auto* bar = new TStatusBar(owner);
     bar->SetName(name);
     bar->SetParent(parent);
     bar->SetAlign(alBottom);
-    bar->Panels()->Add();
+    if (panelWidth != kNoPanel) bar->Panels()->Add()->SetWidth(panelWidth);
     return bar;
 }
 
@@ -186,7 +186,7 @@ TListArea ListArea(TForm* window, int listHeight) {
     auto* list = ReportList(window, panel, "ListView1", alNone);
     list->SetHeight(listHeight);
     list->SetAlign(alTop);
-    return {panel, list, StatusBar(window, panel)};
+    return {panel, list, StatusBar(window, panel, "StatusBar1", kDefaultPanel)};
 }
 
 // ---------------------------------------------------------------------------

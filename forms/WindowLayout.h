@@ -58,9 +58,15 @@ TPanel* Panel(TComponent* owner, TWinControl* parent, const std::string& name, T
 TListView* ReportList(TComponent* owner, TWinControl* parent, const std::string& name, int left, int top,
                       int width, int height);
 TListView* ReportList(TComponent* owner, TWinControl* parent, const std::string& name, TAlign align);
-// Along the bottom of parent, one panel across it (the last panel takes
-// what the others leave).
-TStatusBar* StatusBar(TComponent* owner, TWinControl* parent, const std::string& name = "StatusBar1");
+// Panel widths of the windows' status bars: wide enough for any window, or
+// the toolkit's default (the last panel takes what the others leave either
+// way); none leaves the bar to its simple text.
+inline constexpr int kWidePanel = 2000;
+inline constexpr int kDefaultPanel = 50;
+inline constexpr int kNoPanel = 0;
+// Along the bottom of parent, with one panel of the given width.
+TStatusBar* StatusBar(TComponent* owner, TWinControl* parent, const std::string& name = "StatusBar1",
+                      int panelWidth = kWidePanel);
 // The page control the frame puts the port sheets on.
 TPageControl* PortSheets(TComponent* owner, TWinControl* parent, const std::string& name, int left, int top,
                          int width, int height);

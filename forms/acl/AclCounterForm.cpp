@@ -40,7 +40,7 @@ TAclCounterForm::TAclCounterForm(TComponent* AOwner, const KvSNMPVarDef* table, 
     CloseButton = layout::Button(this, Panel2, "CloseButton", "Close", 10, 160);
 
     Panel3 = layout::Panel(this, this, "Panel3", alClient, 0);
-    StatusBar1 = layout::StatusBar(this, Panel3);
+    StatusBar1 = layout::StatusBar(this, Panel3, "StatusBar1", layout::kDefaultPanel);
     auto* editor = layout::Panel(this, Panel3, "Panel4", alBottom, 56);
     ProfileIDLabel = layout::Label(this, editor, "Label2", "Profile ID", 8, 6);
     ProfileIDEdit = layout::Place<TEdit>(this, editor, "ProfileIDEdit", 8, 24, 80, 21);

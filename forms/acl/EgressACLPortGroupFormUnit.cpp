@@ -38,7 +38,7 @@ TEgressACLPortGroupForm::TEgressACLPortGroupForm(TComponent* AOwner) : TForm(AOw
     btnDelete = layout::Button(this, Panel1, "btnDelete", "Delete", 10, 160);
     btnClose = layout::Button(this, Panel1, "btnClose", "Close", 10, 192);
 
-    StatusBar1 = layout::StatusBar(this, this);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
     auto* client = layout::Place<TPanel>(this, this, "Panel2", 0, 0, 0, 0);
     client->SetCaption("");
     client->SetBevelOuter(bvNone);

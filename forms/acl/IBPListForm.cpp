@@ -30,7 +30,7 @@ TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape)
     Panel2->SetCaption("");
     Panel2->SetBevelOuter(bvNone);
     Panel2->SetAlign(alClient);
-    StatusBar1 = layout::StatusBar(this, this);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
     StatusBar1->SetParent(Panel2);
     if (rules) {
         auto* ports = layout::Place<TPanel>(this, Panel2, "StackingPortPanel", 0, 0, 0, 250);

@@ -41,7 +41,7 @@ TPortTrunkForm::TPortTrunkForm(TComponent* AOwner) : TForm(AOwner), Frame(this) 
     SetWidth(650);
     SetHeight(480);
 
-    StatusBar1 = layout::StatusBar(this, this);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
     Panel2 = layout::Place<TPanel>(this, this, "Panel2", 546, 0, 96, 434);
     Panel2->SetAlign(alRight);
     Panel2->SetBevelOuter(bvNone);

@@ -21,7 +21,7 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(TComponent* AOwner) : TForm(AOwner)
     SetWidth(650);
     SetHeight(455);
 
-    StatusBar1 = layout::StatusBar(this, this);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
     Panel2 = layout::Place<TPanel>(this, this, "Panel2", 546, 0, 96, 409);
     Panel2->SetAlign(alRight);
     Panel2->SetBevelOuter(bvNone);

@@ -22,7 +22,7 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(TComponent* AOwner) : TForm(AOw
     SetHeight(400);
 
     // In simple mode: the status line is the bar's own text.
-    StatusBar1 = layout::StatusBar(this, this);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kNoPanel);
     StatusBar1->SetSimplePanel(true);
 
     Panel2 = layout::Place<TPanel>(this, this, "Panel2", 546, 0, 96, 354);

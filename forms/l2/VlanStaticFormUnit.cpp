@@ -25,7 +25,7 @@ TVlanStaticForm::TVlanStaticForm(TComponent* AOwner) : TForm(AOwner), Frame(this
     SetWidth(650);
     SetHeight(455);
 
-    StatusBar1 = layout::StatusBar(this, this);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
 
     Panel2 = layout::Place<TPanel>(this, this, "Panel2", 546, 0, 96, 409);
     Panel2->SetAlign(alRight);
