@@ -210,6 +210,8 @@ def default_of(syntax, options, width):
         return [tag, "0.0"]
     if tag == "5":
         return [tag, ""]
+    if syntax in ("displaystr", "inetaddress"):
+        return [HEX, ""]  # no name, no address: not as many zero octets as the longest text so far
     size = {"macaddress": 6, "ipv6address": 16, "double": 8, "bcdatetime": 8}.get(syntax, width)
     return [HEX, "00" * size]
 

@@ -238,8 +238,11 @@ TEST_F(SimSwitch, CreateAndGoMakesAnActiveRowThatDestroyRemoves) {
 TEST_F(SimSwitch, CreateAndWaitWaitsUntilActive) {
     ToolTarget writer = target("private");
     ASSERT_EQ(runNetSnmp("snmpset", writer, {vlanCell(5, 40), "i", "5"}, 2).exitCode, 0);
-    EXPECT_EQ(parse(runNetSnmp("snmpget", target(), {vlanCell(5, 40)}, 2).out)[vlanCell(5, 40)],
-              "INTEGER: 2"); // notInService
+    std::map<std::string, std::string> waiting =
+        parse(runNetSnmp("snmpget", target(), {vlanCell(5, 40), vlanCell(1, 40)}, 2).out);
+    EXPECT_EQ(waiting[vlanCell(5, 40)], "INTEGER: 2"); // notInService
+    // A name the request did not give is empty, not as many zero octets as the longest name.
+    EXPECT_EQ(waiting[vlanCell(1, 40)], "\"\"");
     ASSERT_EQ(
         runNetSnmp("snmpset", writer, {vlanCell(1, 40), "s", "forty", vlanCell(5, 40), "i", "1"}, 2).exitCode,
         0);
