@@ -6,6 +6,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// Columns of GARPVarDefs.
+enum {
+    VarPortNumber,
+    VarJoinTime,
+    VarLeaveTime,
+    VarLeaveAllTime,
+};
+
+} // namespace
+
 using namespace listwindow;
 
 TGARPForm* GARPForm = nullptr;
@@ -62,9 +74,9 @@ void TGARPForm::FormCreate(TObject*) {
         FRequest = Frame.AddRequest(GARPVarDefs, MVT_FMV, 1);
         FRequest->BindListView(LV_dot1dPortGarpEntry, true);
         const std::string format = "%i{n100x100000l6}";
-        FRequest->BindEdits(1, format, GarpJoinTime);
-        FRequest->BindEdits(2, format, GarpLeaveTime);
-        FRequest->BindEdits(3, format, GarpLeaveAllTime);
+        FRequest->BindEdits(VarJoinTime, format, GarpJoinTime);
+        FRequest->BindEdits(VarLeaveTime, format, GarpLeaveTime);
+        FRequest->BindEdits(VarLeaveAllTime, format, GarpLeaveAllTime);
         Frame.ReportTo(FRequest);
         Frame.UseReadFlag(FRequest);
         FRequest->OnSetResult = Frame.WriteResultHandler();

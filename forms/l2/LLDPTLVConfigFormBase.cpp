@@ -4,6 +4,11 @@
 #include "gui/FormScaling.h"
 #include "vcl/Dialogs.h"
 
+namespace {
+// The port, then (in the tables with state combos) its two state columns.
+enum { VarPort, VarAdminState, VarNotification };
+} // namespace
+
 using namespace listwindow;
 
 TLLDPTLVConfigFormBase::TLLDPTLVConfigFormBase(TComponent* AOwner, const TLLDPTLVConfigShape& shape)
@@ -61,10 +66,10 @@ void TLLDPTLVConfigFormBase::FormCreate(TObject*) {
         FDialog = CreateDialog();
         FRequest = CreateRequest();
         FRequest->BindListView(ListView1, true);
-        FRequest->BindStaticText(0, PortText);
+        FRequest->BindStaticText(VarPort, PortText);
         if (FShape.StateCombos) {
-            FRequest->BindComboBox(1, AdminStateComboBox);
-            FRequest->BindComboBox(2, NotificationComboBox);
+            FRequest->BindComboBox(VarAdminState, AdminStateComboBox);
+            FRequest->BindComboBox(VarNotification, NotificationComboBox);
         }
         FRequest->BindEdits(FShape.TLVIndex, "%s{l256}", TLVsEdit);
         Frame.UseReadFlag(FRequest);
@@ -138,8 +143,8 @@ void TLLDPTLVConfigFormBase::PrepareTLVSet(KvSNMPRequest2Edits* request) {
     if (request->ListView) request->SelectedRowToValues();
     KvSNMPVarList& list = request->Request.VarList;
     if (FShape.StateCombos) {
-        list.GetVar(1)->Value = AdminStateComboBox->Text();
-        list.GetVar(2)->Value = NotificationComboBox->Text();
+        list.GetVar(VarAdminState)->Value = AdminStateComboBox->Text();
+        list.GetVar(VarNotification)->Value = NotificationComboBox->Text();
     }
     list.GetVar(FShape.TLVIndex)->Value = EncodeBitNames(TLVsEdit->Text(), FShape.Names);
 }

@@ -5,6 +5,17 @@
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_lldp.h"
 
+namespace {
+
+// Columns of LLDPManagementAddressFormVarDefs.
+enum {
+    VarManagementAddressSubtype,
+    VarManagementAddress,
+    VarConfigurationManagementAddressPortsTXEnable,
+};
+
+} // namespace
+
 using namespace listwindow;
 
 TLLDP_Management_Address* LLDP_Management_Address = nullptr;
@@ -48,7 +59,8 @@ void TLLDP_Management_Address::FormCreate(TObject*) {
         [&] {
             // The request keeps the window's select-item handler and runs it first.
             FRequest->BindListView(ListView1, true);
-            FRequest->BindCheckBoxes(2, AllPortIndexList(), FPorts->PortBoxes());
+            FRequest->BindCheckBoxes(VarConfigurationManagementAddressPortsTXEnable, AllPortIndexList(),
+                                     FPorts->PortBoxes());
             Frame.ReportTo(FRequest);
             Frame.UseReadFlag(FRequest);
             FRequest->OnSetResult = Frame.WriteResultHandler();

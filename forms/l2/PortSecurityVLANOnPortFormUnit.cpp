@@ -6,6 +6,18 @@
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "vcl/Dialogs.h"
+namespace {
+
+// Columns of PortSecurityVLANOnPortVarDefs.
+enum {
+    VarPortIndex,
+    VarVLANID,
+    VarMaxLearnAddress,
+    VarAddControl,
+};
+
+} // namespace
+
 
 using namespace listwindow;
 
@@ -54,10 +66,10 @@ void TPortSecurityVLANOnPortForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityVLANOnPortVarDefs, MVT_UMV, 2);
         FRequest->BindListView(ListView1, true);
-        FRequest->BindEdits(0, "%i", PortEdit);
-        FRequest->BindEdits(1, "%i{n1x4094l4}", VIDEdit);
-        FRequest->BindEdits(2, "%i{n0x3328l4}", MaxLearnAddressEdit);
-        FRequest->BindComboBox(3, Addcbx);
+        FRequest->BindEdits(VarPortIndex, "%i", PortEdit);
+        FRequest->BindEdits(VarVLANID, "%i{n1x4094l4}", VIDEdit);
+        FRequest->BindEdits(VarMaxLearnAddress, "%i{n0x3328l4}", MaxLearnAddressEdit);
+        FRequest->BindComboBox(VarAddControl, Addcbx);
         Frame.UseReadFlag(FRequest);
         Frame.StartRead(FRequest);
         Frame.ReportTo(FRequest);

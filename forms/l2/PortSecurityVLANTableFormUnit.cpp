@@ -7,6 +7,17 @@
 #include "mibdefs/Oid_portsecurity.h"
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
+namespace {
+
+// Columns of PortSecurityVLANTableVarDefs.
+enum {
+    VarVLANID,
+    VarMaxLearnAddress,
+    VarClearControl,
+};
+
+} // namespace
+
 
 using namespace listwindow;
 
@@ -54,9 +65,9 @@ void TPortSecurityVLANTableForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityVLANTableVarDefs, MVT_UMV, 1);
         FRequest->BindListView(ListView1, true);
-        FRequest->BindStaticText(0, VIDText);
-        FRequest->BindEdits(1, "%i{n0x3328l4}", MaxLearnAddressEdit);
-        FRequest->BindComboBox(2, Clearcbx);
+        FRequest->BindStaticText(VarVLANID, VIDText);
+        FRequest->BindEdits(VarMaxLearnAddress, "%i{n0x3328l4}", MaxLearnAddressEdit);
+        FRequest->BindComboBox(VarClearControl, Clearcbx);
         Frame.UseReadFlag(FRequest);
         FRequest->OnSetResult = Frame.WriteResultHandler();
         Frame.StartRead(FRequest);

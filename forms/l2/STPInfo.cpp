@@ -8,6 +8,20 @@
 
 #include <cstdint>
 
+namespace {
+
+// Columns of STPInfoMaxAgeVarDefs.
+enum {
+    VarMaxAge,
+    VarForwardDelay,
+    VarMaxHops,
+    VarTXHoldCount,
+    VarForwardBPDU,
+    VarNNIBPDUAddress,
+};
+
+} // namespace
+
 using namespace listwindow;
 
 TSTP_Info* STP_Info = nullptr;
@@ -96,12 +110,12 @@ void TSTP_Info::FormCreate(TObject*) {
     // window usable and its handlers find every request.
     FTimers = make(STPInfoMaxAgeVarDefs);
     FTimers->Request.Timeout = 300;
-    FTimers->BindEdits(0, "%i{n600x4000l4a}", ET_AgingTime);
-    FTimers->BindEdits(1, "%i{n400x3000l4a}", ET_ForwardDelay);
-    FTimers->BindEdits(2, "%i{n6x40l2a}", ET_Priority);
-    FTimers->BindEdits(3, "%i{n1x10l2a}", ED_TxHoldCount);
-    FTimers->BindComboBox(4, Combo_BPDU);
-    FTimers->BindComboBox(5, cbbNNiBPDU);
+    FTimers->BindEdits(VarMaxAge, "%i{n600x4000l4a}", ET_AgingTime);
+    FTimers->BindEdits(VarForwardDelay, "%i{n400x3000l4a}", ET_ForwardDelay);
+    FTimers->BindEdits(VarMaxHops, "%i{n6x40l2a}", ET_Priority);
+    FTimers->BindEdits(VarTXHoldCount, "%i{n1x10l2a}", ED_TxHoldCount);
+    FTimers->BindComboBox(VarForwardBPDU, Combo_BPDU);
+    FTimers->BindComboBox(VarNNIBPDUAddress, cbbNNiBPDU);
     FVersion = make(STPInfoVersionVarDefs);
     FVersion->BindComboBox(0, Combo_STPVersion);
     FHello = make(STPInfoSwmstpstphellotimeVarDefs);
@@ -198,7 +212,9 @@ void TSTP_Info::BT_SetClick(TObject*) {
             if (TForm* main = Application->MainForm())
                 text = dynamic_cast<TStaticText*>(main->FindComponent("ST_STPVersion"));
             if (read && text) text->SetCaption(lbSwitchVersion->Caption());
-            const std::string shown = read ? lbSwitchVersion->Caption() : text ? text->Caption() : std::string();
+            const std::string shown = read   ? lbSwitchVersion->Caption()
+                                      : text ? text->Caption()
+                                             : std::string();
             if ((read || text) && Combo_STPVersion->Text() != shown && lbMSTPState->Caption() == "enabled") {
                 ProgressForm2 = new TProgressForm2(Application, this);
                 ProgressForm2->SetCaption("Set STP Progress");

@@ -14,6 +14,7 @@ TVoiceVLANGlobalForm* VoiceVLANGlobalForm = nullptr;
 
 namespace {
 enum { VlanIdVar, GlobalStateVar };
+enum { PriorityVar, AgingTimeVar, LogStateVar };
 enum { MemberVar, DynamicVar };
 enum { StateEnabled = 0, StateDisabled = 1 }; // item indexes of the state combo boxes
 const char* const VlanIdFormat = "%i{n1x4094l4}";
@@ -90,9 +91,9 @@ void TVoiceVLANGlobalForm::FormCreate(TObject*) {
         }
         VlanRequest->BindEdits(VlanIdVar, VlanIdFormat, VIDEdit);
         VlanRequest->BindComboBox(GlobalStateVar, GlobalComboBox);
-        SettingsRequest->BindEdits(0, "%i{n0x7l1}", PriorityEdit);
-        SettingsRequest->BindEdits(1, "%i{n1x65535l5}", agTimeEdit);
-        SettingsRequest->BindComboBox(2, logComboBox);
+        SettingsRequest->BindEdits(PriorityVar, "%i{n0x7l1}", PriorityEdit);
+        SettingsRequest->BindEdits(AgingTimeVar, "%i{n1x65535l5}", agTimeEdit);
+        SettingsRequest->BindComboBox(LogStateVar, logComboBox);
         PortsRequest->BindCheckBoxes(MemberVar, indexes, MemberPorts->PortBoxes());
         PortsRequest->BindCheckBoxes(DynamicVar, indexes, DynamicPorts->PortBoxes());
         ReadAll();
