@@ -157,7 +157,7 @@ void TAggregatorPortTableForm::btnEditClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     // Only the administrative columns are writable: the actor key, the
     // partner ID and key and both admin states go with the port's index.
-    Frame.Guard([&] { Frame.WriteColumns(FRequest, {}, true); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings()); });
     if (alive.expired() || Frame.Closing()) return;
     btnEdit->SetEnabled(false);
     ResetEditor();

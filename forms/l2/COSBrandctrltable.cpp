@@ -197,7 +197,7 @@ void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {
             return;
         }
         // The library reads the list again once the Set is answered.
-        Frame.WriteRereadOnSuccess(FRequest, {});
+        Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess());
     });
     if (alive.expired() || Frame.Closing()) return;
     // The Set is still out: this refresh stays silent and the re-read of the

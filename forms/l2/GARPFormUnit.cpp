@@ -111,7 +111,7 @@ void TGARPForm::SetBtnClick(TObject*) {
     Frame.Guard([&] {
         // Set, its answer, then the read; the written port is selected again
         // once the read has brought its row back.
-        if (!Frame.SetThenReread(FRequest)) return;
+        if (!Frame.Write(FRequest, TWrite::Settings().ReadIfSent())) return;
         if (!Frame.WaitIdle(FRequest, TFeatureFrame::ExchangeBoundMs(FRequest) * 4) || Frame.Closing())
             return;
         TListItems* items = LV_dot1dPortGarpEntry->Items();

@@ -110,7 +110,7 @@ void TLLDPTLVConfigFormBase::EditButtonClick(TObject*) {
     PortEditLabel->SetEnabled(false);
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    Frame.Guard([&] { Frame.SetThenReread(FRequest); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); });
     if (!alive.expired() && !Frame.Closing()) ClearEditor();
 }
 

@@ -89,8 +89,8 @@ void TLLDP_Management_Address::btnEditClick(TObject*) {
     if (!Frame.Admit(FRequest, "Get data not complete", "")) return;
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    if (!Frame.Guard([&] { Frame.SetThenReread(FRequest); }, FRequest) && !alive.expired() &&
-        !Frame.Closing())
+    if (!Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); }, FRequest) &&
+        !alive.expired() && !Frame.Closing())
         btnEdit->SetEnabled(false);
 }
 

@@ -90,7 +90,7 @@ void TLLDPDot1ConfigFormBase::SetButtonClick(TObject*) {
     if (!Frame.Admit(FRequest, "Get data not complete")) return;
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    Frame.Guard([&] { Frame.SetThenReread(FRequest); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); });
     if (!alive.expired() && !Frame.Closing()) ClearEditor();
 }
 

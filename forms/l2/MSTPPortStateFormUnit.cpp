@@ -138,9 +138,9 @@ void TMSTPPortStateForm::WritePort() {
         const std::string version = lblSTPVersion->Caption();
         if (version == "stp" || version == "rstp")
             // The marks come back however the write ends.
-            Frame.WriteColumns(FPort, {kAdminHelloTime}, true);
+            Frame.Write(FPort, TWrite::Settings().LeaveOut({kAdminHelloTime}));
         else
-            Frame.WriteRereadOnSuccess(FPort, {});
+            Frame.Write(FPort, TWrite::Settings().RereadOnSuccess());
     });
 }
 

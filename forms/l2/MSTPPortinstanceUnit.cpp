@@ -292,14 +292,8 @@ void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     // A failed Add is shown in the status line, not dropped.
     Frame.Guard([&] {
-        struct TClear {
-            TMSTPVLANUnitForm* Form;
-            ~TClear() {
-                if (Form->FRequest) Form->ClearSkipFlags(&Form->FRequest->Request);
-            }
-        } clear{this};
-        MarkUncheckedSkip(&FRequest->Request);
-        Frame.WriteColumns(FRequest, {}, false);
+        Frame.Write(FRequest, TWrite::Settings().NoRead().Also(
+                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
     });
     if (alive.expired() || Frame.Closing() || !FRequest) return;
     Frame.Guard([&] { Frame.StartRead(FRequest); });
@@ -322,14 +316,8 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
     EditMode = 2;
     const std::weak_ptr<void> alive = AliveToken();
     const bool written = Frame.Guard([&] {
-        struct TClear {
-            TMSTPVLANUnitForm* Form;
-            ~TClear() {
-                if (Form->FRequest) Form->ClearSkipFlags(&Form->FRequest->Request);
-            }
-        } clear{this};
-        MarkUncheckedSkip(&FRequest->Request);
-        Frame.WriteColumns(FRequest, {}, false);
+        Frame.Write(FRequest, TWrite::Settings().NoRead().Also(
+                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
     });
     if (alive.expired() || Frame.Closing() || !FRequest) return;
     NoSelectionButtons();

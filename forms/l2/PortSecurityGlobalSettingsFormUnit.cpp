@@ -78,7 +78,7 @@ void TPortSecurityGlobalSettingsForm::btnSetClick(TObject*) {
         ShowMessage("You should choose Trap Log State.");
         if (cbxTrapLogState->Enabled()) cbxTrapLogState->SetFocus();
     } else {
-        Frame.Guard([&] { FRequest->Set(true, true, ""); });
+        Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess()); });
     }
     if (alive.expired() || Frame.Closing()) return;
     btnRefreshClick(this);

@@ -2,10 +2,10 @@
 
 #include "forms/l2/ListWindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "vcl/Dialogs.h"
+
 namespace {
 
 // Columns of PortSecurityVLANOnPortVarDefs.
@@ -17,7 +17,6 @@ enum {
 };
 
 } // namespace
-
 
 using namespace listwindow;
 
@@ -141,12 +140,8 @@ void TPortSecurityVLANOnPortForm::Write(bool add) {
     if (!InputChecked()) return;
     const std::weak_ptr<void> alive = AliveToken();
     const bool written = Frame.Guard([&] {
-        // Synchronous for the write; the mode comes back however it ends.
-        TAccessMarkGuard mode(*FRequest);
-        FRequest->Request.Active = true;
-        FRequest->Mode = 0;
         if (add) Addcbx->SetItemIndex(1);
-        FRequest->Set(false, true, "");
+        Frame.Write(FRequest, TWrite::Settings().NoRead().Blocked());
     });
     if (alive.expired() || Frame.Closing()) return;
     if (written) Frame.Guard([&] { Frame.StartRead(FRequest); });

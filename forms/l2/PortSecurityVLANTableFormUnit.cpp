@@ -2,11 +2,11 @@
 
 #include "forms/l2/ListWindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
+
 namespace {
 
 // Columns of PortSecurityVLANTableVarDefs.
@@ -17,7 +17,6 @@ enum {
 };
 
 } // namespace
-
 
 using namespace listwindow;
 
@@ -116,13 +115,7 @@ void TPortSecurityVLANTableForm::SetButtonClick(TObject*) {
         return;
     }
     const std::weak_ptr<void> alive = AliveToken();
-    const bool written = Frame.Guard([&] {
-        // Synchronous for the write; the mode comes back however it ends.
-        TAccessMarkGuard mode(*FRequest);
-        FRequest->Request.Active = true;
-        FRequest->Mode = 0;
-        FRequest->Set(false, true, "");
-    });
+    const bool written = Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().NoRead().Blocked()); });
     if (!written || alive.expired() || Frame.Closing()) return;
     Frame.Guard([&] { Frame.StartRead(FRequest); });
 }

@@ -196,11 +196,11 @@ void TSTP_Info::BT_SetClick(TObject*) {
                 refused = true;
                 return;
             }
-            if (!mstp) FHello->Set(true, true, "");
+            if (!mstp) Frame.Write(FHello, TWrite::Settings().RereadOnSuccess());
             if (alive.expired() || Frame.Closing()) return;
-            FTimers->Set(true, true, "");
+            Frame.Write(FTimers, TWrite::Settings().RereadOnSuccess());
             if (alive.expired() || Frame.Closing()) return;
-            FVersion->Set(true, true, "");
+            Frame.Write(FVersion, TWrite::Settings().RereadOnSuccess());
             if (alive.expired() || Frame.Closing()) return;
             if (!mstp) FHelloCopy->Get();
             // The version as the switch now reports it, also into the main

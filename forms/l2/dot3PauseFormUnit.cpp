@@ -59,7 +59,7 @@ void Tdot3PauseForm::btnSetClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     Frame.Guard([&] {
         // The mode chosen for the selected index, then the list again.
-        Frame.WriteColumns(FMain, {}, false);
+        Frame.Write(FMain, TWrite::Settings().NoRead());
         if (alive.expired()) return;
         Reset();
         Frame.StartRead(FMain);

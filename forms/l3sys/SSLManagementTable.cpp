@@ -122,7 +122,7 @@ void TSSLManagementForm::btnSetClick(TObject*) {
                 return;
             }
         edtciphersuites->SetText(CipherSuitesToText() + "0");
-        Frame.SetThenReread(Request);
+        Frame.Write(Request, TWrite::Settings().ReadIfSent());
     });
 }
 
