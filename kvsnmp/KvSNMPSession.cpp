@@ -15,6 +15,7 @@
 
 #include <net-snmp/net-snmp-includes.h>
 
+#include <net-snmp/library/snmpUDPBaseDomain.h>
 #include <net-snmp/library/snmpusm.h>
 #include <net-snmp/library/snmpv3.h>
 
@@ -92,6 +93,30 @@ void AssignOidText(std::string& text, const oid* name, size_t len) {
         arcs[i] = static_cast<uint32_t>(name[i]);
     text.clear();
     AppendOidText(text, arcs, len);
+}
+
+// The receive of the library's UDP transport, less the local-address lookup
+// (a system call per datagram) that only an agent answering from the
+// address it was asked on needs.
+int ReceiveDatagram(netsnmp_transport* t, void* buf, int size, void** opaque, int* olength) {
+    *opaque = nullptr;
+    *olength = 0;
+    if (!t || t->sock < 0) return -1;
+    auto* pair = static_cast<netsnmp_indexed_addr_pair*>(calloc(1, sizeof(netsnmp_indexed_addr_pair)));
+    if (!pair) return -1;
+    ssize_t n;
+    do {
+        socklen_t len = sizeof pair->remote_addr;
+        n = recvfrom(t->sock, buf, static_cast<size_t>(size), MSG_DONTWAIT, &pair->remote_addr.sa, &len);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        free(pair);
+        return -1;
+    }
+    // The answer's PDU takes the address along and frees it.
+    *opaque = pair;
+    *olength = sizeof(netsnmp_indexed_addr_pair);
+    return static_cast<int>(n);
 }
 
 std::string OidText(const oid* name, size_t len) {
@@ -535,6 +560,7 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, i
         FV3UserTuple[entry->User] = sec;
     }
     netsnmp_transport* tr = snmp_sess_transport(handle);
+    if (tr && tr->f_recv == netsnmp_udpbase_recv) tr->f_recv = ReceiveDatagram;
     entry->Handle = handle;
     entry->Fd = tr ? tr->sock : -1;
     Session* raw = entry.get();

@@ -507,6 +507,10 @@ void TListView::ItemChanged(TListItem* item, TItemChange change) {
 }
 
 bool TListView::ViewportFilter(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        DeselectBesideRows(static_cast<QMouseEvent*>(event));
+        return false;
+    }
     if (event->type() != QEvent::MouseMove || !OnMouseMove) return false;
     auto* me = static_cast<QMouseEvent*>(event);
     // Moves reach the filter from the viewport and from the frame: the point
@@ -523,6 +527,19 @@ bool TListView::ViewportFilter(QEvent* event) {
     if (buttons & Qt::MiddleButton) shift |= ssMiddle;
     vclqt::Guarded([&] { OnMouseMove(this, shift, p.x(), p.y()); });
     return false;
+}
+
+void TListView::DeselectBesideRows(const QMouseEvent* press) {
+    // A list view control drops its selection when the rows' empty space is
+    // clicked; Qt's table keeps it. The press deselects, so the click that
+    // follows finds no row selected.
+    if (press->button() != Qt::LeftButton || (press->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
+        return;
+    const QPoint p = FTable->viewport()->mapFromGlobal(press->globalPosition().toPoint());
+    if (!FTable->viewport()->rect().contains(p)) return; // the header or a scroll bar
+    const QModelIndex index = FTable->indexAt(p);
+    if (index.isValid() && index.row() < FItems.FAttached) return;
+    if (FTable->selectionModel()->hasSelection()) FTable->clearSelection();
 }
 
 TListItem* TListView::GetItemAt(int X, int Y) const {

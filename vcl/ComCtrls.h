@@ -7,6 +7,7 @@
 #include <vector>
 
 class QEvent;
+class QMouseEvent;
 class QTableView;
 class TListViewModel;
 class TStatusBar;
@@ -225,6 +226,7 @@ private:
     void SelectionChanged(const std::vector<int>& deselected, const std::vector<int>& selected);
     void ItemChanged(TListItem* item, TItemChange change);
     bool ViewportFilter(QEvent* event);
+    void DeselectBesideRows(const QMouseEvent* press);
     // A table view over a model that reads the items' own texts: appending
     // rows costs the same at any length (a tree view lays out every row it
     // holds on each insertion) and no cell is copied.

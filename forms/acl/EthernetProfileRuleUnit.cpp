@@ -1,5 +1,6 @@
 #include "forms/acl/EthernetProfileRuleUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/acl/AclChecks.h"
 #include "forms/acl/AclRuleFields.h"
 #include "gui/GUIValidators.h"
@@ -52,10 +53,7 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(TComponent* AOwner)
     grpRule = MakeKeyGroup(340, "Profile ID (1-6)", "Access ID (0-256)");
     chkMaskID = MakeKeyBox(grpRule, "chkMaskID", true);
     chkAccessID = MakeKeyBox(grpRule, "chkAccessID", false);
-    btnChkProfile = new TButton(this);
-    btnChkProfile->SetName("btnChkProfile");
-    btnChkProfile->SetParent(grpRule);
-    btnChkProfile->SetCaption("Check");
+    btnChkProfile = layout::Button(this, grpRule, "btnChkProfile", "Check", 0, 0);
     btnChkProfile->SetVisible(false);
 
     grpOption = MakeGroup("grpOption", "Option", 8, 82, 340, Row(11) + 4);

@@ -1,6 +1,6 @@
 #include "forms/l2/GuestVlanFormUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -14,7 +14,7 @@ const int DeleteStart = 2; // the delete action's value "start"
 } // namespace
 
 TGuestVlanForm::TGuestVlanForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("GuestVlanForm");
     SetCaption("802.1X Guest VLAN");
     SetPosition(poMainFormCenter);
@@ -35,7 +35,7 @@ TGuestVlanForm::TGuestVlanForm(TComponent* AOwner) : TForm(AOwner) {
     SetBtn = Button(this, this, "SetBtn", "Set", 576, 72);
     DelBtn = Button(this, this, "DelBtn", "Delete", 576, 104);
     BT_Close = Button(this, this, "BT_Close", "Close", 576, 136);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
     SetBtn->OnClick = [this](TObject* s) { SetBtnClick(s); };

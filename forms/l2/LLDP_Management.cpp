@@ -1,6 +1,6 @@
 #include "forms/l2/LLDP_Management.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_lldp.h"
@@ -16,7 +16,7 @@ enum {
 
 } // namespace
 
-using namespace listwindow;
+using namespace layout;
 
 TLLDP_Management_Address* LLDP_Management_Address = nullptr;
 
@@ -26,19 +26,17 @@ TLLDP_Management_Address::TLLDP_Management_Address(TComponent* AOwner) : TForm(A
     SetPosition(poMainFormCenter);
     SetWidth(698);
     SetHeight(520);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    btnGet = AddColumnButton(column, "btnGet", "Refresh", 0);
-    btnEdit = AddColumnButton(column, "btnEdit", "Set", 1);
-    StopButton = AddColumnButton(column, "StopButton", "Stop", 2);
-    btnClose = AddColumnButton(column, "btnClose", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
-    PageControl1 = new TPageControl(this);
-    PageControl1->SetName("PageControl1");
-    PageControl1->SetParent(this);
-    PageControl1->SetHeight(250);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    btnGet = buttons.Button(0, "btnGet", "Refresh");
+    btnEdit = buttons.Button(1, "btnEdit", "Set");
+    StopButton = buttons.Button(2, "StopButton", "Stop");
+    btnClose = buttons.Button(3, "btnClose", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 0, 0, 289, 250);
     PageControl1->SetAlign(alBottom);
-    ListView1 = AddListView(this, "ListView1", alClient);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     Frame.ReadFinished = false;
 
     OnCreate = [this](TObject* s) { FormCreate(s); };

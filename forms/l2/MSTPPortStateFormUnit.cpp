@@ -1,6 +1,6 @@
 #include "forms/l2/MSTPPortStateFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "forms/l2/MSTPPortStateEditFormUnit.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
@@ -28,7 +28,7 @@ enum {
 
 } // namespace
 
-using namespace listwindow;
+using namespace layout;
 
 TMSTPPortStateForm* MSTPPortStateForm = nullptr;
 
@@ -41,16 +41,17 @@ TMSTPPortStateForm::TMSTPPortStateForm(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(poMainFormCenter);
     SetWidth(780);
     SetHeight(420);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    btnRefresh = AddColumnButton(column, "btnRefresh", "Refresh", 0);
-    btnEdit = AddColumnButton(column, "btnEdit", "Edit", 1);
-    btnStop = AddColumnButton(column, "btnStop", "Stop", 2);
-    btnClose = AddColumnButton(column, "btnClose", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
-    lblSTPVersion = AddLabel(column, "lblSTPVersion", "", 14, 200);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    btnRefresh = buttons.Button(0, "btnRefresh", "Refresh");
+    btnEdit = buttons.Button(1, "btnEdit", "Edit");
+    btnStop = buttons.Button(2, "btnStop", "Stop");
+    btnClose = buttons.Button(3, "btnClose", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
+    lblSTPVersion = Label(this, column, "lblSTPVersion", "", 14, 200);
     lblSTPVersion->SetVisible(false);
-    lvMSTPPortState = AddListView(this, "lvMSTPPortState", alClient);
+    lvMSTPPortState = ReportList(this, this, "lvMSTPPortState", alClient);
     btnEdit->SetEnabled(false);
     Frame.ReadFinished = false;
     Frame.RefuseCloseWhileReading = true;

@@ -1,6 +1,6 @@
 #include "forms/l2/MSTPPortinstanceUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
@@ -11,7 +11,7 @@
 #include <charconv>
 #include <cstdint>
 
-using namespace listwindow;
+using namespace layout;
 
 TMSTPVLANUnitForm* MSTPVLANUnitForm = nullptr;
 
@@ -122,33 +122,34 @@ TMSTPVLANUnitForm::TMSTPVLANUnitForm(TComponent* AOwner) : TBasicForm(AOwner) {
     SetName("MSTPVLANUnitForm");
     SetWidth(970);
     SetHeight(640);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    GetButton = AddColumnButton(column, "GetButton", "Refresh", 0);
-    EditButton = AddColumnButton(column, "EditButton", "Edit", 1);
-    AddButton = AddColumnButton(column, "AddButton", "Add", 2);
-    DeleteButton = AddColumnButton(column, "DeleteButton", "Delete", 3);
-    CheckButton = AddColumnButton(column, "CheckButton", "Check All", 4);
-    UncheckButton = AddColumnButton(column, "UncheckButton", "Clear Checks", 5);
-    CloseButton = AddColumnButton(column, "CloseButton", "Close", 6);
-    StopButton = AddColumnButton(column, "StopButton", "Stop", 7);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    GetButton = buttons.Button(0, "GetButton", "Refresh");
+    EditButton = buttons.Button(1, "EditButton", "Edit");
+    AddButton = buttons.Button(2, "AddButton", "Add");
+    DeleteButton = buttons.Button(3, "DeleteButton", "Delete");
+    CheckButton = buttons.Button(4, "CheckButton", "Check All");
+    UncheckButton = buttons.Button(5, "UncheckButton", "Clear Checks");
+    CloseButton = buttons.Button(6, "CloseButton", "Close");
+    StopButton = buttons.Button(7, "StopButton", "Stop");
     StopButton->SetVisible(false);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 7);
+    StaticText1 = buttons.SampleBox(7, "StaticText1");
 
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 262);
-    chkVID = AddCheckBox(EditorPanel, "chkVID", "", 12, 26, 16);
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, 262);
+    chkVID = Box(this, EditorPanel, "chkVID", "", 12, 26, 16);
     chkVID->SetVisible(false);
     chkVID->SetChecked(true);
     chkVID->SetEnabled(false);
-    AddLabel(EditorPanel, "VIDLabel", "VLAN ID ", 12, 29);
-    VIDEdit = AddEdit(EditorPanel, "VIDEdit", 152, 26, 110);
-    AddLabel(EditorPanel, "RangeGroupLabel", "VLAN Range List", 12, 54);
+    Label(this, EditorPanel, "VIDLabel", "VLAN ID ", 12, 29);
+    VIDEdit = Edit(this, EditorPanel, "VIDEdit", 152, 26, 110);
+    Label(this, EditorPanel, "RangeGroupLabel", "VLAN Range List", 12, 54);
     for (int k = 0; k < kBlocks; ++k) {
         const int top = 72 + 23 * k;
-        cbxVlanRange[size_t(k)] = AddCheckBox(EditorPanel, "cbxVlanRange" + std::to_string(k + 1),
-                                              kBlockLabels[k], 12, top + 2, 136);
+        cbxVlanRange[size_t(k)] =
+            Box(this, EditorPanel, "cbxVlanRange" + std::to_string(k + 1), kBlockLabels[k], 12, top + 2, 136);
         VLANRangeEdit[size_t(k)] =
-            AddEdit(EditorPanel, "VLANRangeEdit" + std::to_string(k + 1), 152, top, 110);
+            Edit(this, EditorPanel, "VLANRangeEdit" + std::to_string(k + 1), 152, top, 110);
     }
     const char* readOnly[11] = {"Designated Root Bridge",
                                 "External Root Cost",
@@ -167,26 +168,26 @@ TMSTPVLANUnitForm::TMSTPVLANUnitForm(TComponent* AOwner) : TBasicForm(AOwner) {
     };
     int left = 0, top = 0;
     row(0, left, top);
-    cbxType = AddCheckBox(EditorPanel, "cbxType", "Type", left, top + 2, 170);
-    TypeComboBox = AddComboBox(EditorPanel, "TypeComboBox", left + 172, top, 100);
+    cbxType = Box(this, EditorPanel, "cbxType", "Type", left, top + 2, 170);
+    TypeComboBox = Combo(this, EditorPanel, "TypeComboBox", left + 172, top, 100);
     row(1, left, top);
-    cbxState = AddCheckBox(EditorPanel, "cbxState", "State", left, top + 2, 170);
-    StateComboBox = AddComboBox(EditorPanel, "StateComboBox", left + 172, top, 100);
+    cbxState = Box(this, EditorPanel, "cbxState", "State", left, top + 2, 170);
+    StateComboBox = Combo(this, EditorPanel, "StateComboBox", left + 172, top, 100);
     row(2, left, top);
-    CheckBoxPriority = AddCheckBox(EditorPanel, "CheckBoxPriority", "Priority", left, top + 2, 170);
-    PriorityEdit = AddEdit(EditorPanel, "PriorityEdit", left + 172, top, 100);
+    CheckBoxPriority = Box(this, EditorPanel, "CheckBoxPriority", "Priority", left, top + 2, 170);
+    PriorityEdit = Edit(this, EditorPanel, "PriorityEdit", left + 172, top, 100);
     for (int i = 0; i < 11; ++i) {
         row(3 + i, left, top);
         CheckBoxes[size_t(i)] =
-            AddCheckBox(EditorPanel, "CheckBox" + std::to_string(i + 1), readOnly[i], left, top + 2, 170);
-        Edits[size_t(i)] = AddEdit(EditorPanel, "Edit" + std::to_string(i + 1), left + 172, top, 100);
+            Box(this, EditorPanel, "CheckBox" + std::to_string(i + 1), readOnly[i], left, top + 2, 170);
+        Edits[size_t(i)] = Edit(this, EditorPanel, "Edit" + std::to_string(i + 1), left + 172, top, 100);
     }
-    cbxRow = AddCheckBox(EditorPanel, "cbxRow", "Row Status", 12, 240, 100);
-    RowComboBox = AddComboBox(EditorPanel, "RowComboBox", 152, 238, 110);
+    cbxRow = Box(this, EditorPanel, "cbxRow", "Row Status", 12, 240, 100);
+    RowComboBox = Combo(this, EditorPanel, "RowComboBox", 152, 238, 110);
     cbxRow->SetVisible(false);
     RowComboBox->SetVisible(false);
 
-    ListView1 = AddListView(this, "ListView1", alClient);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     // Scaled here and once more by the base when the screen is not at 96 dpi.
     ScaleDesignedForm(this);
 

@@ -1,7 +1,7 @@
 #include "forms/l2/MulticastFilterInformationFormUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l2/StaticFilterRequest.h"
-#include "forms/l2/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -16,7 +16,7 @@ const char* const NotComplete = "Get data not complete";
 } // namespace
 
 TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("MulticastFilterInformationForm");
     SetCaption("802.1Q Multicast Filter Information Table");
     SetPosition(poScreenCenter);
@@ -42,7 +42,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* AOw
     btnClose = Button(this, this, "btnClose", "Close", 590, 136);
     LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 172);
     ST_Count = Counter(this, this, "ST_Count", 648, 172);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };
     SetBtn->OnClick = [this](TObject* s) { SetBtnClick(s); };

@@ -1,6 +1,6 @@
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "vcl/Dialogs.h"
@@ -15,7 +15,7 @@ enum {
 
 } // namespace
 
-using namespace listwindow;
+using namespace layout;
 
 TPortSecurityGlobalSettingsForm* PortSecurityGlobalSettingsForm = nullptr;
 
@@ -36,15 +36,16 @@ TPortSecurityGlobalSettingsForm::TPortSecurityGlobalSettingsForm(TComponent* AOw
     SetPosition(poMainFormCenter);
     SetWidth(470);
     SetHeight(150);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    btnRefresh = AddColumnButton(column, "btnRefresh", "Refresh", 0);
-    btnSet = AddColumnButton(column, "btnSet", "Set", 1);
-    AddLabel(this, "TrapLabel", "Trap Log State", 12, 17);
-    cbxTrapLogState = AddComboBox(this, "cbxTrapLogState", 220, 14, 100);
-    AddLabel(this, "LimitLabel", "System Max. Learn Address (1-3328)", 12, 49);
-    EdSystemMaxLearnAddress = AddEdit(this, "EdSystemMaxLearnAddress", 220, 46, 60);
-    CBoxNolimit = AddCheckBox(this, "CBoxNolimit", "No Limit", 288, 48, 80);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    btnRefresh = buttons.Button(0, "btnRefresh", "Refresh");
+    btnSet = buttons.Button(1, "btnSet", "Set");
+    Label(this, this, "TrapLabel", "Trap Log State", 12, 17);
+    cbxTrapLogState = Combo(this, this, "cbxTrapLogState", 220, 14, 100);
+    Label(this, this, "LimitLabel", "System Max. Learn Address (1-3328)", 12, 49);
+    EdSystemMaxLearnAddress = Edit(this, this, "EdSystemMaxLearnAddress", 220, 46, 60);
+    CBoxNolimit = Box(this, this, "CBoxNolimit", "No Limit", 288, 48, 80);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };

@@ -1,6 +1,6 @@
 #include "forms/l2/PortSecurityVLANTableFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
@@ -18,7 +18,7 @@ enum {
 
 } // namespace
 
-using namespace listwindow;
+using namespace layout;
 
 TPortSecurityVLANTableForm* PortSecurityVLANTableForm = nullptr;
 
@@ -27,23 +27,24 @@ TPortSecurityVLANTableForm::TPortSecurityVLANTableForm(TComponent* AOwner) : TFo
     SetPosition(poMainFormCenter);
     SetWidth(470);
     SetHeight(400);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    RefreshButton = AddColumnButton(column, "RefreshButton", "Refresh", 0);
-    SetButton = AddColumnButton(column, "SetButton", "Set", 1);
-    StopButton = AddColumnButton(column, "StopButton", "Stop", 2);
-    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 104);
-    VIDLabel = AddLabel(EditorPanel, "VIDLabel", "VLAN ID", 12, 12);
-    VIDText = AddStaticText(EditorPanel, "VIDText", 180, 10, 60);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    RefreshButton = buttons.Button(0, "RefreshButton", "Refresh");
+    SetButton = buttons.Button(1, "SetButton", "Set");
+    StopButton = buttons.Button(2, "StopButton", "Stop");
+    CloseButton = buttons.Button(3, "CloseButton", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, 104);
+    VIDLabel = Label(this, EditorPanel, "VIDLabel", "VLAN ID", 12, 12);
+    VIDText = Shown(this, EditorPanel, "VIDText", 180, 10, 60);
     VIDText->SetBorderStyle(sbsSunken);
-    AddLabel(EditorPanel, "LimitLabel", "Max. Learn Address (0-3328)", 12, 44);
-    MaxLearnAddressEdit = AddEdit(EditorPanel, "MaxLearnAddressEdit", 180, 41, 60);
-    CBoxNolimit = AddCheckBox(EditorPanel, "CBoxNolimit", "No Limit", 248, 43, 80);
-    AddLabel(EditorPanel, "ClearLabel", "Clear Control", 12, 76);
-    Clearcbx = AddComboBox(EditorPanel, "Clearcbx", 180, 73, 100);
-    ListView1 = AddListView(this, "ListView1", alClient);
+    Label(this, EditorPanel, "LimitLabel", "Max. Learn Address (0-3328)", 12, 44);
+    MaxLearnAddressEdit = Edit(this, EditorPanel, "MaxLearnAddressEdit", 180, 41, 60);
+    CBoxNolimit = Box(this, EditorPanel, "CBoxNolimit", "No Limit", 248, 43, 80);
+    Label(this, EditorPanel, "ClearLabel", "Clear Control", 12, 76);
+    Clearcbx = Combo(this, EditorPanel, "Clearcbx", 180, 73, 100);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     Frame.ReadFinished = false;
 
     OnCreate = [this](TObject* s) { FormCreate(s); };

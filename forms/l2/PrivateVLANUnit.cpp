@@ -1,6 +1,6 @@
 #include "forms/l2/PrivateVLANUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -15,7 +15,7 @@ enum { VlanId, VlanName, Promiscuous, Trunk, RowStatus };
 } // namespace
 
 TPrivateVLANForm::TPrivateVLANForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("PrivateVLANForm");
     SetCaption("Private VLAN Configuration Table");
     SetPosition(poScreenCenter);
@@ -43,7 +43,7 @@ TPrivateVLANForm::TPrivateVLANForm(TComponent* AOwner) : TForm(AOwner) {
     btnClose = Button(this, this, "btnClose", "Close", 556, 136);
     lblSample = Label(this, this, "lblSample", "Sample", 556, 170);
     txtCount = Counter(this, this, "txtCount", 606, 170);
-    statBar = StatusBar(this, "statBar");
+    statBar = StatusBar(this, this, "statBar");
 
     btnRefresh->OnClick = [this](TObject* s) { btnRefreshClick(s); };
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };

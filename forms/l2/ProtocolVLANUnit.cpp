@@ -1,6 +1,6 @@
 #include "forms/l2/ProtocolVLANUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_protocolvlan.h"
@@ -20,7 +20,7 @@ bool Require(bool filled, const char* message, TWinControl* field) {
 } // namespace
 
 TProtocolVLANGroupForm::TProtocolVLANGroupForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("ProtocolVLANGroupForm");
     SetCaption("Protocol VLAN Group Table");
     SetPosition(poScreenCenter);
@@ -44,7 +44,7 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(TComponent* AOwner) : TForm(AOwne
     btn1 = Button(this, this, "btn1", "Close", 464, 104);
     SamplesLabel = Label(this, this, "SamplesLabel", "Samples", 464, 140);
     Static = Counter(this, this, "Static", 520, 140);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
     AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };

@@ -1,6 +1,6 @@
 #include "forms/l2/STPInfo.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "gui/Progress2.h"
 #include "mibdefs/Oid_mainunit.h"
@@ -22,7 +22,7 @@ enum {
 
 } // namespace
 
-using namespace listwindow;
+using namespace layout;
 
 TSTP_Info* STP_Info = nullptr;
 
@@ -48,43 +48,44 @@ TSTP_Info::TSTP_Info(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(poMainFormCenter);
     SetWidth(470);
     SetHeight(330);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    BT_Get = AddColumnButton(column, "BT_Get", "Refresh", 0);
-    BT_Set = AddColumnButton(column, "BT_Set", "Set", 1);
-    Button1 = AddColumnButton(column, "Button1", "Close", 2);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    BT_Get = buttons.Button(0, "BT_Get", "Refresh");
+    BT_Set = buttons.Button(1, "BT_Set", "Set");
+    Button1 = buttons.Button(2, "Button1", "Close");
 
     const int x = 200;
-    AddLabel(this, "Label1", "STP Version", 12, 15);
-    Combo_STPVersion = AddComboBox(this, "Combo_STPVersion", x, 12, 130);
-    AddLabel(this, "Label2", "Max. Age (600-4000) 10ms", 12, 43);
-    ET_AgingTime = AddEdit(this, "ET_AgingTime", x, 40, 130);
-    AddLabel(this, "Label3", "Hello Time (100-200)  10ms", 12, 71);
-    ET_HelloTime = AddEdit(this, "ET_HelloTime", x, 68, 130);
-    AddLabel(this, "Label4", "Forward Delay (400-3000) 10ms", 12, 99);
-    ET_ForwardDelay = AddEdit(this, "ET_ForwardDelay", x, 96, 130);
-    AddLabel(this, "Label5", "Max. Hops (6-40)", 12, 127);
-    ET_Priority = AddEdit(this, "ET_Priority", x, 124, 130);
-    AddLabel(this, "Label6", "TX Hold Count (1-10)", 12, 155);
-    ED_TxHoldCount = AddEdit(this, "ED_TxHoldCount", x, 152, 130);
-    AddLabel(this, "Label7", "Forwarding BPDU", 12, 183);
-    Combo_BPDU = AddComboBox(this, "Combo_BPDU", x, 180, 130);
-    lblNNiBPUDU = AddLabel(this, "lblNNiBPUDU", "NNI BPDU Address", 12, 211);
-    cbbNNiBPDU = AddComboBox(this, "cbbNNiBPDU", x, 208, 130);
-    AddLabel(this, "Label8", "Max Age>= 2*(Hello Time + 100)", 12, 240);
-    AddLabel(this, "Label9", "Notes : 2*(Forward Delay - 100) >= Max Age", 12, 258);
+    Label(this, this, "Label1", "STP Version", 12, 15);
+    Combo_STPVersion = Combo(this, this, "Combo_STPVersion", x, 12, 130);
+    Label(this, this, "Label2", "Max. Age (600-4000) 10ms", 12, 43);
+    ET_AgingTime = Edit(this, this, "ET_AgingTime", x, 40, 130);
+    Label(this, this, "Label3", "Hello Time (100-200)  10ms", 12, 71);
+    ET_HelloTime = Edit(this, this, "ET_HelloTime", x, 68, 130);
+    Label(this, this, "Label4", "Forward Delay (400-3000) 10ms", 12, 99);
+    ET_ForwardDelay = Edit(this, this, "ET_ForwardDelay", x, 96, 130);
+    Label(this, this, "Label5", "Max. Hops (6-40)", 12, 127);
+    ET_Priority = Edit(this, this, "ET_Priority", x, 124, 130);
+    Label(this, this, "Label6", "TX Hold Count (1-10)", 12, 155);
+    ED_TxHoldCount = Edit(this, this, "ED_TxHoldCount", x, 152, 130);
+    Label(this, this, "Label7", "Forwarding BPDU", 12, 183);
+    Combo_BPDU = Combo(this, this, "Combo_BPDU", x, 180, 130);
+    lblNNiBPUDU = Label(this, this, "lblNNiBPUDU", "NNI BPDU Address", 12, 211);
+    cbbNNiBPDU = Combo(this, this, "cbbNNiBPDU", x, 208, 130);
+    Label(this, this, "Label8", "Max Age>= 2*(Hello Time + 100)", 12, 240);
+    Label(this, this, "Label9", "Notes : 2*(Forward Delay - 100) >= Max Age", 12, 258);
 
-    lbLBD = AddLabel(this, "lbLBD", "STP LBD", 12, 290);
-    Combo_LBD = AddComboBox(this, "Combo_LBD", x, 287, 130);
-    lbLBDRecover = AddLabel(this, "lbLBDRecover", "STP LBD Recover time", 12, 318);
-    ET_LBDRecover = AddEdit(this, "ET_LBDRecover", x, 315, 130);
+    lbLBD = Label(this, this, "lbLBD", "STP LBD", 12, 290);
+    Combo_LBD = Combo(this, this, "Combo_LBD", x, 287, 130);
+    lbLBDRecover = Label(this, this, "lbLBDRecover", "STP LBD Recover time", 12, 318);
+    ET_LBDRecover = Edit(this, this, "ET_LBDRecover", x, 315, 130);
     for (TControl* c : std::initializer_list<TControl*>{lbLBD, Combo_LBD, lbLBDRecover, ET_LBDRecover})
         c->SetVisible(false);
-    lbMSTPState = AddLabel(this, "lbMSTPState", "", 340, 240);
+    lbMSTPState = Label(this, this, "lbMSTPState", "", 340, 240);
     lbMSTPState->SetVisible(false);
-    hellotimevalue = AddLabel(this, "hellotimevalue", "", 340, 258);
+    hellotimevalue = Label(this, this, "hellotimevalue", "", 340, 258);
     hellotimevalue->SetVisible(false);
-    lbSwitchVersion = AddLabel(this, "lbSwitchVersion", "", 340, 276);
+    lbSwitchVersion = Label(this, this, "lbSwitchVersion", "", 340, 276);
     lbSwitchVersion->SetVisible(false);
     // Hidden in the designed layout, shown by this window.
     lblNNiBPUDU->SetVisible(true);

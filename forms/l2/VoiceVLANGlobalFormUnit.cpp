@@ -1,6 +1,6 @@
 #include "forms/l2/VoiceVLANGlobalFormUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -20,7 +20,7 @@ const char* const VlanIdFormat = "%i{n1x4094l4}";
 } // namespace
 
 TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("VoiceVLANGlobalForm");
     SetCaption("Voice VLAN Global Settings");
     SetPosition(poScreenCenter);
@@ -52,7 +52,7 @@ TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(TComponent* AOwner) : TForm(AOwner) {
     btnGet = Button(this, this, "btnGet", "Refresh", 404, 226);
     btnSet = Button(this, this, "btnSet", "Set", 484, 226);
     btnClose = Button(this, this, "btnClose", "Close", 564, 226);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };

@@ -1,10 +1,10 @@
 #include "forms/l2/dot3PauseFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_dot3unit.h"
 
-using namespace listwindow;
+using namespace layout;
 
 Tdot3PauseForm* dot3PauseForm = nullptr;
 
@@ -19,12 +19,12 @@ const Tdot3Shape Shape{"dot3PauseForm",
 } // namespace
 
 Tdot3PauseForm::Tdot3PauseForm(TComponent* AOwner) : Tdot3FormBase(AOwner, Shape) {
-    btnSet = AddColumnButton(ButtonColumn, "btnSet", "Set", 1);
-    btnStop = AddColumnButton(ButtonColumn, "btnStop", "Stop", 2);
-    edtIndex = AddEdit(EditorPanel, "edtIndex", 12, 100, 40);
+    btnSet = Buttons.Button(1, "btnSet", "Set");
+    btnStop = Buttons.Button(2, "btnStop", "Stop");
+    edtIndex = Edit(this, EditorPanel, "edtIndex", 12, 100, 40);
     edtIndex->SetVisible(false);
-    AddLabel(EditorPanel, "AdminModeLabel", "Admin Mode", 12, 44);
-    cbxAdminMode = AddComboBox(EditorPanel, "cbxAdminMode", 12, 62, 170);
+    Label(this, EditorPanel, "AdminModeLabel", "Admin Mode", 12, 44);
+    cbxAdminMode = Combo(this, EditorPanel, "cbxAdminMode", 12, 62, 170);
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
     btnStop->OnClick = [this](TObject* s) { btnStopClick(s); };
     btnSet->SetEnabled(false);

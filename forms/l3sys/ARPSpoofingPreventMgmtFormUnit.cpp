@@ -3,7 +3,7 @@
 #include "forms/AddressChecks.h"
 #include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -21,7 +21,7 @@ enum { StatusVar = 3 };
 } // namespace
 
 TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("ARPSpoofingPreventMgmtForm");
     SetCaption("ARP Spoofing Prevent  Table");
     SetPosition(poScreenCenter);

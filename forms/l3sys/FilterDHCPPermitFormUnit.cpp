@@ -3,8 +3,7 @@
 #include "forms/AddressChecks.h"
 #include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
-#include "forms/l2/WindowLayout.h"
-#include "forms/l3sys/L3WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -19,7 +18,7 @@ enum { StatusVar = 3 };
 } // namespace
 
 TFilterDHCPPermitForm::TFilterDHCPPermitForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("FilterDHCPPermitForm");
     SetCaption("DHCP Offer Permit Table");
     SetPosition(poMainFormCenter);
@@ -60,7 +59,7 @@ void TFilterDHCPPermitForm::FormCreate(TObject*) {
     Frame.Guard(
         [&] {
             Ports = portentry::BindEntry(this, "Ports", "%s{l16}", StatusVar, StaticText1);
-            l3layout::WidenColumns(ListView1, 100);
+            layout::WidenColumns(ListView1, 100);
             Request->Mode = 0;
             Request->Get();
         },

@@ -2,8 +2,7 @@
 
 #include "forms/AddressChecks.h"
 #include "forms/PortEntryWindow.h"
-#include "forms/l2/WindowLayout.h"
-#include "forms/l3sys/L3WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -17,7 +16,7 @@ using portentry::PortsVar;
 
 TIPMACBindingFormBase::TIPMACBindingFormBase(TComponent* AOwner, const TBindingTableKind& kind)
     : TForm(AOwner), FKind(kind) {
-    using namespace l2layout;
+    using namespace layout;
     SetName(kind.Name);
     SetCaption(kind.Caption);
     SetPosition(poMainFormCenter);
@@ -54,7 +53,7 @@ void TIPMACBindingFormBase::FormCreate(TObject*) {
     Frame.Guard([&] {
         BindingPorts =
             portentry::BindEntry(this, "Binding Ports", FKind.AddressFormat, FKind.StatusIndex, txt1);
-        l3layout::WidenColumns(ListView1, 100);
+        layout::WidenColumns(ListView1, 100);
         ListView1->Columns()->Items(AddressVar)->SetWidth(FKind.AddressWidth);
         Request->Mode = 0;
         Request->Get();

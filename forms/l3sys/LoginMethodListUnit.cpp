@@ -1,6 +1,6 @@
 #include "forms/l3sys/LoginMethodListUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/GUIValidators.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -26,7 +26,7 @@ int ServerVar(int method) {
 
 TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
     : TBasicForm(AOwner), Kind(uint8_t(kind)) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("LoginMethodListForm");
     SetCaption(kind == 1 ? "Login Method List Table" : "Enable Method List Table");
     SetBorderStyle(bsSingle);
@@ -57,7 +57,7 @@ TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
     Label(this, this, "LabelSamples", "Samples", right + 4, 140);
     StaticText1 = Counter(this, this, "StaticText1", right + 60, 140);
     btnClose = Button(this, this, "btnClose", "Close", right, 164);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
     EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };

@@ -1,6 +1,6 @@
 #include "forms/l3sys/MBAControlUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "gui/SecretEdit.h"
@@ -18,7 +18,7 @@ const int DeleteStart = 2; // the delete action's value "start"
 } // namespace
 
 TMBAControlForm::TMBAControlForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("MBAControlForm");
     SetCaption("MBA Control");
     SetPosition(poMainFormCenter);
@@ -46,7 +46,7 @@ TMBAControlForm::TMBAControlForm(TComponent* AOwner) : TForm(AOwner) {
     SetBtn = Button(this, this, "SetBtn", "Set", 576, 132);
     DelBtn = Button(this, this, "DelBtn", "Delete", 576, 164);
     BT_Close = Button(this, this, "BT_Close", "Close", 576, 196);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
     SetBtn->OnClick = [this](TObject* s) { SetBtnClick(s); };

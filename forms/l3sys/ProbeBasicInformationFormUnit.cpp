@@ -1,6 +1,6 @@
 #include "forms/l3sys/ProbeBasicInformationFormUnit.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_probeconfig.h"
 
@@ -27,7 +27,7 @@ TProbeBasicInformationForm::TProbeBasicInformationForm(TComponent* AOwner) : TFo
     stHardware = Shape.RowText("stHardware");
     Shape.RowCaption("Label4", "Reset Control");
     cbxReset = Shape.RowCombo("cbxReset", 130);
-    edtCap = PlaceControl<TEdit>(this, cbxReset->Parent(), "edtCap", 300, cbxReset->Top(), 100, 21);
+    edtCap = layout::Place<TEdit>(this, cbxReset->Parent(), "edtCap", 300, cbxReset->Top(), 100, 21);
     edtCap->SetVisible(false);
     const auto buttons =
         Shape.Finish({{"btnGet", "Refresh"}, {"btnSet", "Set"}, {"btnClose", "Close"}}, &StatusBar1);

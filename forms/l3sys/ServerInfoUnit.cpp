@@ -1,6 +1,6 @@
 #include "forms/l3sys/ServerInfoUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/GUIValidators.h"
 #include "gui/SecretEdit.h"
@@ -17,7 +17,7 @@ enum { IpVar, ProtocolVar, PortVar, KeyVar, TimeoutVar, RetryVar, RowStatusVar }
 } // namespace
 
 TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TBasicForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("ServerInformationForm");
     SetCaption("AAC Server Information Table");
     SetBorderStyle(bsSingle);
@@ -49,7 +49,7 @@ TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TBasicForm(
     Label(this, this, "LabelSamples", "Samples", right + 4, 140);
     Static = Counter(this, this, "Static", right + 60, 140);
     btnClose = Button(this, this, "btnClose", "Close", right, 164);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
     EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };

@@ -1,8 +1,21 @@
 # Compiles a unit of one include per case with the target's flags and checks
 # the outcome: "compiles", or "missing" (not found, though the source tree
-# holds it).
+# holds it). A quoted include is looked up beside the including file first,
+# so a path that climbs out of the folder ("../") would pass by the views:
+# there is none.
 file(STRINGS ${DIR}/cases.txt cases)
 set(failures "")
+set(sources "")
+foreach(dir platform vcl kvsnmp mibdefs gui main forms menu app tests bench fuzz)
+  file(GLOB_RECURSE found ${SOURCE}/${dir}/*.h ${SOURCE}/${dir}/*.cpp ${SOURCE}/${dir}/*.inc)
+  list(APPEND sources ${found})
+endforeach()
+foreach(f ${sources})
+  file(STRINGS ${f} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*\\.\\./")
+  if(climbing)
+    list(APPEND failures "${f}: ${climbing}")
+  endif()
+endforeach()
 set(n 0)
 foreach(c ${cases})
   separate_arguments(c UNIX_COMMAND "${c}")

@@ -79,6 +79,26 @@ TEST_F(ListViewTest, SelectingFiresDeselectedThenSelectedThenClick) {
     EXPECT_EQ(List->ItemIndex(), 2);
 }
 
+// As a list view control: a click on the empty space below the rows drops
+// the selection before the click is reported; Ctrl or Shift keep it.
+TEST_F(ListViewTest, ClickBesideTheRowsDeselectsBeforeTheClick) {
+    Form->Show();
+    QWidget* viewport = View()->viewport();
+    const QPoint beside(5, viewport->height() - 5);
+    ASSERT_FALSE(View()->indexAt(beside).isValid());
+    ClickListItem(List, 1);
+    Log.clear();
+    QMouseEvent ctrl(QEvent::MouseButtonPress, QPointF(beside), QPointF(viewport->mapToGlobal(beside)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(viewport, &ctrl);
+    EXPECT_EQ(List->Selected(), List->Items()->Item(1));
+    ClickAt(viewport, beside);
+    EXPECT_EQ(Log, (std::vector<std::string>{"deselect 2", "click"}));
+    EXPECT_EQ(List->Selected(), nullptr);
+    ClickListItem(List, 2);
+    EXPECT_EQ(List->Selected(), List->Items()->Item(2)) << "a row is still taken by a click";
+}
+
 TEST_F(ListViewTest, SelectionFromCodeFiresSelectItemButNoClick) {
     List->Items()->Item(1)->SetSelected(true);
     List->SetItemIndex(0);
