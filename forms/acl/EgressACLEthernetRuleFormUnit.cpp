@@ -4,6 +4,7 @@
 #include "forms/acl/AclRuleFields.h"
 #include "gui/GUIValidators.h"
 #include "mibdefs/Oid_egressacl.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 
@@ -44,6 +45,8 @@ TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(TComponent* AOwner)
     OnePlaceOnly = true;
     lblSamples->SetVisible(false);
     ListView1->SetHeight(130);
+    // The status line runs under the button column too.
+    StatusBar1->SetParent(this);
 
     grpRule = MakeKeyGroup(320, "Profile ID (1-4)", "Access ID (0-128)");
     chkMaskID = MakeKeyBox(grpRule, "chkMaskID", true);
