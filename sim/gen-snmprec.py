@@ -210,6 +210,8 @@ def default_of(syntax, options, width):
         return [tag, "0.0"]
     if tag == "5":
         return [tag, ""]
+    if syntax in ("displaystr", "inetaddress"):
+        return [HEX, ""]  # no name, no address: not as many zero octets as the longest text so far
     size = {"macaddress": 6, "ipv6address": 16, "double": 8, "bcdatetime": 8}.get(syntax, width)
     return [HEX, "00" * size]
 
@@ -262,6 +264,9 @@ for table in row_tables:
     columns = {}
     for column in sorted(set(table["columns"]) | {abs(c) for c in seen}):
         syntax, access, options = table["columns"].get(column, ("octetstr", {"readonly"}, None))
+        if column == table["status"] and table["invalid"] is not None:
+            # A row made by a write is valid (permanent) until set invalid.
+            options = sorted(options, key=lambda o: (o[1] not in ("valid", "permanent"), o[0] == table["invalid"]))
         columns[str(column)] = {
             "types": sorted(seen.get(column, set()) | {WIRE.get(syntax, STR)}),
             "read": readable(access) or column in seen,

@@ -238,8 +238,11 @@ TEST_F(SimSwitch, CreateAndGoMakesAnActiveRowThatDestroyRemoves) {
 TEST_F(SimSwitch, CreateAndWaitWaitsUntilActive) {
     ToolTarget writer = target("private");
     ASSERT_EQ(runNetSnmp("snmpset", writer, {vlanCell(5, 40), "i", "5"}, 2).exitCode, 0);
-    EXPECT_EQ(parse(runNetSnmp("snmpget", target(), {vlanCell(5, 40)}, 2).out)[vlanCell(5, 40)],
-              "INTEGER: 2"); // notInService
+    std::map<std::string, std::string> waiting =
+        parse(runNetSnmp("snmpget", target(), {vlanCell(5, 40), vlanCell(1, 40)}, 2).out);
+    EXPECT_EQ(waiting[vlanCell(5, 40)], "INTEGER: 2"); // notInService
+    // A name the request did not give is empty, not as many zero octets as the longest name.
+    EXPECT_EQ(waiting[vlanCell(1, 40)], "\"\"");
     ASSERT_EQ(
         runNetSnmp("snmpset", writer, {vlanCell(1, 40), "s", "forty", vlanCell(5, 40), "i", "1"}, 2).exitCode,
         0);
@@ -289,6 +292,24 @@ TEST_F(SimSwitch, RowStatusRefusalsAsAnAgentAnswersThem) {
     std::map<std::string, std::string> status = walk(kVlanStatic + ".5");
     EXPECT_EQ(status.size(), 3u) << "only the three VLANs of the data remain";
     EXPECT_EQ(status[kVlanStatic + ".5.10"], "INTEGER: 1");
+}
+
+TEST_F(SimSwitch, StaticRoutesComeWithAWriteAndGoWhenSetInvalid) {
+    // Destination 10.99.0.0, mask 255.255.0.0, next hop 10.90.90.254; status 3 valid, 2 invalid.
+    const std::string entry = "1.3.6.1.4.1.171.11.118.5.3.2.5.1";
+    const std::string route = ".10.99.0.0.255.255.0.0.10.90.90.254";
+    ToolTarget writer = target("private");
+    ProcessResult r = runNetSnmp("snmpset", writer, {entry + ".5" + route, "i", "3"}, 2);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::map<std::string, std::string> v =
+        parse(runNetSnmp("snmpget", target(), {entry + ".5" + route, entry + ".6" + route}, 2).out);
+    EXPECT_EQ(v[entry + ".5" + route], "INTEGER: 3");
+    EXPECT_EQ(v[entry + ".6" + route], "INTEGER: 3");
+    EXPECT_EQ(walk(entry + ".6").count(entry + ".6" + route), 1u);
+    ASSERT_EQ(runNetSnmp("snmpset", writer, {entry + ".6" + route, "i", "2"}, 2).exitCode, 0);
+    EXPECT_EQ(walk(entry + ".6").count(entry + ".6" + route), 0u);
+    r = runNetSnmp("snmpget", target(), {entry + ".5" + route}, 2);
+    EXPECT_NE(r.out.find("No Such Instance"), std::string::npos) << r.out;
 }
 
 TEST_F(SimSwitch, EveryRecordOfTheDataFileIsReachedByAWalk) {

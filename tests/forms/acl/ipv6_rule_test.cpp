@@ -8,6 +8,8 @@
 #include "mibdefs/Oid_egressacl.h"
 #include "tests/forms/acl/acl_rows.h"
 
+#include <QAbstractScrollArea>
+
 #include <algorithm>
 
 using namespace acltest;
@@ -253,6 +255,23 @@ TEST_F(Ipv6Rule, CheckAllTurnsTheRuleVlanBasedAndSelectionFollowsTheRow) {
     EXPECT_FALSE(F->VLANBaseChkBox->Checked());
     EXPECT_FALSE(F->VLANBasedVIDEdit->Enabled());
     EXPECT_EQ(F->VLANBasedVIDEdit->Text(), "");
+}
+
+// A click on the list's empty space below the rows leaves the selected rule:
+// the editor is cleared and waits for a new one.
+TEST_F(Ipv6Rule, ClickBesideTheRowsReturnsToAdd) {
+    Open();
+    vcl::testing::ClickListItem(F->ListView1, 0);
+    ASSERT_FALSE(F->AddButton->Enabled());
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(F->ListView1->Widget())->viewport();
+    vcl::testing::ClickAt(viewport, QPoint(5, viewport->height() - 5));
+    EXPECT_EQ(F->ListView1->Selected(), nullptr);
+    EXPECT_TRUE(F->AddButton->Enabled());
+    EXPECT_FALSE(F->EditButton->Enabled());
+    EXPECT_FALSE(F->DeleteButton->Enabled());
+    EXPECT_TRUE(F->edtRuleID->Enabled());
+    EXPECT_EQ(F->edtRuleID->Text(), "");
+    EXPECT_EQ(F->edtRuleAccessID->Text(), "");
 }
 
 // Both windows as designed: the keys in "Rule" with their ranges beside the

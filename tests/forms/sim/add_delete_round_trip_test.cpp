@@ -5,14 +5,39 @@
 //
 // A new window is one line in the table at the end of this file:
 //   {"name", "MenuHandler1Click", Opens<TWindow, &WindowPointer>, "ListView",
-//    {{"Field", "text"}, ...}, "AddButton", "DeleteButton", "<status column OID>", {column, "cell text"}},
-// A field's text goes into an edit, or picks the combo box item of that
-// text ("#n": the item at n); "+Box" clicks a check box.
+//    {{"Field", "text"}, ...}, "AddButton", "DeleteButton", "<status column OID>", column, "cell text"},
+// the new row being the one whose cell in that column shows the text (null:
+// the row in its instance's place); InDialog(row, fields, "Button") when
+// Add opens a dialog. A field's text goes into an edit, or picks the combo
+// box item of that text ("#n": the item at n); "+Box" checks a check box,
+// "@port" the first port of the window's port page; "?Name" is filled only
+// where the window has that field.
 #include "forms/FeatureFrame.h"
+#include "forms/acl/CPUFilterEthernetRuleUnit.h"
+#include "forms/acl/CPUFilterIPRuleUnit.h"
+#include "forms/acl/CPUFilterIPV6RuleUnit.h"
+#include "forms/acl/CPUFilterPktCntRuleUnit.h"
+#include "forms/acl/EgressACLEthernetRuleFormUnit.h"
+#include "forms/acl/EgressACLIPV4RuleFormUnit.h"
+#include "forms/acl/EgressACLPortGroupFormUnit.h"
+#include "forms/acl/EgressEthernetProfileFormUnit.h"
+#include "forms/acl/EgressIPv6ProfileFormUnit.h"
+#include "forms/acl/EgressIPv6RuleFormUnit.h"
+#include "forms/acl/EgresssACLIPv4ProfileFormUnit.h"
+#include "forms/acl/EthernetProfileFormUnit.h"
+#include "forms/acl/EthernetProfileRuleUnit.h"
+#include "forms/acl/IPProfileFormUnit.h"
+#include "forms/acl/IPProfileRuleUnit.h"
+#include "forms/acl/IPv6ProfileFormUnit.h"
+#include "forms/acl/IPv6ProfileRuleFormUnit.h"
+#include "forms/acl/PktContentProfileFormUnit.h"
+#include "forms/acl/PktContentRuleFormUnit.h"
+#include "forms/l2/MSTPPortinstanceUnit.h"
 #include "forms/l2/MirrorgroupFormunit.h"
 #include "forms/l2/MulticastFilterInformationFormUnit.h"
 #include "forms/l2/MultipAuthGuestVlanFormUnit.h"
 #include "forms/l2/NLBMulticastFDBFormUnit.h"
+#include "forms/l2/PortTrunk.h"
 #include "forms/l2/PrivateVLANUnit.h"
 #include "forms/l2/ProtocolVLANUnit.h"
 #include "forms/l2/RSPANFFormUnit.h"
@@ -30,9 +55,11 @@
 #include "forms/l3sys/IPStaticRouteUnit.h"
 #include "forms/l3sys/IPv6MACBindingFormUnit.h"
 #include "forms/l3sys/Ipv6StaticRouteUnit.h"
+#include "forms/l3sys/LoginMethodListUnit.h"
 #include "forms/l3sys/PolicyRouteFormUnit.h"
 #include "forms/l3sys/RouteRedistributFormUnit.h"
 #include "forms/l3sys/ServerGroupUnit.h"
+#include "forms/l3sys/ServerInfoUnit.h"
 #include "forms/l3sys/SystemLogHostUnit.h"
 #include "forms/l3sys/TimeRangeFormUnit.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -84,6 +111,31 @@ struct RoundTripRow {
     bool Unreported = false; // the window's request writes no status line
 };
 
+// An ACL rule window: access ID 9 of profile 1, placed on VLAN 10 (where
+// the window places rules that way) and permitted (where it asks).
+RoundTripRow AclRule(const char* name, const char* handler, TFeatureOpener open, const char* column) {
+    return {name,
+            handler,
+            open,
+            "ListView1",
+            {{"?+cbxPermit", ""},
+             {"?+VLANBaseChkBox", ""},
+             {"?VLANBasedVIDEdit", "10"},
+             // the profile and access ID edits go by several names
+             {"?MaskIDEdit", "1"},
+             {"?IPRuleEdit", "1"},
+             {"?ProfileIDEdit", "1"},
+             {"?edtRuleID", "1"},
+             {"?AccessEdit", "9"},
+             {"?AccessIDEdit", "9"},
+             {"?edtRuleAccessID", "9"}},
+            "AddButton",
+            "DeleteButton",
+            column,
+            0,
+            nullptr};
+}
+
 RoundTripRow Silent(RoundTripRow row) {
     row.Unreported = true;
     return row;
@@ -133,10 +185,15 @@ int FindRow(TListView* view, int column, const std::string& text) {
 // Fills one field as a user would; false when the window has no such field or item.
 bool Fill(TForm* f, const Field& field) {
     if (std::string(field.Name) == "@port") {
-        // The first port of the first port page.
+        // Ports of the first port page by number ("3,4"), else its first port.
         auto* page = simtest::Find<TStackingPortUitForm>(f);
         if (!page || page->PortBoxes().empty()) return false;
-        page->PortBoxes()[0]->SetChecked(true);
+        std::istringstream ports(*field.Text ? field.Text : "1");
+        for (std::string port; std::getline(ports, port, ',');) {
+            const size_t index = std::stoul(port) - 1;
+            if (index >= page->PortBoxes().size()) return false;
+            page->PortBoxes()[index]->SetChecked(true);
+        }
         return true;
     }
     TComponent* c = f->FindComponent(field.Name[0] == '+' ? field.Name + 1 : field.Name);
@@ -158,6 +215,72 @@ bool Fill(TForm* f, const Field& field) {
         return true;
     }
     return false;
+}
+
+// The round trip in the shown window; returns early at the first failure
+// that leaves nothing more to check.
+void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vector<std::string>& boxes) {
+    TFeatureFrame* frame = TFeatureFrame::Of(f);
+    auto* list = dynamic_cast<TListView*>(f->FindComponent(row.List));
+    ASSERT_NE(list, nullptr) << row.List;
+    auto idle = [&] { return !frame || frame->Idle(); };
+    ASSERT_TRUE(PumpUntil([&] {
+        return idle() && (row.Unreported || StatusText(f).find("Ok!") != std::string::npos);
+    })) << StatusText(f);
+    const int shown = list->Items()->Count();
+    const std::set<std::string> before = Instances(port, row.Column);
+    if (row.Cell) EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1) << "the row is there before the Add";
+
+    for (const Field& field : row.Fields) {
+        // "?Name": only where the window has such a field.
+        const bool optional = field.Name[0] == '?';
+        const Field named{field.Name + (optional ? 1 : 0), field.Text};
+        if (!Fill(f, named) && !optional) ADD_FAILURE() << field.Name << " := " << field.Text;
+    }
+    auto* add = dynamic_cast<TButton*>(f->FindComponent(row.Add));
+    ASSERT_NE(add, nullptr) << row.Add;
+    ModalDriver dialog;
+    if (row.DialogButton) {
+        dialog.Then([&](TForm* d) {
+            for (const Field& field : row.DialogFields)
+                EXPECT_TRUE(Fill(d, field)) << field.Name << " := " << field.Text;
+            auto* button = dynamic_cast<TButton*>(d->FindComponent(row.DialogButton));
+            EXPECT_NE(button, nullptr) << row.DialogButton;
+            if (button) button->Click();
+            if (d->ModalResult() == mrNone) d->Close();
+        });
+    }
+    add->Click();
+    if (row.DialogButton) EXPECT_EQ(dialog.Shown(), 1) << "no Add dialog";
+    ASSERT_EQ(boxes, std::vector<std::string>{}) << "the Add was refused";
+    EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown + 1; }))
+        << list->Items()->Count() << " rows after the Add; " << StatusText(f);
+    EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
+    const std::set<std::string> after = Instances(port, row.Column);
+    std::vector<std::string> added;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    EXPECT_EQ(added.size(), 1u) << "snmpwalk finds " << added.size() << " new rows";
+
+    int index = -1;
+    if (row.Cell) {
+        index = FindRow(list, row.CellColumn, row.Cell);
+    } else if (added.size() == 1) {
+        // The list shows the rows in instance order, as the walk returns them.
+        std::vector<std::vector<unsigned>> order;
+        for (const std::string& s : after)
+            order.push_back(Arcs(s));
+        std::sort(order.begin(), order.end());
+        index = int(std::find(order.begin(), order.end(), Arcs(added[0])) - order.begin());
+    }
+    ASSERT_GE(index, 0) << "the new row is not in the list";
+    vcl::testing::ClickListItem(list, index);
+    auto* remove = dynamic_cast<TButton*>(f->FindComponent(row.Delete));
+    ASSERT_NE(remove, nullptr) << row.Delete;
+    remove->Click();
+    EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown; }))
+        << list->Items()->Count() << " rows after the Delete; " << StatusText(f);
+    if (row.Cell) EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1);
+    EXPECT_EQ(Instances(port, row.Column), before) << "snmpwalk still finds the row";
 }
 
 class AddDeleteRoundTrip : public simtest::OnSimulatedSwitch<testing::TestWithParam<RoundTripRow>> {
@@ -189,64 +312,7 @@ TEST_P(AddDeleteRoundTrip, AddedRowIsShownThenDeleted) {
     });
     ModalDriver modal(30000);
     modal.Then([&](TForm* f) {
-        TFeatureFrame* frame = TFeatureFrame::Of(f);
-        auto* list = dynamic_cast<TListView*>(f->FindComponent(row.List));
-        ASSERT_NE(list, nullptr) << row.List;
-        auto idle = [&] { return !frame || frame->Idle(); };
-        ASSERT_TRUE(PumpUntil([&] {
-            return idle() && (row.Unreported || StatusText(f).find("Ok!") != std::string::npos);
-        })) << StatusText(f);
-        const int shown = list->Items()->Count();
-        const std::set<std::string> before = Instances(Switch->port(), row.Column);
-        if (row.Cell)
-            EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1) << "the row is there before the Add";
-
-        for (const Field& field : row.Fields)
-            EXPECT_TRUE(Fill(f, field)) << field.Name << " := " << field.Text;
-        auto* add = dynamic_cast<TButton*>(f->FindComponent(row.Add));
-        ASSERT_NE(add, nullptr) << row.Add;
-        ModalDriver dialog;
-        if (row.DialogButton) {
-            dialog.Then([&](TForm* d) {
-                for (const Field& field : row.DialogFields)
-                    EXPECT_TRUE(Fill(d, field)) << field.Name << " := " << field.Text;
-                auto* button = dynamic_cast<TButton*>(d->FindComponent(row.DialogButton));
-                EXPECT_NE(button, nullptr) << row.DialogButton;
-                if (button) button->Click();
-                if (d->ModalResult() == mrNone) d->Close();
-            });
-        }
-        add->Click();
-        if (row.DialogButton) EXPECT_EQ(dialog.Shown(), 1) << "no Add dialog";
-        EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown + 1; }))
-            << list->Items()->Count() << " rows after the Add; " << StatusText(f);
-        EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
-        const std::set<std::string> after = Instances(Switch->port(), row.Column);
-        std::vector<std::string> added;
-        std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
-                            std::back_inserter(added));
-        EXPECT_EQ(added.size(), 1u) << "snmpwalk finds " << added.size() << " new rows";
-
-        int index = -1;
-        if (row.Cell) {
-            index = FindRow(list, row.CellColumn, row.Cell);
-        } else if (added.size() == 1) {
-            // The list shows the rows in instance order, as the walk returns them.
-            std::vector<std::vector<unsigned>> order;
-            for (const std::string& s : after)
-                order.push_back(Arcs(s));
-            std::sort(order.begin(), order.end());
-            index = int(std::find(order.begin(), order.end(), Arcs(added[0])) - order.begin());
-        }
-        ASSERT_GE(index, 0) << "the new row is not in the list";
-        vcl::testing::ClickListItem(list, index);
-        auto* remove = dynamic_cast<TButton*>(f->FindComponent(row.Delete));
-        ASSERT_NE(remove, nullptr) << row.Delete;
-        remove->Click();
-        EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown; }))
-            << list->Items()->Count() << " rows after the Delete; " << StatusText(f);
-        if (row.Cell) EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1);
-        EXPECT_EQ(Instances(Switch->port(), row.Column), before) << "snmpwalk still finds the row";
+        RoundTrip(f, row, Switch->port(), boxes);
         f->Close();
     });
     RunFeatureRow(nullptr, opening, AgentIpText);
@@ -341,6 +407,70 @@ const std::vector<RoundTripRow> Windows = {
      "btnDelete", "1.3.6.1.4.1.171.12.23.4.4.1.6", 0, nullptr},
     {"aac_server_group", "ServerGroup1Click", Opens<TServerGroupForm, &ServerGroupForm>, "ListView2",
      {{"edtServerName", "grp9"}}, "AddButton", "DeleteButton", "1.3.6.1.4.1.171.12.5.9.1.18", 0, "grp9"},
+    {"port_trunk", "PortTrunk2Click", Opens<TPortTrunkForm, nullptr>, "LV_PortTrunk",
+     {{"ED_Index", "5"}, {"UnitEdit", "1"}, {"UnitPortEdit", "3"}, {"Combo_Type", "#0"}, {"@port", "3,4"}}, "BT_Set",
+     "BT_Delete", "1.3.6.1.4.1.171.11.118.5.2.9.3.1.7", 0, "5"},
+    {"mstp_instance", "InstanceInformation1Click", Opens<TMSTPVLANUnitForm, &MSTPVLANUnitForm>, "ListView1",
+     {{"VIDEdit", "9"}}, "AddButton", "DeleteButton", "1.3.6.1.4.1.171.12.15.2.3.1.24", 0, nullptr},
+    // AAA
+    {"aac_login_method_list", "LoginMethodControl1Click", Opens<TLoginMethodListForm, &LoginMethodListForm>,
+     "ListView1", {{"ListnameEdit", "ml-nine"}, {"?ComboBoxType1", "#0"}}, "AddButton", "DeleteButton",
+     "1.3.6.1.4.1.171.12.5.3.1.10", 0, "ml-nine"},
+    {"aac_enable_method_list", "EnableMethodControl1Click", Opens<TLoginMethodListForm, &LoginMethodListForm>,
+     "ListView1", {{"ListnameEdit", "el-nine"}, {"?ComboBoxType1", "#0"}}, "AddButton", "DeleteButton",
+     "1.3.6.1.4.1.171.12.5.4.1.10", 0, "el-nine"},
+    {"aac_server_information", "ServerInformation1Click", Opens<TServerInformationForm, &ServerInformationForm>,
+     "ListView1", {{"IPEdit", "10.90.90.99"}, {"ProtocolComboBox", "#0"}}, "AddButton", "DeleteButton",
+     "1.3.6.1.4.1.171.12.5.10.1.7", 0, nullptr},
+    // ACL profiles
+    {"acl_ethernet_profile", "EthernetMask1Click", Opens<TEthernetProfileForm, &EthernetProfileForm>, "ListView1",
+     {{"edtProfileID", "5"}, {"edtProfileName", "eth-nine"}}, "AddBtn", "BT_Delete", "1.3.6.1.4.1.171.12.9.2.1.1.8",
+     0, nullptr},
+    {"acl_egress_ethernet_profile", "EthernetProfile1Click",
+     Opens<TEgressEthetnetProfileForm, &EgressEthetnetProfileForm>, "ListView1",
+     {{"edtProfileID", "3"}, {"edtProfileName", "eeth-nine"}, {"edtVLANMask", "0FFF"}}, "AddBtn", "BT_Delete",
+     "1.3.6.1.4.1.171.12.89.2.1.1.2", 0, nullptr},
+    {"acl_ip_profile", "IPMaskInformation1Click", Opens<TIPProfileForm, &IPProfileForm>, "ListView1",
+     {{"edtProfileID", "5"}, {"edtProfileName", "ip-nine"}, {"edtVLANMask", "0FFF"}}, "BT_Add", "BT_Delete", "1.3.6.1.4.1.171.12.9.2.2.1.19",
+     0, nullptr},
+    {"acl_egress_ipv4_profile", "IPv4Profile1Click", Opens<TEgressIPv4ProfileForm, &EgressIPv4ProfileForm>,
+     "ListView1", {{"edtProfileID", "3"}, {"edtProfileName", "eip-nine"}, {"edtVLANMask", "0FFF"}}, "BT_Add", "BT_Delete",
+     "1.3.6.1.4.1.171.12.89.2.2.1.2", 0, nullptr},
+    {"acl_ipv6_profile", "IPv6MaskInformation1Click", Opens<TIPv6ProfileForm, &IPv6ProfileForm>, "ListView1",
+     {{"edtMaskID", "5"}, {"edtProfileName", "v6-nine"}, {"cbbRowStatus", "createAndGo"}}, "AddButton",
+     "DeleteButton", "1.3.6.1.4.1.171.12.9.2.4.1.7", 0, nullptr},
+    {"acl_egress_ipv6_profile", "IPv6Profile1Click", Opens<TEgressIPv6ProfileForm, &EgressIPv6ProfileForm>,
+     "ListView1", {{"edtMaskID", "3"}, {"edtProfileName", "ev6-nine"}, {"cbbRowStatus", "createAndGo"}},
+     "AddButton", "DeleteButton", "1.3.6.1.4.1.171.12.89.2.3.1.2", 0, nullptr},
+    {"acl_packet_content_profile", "PayloadMaskInformation1Click", Opens<TPktContentProfileForm, &PktContentProfileForm>,
+     "ListView1", {{"edtProfileID", "5"}, {"edtProfileName", "pc-nine"}, {"cbbChunk1State", "#0"},
+     {"edtChunk1Value", "2"}, {"edtChunk1Offset", "FFFF0000"}}, "btnAdd", "btnDelete",
+     "1.3.6.1.4.1.171.12.9.2.8.1.14", 0, nullptr},
+    // ACL rules: access ID 9 of profile 1, on VLAN 10, permitted
+    AclRule("acl_ethernet_rule", "RuleOfEthernetInformation1Click",
+            Opens<TEthernetProfileRuleForm, &EthernetProfileRuleForm>, "1.3.6.1.4.1.171.12.9.3.1.1.15"),
+    AclRule("acl_ip_rule", "IPRule1Click", Opens<TIPProfileRuleForm, &IPProfileRuleForm>,
+            "1.3.6.1.4.1.171.12.9.3.2.1.22"),
+    AclRule("acl_ipv6_rule", "IPv6Rule1Click", Opens<TIpv6RuleForm, &Ipv6RuleForm>, "1.3.6.1.4.1.171.12.9.3.4.1.12"),
+    AclRule("acl_packet_content_rule", "PayloadRule1Click", Opens<TPktContentRuleForm, &PktContentRuleForm>,
+            "1.3.6.1.4.1.171.12.9.3.7.1.18"),
+    AclRule("acl_egress_ethernet_rule", "EthernetRule1Click",
+            Opens<TEgrssEthernetProfileRuleForm, &EgrssEthernetProfileRuleForm>, "1.3.6.1.4.1.171.12.89.3.1.1.3"),
+    AclRule("acl_egress_ipv4_rule", "IPv4Rule1Click", Opens<TEgressIPv4RuleForm, &EgressIPv4RuleForm>,
+            "1.3.6.1.4.1.171.12.89.3.2.1.3"),
+    AclRule("acl_egress_ipv6_rule", "IPv6Rule2Click", Opens<TEgressIPv6RuleForm, &EgressIPv6RuleForm>,
+            "1.3.6.1.4.1.171.12.89.3.3.1.3"),
+    AclRule("acl_cpu_ethernet_rule", "EthernetRuleCPUFilter1Click",
+            Opens<TCPUFilterEthernetRuleForm, &CPUFilterEthernetRuleForm>, "1.3.6.1.4.1.171.12.9.5.1.1.9"),
+    Silent(AclRule("acl_cpu_ipv4_rule", "IPRuleCPUFilter1Click", Opens<TCPUFilterIPRuleForm, &CPUFilterIPRuleForm>,
+                   "1.3.6.1.4.1.171.12.9.5.2.1.16")),
+    AclRule("acl_cpu_ipv6_rule", "IPv6RuleCPUFilter1Click", Opens<TCPUFilterIPV6RuleForm, &CPUFilterIPV6RuleForm>,
+            "1.3.6.1.4.1.171.12.9.5.4.1.8"),
+    AclRule("acl_cpu_packet_content_rule", "PacketContentRuleCPUFilter1Click",
+            Opens<TCPUFilterPktCntRuleForm, &CPUFilterPktCntRuleForm>, "1.3.6.1.4.1.171.12.9.5.3.1.9"),
+    {"acl_egress_port_group", "PortGroup1Click", Opens<TEgressACLPortGroupForm, &EgressACLPortGroupForm>,
+     "ListView1", {{"ED_PortGroupID", "9"}, {"NameEdit", "pg-nine"}, {"@port", ""}}, "btnAdd", "btnDelete",
+     "1.3.6.1.4.1.171.12.88.1.1.1.2", 0, nullptr},
 };
 // clang-format on
 

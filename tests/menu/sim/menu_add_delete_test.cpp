@@ -2,10 +2,7 @@
 // simulated switch: Add a row with key values no row holds, see it in the
 // window's own re-read and in snmpwalk, Delete it and see it gone from both.
 //
-// Windows whose Add the simulated switch cannot take are listed with the
-// reason in KnownAddDelete below; they still run and their failure is
-// printed, but the case passes. One that passes while listed fails: take it
-// out of the list.
+// The table pages of paged windows that create rows are tried the same way.
 #include "gui/GUIConfigForm.h"
 #include "gui/GUIGenerator.h"
 #include "kvsnmp/KvOptionList.h"
@@ -28,8 +25,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,31 +34,39 @@
 
 namespace {
 
-struct KnownFailure {
-    const char* Handler;
-    const char* Why;
+// A generic table window, or a table page of a paged one, whose command
+// names a row-status column to create and destroy rows with.
+struct AddDeleteTarget {
+    const TCommandRow* Row;
+    int Page; // -1: the window is the table
+    int Keys;
+    int AddRow;
+    std::string Name;
 };
 
-// clang-format off
-const KnownFailure KnownAddDelete[] = {
-    {nullptr, nullptr}};
-// clang-format on
-
-const char* KnownReason(const std::string& handler) {
-    for (const KnownFailure* k = KnownAddDelete; k->Handler; ++k)
-        if (handler == k->Handler) return k->Why;
-    return nullptr;
+void PrintTo(const AddDeleteTarget& t, std::ostream* os) {
+    *os << t.Name;
 }
 
-// The command rows of generic table windows that create and destroy rows.
-std::vector<const TCommandRow*> AddDeleteRows() {
-    std::vector<const TCommandRow*> rows;
+std::vector<AddDeleteTarget> AddDeleteTargets() {
+    std::vector<AddDeleteTarget> targets;
+    const auto creates = [](int row, const char* value) {
+        return row >= 0 && value && std::string(value) == "createAndGo";
+    };
     for (const TCommandRow& r : CommandRows) {
-        if (r.Family == TCommandFamily::Table && r.AddRow >= 0 && r.AddValue &&
-            std::string(r.AddValue) == "createAndGo")
-            rows.push_back(&r);
+        if (r.Family == TCommandFamily::Table && creates(r.AddRow, r.AddValue))
+            targets.push_back({&r, -1, r.Keys, r.AddRow, r.Handler});
+        if (r.Family == TCommandFamily::Paged) {
+            int p = 0;
+            for (const TMenuPage& page : r.Pages) {
+                if (page.ListPage && creates(page.AddRow, page.AddValue))
+                    targets.push_back({&r, p, page.Keys, page.AddRow,
+                                       std::string(r.Handler) + "_page" + std::to_string(p)});
+                ++p;
+            }
+        }
     }
-    return rows;
+    return targets;
 }
 
 // Instances of a column as snmpwalk finds them: the OID suffixes after it.
@@ -181,7 +186,7 @@ std::optional<KeyChoice> ChooseKey(KvSNMPRequest2Edits* request, const KvSNMPVar
 }
 
 class AddDeleteOnSimulatedSwitch
-    : public simtest::OnSimulatedSwitch<testing::TestWithParam<const TCommandRow*>> {
+    : public simtest::OnSimulatedSwitch<testing::TestWithParam<AddDeleteTarget>> {
 protected:
     void SetUp() override {
         Screen->SetPixelsPerInch(96);
@@ -214,8 +219,23 @@ bool ReadDone(TSNMPListViewPanel* panel) {
     return !panel->Request->Busy && panel->MsgPanel->StatusBar->SimpleText().find("Ok!") != std::string::npos;
 }
 
-void RoundTrip(TForm* f, const TCommandRow& row, uint16_t port, Trip& t, std::vector<std::string>& boxes) {
-    auto* panel = simtest::Find<TSNMPListViewPanel>(f);
+// The table panel of the window, or of its page (made the active one).
+TSNMPListViewPanel* TablePanel(TForm* f, int page) {
+    auto* config = dynamic_cast<TConfigForm*>(f);
+    if (page < 0 || !config || !config->PageControl) return simtest::Find<TSNMPListViewPanel>(f);
+    TPageControl* pages = config->PageControl;
+    for (int i = 0; i < pages->PageCount() && pages->ActivePageIndex() != page; ++i)
+        pages->SelectNextPage(true, false);
+    for (TComponent* c : simtest::AllComponents(f))
+        if (auto* panel = dynamic_cast<TSNMPListViewPanel*>(c))
+            for (TWinControl* p = panel->Parent(); p; p = p->Parent())
+                if (p == pages->ActivePage()) return panel;
+    return nullptr;
+}
+
+void RoundTrip(TForm* f, const AddDeleteTarget& row, uint16_t port, Trip& t,
+               std::vector<std::string>& boxes) {
+    auto* panel = TablePanel(f, row.Page);
     if (!panel) return t.Fail("no table panel");
     KvSNMPRequest2Edits* request = panel->Request;
     TListView* list = panel->TableView->ListView;
@@ -298,7 +318,7 @@ void RoundTrip(TForm* f, const TCommandRow& row, uint16_t port, Trip& t, std::ve
 }
 
 TEST_P(AddDeleteOnSimulatedSwitch, AddedRowIsShownThenDeleted) {
-    const TCommandRow& row = *GetParam();
+    const AddDeleteTarget& target = GetParam();
     Trip t;
     std::vector<std::string> boxes;
     auto previousBox = vcl::SetBoxHandler([&](const vcl::TBoxRequest& b) {
@@ -308,10 +328,10 @@ TEST_P(AddDeleteOnSimulatedSwitch, AddedRowIsShownThenDeleted) {
     });
     vcl::testing::ModalDriver modal(30000);
     modal.Then([&](TForm* f) {
-        RoundTrip(f, row, Switch->port(), t, boxes);
+        RoundTrip(f, target, Switch->port(), t, boxes);
         f->Close();
     });
-    RunCommandRow(Form.get(), row);
+    RunCommandRow(Form.get(), *target.Row);
     vcl::SetBoxHandler(previousBox);
     if (modal.Shown() != 1) t.Fail("the window did not open");
     for (const std::string& b : boxes)
@@ -319,20 +339,14 @@ TEST_P(AddDeleteOnSimulatedSwitch, AddedRowIsShownThenDeleted) {
     std::string said;
     for (const std::string& f : t.Failures)
         said += (said.empty() ? "" : "; ") + f;
-    if (const char* why = KnownReason(row.Handler)) {
-        if (t.Failures.empty())
-            ADD_FAILURE() << row.Handler << " passes: take it out of KnownAddDelete";
-        else
-            std::cout << "[ KNOWN FAILING ] " << row.Handler << ": " << why << " -- " << said << "\n";
-        return;
-    }
-    EXPECT_TRUE(t.Failures.empty()) << row.Handler << ": " << said;
+    EXPECT_TRUE(t.Failures.empty()) << target.Name << ": " << said;
 }
 
-std::string RowName(const testing::TestParamInfo<const TCommandRow*>& info) {
-    return info.param->Handler;
+std::string TargetName(const testing::TestParamInfo<AddDeleteTarget>& info) {
+    return info.param.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Generic, AddDeleteOnSimulatedSwitch, testing::ValuesIn(AddDeleteRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(Generic, AddDeleteOnSimulatedSwitch, testing::ValuesIn(AddDeleteTargets()),
+                         TargetName);
 
 } // namespace
