@@ -105,7 +105,7 @@ void TProtocolVLANGroupForm::AddButtonClick(TObject*) {
         !Require(!ValueEdit->Text().empty(), "Template Protocol Value must be set.", ValueEdit) ||
         !Require(!IDEdit->Text().empty(), "Group ID must be set.", IDEdit))
         return;
-    Frame.Guard([&] { Frame.CreateRow(Request, RowStatus, RowComboBox, kCreateAndGoDestroy, {}, false); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Create(RowStatus, RowComboBox).NoRead()); });
     DeleteButton->SetEnabled(false);
     AddButton->SetEnabled(true);
     ResetEntry();
@@ -114,7 +114,7 @@ void TProtocolVLANGroupForm::AddButtonClick(TObject*) {
 
 void TProtocolVLANGroupForm::DeleteButtonClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, "")) return;
-    Frame.Guard([&] { Frame.DeleteRow(Request, RowStatus, RowComboBox, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(RowStatus, RowComboBox)); });
     DeleteButton->SetEnabled(false);
     AddButton->SetEnabled(true);
     ResetEntry();

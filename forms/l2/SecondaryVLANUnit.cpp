@@ -122,7 +122,7 @@ void TSecondaryVlanForm::btnSetClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowStates, kCreateAndGoDestroy.Create);
-            Frame.WriteRereadOnSuccess(Request, {});
+            Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
         },
         Request);
     ResetEntry();
@@ -133,7 +133,7 @@ void TSecondaryVlanForm::btnEditClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowStates, kCreateAndGoDestroy.Active);
-            Frame.WriteRereadOnSuccess(Request, {});
+            Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
         },
         Request);
     ResetEntry();
@@ -144,7 +144,7 @@ void TSecondaryVlanForm::btnDelClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowStates, kCreateAndGoDestroy.Destroy);
-            Frame.WriteRereadOnSuccess(Request, {VlanType, VlanPortList});
+            Frame.Write(Request, TWrite::Settings().LeaveOut({VlanType, VlanPortList}).RereadOnSuccess());
         },
         Request);
     ResetEntry();

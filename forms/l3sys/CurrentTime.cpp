@@ -94,7 +94,7 @@ void TCurrentTimeForm::SetButtonClick(TObject*) {
             SetActiveControl(currentclockEdit);
             return;
         }
-        FRequest->Set(false, true, std::string());
+        Frame.Write(FRequest, TWrite::Settings().NoRead());
     });
 }
 
