@@ -2,6 +2,7 @@
 
 #include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -114,13 +115,11 @@ void TPrivateVLANForm::btnRefreshClick(TObject*) {
 void TPrivateVLANForm::btnSetClick(TObject*) {
     if (!Frame.Admit(Request, "")) return;
     if (edtVID->Text().empty()) {
-        ShowMessage("Please input VLAN ID first.");
-        if (edtVID->CanFocus()) edtVID->SetFocus();
+        RefuseField(edtVID, "Please input VLAN ID first.");
         return;
     }
     if (edtVLAN->Text().empty()) {
-        ShowMessage("Please input VLAN Name.");
-        if (edtVLAN->CanFocus()) edtVLAN->SetFocus();
+        RefuseField(edtVLAN, "Please input VLAN Name.");
         return;
     }
     // A new private VLAN has no ports yet; Edit gives it its ports.

@@ -1,6 +1,7 @@
 #include "forms/l3sys/LogSaveControlSetting.h"
 
 #include "gui/AccessMarkGuard.h"
+#include "gui/FieldRefusal.h"
 #include "mibdefs/Oid_systemlogunit.h"
 #include "vcl/Dialogs.h"
 
@@ -61,8 +62,7 @@ void TLogSaveControlForm::btnSetClick(TObject* Sender) {
     if (!FRequest || FRequest->Busy) return;
     Frame.Guard([&] {
         if (cbxLogSaveMethod->ItemIndex() < 0) {
-            ShowMessage("You should choose Log Save Method.");
-            SetActiveControl(cbxLogSaveMethod);
+            RefuseField(cbxLogSaveMethod, "You should choose Log Save Method.");
             return;
         }
         TAccessMarkGuard marks(*FRequest);
