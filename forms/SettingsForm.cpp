@@ -126,8 +126,13 @@ void TSettingsShape::TickEnabled() {
 }
 
 bool TSettingsShape::SetChecked(KvSNMPRequest2Controls* request) {
-    TAccessMarkGuard marks(*request);
-    MarkUnchecked(marks);
-    if (!TFeatureFrame::HasSomethingToSet(request)) return false;
-    return request->Set(false, true, std::string());
+    TFeatureFrame* frame = TFeatureFrame::Of(FWindow);
+    if (!frame) return false;
+    bool something = false;
+    const bool accepted =
+        frame->Write(request, TWrite::Settings().NoRead().Also([&](TAccessMarkGuard& marks) {
+            MarkUnchecked(marks);
+            something = TFeatureFrame::HasSomethingToSet(request);
+        }));
+    return something && accepted;
 }

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "gui/AccessMarkGuard.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
@@ -193,17 +194,11 @@ void TBasicForm::BindEditField(KvSNMPRequest2Edits* request, int varIndex, const
     ValueControls->Add(edit);
 }
 
-void TBasicForm::MarkUncheckedSkip(KvSNMPRequest* request) {
-    KvSNMPVarList& list = request->VarList;
-    for (int i = list.KeyCount; i < FieldCount; ++i) {
+void TBasicForm::SkipUnchecked(TAccessMarkGuard& marks) const {
+    for (int i = marks.KeyCount(); i < FieldCount; ++i) {
         auto* box =
             i < FieldCheckBoxes->Count() ? static_cast<TControl*>(FieldCheckBoxes->Items(i)) : nullptr;
         if (!box || i == RowStatusIndex) continue;
-        if (!IsTickedAndEnabled(box)) list.GetVar(i)->Access |= invalid;
+        if (!IsTickedAndEnabled(box)) marks.Mark(i);
     }
-}
-
-void TBasicForm::ClearSkipFlags(KvSNMPRequest* request) {
-    for (int i = 0; i < FieldCount; ++i)
-        request->VarList.GetVar(i)->Access &= ~uint32_t(invalid);
 }

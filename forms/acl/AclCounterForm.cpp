@@ -164,7 +164,7 @@ void TAclCounterForm::SetButtonClick(TObject* /*Sender*/) {
     try {
         DataComplete = 0;
         // The state travels alone: the keys are indexes and the counters read-only.
-        const bool reread = Frame.SetThenReread(Request);
+        const bool reread = Frame.Write(Request, TWrite::Settings().ReadIfSent());
         if (alive.expired()) return;
         ClearEdits();
         DataComplete = reread && TFeatureFrame::IsBusy(Request) ? 0 : 1;

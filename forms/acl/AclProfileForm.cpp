@@ -180,7 +180,7 @@ void TAclProfileForm::WriteProfile() {
     try {
         std::vector<int> leaveOut;
         LeaveOut(leaveOut);
-        Frame.CreateRow(Request, RowStatusIndex, cbbRowStatus, kCreateAndGoDestroy, leaveOut, false);
+        Frame.Write(Request, TWrite::Create(RowStatusIndex, cbbRowStatus).LeaveOut(leaveOut).NoRead());
     } catch (const std::exception& e) {
         failure = e.what();
     }
@@ -199,7 +199,7 @@ void TAclProfileForm::DeleteClick(TObject* /*Sender*/) {
     // Without an ID there is no row to address: nothing is sent.
     if (IdEdit->Text().empty()) return;
     try {
-        Frame.DeleteRow(Request, RowStatusIndex, cbbRowStatus, kCreateAndGoDestroy, false);
+        Frame.Write(Request, TWrite::Delete(RowStatusIndex, cbbRowStatus).NoRead());
         Frame.StartRead(Request);
         ResetEditor();
     } catch (const std::exception& e) {

@@ -533,14 +533,13 @@ void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff
 
 // ---- writes
 
-void TAclRuleForm::MarkSkippedFields() {
-    MarkUncheckedSkip(&Request->Request);
-    KvSNMPVarList& list = Request->Request.VarList;
+void TAclRuleForm::MarkSkippedFields(TAccessMarkGuard& marks) {
+    SkipUnchecked(marks);
     const int portIndex = Egress() ? PortIndex : PortListIndex;
     if (VLANBaseChkBox->Checked()) {
-        if (portIndex >= 0) list.GetVar(portIndex)->Access |= invalid;
+        if (portIndex >= 0) marks.Mark(portIndex);
     } else if (VlanBasedIndex >= 0) {
-        list.GetVar(VlanBasedIndex)->Access |= invalid;
+        marks.Mark(VlanBasedIndex);
     }
     if (!Egress() || !OnePlaceOnly) return;
     // The first place ticked is the rule's; the other two stay out.
@@ -551,11 +550,7 @@ void TAclRuleForm::MarkSkippedFields() {
     for (const auto& [box, index] : places)
         if (!chosen && box->Checked() && box->Enabled()) chosen = box;
     for (const auto& [box, index] : places)
-        if (box != chosen && index >= 0) list.GetVar(index)->Access |= invalid;
-}
-
-void TAclRuleForm::ClearSkipFlags() {
-    TBasicForm::ClearSkipFlags(&Request->Request);
+        if (box != chosen && index >= 0) marks.Mark(index);
 }
 
 bool TAclRuleForm::ValidateInput() {
@@ -574,12 +569,13 @@ bool TAclRuleForm::ValidateInput() {
 }
 
 void TAclRuleForm::Write(bool add) {
+    const std::weak_ptr<void> alive = AliveToken();
     try {
-        TAccessMarkGuard marks(*Request);
-        MarkSkippedFields();
-        Request->Set(false, true, "");
+        Frame.Write(Request, TWrite::Settings().NoRead().Also(
+                                 [this](TAccessMarkGuard& marks) { MarkSkippedFields(marks); }));
     } catch (const std::exception& e) {
-        // The guard has put the marks back.
+        if (alive.expired()) return;
+        // The write has put the marks back.
         if (!KeepButtonsAfterFailedWrite) AddMode();
         ClearEditor();
         RunRules();
@@ -587,6 +583,7 @@ void TAclRuleForm::Write(bool add) {
         ShowStatusText(e.what());
         return;
     }
+    if (alive.expired() || Frame.Closing()) return;
     DataComplete = 0;
     Request->Get();
     if (add || ResetAfterEdit) {
@@ -680,22 +677,15 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
         StopButtonClick(StopButton);
         if (!SettleStoppedWalk()) return;
     }
-    Request->Request.Active = true;
-    {
-        TAccessMarkGuard marks(*Request); // the mode and the marks come back however the write ends
-        Request->Mode = 0;
-        KvSNMPVarList& list = Request->Request.VarList;
-        for (int i = list.KeyCount; i < list.GetCount(); ++i)
-            if (i != RowStatusIndex) list.GetVar(i)->Access |= invalid;
-        RowComboBox->SetText("destroy");
-        try {
-            Request->Set(false, true, "");
-        } catch (const std::exception& e) {
-            if (Request->HasStatusOutput())
-                Request->ShowStatus(e.what());
-            else
-                ShowStatusText(e.what()); // not lost where the request shows nothing
-        }
+    RowComboBox->SetText("destroy");
+    try {
+        // The status alone, blocking.
+        Frame.Write(Request, TWrite::EachColumn({RowStatusIndex}).NoRead().Blocked());
+    } catch (const std::exception& e) {
+        if (Request->HasStatusOutput())
+            Request->ShowStatus(e.what());
+        else
+            ShowStatusText(e.what()); // not lost where the request shows nothing
     }
     GetButtonClick(GetButton);
     ResetEditor();

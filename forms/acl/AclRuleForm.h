@@ -139,8 +139,7 @@ public:
     void GetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
     void SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
     void ClearEditor();
-    void ClearSkipFlags();
-    void MarkSkippedFields();
+    void MarkSkippedFields(TAccessMarkGuard& marks);
 
 protected:
     // Binds every variable in list order: BindEditField / BindComboField with

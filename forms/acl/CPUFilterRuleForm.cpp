@@ -10,6 +10,8 @@
 #include "vcl/StdCtrls.h"
 
 namespace {
+// The two key columns every CPU filter rule table starts with.
+enum { VarProfileId, VarAccessId };
 const char* const EmptyField = "Some check field is empty";
 } // namespace
 
@@ -72,8 +74,8 @@ TCPUFilterRuleForm::TCPUFilterRuleForm(TComponent* AOwner, const KvSNMPVarDef* t
 }
 
 void TCPUFilterRuleForm::BindKeys(const std::string& profileFormat) {
-    BindEditField(Request, 0, profileFormat, ProfileIDEdit, chkMaskID);
-    BindEditField(Request, 1, "%i{n0x100l3}", AccessEdit, chkAccessID);
+    BindEditField(Request, VarProfileId, profileFormat, ProfileIDEdit, chkMaskID);
+    BindEditField(Request, VarAccessId, "%i{n0x100l3}", AccessEdit, chkAccessID);
     FFormatted.push_back({ProfileIDEdit, nullptr, profileFormat});
     FFormatted.push_back({AccessEdit, nullptr, "%i{n0x100l3}"});
 }

@@ -2,7 +2,6 @@
 
 #include "forms/UnitPorts.h"
 #include "forms/WindowLayout.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -136,9 +135,7 @@ bool TEgressACLPortGroupForm::AnyPortChosen() {
 }
 
 void TEgressACLPortGroupForm::WriteAndRead() {
-    Request->Request.Active = true;
-    Request->Set(false, true, "");
-    Request->Get();
+    Frame.Write(Request, TWrite::Settings());
 }
 
 void TEgressACLPortGroupForm::RefreshBtnClick(TObject* /*Sender*/) {
@@ -179,15 +176,7 @@ void TEgressACLPortGroupForm::btnDeleteClick(TObject* /*Sender*/) {
     if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
     Frame.Guard([&] {
         CBoxStatus->SetText("destroy");
-        {
-            // Name and ports stay out of the SET; their access words come back however it ends.
-            TAccessMarkGuard marks(*Request);
-            Request->Request.VarList.GetVar(GroupName)->Access = invalid;
-            Request->Request.VarList.GetVar(Ports)->Access = invalid;
-            Request->Request.Active = true;
-            Request->Set(false, true, "");
-        }
-        Request->Get();
+        Frame.Write(Request, TWrite::Settings().LeaveOut({GroupName, Ports}));
     });
     AddButtons();
     ResetToAddMode();

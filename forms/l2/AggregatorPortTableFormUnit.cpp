@@ -7,6 +7,38 @@
 #include "mibdefs/Oid_mainunit.h"
 #include "vcl/Dialogs.h"
 
+namespace {
+
+// Columns of AggregatorPortTableVarDefs.
+enum {
+    VarPortIndex,
+    VarActorSystemPriority,
+    VarActorSystemID,
+    VarActorAdminKey,
+    VarActorOperKey,
+    VarPartnerAdminSystemPriority,
+    VarPartnerOperSystemPriority,
+    VarPartnerAdminSystemID,
+    VarPartnerOperSystemID,
+    VarPartnerAdminKey,
+    VarPartnerOperKey,
+    VarSelectedAggID,
+    VarAttachedAggID,
+    VarActorPort,
+    VarActorPortPriority,
+    VarPartnerAdminPort,
+    VarPartnerOperPort,
+    VarPartnerAdminPortPriority,
+    VarPartnerOperPortPriority,
+    VarActorAdminState,
+    VarActorOperState,
+    VarPartnerAdminState,
+    VarPartnerOperState,
+    VarAggregateOrIndividual,
+};
+
+} // namespace
+
 using namespace layout;
 
 TAggregatorPortTableForm* AggregatorPortTableForm = nullptr;
@@ -79,12 +111,12 @@ void TAggregatorPortTableForm::FormCreate(TObject*) {
     Frame.BindSampleCounter(ListView1, StaticText1);
     FRequest = Frame.AddRequest(AggregatorPortTableVarDefs, MVT_FMV, 1);
     FRequest->BindListView(ListView1, true);
-    FRequest->BindEdits(3, "%i{n0x65535l5}", edtActorKey);
-    FRequest->BindEdits(7, "%s{l12}", edtPartnerID);
-    FRequest->BindEdits(9, "%i{n0x65535l5}", edtPartnerKey);
+    FRequest->BindEdits(VarActorAdminKey, "%i{n0x65535l5}", edtActorKey);
+    FRequest->BindEdits(VarPartnerAdminSystemID, "%s{l12}", edtPartnerID);
+    FRequest->BindEdits(VarPartnerAdminKey, "%i{n0x65535l5}", edtPartnerKey);
     const std::string bits = "0,1,2,3,4,5,6,7";
-    FRequest->BindCheckBoxes(19, bits, {CheckBoxes.begin(), CheckBoxes.begin() + 8});
-    FRequest->BindCheckBoxes(21, bits, {CheckBoxes.begin() + 16, CheckBoxes.begin() + 24});
+    FRequest->BindCheckBoxes(VarActorAdminState, bits, {CheckBoxes.begin(), CheckBoxes.begin() + 8});
+    FRequest->BindCheckBoxes(VarPartnerAdminState, bits, {CheckBoxes.begin() + 16, CheckBoxes.begin() + 24});
     Frame.ReportTo(FRequest);
     Frame.UseReadFlag(FRequest);
     // After each read the library disables the bound controls of this status
@@ -123,7 +155,7 @@ void TAggregatorPortTableForm::btnEditClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     // Only the administrative columns are writable: the actor key, the
     // partner ID and key and both admin states go with the port's index.
-    Frame.Guard([&] { Frame.WriteColumns(FRequest, {}, true); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings()); });
     if (alive.expired() || Frame.Closing()) return;
     btnEdit->SetEnabled(false);
     ResetEditor();

@@ -7,6 +7,18 @@
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
 
+namespace {
+
+// Columns of CoSBrandwidthctrlVarDefs.
+enum {
+    VarPort,
+    VarQueueID,
+    VarMinimumRate,
+    VarMaximumRate,
+};
+
+} // namespace
+
 using namespace layout;
 
 TCoSBrandwidthctrlForm* CoSBrandwidthctrlForm = nullptr;
@@ -18,7 +30,7 @@ constexpr const char* kBusy = "Get data not complete";
 
 void CoSBrandWidthNewRequest2Edits::ShowNoLimitRates() {
     if (!ListView) return;
-    for (int i : {2, 3}) {
+    for (int i : {VarMinimumRate, VarMaximumRate}) {
         KvSNMPVar* var = Request.VarList.GetVar(i);
         if (var->Value == "0") var->Value = kNoLimit;
     }
@@ -73,10 +85,10 @@ void TCoSBrandwidthctrlForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest<CoSBrandWidthNewRequest2Edits>(CoSBrandwidthctrlVarDefs, MVT_UMV, 2);
         FRequest->BindListView(ListView1, true);
-        FRequest->BindStaticText(0, PortText);
-        FRequest->BindStaticText(1, ClassIDText);
-        FRequest->BindEdits(2, "%s", MinEdit);
-        FRequest->BindEdits(3, "%s", MaxEdit);
+        FRequest->BindStaticText(VarPort, PortText);
+        FRequest->BindStaticText(VarQueueID, ClassIDText);
+        FRequest->BindEdits(VarMinimumRate, "%s", MinEdit);
+        FRequest->BindEdits(VarMaximumRate, "%s", MaxEdit);
         FRequest->Get();
         Frame.ReportTo(FRequest);
         Frame.UpdateSampleCounter();
@@ -186,7 +198,7 @@ void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {
             return;
         }
         // The library reads the list again once the Set is answered.
-        Frame.WriteRereadOnSuccess(FRequest, {});
+        Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess());
     });
     if (alive.expired() || Frame.Closing()) return;
     // The Set is still out: this refresh stays silent and the re-read of the

@@ -6,6 +6,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// Columns of GARPVarDefs.
+enum {
+    VarPortNumber,
+    VarJoinTime,
+    VarLeaveTime,
+    VarLeaveAllTime,
+};
+
+} // namespace
+
 using namespace layout;
 
 TGARPForm* GARPForm = nullptr;
@@ -63,9 +75,9 @@ void TGARPForm::FormCreate(TObject*) {
         FRequest = Frame.AddRequest(GARPVarDefs, MVT_FMV, 1);
         FRequest->BindListView(LV_dot1dPortGarpEntry, true);
         const std::string format = "%i{n100x100000l6}";
-        FRequest->BindEdits(1, format, GarpJoinTime);
-        FRequest->BindEdits(2, format, GarpLeaveTime);
-        FRequest->BindEdits(3, format, GarpLeaveAllTime);
+        FRequest->BindEdits(VarJoinTime, format, GarpJoinTime);
+        FRequest->BindEdits(VarLeaveTime, format, GarpLeaveTime);
+        FRequest->BindEdits(VarLeaveAllTime, format, GarpLeaveAllTime);
         Frame.ReportTo(FRequest);
         Frame.UseReadFlag(FRequest);
         FRequest->OnSetResult = Frame.WriteResultHandler();
@@ -100,7 +112,7 @@ void TGARPForm::SetBtnClick(TObject*) {
     Frame.Guard([&] {
         // Set, its answer, then the read; the written port is selected again
         // once the read has brought its row back.
-        if (!Frame.SetThenReread(FRequest)) return;
+        if (!Frame.Write(FRequest, TWrite::Settings().ReadIfSent())) return;
         if (!Frame.WaitIdle(FRequest, TFeatureFrame::ExchangeBoundMs(FRequest) * 4) || Frame.Closing())
             return;
         TListItems* items = LV_dot1dPortGarpEntry->Items();

@@ -1,7 +1,6 @@
 #include "forms/l2/GuestVlanFormUnit.h"
 
 #include "forms/WindowLayout.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -82,9 +81,10 @@ void TGuestVlanForm::BT_GetClick(TObject*) {
 void TGuestVlanForm::SetBtnClick(TObject*) {
     Frame.Guard([&] {
         // The device's name is not written again unchanged.
-        TAccessMarkGuard marks(*GuestRequest);
-        if (!Edit1->Text().empty() && edtName->Text() == Edit1->Text()) marks.Mark(NameVar);
-        GuestRequest->Set(true, true, std::string());
+        const bool unchanged = !Edit1->Text().empty() && edtName->Text() == Edit1->Text();
+        Frame.Write(GuestRequest, TWrite::Settings()
+                                      .LeaveOut(unchanged ? std::vector<int>{NameVar} : std::vector<int>{})
+                                      .RereadOnSuccess());
     });
     BT_GetClick(nullptr);
 }
@@ -92,7 +92,7 @@ void TGuestVlanForm::SetBtnClick(TObject*) {
 void TGuestVlanForm::DelBtnClick(TObject*) {
     Frame.Guard([&] {
         SelectStatusValue(DeleteRequest, 0, cbxDel, DeleteStart);
-        DeleteRequest->Set(true, true, std::string());
+        Frame.Write(DeleteRequest, TWrite::Settings().RereadOnSuccess());
     });
     BT_GetClick(nullptr);
 }

@@ -4,6 +4,11 @@
 #include "gui/FormScaling.h"
 #include "vcl/Dialogs.h"
 
+namespace {
+// The port, then (in the tables with state combos) its two state columns.
+enum { VarPort, VarAdminState, VarNotification };
+} // namespace
+
 using namespace layout;
 
 TLLDPTLVConfigFormBase::TLLDPTLVConfigFormBase(TComponent* AOwner, const TLLDPTLVConfigShape& shape)
@@ -62,10 +67,10 @@ void TLLDPTLVConfigFormBase::FormCreate(TObject*) {
         FDialog = CreateDialog();
         FRequest = CreateRequest();
         FRequest->BindListView(ListView1, true);
-        FRequest->BindStaticText(0, PortText);
+        FRequest->BindStaticText(VarPort, PortText);
         if (FShape.StateCombos) {
-            FRequest->BindComboBox(1, AdminStateComboBox);
-            FRequest->BindComboBox(2, NotificationComboBox);
+            FRequest->BindComboBox(VarAdminState, AdminStateComboBox);
+            FRequest->BindComboBox(VarNotification, NotificationComboBox);
         }
         FRequest->BindEdits(FShape.TLVIndex, "%s{l256}", TLVsEdit);
         Frame.UseReadFlag(FRequest);
@@ -106,7 +111,7 @@ void TLLDPTLVConfigFormBase::EditButtonClick(TObject*) {
     PortEditLabel->SetEnabled(false);
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    Frame.Guard([&] { Frame.SetThenReread(FRequest); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); });
     if (!alive.expired() && !Frame.Closing()) ClearEditor();
 }
 
@@ -139,8 +144,8 @@ void TLLDPTLVConfigFormBase::PrepareTLVSet(KvSNMPRequest2Edits* request) {
     if (request->ListView) request->SelectedRowToValues();
     KvSNMPVarList& list = request->Request.VarList;
     if (FShape.StateCombos) {
-        list.GetVar(1)->Value = AdminStateComboBox->Text();
-        list.GetVar(2)->Value = NotificationComboBox->Text();
+        list.GetVar(VarAdminState)->Value = AdminStateComboBox->Text();
+        list.GetVar(VarNotification)->Value = NotificationComboBox->Text();
     }
     list.GetVar(FShape.TLVIndex)->Value = EncodeBitNames(TLVsEdit->Text(), FShape.Names);
 }

@@ -5,6 +5,17 @@
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_lldp.h"
 
+namespace {
+
+// Columns of LLDPManagementAddressFormVarDefs.
+enum {
+    VarManagementAddressSubtype,
+    VarManagementAddress,
+    VarConfigurationManagementAddressPortsTXEnable,
+};
+
+} // namespace
+
 using namespace layout;
 
 TLLDP_Management_Address* LLDP_Management_Address = nullptr;
@@ -46,7 +57,8 @@ void TLLDP_Management_Address::FormCreate(TObject*) {
         [&] {
             // The request keeps the window's select-item handler and runs it first.
             FRequest->BindListView(ListView1, true);
-            FRequest->BindCheckBoxes(2, AllPortIndexList(), FPorts->PortBoxes());
+            FRequest->BindCheckBoxes(VarConfigurationManagementAddressPortsTXEnable, AllPortIndexList(),
+                                     FPorts->PortBoxes());
             Frame.ReportTo(FRequest);
             Frame.UseReadFlag(FRequest);
             FRequest->OnSetResult = Frame.WriteResultHandler();
@@ -75,8 +87,8 @@ void TLLDP_Management_Address::btnEditClick(TObject*) {
     if (!Frame.Admit(FRequest, "Get data not complete", "")) return;
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    if (!Frame.Guard([&] { Frame.SetThenReread(FRequest); }, FRequest) && !alive.expired() &&
-        !Frame.Closing())
+    if (!Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); }, FRequest) &&
+        !alive.expired() && !Frame.Closing())
         btnEdit->SetEnabled(false);
 }
 

@@ -3,6 +3,11 @@
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 
+namespace {
+// Columns every LLDP 802.1 transmit table shares: port, entry, transmit state.
+enum { VarPort, VarEntry, VarTransmit };
+} // namespace
+
 using namespace layout;
 
 TLLDPDot1ConfigFormBase::TLLDPDot1ConfigFormBase(TComponent* AOwner, const TLLDPDot1ConfigShape& shape)
@@ -49,9 +54,9 @@ void TLLDPDot1ConfigFormBase::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(FShape.Defs, MVT_UMV, 2);
         FRequest->BindListView(ListView1, true);
-        FRequest->BindStaticText(0, PortNumberText);
-        FRequest->BindStaticText(1, IndexText);
-        FRequest->BindComboBox(2, TXComboBox);
+        FRequest->BindStaticText(VarPort, PortNumberText);
+        FRequest->BindStaticText(VarEntry, IndexText);
+        FRequest->BindComboBox(VarTransmit, TXComboBox);
         Frame.ReportTo(FRequest);
         Frame.UseReadFlag(FRequest);
         FRequest->OnSetResult = Frame.WriteResultHandler();
@@ -86,7 +91,7 @@ void TLLDPDot1ConfigFormBase::SetButtonClick(TObject*) {
     if (!Frame.Admit(FRequest, "Get data not complete")) return;
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    Frame.Guard([&] { Frame.SetThenReread(FRequest); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); });
     if (!alive.expired() && !Frame.Closing()) ClearEditor();
 }
 

@@ -7,6 +7,27 @@
 #include "mibdefs/Oid_mainunit.h"
 #include "vcl/Dialogs.h"
 
+namespace {
+
+// Columns of MSTPPortStateVarDefs.
+enum {
+    VarPort,
+    VarOperationHelloTime,
+    VarAdministrationHelloTime,
+    VarSTPPortEnable,
+    VarExternalPathCost,
+    VarMigration,
+    VarAdministrationEdgePort,
+    VarOperationEdgePort,
+    VarAdministrationP2P,
+    VarOperationP2P,
+    VarBPDUFiltering,
+    VarRestrictedRole,
+    VarRestrictedTCN,
+};
+
+} // namespace
+
 using namespace layout;
 
 TMSTPPortStateForm* MSTPPortStateForm = nullptr;
@@ -64,19 +85,19 @@ void TMSTPPortStateForm::FormCreate(TObject*) {
         FPort = Frame.AddRequest(MSTPPortStateVarDefs, MVT_UMV, 1);
         FPort->BindListView(lvMSTPPortState, true);
         TMSTPPortStateEditForm* d = FDialog;
-        FPort->BindEdits(0, "%u", d->edtPortIndex);
-        FPort->BindEdits(1, "%u", d->edtOperHelloTime);
-        FPort->BindEdits(2, "%u", d->edtAdminHelloTime);
-        FPort->BindComboBox(3, d->cbxPortEnable);
-        FPort->BindEdits(4, "%u", d->edtExtPathCost);
-        FPort->BindComboBox(5, d->cbxMigration);
-        FPort->BindComboBox(6, d->cbxAdminEdgePort);
-        FPort->BindComboBox(7, d->cbxOperEdgePort);
-        FPort->BindComboBox(8, d->cbxAdminP2P);
-        FPort->BindComboBox(9, d->cbxOperP2P);
-        FPort->BindComboBox(10, d->cbxBPDUFlt);
-        FPort->BindComboBox(11, d->cbxSTPRole);
-        FPort->BindComboBox(12, d->cbxSTPTCN);
+        FPort->BindEdits(VarPort, "%u", d->edtPortIndex);
+        FPort->BindEdits(VarOperationHelloTime, "%u", d->edtOperHelloTime);
+        FPort->BindEdits(VarAdministrationHelloTime, "%u", d->edtAdminHelloTime);
+        FPort->BindComboBox(VarSTPPortEnable, d->cbxPortEnable);
+        FPort->BindEdits(VarExternalPathCost, "%u", d->edtExtPathCost);
+        FPort->BindComboBox(VarMigration, d->cbxMigration);
+        FPort->BindComboBox(VarAdministrationEdgePort, d->cbxAdminEdgePort);
+        FPort->BindComboBox(VarOperationEdgePort, d->cbxOperEdgePort);
+        FPort->BindComboBox(VarAdministrationP2P, d->cbxAdminP2P);
+        FPort->BindComboBox(VarOperationP2P, d->cbxOperP2P);
+        FPort->BindComboBox(VarBPDUFiltering, d->cbxBPDUFlt);
+        FPort->BindComboBox(VarRestrictedRole, d->cbxSTPRole);
+        FPort->BindComboBox(VarRestrictedTCN, d->cbxSTPTCN);
         Frame.ReportTo(FPort);
         Frame.UseReadFlag(FPort);
         FPort->Request.Timeout = 300;
@@ -118,9 +139,9 @@ void TMSTPPortStateForm::WritePort() {
         const std::string version = lblSTPVersion->Caption();
         if (version == "stp" || version == "rstp")
             // The marks come back however the write ends.
-            Frame.WriteColumns(FPort, {kAdminHelloTime}, true);
+            Frame.Write(FPort, TWrite::Settings().LeaveOut({kAdminHelloTime}));
         else
-            Frame.WriteRereadOnSuccess(FPort, {});
+            Frame.Write(FPort, TWrite::Settings().RereadOnSuccess());
     });
 }
 

@@ -20,8 +20,28 @@ namespace {
 
 constexpr int kBlocks = 8;
 constexpr int kBlockSize = 512;
-constexpr int kRowStatus = 23;
-constexpr int kPriority = 11;
+// Columns of MSTPVLANUnitVarDefs: the instance, its eight VLAN blocks, then
+// the settings and read-only state of the instance.
+enum {
+    kInstanceId,
+    kFirstBlock,
+    kType = kFirstBlock + kBlocks,
+    kStatus,
+    kPriority,
+    kDesignatedRoot,
+    kExternalRootCost,
+    kRegionalRoot,
+    kInternalRootCost,
+    kDesignatedBridge,
+    kRootPort,
+    kMaxAge,
+    kForwardDelay,
+    kLastTopologyChange,
+    kTopologyChanges,
+    kRemainingHops,
+    kRowStatus,
+};
+static_assert(kRowStatus == 23);
 const char* const kBlockLabels[kBlocks] = {"1-512",     "513-1024",  "1025-1536", "1537-2048",
                                            "2049-2560", "2561-3072", "3073-3584", "3585-4094"};
 
@@ -75,9 +95,9 @@ std::string VlanBlockRefusal(int block) {
 
 void MSTPNewRequestEdits::TransformRow() {
     if (!ListView) return;
-    for (int k = 1; k <= kBlocks; ++k) {
-        KvSNMPVar* var = Request.VarList.GetVar(k);
-        var->Value = HexToPortList(var->Value, k - 1, false);
+    for (int k = 0; k < kBlocks; ++k) {
+        KvSNMPVar* var = Request.VarList.GetVar(kFirstBlock + k);
+        var->Value = HexToPortList(var->Value, k, false);
     }
 }
 
@@ -87,15 +107,15 @@ void MSTPNewRequestEdits::PrepareSet() {
     if (!window) return;
     KvSNMPVarList& list = Request.VarList;
     if (window->EditMode == 1) {
-        list.GetVar(0)->Value = window->VIDEdit->Text();
+        list.GetVar(kInstanceId)->Value = window->VIDEdit->Text();
         list.GetVar(kRowStatus)->Value = "4";
         return;
     }
-    for (int k = 1; k <= kBlocks; ++k) {
-        if (!window->cbxVlanRange[size_t(k - 1)]->Checked()) continue;
-        std::string text = window->VLANRangeEdit[size_t(k - 1)]->Text();
+    for (int k = 0; k < kBlocks; ++k) {
+        if (!window->cbxVlanRange[size_t(k)]->Checked()) continue;
+        std::string text = window->VLANRangeEdit[size_t(k)]->Text();
         PortListToHex(text);
-        list.GetVar(k)->Value = text;
+        list.GetVar(kFirstBlock + k)->Value = text;
     }
 }
 
@@ -193,15 +213,17 @@ void TMSTPVLANUnitForm::FormCreate(TObject*) {
         Frame.UpdateSampleCounter();
         FieldCount = FRequest->Request.VarList.GetCount();
         FieldKeyCount = 1;
-        BindEditField(FRequest, 0, "%i{n1x4096l4}", VIDEdit, chkVID);
+        BindEditField(FRequest, kInstanceId, "%i{n1x4096l4}", VIDEdit, chkVID);
         for (int k = 0; k < kBlocks; ++k)
-            BindEditField(FRequest, k + 1, "%s", VLANRangeEdit[size_t(k)], cbxVlanRange[size_t(k)]);
-        BindComboField(FRequest, 9, TypeComboBox, cbxType);
-        BindComboField(FRequest, 10, StateComboBox, cbxState);
+            BindEditField(FRequest, kFirstBlock + k, "%s", VLANRangeEdit[size_t(k)], cbxVlanRange[size_t(k)]);
+        BindComboField(FRequest, kType, TypeComboBox, cbxType);
+        BindComboField(FRequest, kStatus, StateComboBox, cbxState);
         BindEditField(FRequest, kPriority, "%i{n0x61440l5}", PriorityEdit, CheckBoxPriority);
+        // The read-only columns after the priority, each in its own edit.
         for (int i = 0; i < 11; ++i) {
-            const int var = 12 + i;
-            const bool text = var == 12 || var == 14 || var == 16 || var == 20;
+            const int var = kDesignatedRoot + i;
+            const bool text = var == kDesignatedRoot || var == kRegionalRoot || var == kDesignatedBridge ||
+                              var == kLastTopologyChange;
             BindEditField(FRequest, var, text ? "%s" : "%i", Edits[size_t(i)], CheckBoxes[size_t(i)]);
         }
         BindComboField(FRequest, kRowStatus, RowComboBox, cbxRow);
@@ -272,14 +294,8 @@ void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     // A failed Add is shown in the status line, not dropped.
     Frame.Guard([&] {
-        struct TClear {
-            TMSTPVLANUnitForm* Form;
-            ~TClear() {
-                if (Form->FRequest) Form->ClearSkipFlags(&Form->FRequest->Request);
-            }
-        } clear{this};
-        MarkUncheckedSkip(&FRequest->Request);
-        Frame.WriteColumns(FRequest, {}, false);
+        Frame.Write(FRequest, TWrite::Settings().NoRead().Also(
+                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
     });
     if (alive.expired() || Frame.Closing() || !FRequest) return;
     Frame.Guard([&] { Frame.StartRead(FRequest); });
@@ -301,14 +317,8 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
     EditMode = 2;
     const std::weak_ptr<void> alive = AliveToken();
     const bool written = Frame.Guard([&] {
-        struct TClear {
-            TMSTPVLANUnitForm* Form;
-            ~TClear() {
-                if (Form->FRequest) Form->ClearSkipFlags(&Form->FRequest->Request);
-            }
-        } clear{this};
-        MarkUncheckedSkip(&FRequest->Request);
-        Frame.WriteColumns(FRequest, {}, false);
+        Frame.Write(FRequest, TWrite::Settings().NoRead().Also(
+                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
     });
     if (alive.expired() || Frame.Closing() || !FRequest) return;
     NoSelectionButtons();

@@ -142,8 +142,8 @@ void TMirrorGroupForm::btnAddClick(TObject*) {
     }
     // The group is created by its ID; state, target and ports follow by Set.
     Frame.Guard([&] {
-        Frame.CreateRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy,
-                        {State, Target, Ingress, Egress});
+        Frame.Write(Request,
+                    TWrite::Create(RowStatus, CBoxStatus).LeaveOut({State, Target, Ingress, Egress}));
         ResetEditor();
     });
 }
@@ -155,7 +155,9 @@ void TMirrorGroupForm::btnSetClick(TObject*) {
     // sources; a target of 0 leaves the group's target as it is.
     std::vector<int> first{RowStatus, Ingress, Egress};
     if (TargetEdit->Text() == "0") first.push_back(Target);
-    Frame.Guard([&] { Frame.WriteSequence(Request, {first, {RowStatus, State, Target}}); });
+    Frame.Guard([&] {
+        Frame.Write(Request, TWrite::Settings().LeaveOutPerSet({first, {RowStatus, State, Target}}));
+    });
     AddLayout();
     ResetEditor();
 }
@@ -163,7 +165,7 @@ void TMirrorGroupForm::btnSetClick(TObject*) {
 void TMirrorGroupForm::btnDeleteClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([&] {
-        Frame.DeleteRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy);
+        Frame.Write(Request, TWrite::Delete(RowStatus, CBoxStatus));
         ResetEditor();
     });
     AddLayout();

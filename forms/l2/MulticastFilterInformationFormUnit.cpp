@@ -129,7 +129,7 @@ void TMulticastFilterInformationForm::AddBtnClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, StatusVar, Status, kPermanentInvalid.Create);
-            Frame.WriteRereadOnSuccess(Request, {});
+            Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
         },
         Request);
     AddLayout();
@@ -138,7 +138,8 @@ void TMulticastFilterInformationForm::AddBtnClick(TObject*) {
 void TMulticastFilterInformationForm::SetBtnClick(TObject*) {
     if (!LV_dot1qStaticMulticastEntry->Selected() || !Frame.Admit(Request, NotComplete)) return;
     SetBtn->SetEnabled(false);
-    Frame.Guard([&] { Frame.WriteRereadOnSuccess(Request, {StatusVar}); }, Request);
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().LeaveOut({StatusVar}).RereadOnSuccess()); },
+                Request);
     AddLayout();
 }
 

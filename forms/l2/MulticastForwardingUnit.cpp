@@ -87,7 +87,7 @@ void TMulticastForwardingInformationForm::SetBtnClick(TObject*) {
     if (!LV_dot1qForwardUnregisteredEntry->Selected() || !Frame.Admit(Request, "")) return;
     // Static and forbidden ports; All Ports is read only and stays out. The
     // table is read again once the agent has taken them.
-    Frame.Guard([&] { Frame.WriteRereadOnSuccess(Request, {}); }, Request);
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().RereadOnSuccess()); }, Request);
     Frame.UpdateSampleCounter();
 }
 

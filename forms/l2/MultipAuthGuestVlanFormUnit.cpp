@@ -93,7 +93,7 @@ void TMultpAuthGuestVlanForm::ADDButtonClick(TObject*) {
     // The row first, with its status alone; then its ports alone.
     Frame.Guard([&] {
         SelectStatusValue(Request, RowStatus, cbxDel, kCreateAndGoDestroy.Create);
-        Frame.WriteSequence(Request, {{VlanPorts}, {RowStatus}}, false);
+        Frame.Write(Request, TWrite::Settings().LeaveOutPerSet({{VlanPorts}, {RowStatus}}).NoRead());
     });
     ResetEntry();
     BT_GetClick(nullptr);
@@ -101,13 +101,13 @@ void TMultpAuthGuestVlanForm::ADDButtonClick(TObject*) {
 
 void TMultpAuthGuestVlanForm::SetBtnClick(TObject*) {
     if (!ListView1->Selected()) return;
-    Frame.Guard([&] { Frame.WriteColumns(Request, {RowStatus}, false); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().LeaveOut({RowStatus}).NoRead()); });
     ResetEntry();
 }
 
 void TMultpAuthGuestVlanForm::DelBtnClick(TObject*) {
     if (!ListView1->Selected()) return;
-    Frame.Guard([&] { Frame.DeleteRow(Request, RowStatus, cbxDel, kCreateAndGoDestroy, false); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(RowStatus, cbxDel).NoRead()); });
     ResetEntry();
     BT_GetClick(nullptr);
 }

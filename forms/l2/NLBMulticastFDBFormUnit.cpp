@@ -128,14 +128,14 @@ void TNLBMulticastFDBForm::AddBtnClick(TObject*) {
     // The row's status alone; its ports come with a later Set.
     Frame.Guard([&] {
         SelectStatusValue(Request, RowStatus, UStatus, kCreateAndGoDestroy.Create);
-        Frame.WriteRereadOnSuccess(Request, {Egress});
+        Frame.Write(Request, TWrite::Settings().LeaveOut({Egress}).RereadOnSuccess());
     });
     ResetEditor();
 }
 
 void TNLBMulticastFDBForm::SetBtnClick(TObject*) {
     if (!LV_NLBMulticastFDBEntry->Selected() || !Frame.Admit(Request, "Get data not complete")) return;
-    Frame.Guard([&] { Frame.WriteColumns(Request, {}); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings()); });
     RefreshBtnClick(nullptr);
     ResetEditor();
 }
@@ -149,7 +149,7 @@ void TNLBMulticastFDBForm::DeleteBtnClick(TObject*) {
     // One read, after the agent's answer.
     Frame.Guard([&] {
         SelectStatusValue(Request, RowStatus, UStatus, kCreateAndGoDestroy.Destroy);
-        Frame.WriteRereadOnSuccess(Request, {Egress});
+        Frame.Write(Request, TWrite::Settings().LeaveOut({Egress}).RereadOnSuccess());
     });
     DeleteBtn->SetEnabled(false);
     AddBtn->SetEnabled(true);

@@ -6,6 +6,16 @@
 #include "mibdefs/Oid_portsecurity.h"
 #include "vcl/Dialogs.h"
 
+namespace {
+
+// Columns of PortSecurityGlobalSettingsVarDefs.
+enum {
+    VarTrapLogState,
+    VarSystemMaxLearnAddress,
+};
+
+} // namespace
+
 using namespace layout;
 
 TPortSecurityGlobalSettingsForm* PortSecurityGlobalSettingsForm = nullptr;
@@ -49,8 +59,8 @@ void TPortSecurityGlobalSettingsForm::FormCreate(TObject*) {
     Frame.SetStatusBar(StatusBar1);
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityGlobalSettingsVarDefs, SVT_SV, 0);
-        FRequest->BindComboBox(0, cbxTrapLogState);
-        FRequest->BindEdits(1, "%i{n1x3328l4}", EdSystemMaxLearnAddress);
+        FRequest->BindComboBox(VarTrapLogState, cbxTrapLogState);
+        FRequest->BindEdits(VarSystemMaxLearnAddress, "%i{n1x3328l4}", EdSystemMaxLearnAddress);
         Frame.ReportTo(FRequest);
         FRequest->Mode = 0;
         FRequest->Get();
@@ -69,7 +79,7 @@ void TPortSecurityGlobalSettingsForm::btnSetClick(TObject*) {
     if (cbxTrapLogState->ItemIndex() < 0) {
         RefuseField(cbxTrapLogState, "You should choose Trap Log State.");
     } else {
-        Frame.Guard([&] { FRequest->Set(true, true, ""); });
+        Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess()); });
     }
     if (alive.expired() || Frame.Closing()) return;
     btnRefreshClick(this);

@@ -2,11 +2,22 @@
 
 #include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "vcl/Dialogs.h"
+
+namespace {
+
+// Columns of PortSecurityVLANOnPortVarDefs.
+enum {
+    VarPortIndex,
+    VarVLANID,
+    VarMaxLearnAddress,
+    VarAddControl,
+};
+
+} // namespace
 
 using namespace layout;
 
@@ -56,10 +67,10 @@ void TPortSecurityVLANOnPortForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityVLANOnPortVarDefs, MVT_UMV, 2);
         FRequest->BindListView(ListView1, true);
-        FRequest->BindEdits(0, "%i", PortEdit);
-        FRequest->BindEdits(1, "%i{n1x4094l4}", VIDEdit);
-        FRequest->BindEdits(2, "%i{n0x3328l4}", MaxLearnAddressEdit);
-        FRequest->BindComboBox(3, Addcbx);
+        FRequest->BindEdits(VarPortIndex, "%i", PortEdit);
+        FRequest->BindEdits(VarVLANID, "%i{n1x4094l4}", VIDEdit);
+        FRequest->BindEdits(VarMaxLearnAddress, "%i{n0x3328l4}", MaxLearnAddressEdit);
+        FRequest->BindComboBox(VarAddControl, Addcbx);
         Frame.UseReadFlag(FRequest);
         Frame.StartRead(FRequest);
         Frame.ReportTo(FRequest);
@@ -129,12 +140,8 @@ void TPortSecurityVLANOnPortForm::Write(bool add) {
     if (!InputChecked()) return;
     const std::weak_ptr<void> alive = AliveToken();
     const bool written = Frame.Guard([&] {
-        // Synchronous for the write; the mode comes back however it ends.
-        TAccessMarkGuard mode(*FRequest);
-        FRequest->Request.Active = true;
-        FRequest->Mode = 0;
         if (add) Addcbx->SetItemIndex(1);
-        FRequest->Set(false, true, "");
+        Frame.Write(FRequest, TWrite::Settings().NoRead().Blocked());
     });
     if (alive.expired() || Frame.Closing()) return;
     if (written) Frame.Guard([&] { Frame.StartRead(FRequest); });

@@ -2,11 +2,21 @@
 
 #include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
+
+namespace {
+
+// Columns of PortSecurityVLANTableVarDefs.
+enum {
+    VarVLANID,
+    VarMaxLearnAddress,
+    VarClearControl,
+};
+
+} // namespace
 
 using namespace layout;
 
@@ -55,9 +65,9 @@ void TPortSecurityVLANTableForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityVLANTableVarDefs, MVT_UMV, 1);
         FRequest->BindListView(ListView1, true);
-        FRequest->BindStaticText(0, VIDText);
-        FRequest->BindEdits(1, "%i{n0x3328l4}", MaxLearnAddressEdit);
-        FRequest->BindComboBox(2, Clearcbx);
+        FRequest->BindStaticText(VarVLANID, VIDText);
+        FRequest->BindEdits(VarMaxLearnAddress, "%i{n0x3328l4}", MaxLearnAddressEdit);
+        FRequest->BindComboBox(VarClearControl, Clearcbx);
         Frame.UseReadFlag(FRequest);
         FRequest->OnSetResult = Frame.WriteResultHandler();
         Frame.StartRead(FRequest);
@@ -106,13 +116,7 @@ void TPortSecurityVLANTableForm::SetButtonClick(TObject*) {
         return;
     }
     const std::weak_ptr<void> alive = AliveToken();
-    const bool written = Frame.Guard([&] {
-        // Synchronous for the write; the mode comes back however it ends.
-        TAccessMarkGuard mode(*FRequest);
-        FRequest->Request.Active = true;
-        FRequest->Mode = 0;
-        FRequest->Set(false, true, "");
-    });
+    const bool written = Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().NoRead().Blocked()); });
     if (!written || alive.expired() || Frame.Closing()) return;
     Frame.Guard([&] { Frame.StartRead(FRequest); });
 }

@@ -269,7 +269,7 @@ void TPortTrunkForm::BT_SetClick(TObject*) {
         ED_MasterPort->SetText(std::to_string(m));
         SelectStatusValue(Request, VarState, Combo_State, kCreateAndGoDestroy.Create);
         if (!MemberCountValid()) return;
-        Frame.WriteColumns(Request, {}, false);
+        Frame.Write(Request, TWrite::Settings().NoRead());
         BT_GetClick(this);
     });
     if (!done && !Frame.Closing()) {
@@ -300,7 +300,7 @@ void TPortTrunkForm::SetBtnClick(TObject*) {
         ED_MasterPort->SetText(std::to_string(m));
         if (!MasterPortChecked(m)) return;
         if (!MemberCountValid()) return;
-        Frame.WriteColumns(Request, {}, false);
+        Frame.Write(Request, TWrite::Settings().NoRead());
         ComboBox1->SetItemIndex(Combo_State->ItemIndex());
         ED_Index->SetColor(clWhite);
         ED_Index->SetEnabled(true);
@@ -322,7 +322,7 @@ void TPortTrunkForm::BT_DeleteClick(TObject*) {
     }
     const bool done = Frame.Guard([this] {
         // Everything but the index and the state stays out, as read-only.
-        Frame.DeleteRow(Request, VarState, Combo_State, kCreateAndGoDestroy, false, readonly);
+        Frame.Write(Request, TWrite::Delete(VarState, Combo_State).NoRead().MarkAs(readonly));
         BT_GetClick(this);
         ComboBox1->SetEnabled(false);
     });

@@ -1,7 +1,6 @@
 #include "forms/l2/PrivateVLANUnit.h"
 
 #include "forms/WindowLayout.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
@@ -126,7 +125,7 @@ void TPrivateVLANForm::btnSetClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowState, kCreateAndGoDestroy.Create);
-            Frame.WriteRereadOnSuccess(Request, {Promiscuous, Trunk});
+            Frame.Write(Request, TWrite::Settings().LeaveOut({Promiscuous, Trunk}).RereadOnSuccess());
         },
         Request);
     ResetEntry();
@@ -137,7 +136,7 @@ void TPrivateVLANForm::btnEditClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowState, kCreateAndGoDestroy.Active);
-            Frame.WriteRereadOnSuccess(Request, {});
+            Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
         },
         Request);
     ResetEntry();
@@ -148,7 +147,8 @@ void TPrivateVLANForm::btnDelClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowState, kCreateAndGoDestroy.Destroy);
-            Frame.WriteRereadOnSuccess(Request, {VlanName, Promiscuous, Trunk});
+            Frame.Write(Request,
+                        TWrite::Settings().LeaveOut({VlanName, Promiscuous, Trunk}).RereadOnSuccess());
         },
         Request);
     ResetEntry();

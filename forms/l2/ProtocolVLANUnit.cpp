@@ -99,7 +99,7 @@ void TProtocolVLANGroupForm::AddButtonClick(TObject*) {
         !RequireField(!ValueEdit->Text().empty(), ValueEdit, "Template Protocol Value must be set.") ||
         !RequireField(!IDEdit->Text().empty(), IDEdit, "Group ID must be set."))
         return;
-    Frame.Guard([&] { Frame.CreateRow(Request, RowStatus, RowComboBox, kCreateAndGoDestroy, {}, false); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Create(RowStatus, RowComboBox).NoRead()); });
     DeleteButton->SetEnabled(false);
     AddButton->SetEnabled(true);
     ResetEntry();
@@ -108,7 +108,7 @@ void TProtocolVLANGroupForm::AddButtonClick(TObject*) {
 
 void TProtocolVLANGroupForm::DeleteButtonClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, "")) return;
-    Frame.Guard([&] { Frame.DeleteRow(Request, RowStatus, RowComboBox, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(RowStatus, RowComboBox)); });
     DeleteButton->SetEnabled(false);
     AddButton->SetEnabled(true);
     ResetEntry();

@@ -96,7 +96,10 @@ void TProxyUpstreamInterfaceForm::btnGetClick(TObject*) {
 
 void TProxyUpstreamInterfaceForm::btnSetClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, "")) return;
-    Frame.Guard([&] { Frame.WriteColumns(Request, {}, Kind.ReadAfterSet); });
+    Frame.Guard([&] {
+        Frame.Write(Request, TWrite::Settings().ThenRead(Kind.ReadAfterSet ? TWrite::TThen::Read
+                                                                           : TWrite::TThen::Nothing));
+    });
 }
 
 void TProxyUpstreamInterfaceForm::FormClose(TObject*, TCloseAction&) {

@@ -170,8 +170,8 @@ void TRSPANForm::btnAddClick(TObject*) {
         return;
     }
     Frame.Guard([&] {
-        Frame.CreateRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy,
-                        {Ingress, Egress, Redirect, MirrorGroup});
+        Frame.Write(Request,
+                    TWrite::Create(RowStatus, CBoxStatus).LeaveOut({Ingress, Egress, Redirect, MirrorGroup}));
         ResetEditor();
     });
 }
@@ -212,14 +212,14 @@ void TRSPANForm::btnSetClick(TObject*) {
     layout::Usable(ED_VLANID, false);
     std::vector<int> leaveOut;
     if (!ColumnsLeftOut(leaveOut)) return;
-    Frame.Guard([&] { Frame.WriteColumns(Request, leaveOut); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut)); });
     ResetEditor();
 }
 
 void TRSPANForm::btnDeleteClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([&] {
-        Frame.DeleteRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy);
+        Frame.Write(Request, TWrite::Delete(RowStatus, CBoxStatus));
         ResetEditor();
     });
     AddLayout();

@@ -8,6 +8,20 @@
 
 #include <cstdint>
 
+namespace {
+
+// Columns of STPInfoMaxAgeVarDefs.
+enum {
+    VarMaxAge,
+    VarForwardDelay,
+    VarMaxHops,
+    VarTXHoldCount,
+    VarForwardBPDU,
+    VarNNIBPDUAddress,
+};
+
+} // namespace
+
 using namespace layout;
 
 TSTP_Info* STP_Info = nullptr;
@@ -97,12 +111,12 @@ void TSTP_Info::FormCreate(TObject*) {
     // window usable and its handlers find every request.
     FTimers = make(STPInfoMaxAgeVarDefs);
     FTimers->Request.Timeout = 300;
-    FTimers->BindEdits(0, "%i{n600x4000l4a}", ET_AgingTime);
-    FTimers->BindEdits(1, "%i{n400x3000l4a}", ET_ForwardDelay);
-    FTimers->BindEdits(2, "%i{n6x40l2a}", ET_Priority);
-    FTimers->BindEdits(3, "%i{n1x10l2a}", ED_TxHoldCount);
-    FTimers->BindComboBox(4, Combo_BPDU);
-    FTimers->BindComboBox(5, cbbNNiBPDU);
+    FTimers->BindEdits(VarMaxAge, "%i{n600x4000l4a}", ET_AgingTime);
+    FTimers->BindEdits(VarForwardDelay, "%i{n400x3000l4a}", ET_ForwardDelay);
+    FTimers->BindEdits(VarMaxHops, "%i{n6x40l2a}", ET_Priority);
+    FTimers->BindEdits(VarTXHoldCount, "%i{n1x10l2a}", ED_TxHoldCount);
+    FTimers->BindComboBox(VarForwardBPDU, Combo_BPDU);
+    FTimers->BindComboBox(VarNNIBPDUAddress, cbbNNiBPDU);
     FVersion = make(STPInfoVersionVarDefs);
     FVersion->BindComboBox(0, Combo_STPVersion);
     FHello = make(STPInfoSwmstpstphellotimeVarDefs);
@@ -183,11 +197,11 @@ void TSTP_Info::BT_SetClick(TObject*) {
                 refused = true;
                 return;
             }
-            if (!mstp) FHello->Set(true, true, "");
+            if (!mstp) Frame.Write(FHello, TWrite::Settings().RereadOnSuccess());
             if (alive.expired() || Frame.Closing()) return;
-            FTimers->Set(true, true, "");
+            Frame.Write(FTimers, TWrite::Settings().RereadOnSuccess());
             if (alive.expired() || Frame.Closing()) return;
-            FVersion->Set(true, true, "");
+            Frame.Write(FVersion, TWrite::Settings().RereadOnSuccess());
             if (alive.expired() || Frame.Closing()) return;
             if (!mstp) FHelloCopy->Get();
             // The version as the switch now reports it, also into the main

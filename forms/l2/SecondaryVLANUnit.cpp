@@ -116,7 +116,7 @@ void TSecondaryVlanForm::btnSetClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowStates, kCreateAndGoDestroy.Create);
-            Frame.WriteRereadOnSuccess(Request, {});
+            Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
         },
         Request);
     ResetEntry();
@@ -127,7 +127,7 @@ void TSecondaryVlanForm::btnEditClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowStates, kCreateAndGoDestroy.Active);
-            Frame.WriteRereadOnSuccess(Request, {});
+            Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
         },
         Request);
     ResetEntry();
@@ -138,7 +138,7 @@ void TSecondaryVlanForm::btnDelClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowStates, kCreateAndGoDestroy.Destroy);
-            Frame.WriteRereadOnSuccess(Request, {VlanType, VlanPortList});
+            Frame.Write(Request, TWrite::Settings().LeaveOut({VlanType, VlanPortList}).RereadOnSuccess());
         },
         Request);
     ResetEntry();

@@ -91,7 +91,7 @@ void TDataDrivenGroupForm::btnSetClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, "")) return;
     // Clear Group alone for the selected group; the list is read again
     // only on Refresh.
-    Frame.Guard([&] { Frame.WriteColumns(Request, {}, false); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().NoRead()); });
     ResetEntryControls();
 }
 

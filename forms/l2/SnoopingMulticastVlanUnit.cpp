@@ -207,7 +207,7 @@ void TMulticastVlanForm::btnSetClick(TObject*) {
     ForceType();
     Frame.Guard([&] {
         SelectEntry(CBoxStatus, "active");
-        Frame.WriteColumns(Request, EmptyFields());
+        Frame.Write(Request, TWrite::Settings().LeaveOut(EmptyFields()));
     });
     ResetEntryControls();
 }
@@ -231,14 +231,14 @@ void TMulticastVlanForm::btnAddClick(TObject*) {
         SelectEntry(CBoxStatus, "createAndGo");
         if (RemapPriorityEdit->Text().empty()) RemapPriorityEdit->SetText("-1");
         if (CBoxRaplacePriority->ItemIndex() < 0) SelectEntry(CBoxRaplacePriority, "disabled");
-        Frame.WriteColumns(Request, leaveOut);
+        Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut));
     });
     ResetEntryControls();
 }
 
 void TMulticastVlanForm::btnDeleteClick(TObject*) {
     if (!LV_IGMPMulticastVlanEntry->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    Frame.Guard([&] { Frame.DeleteRow(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(VarStatus, CBoxStatus)); });
     ResetEntryControls();
 }
 

@@ -86,7 +86,7 @@ void TRouterPortsForm::btnSetClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
     // Static and forbidden ports of the selected VLAN; the dynamic ones are
     // read only and stay out.
-    Frame.Guard([&] { Frame.WriteColumns(Request, {}); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings()); });
     ResetEntryControls();
 }
 

@@ -134,7 +134,7 @@ void TSnoopingStaticGroupForm::btnSetClick(TObject*) {
     // Member ports and the status "active" for the selected row.
     Frame.Guard([&] {
         SelectStatusValue(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy.Active);
-        Frame.WriteColumns(Request, {});
+        Frame.Write(Request, TWrite::Settings());
     });
     ToAddMode();
     ResetEntryControls();
@@ -161,7 +161,7 @@ void TSnoopingStaticGroupForm::btnAddClick(TObject*) {
     // Member ports and the status createAndGo in one SET.
     Frame.Guard([&] {
         SelectStatusValue(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy.Create);
-        Frame.WriteColumns(Request, {});
+        Frame.Write(Request, TWrite::Settings());
     });
     ResetEntryControls();
 }
@@ -169,7 +169,7 @@ void TSnoopingStaticGroupForm::btnAddClick(TObject*) {
 void TSnoopingStaticGroupForm::btnDeleteClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
     // The status alone: the member ports stay out of this write.
-    Frame.Guard([&] { Frame.DeleteRow(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(VarStatus, CBoxStatus)); });
     ResetEntryControls();
     ToAddMode();
 }

@@ -60,7 +60,7 @@ void TSpanningTreeAlgorithmForm::SetButtonClick(TObject*) {
     const std::string chosen = ComboBox1->ItemIndex() >= 0 ? ComboBox1->Text() : std::string();
     const std::weak_ptr<void> alive = AliveToken();
     if (chosen == "disabled") {
-        Frame.Guard([&] { FRequest->Set(true, true, ""); });
+        Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess()); });
     } else if (chosen == "enabled") {
         if (MessageDlg("To enable STP may take a long time. Do you want to go on?", mtConfirmation,
                        TMsgDlgButtons{mbOK, mbCancel}, 0) == mrOk) {
@@ -76,7 +76,7 @@ void TSpanningTreeAlgorithmForm::SetButtonClick(TObject*) {
                 ProgressForm2->SetCaption("Enable STP Progress");
                 ProgressForm2->LB_Prompt->SetCaption("Enable STP is processing...");
                 FRequest->Request.Timeout = 4000;
-                FRequest->Set(false, true, "");
+                Frame.Write(FRequest, TWrite::Settings().NoRead().Unawaited());
                 ProgressForm2->ShowModal();
             });
         }

@@ -9,6 +9,16 @@
 
 #include <charconv>
 
+namespace {
+
+// Columns of TpBridgePortInfoTablePortNumberVarDefs.
+enum {
+    VarPortNumber,
+    VarMaxInformation,
+};
+
+} // namespace
+
 using namespace layout;
 
 TTpBridgePortInfo_Table* TpBridgePortInfo_Table = nullptr;
@@ -164,8 +174,8 @@ void TTpBridgePortInfo_Table::FormCreate(TObject*) {
     FPortList = Frame.AddRequest(TpBridgePortInfoTablePortNumberVarDefs, MVT_FMV, 1);
     FPortList->Mode = 1;
     FPortList->BindListView(LV_TpBridge_Port_Index, true);
-    FPortList->BindStaticText(0, ST_Index);
-    FPortList->BindStaticText(1, ST_Descr);
+    FPortList->BindStaticText(VarPortNumber, ST_Index);
+    FPortList->BindStaticText(VarMaxInformation, ST_Descr);
     FPortList->Request.LoadDefaults();
     FPortList->Request.Timeout = 300;
     FPortList->Request.Retries = 5;

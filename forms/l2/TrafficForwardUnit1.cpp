@@ -129,7 +129,7 @@ void TTrafficSegmentationForm::BT_GetClick(TObject*) {
 
 void TTrafficSegmentationForm::BT_SetClick(TObject*) {
     if (!LV_TrafficForward->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    Frame.Guard([&] { Frame.WriteRereadOnSuccess(Request, {}); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().RereadOnSuccess()); });
     ClearEditor();
 }
 

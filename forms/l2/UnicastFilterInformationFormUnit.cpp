@@ -125,7 +125,7 @@ void TUnicastFilterInformationForm::ADDBtnClick(TObject*) {
     }
     Frame.Guard([&] {
         SelectStatusValue(Request, Status, UStatus, kPermanentInvalid.Create);
-        Frame.WriteRereadOnSuccess(Request, {});
+        Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
     });
     ResetEditor();
 }

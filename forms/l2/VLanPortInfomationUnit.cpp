@@ -96,7 +96,7 @@ void TVLanPortInfomationForm::SetBtnClick(TObject*) {
     TListItem* selected = LV_dot1qPortVlanEntry->Selected();
     if (!selected) return;
     const std::string port = selected->Caption();
-    Frame.Guard([this] { Request->Set(true, true, std::string()); });
+    Frame.Guard([this] { Frame.Write(Request, TWrite::Settings().RereadOnSuccess()); });
     if (Frame.Closing()) return;
     // The list still holds the rows read before the write.
     TListItems* rows = LV_dot1qPortVlanEntry->Items();

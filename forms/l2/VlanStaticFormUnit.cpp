@@ -173,7 +173,7 @@ void TVlanStaticForm::SetBtnClick(TObject*) {
     if (Frame.Closing() || !LV_dot1qVlanStaticEntry->Selected()) return;
     if (!Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([this] {
-        Frame.EditRowByColumns(Request, {VarEgress, VarForbidden, VarUntagged, VarStatus, VarName});
+        Frame.Write(Request, TWrite::EachColumn({VarEgress, VarForbidden, VarUntagged, VarStatus, VarName}));
         ClearEntryFields();
     });
     ToAddMode();
@@ -191,7 +191,8 @@ void TVlanStaticForm::AddBtnClick(TObject*) {
         // one SET; the forbidden ports after the row exists.
         std::vector<int> first{VarForbidden};
         if (ED_VLANName->Text().empty()) first.push_back(VarName);
-        Frame.WriteSequence(Request, {first, {VarName, VarEgress, VarUntagged, VarStatus}});
+        Frame.Write(Request,
+                    TWrite::Settings().LeaveOutPerSet({first, {VarName, VarEgress, VarUntagged, VarStatus}}));
         ClearEntryFields();
     });
 }
@@ -200,7 +201,7 @@ void TVlanStaticForm::DeleteBtnClick(TObject*) {
     if (Frame.Closing() || !LV_dot1qVlanStaticEntry->Selected()) return;
     if (!Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([this] {
-        Frame.DeleteRow(Request, VarStatus, Status, kCreateAndGoDestroy);
+        Frame.Write(Request, TWrite::Delete(VarStatus, Status));
         ClearEntryFields();
     });
     ToAddMode();

@@ -9,6 +9,8 @@ using namespace layout;
 Tdot3ControlForm* dot3ControlForm = nullptr;
 
 namespace {
+// Columns of Dot3ControlIndexVarDefs.
+enum { VarIndex, VarFunctionsSupported };
 const Tdot3Shape Shape{"dot3ControlForm",
                        Dot3ControlIndexVarDefs,
                        Dot3ControlReceivedUnknownOpcodeVarDefs,
@@ -26,7 +28,7 @@ Tdot3ControlForm::Tdot3ControlForm(TComponent* AOwner) : Tdot3FormBase(AOwner, S
 }
 
 void Tdot3ControlForm::BindMain(KvSNMPRequest2Edits* request) {
-    request->BindCheckBoxes(1, "0,1,2,3,4,5,6,7", {CheckBoxes.begin(), CheckBoxes.end()});
+    request->BindCheckBoxes(VarFunctionsSupported, "0,1,2,3,4,5,6,7", {CheckBoxes.begin(), CheckBoxes.end()});
 }
 
 void Tdot3ControlForm::AfterMainRead() {

@@ -9,6 +9,8 @@ using namespace layout;
 Tdot3PauseForm* dot3PauseForm = nullptr;
 
 namespace {
+// Columns of Dot3PauseIndexVarDefs.
+enum { VarIndex, VarAdminMode, VarOperMode };
 const Tdot3Shape Shape{"dot3PauseForm",
                        Dot3PauseIndexVarDefs,
                        Dot3PauseInPauseFramesVarDefs,
@@ -30,8 +32,8 @@ Tdot3PauseForm::Tdot3PauseForm(TComponent* AOwner) : Tdot3FormBase(AOwner, Shape
 }
 
 void Tdot3PauseForm::BindMain(KvSNMPRequest2Edits* request) {
-    request->BindEdits(0, "%i", edtIndex);
-    request->BindComboBox(1, cbxAdminMode);
+    request->BindEdits(VarIndex, "%i", edtIndex);
+    request->BindComboBox(VarAdminMode, cbxAdminMode);
 }
 
 void Tdot3PauseForm::AfterMainRead() {
@@ -57,7 +59,7 @@ void Tdot3PauseForm::btnSetClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     Frame.Guard([&] {
         // The mode chosen for the selected index, then the list again.
-        Frame.WriteColumns(FMain, {}, false);
+        Frame.Write(FMain, TWrite::Settings().NoRead());
         if (alive.expired()) return;
         Reset();
         Frame.StartRead(FMain);

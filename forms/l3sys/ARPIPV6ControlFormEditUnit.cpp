@@ -78,7 +78,7 @@ void TARPIPv6ControlEditForm::btnSetClick(TObject*) {
         return;
     }
     if (!ValidateNeighborFields()) return;
-    window->Frame.Guard([&] { window->Frame.WriteColumns(window->Request, {}); });
+    window->Frame.Guard([&] { window->Frame.Write(window->Request, TWrite::Settings()); });
     Close();
 }
 

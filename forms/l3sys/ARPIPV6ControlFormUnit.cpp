@@ -91,8 +91,7 @@ void TARPIPV6ControlForm::btnDeleteClick(TObject*) {
         if (!Frame.Admit(Request, "Get data not complete")) return;
         TARPIPv6ControlEditForm* dialog = ARPIPv6ControlEditForm;
         if (dialog)
-            Frame.Guard(
-                [&] { Frame.DeleteRow(Request, NbStatus, dialog->cbxRowStatus, kCreateAndGoDestroy); });
+            Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(NbStatus, dialog->cbxRowStatus)); });
     }
     if (Frame.Closing()) return;
     btnDelete->SetEnabled(false);

@@ -4,7 +4,6 @@
 #include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
 #include "forms/WindowLayout.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
@@ -127,8 +126,7 @@ void TARPSpoofingPreventMgmtForm::btnEditClick(TObject*) {
     if (!FieldsValid()) return;
     Frame.Guard(
         [&] {
-            Request->Request.Active = true;
-            Request->Set(false, true, std::string());
+            Frame.Write(Request, TWrite::Settings().NoRead());
             Refresh();
         },
         Request);
@@ -140,14 +138,11 @@ void TARPSpoofingPreventMgmtForm::btnAddClick(TObject*) {
     if (!FieldsValid()) return;
     Frame.Guard(
         [&] {
-            SelectStatusValue(Request, StatusVar, ComboStatus, kCreateAndGoDestroy.Create);
-            {
-                TAccessMarkGuard marks(*Request);
-                // A port list naming no port the stack has is not sent.
-                if (!AnyUnitPortChecked(PortSelector)) marks.Mark(PortsVar);
-                Request->Request.Active = true;
-                Request->Set(false, true, std::string());
-            }
+            // A port list naming no port the stack has is not sent.
+            const bool ports = AnyUnitPortChecked(PortSelector);
+            Frame.Write(Request, TWrite::Create(StatusVar, ComboStatus)
+                                     .LeaveOut(ports ? std::vector<int>{} : std::vector<int>{PortsVar})
+                                     .NoRead());
             Refresh();
         },
         Request);

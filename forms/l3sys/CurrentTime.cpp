@@ -93,7 +93,7 @@ void TCurrentTimeForm::SetButtonClick(TObject*) {
             RefuseField(currentclockEdit, "The Current Clock is not a valid date and time.");
             return;
         }
-        FRequest->Set(false, true, std::string());
+        Frame.Write(FRequest, TWrite::Settings().NoRead());
     });
 }
 

@@ -35,7 +35,8 @@ void TDNSCtrlAddForm::FormActivate(TObject*) {
 void TDNSCtrlAddForm::btnAddClick(TObject*) {
     auto* window = dynamic_cast<TDNSCtrlForm*>(Owner());
     if (window && window->Request)
-        window->Frame.Guard([&] { window->Frame.WriteRereadOnSuccess(window->Request, {}); });
+        window->Frame.Guard(
+            [&] { window->Frame.Write(window->Request, TWrite::Settings().RereadOnSuccess()); });
     Close();
 }
 

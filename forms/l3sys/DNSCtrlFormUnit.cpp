@@ -97,7 +97,7 @@ void TDNSCtrlForm::btnDeleteClick(TObject*) {
     // One write of State invalid, one read after its answer.
     Frame.Guard([&] {
         dialog->cbxState->SetItemIndex(0);
-        Frame.WriteColumns(Request, {});
+        Frame.Write(Request, TWrite::Settings());
     });
     Frame.UpdateSampleCounter();
 }

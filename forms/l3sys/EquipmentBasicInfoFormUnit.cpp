@@ -83,16 +83,13 @@ void TEquipmentBasicInfoForm::BitBtn1Click(TObject*) {
 void TEquipmentBasicInfoForm::bbtnSetClick(TObject*) {
     if (!FRequest) return;
     Frame.Guard([&] {
-        bool accepted = false;
-        {
-            TAccessMarkGuard marks(*FRequest);
-            if (cbxStackMode->Text() != FSavedStackMode)
-                ShowMessage("The Device will reboot.");
-            else
-                marks.Mark(Mode);
-            FRequest->Request.Timeout = 500;
-            accepted = FRequest->Set(true, true, std::string());
-        }
+        const bool reboots = cbxStackMode->Text() != FSavedStackMode;
+        if (reboots) ShowMessage("The Device will reboot.");
+        FRequest->Request.Timeout = 500;
+        const bool accepted =
+            Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess().Also([&](TAccessMarkGuard& marks) {
+                if (!reboots) marks.Mark(Mode);
+            }));
         if (accepted) FSavedStackMode = cbxStackMode->Text();
         Read();
     });

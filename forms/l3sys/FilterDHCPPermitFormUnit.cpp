@@ -4,7 +4,6 @@
 #include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
 #include "forms/WindowLayout.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -116,10 +115,9 @@ void TFilterDHCPPermitForm::WriteRow(bool create) {
         [&] {
             // The library refuses parts with leading zeros, which the check lets pass.
             edtIpAddr->SetText(CanonicalIPv4Text(edtIpAddr->Text()));
-            if (create) SelectStatusValue(Request, StatusVar, ComboStatus, kCreateAndGoDestroy.Create);
-            Request->Request.Active = true;
             // A refusal is shown in its own box; the list is read again all the same.
-            Request->Set(false, true, std::string());
+            Frame.Write(Request,
+                        (create ? TWrite::Create(StatusVar, ComboStatus) : TWrite::Settings()).NoRead());
         },
         Request);
     portentry::AfterWrite(this, written, [this] { ReleaseKeys(); });
@@ -137,13 +135,7 @@ void TFilterDHCPPermitForm::btnEditClick(TObject*) {
 void TFilterDHCPPermitForm::btnDeleteClick(TObject*) {
     if (!portentry::Ready(this)) return;
     const bool written = Frame.Guard(
-        [&] {
-            TAccessMarkGuard marks(*Request);
-            marks.Mark(PortsVar);
-            SelectStatusValue(Request, StatusVar, ComboStatus, kCreateAndGoDestroy.Destroy);
-            Request->Request.Active = true;
-            Request->Set(false, true, std::string());
-        },
+        [&] { Frame.Write(Request, TWrite::Delete(StatusVar, ComboStatus).LeaveOut({PortsVar}).NoRead()); },
         Request);
     portentry::AfterWrite(this, written, [this] { ReleaseKeys(); });
 }

@@ -188,7 +188,7 @@ void TIPCtrlEdtForm::SetCheckedFields() {
     // The library takes dotted addresses without leading zeros.
     for (TEdit* e : {edtIPAddr, edtMask})
         if (!e->Text().empty()) e->SetText(CanonicalIPv4Text(e->Text()));
-    window->Frame.WriteColumns(window->Request, window->SkippedFields(skipAddress));
+    window->Frame.Write(window->Request, TWrite::Settings().LeaveOut(window->SkippedFields(skipAddress)));
 }
 
 void TIPCtrlEdtForm::btnSetClick(TObject*) {

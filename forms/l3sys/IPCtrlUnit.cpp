@@ -189,7 +189,7 @@ bool TIpCtrlForm::CanDeleteInterface() {
 void TIpCtrlForm::btnDelClick(TObject*) {
     if (ListView1->Selected() && Frame.Admit(Request, NotComplete) && CanDeleteInterface() && IPCtrlEdtForm) {
         TComboBox* status = IPCtrlEdtForm->cbxState;
-        Frame.Guard([&] { Frame.DeleteRow(Request, IpcStatus, status, kCreateAndGoDestroy); });
+        Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(IpcStatus, status)); });
     }
     btnDel->SetEnabled(false);
 }

@@ -96,12 +96,10 @@ void TIPMACBindingFormBase::WriteRow(bool create) {
         return;
     const bool written = Frame.Guard([&] {
         edtIpAddr->SetText(KeyText(edtIpAddr->Text()));
-        if (create) SelectStatusValue(Request, FKind.StatusIndex, ComboStatus, kCreateAndGoDestroy.Create);
-        TAccessMarkGuard marks(*Request);
-        MarkPortsToSend();
-        Request->Request.Active = true;
         // A refusal is shown in its own box; the list is read again all the same.
-        Request->Set(false, true, std::string());
+        Frame.Write(Request, (create ? TWrite::Create(FKind.StatusIndex, ComboStatus) : TWrite::Settings())
+                                 .NoRead()
+                                 .Also([this](TAccessMarkGuard&) { MarkPortsToSend(); }));
     });
     portentry::AfterWrite(this, written, [this] { ResetEntry(); });
 }
@@ -118,12 +116,8 @@ void TIPMACBindingFormBase::btnEditClick(TObject*) {
 void TIPMACBindingFormBase::btnDeleteClick(TObject*) {
     if (!portentry::Ready(this)) return;
     const bool written = Frame.Guard([&] {
-        SelectStatusValue(Request, FKind.StatusIndex, ComboStatus, kCreateAndGoDestroy.Destroy);
-        TAccessMarkGuard marks(*Request);
-        marks.Mark(MacVar);
-        marks.Mark(PortsVar);
-        Request->Request.Active = true;
-        Request->Set(false, true, std::string());
+        Frame.Write(Request,
+                    TWrite::Delete(FKind.StatusIndex, ComboStatus).LeaveOut({MacVar, PortsVar}).NoRead());
     });
     portentry::AfterWrite(this, written, [this] { ResetEntry(); });
 }

@@ -143,7 +143,8 @@ void TIpStaticRouteForm::DeleteButtonClick(TObject*) {
         if (!Frame.Admit(Request, NotComplete)) return;
         TIpStaticRouteEditForm* dialog = IpStaticRouteEditForm;
         if (dialog)
-            Frame.Guard([&] { Frame.DeleteRow(Request, RtStatus, dialog->cbxStatus, kValidInvalid); });
+            Frame.Guard(
+                [&] { Frame.Write(Request, TWrite::Delete(RtStatus, dialog->cbxStatus, kValidInvalid)); });
     }
     if (Frame.Closing()) return;
     ListView1->SetSelected(nullptr);

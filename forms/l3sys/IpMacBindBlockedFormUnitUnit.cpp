@@ -73,11 +73,8 @@ void TIpMacBindBlockedForm::btnDeleteClick(TObject*) {
     if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request) || !lv1->Selected()) return;
     // The selected row's keys with its status alone; the table is read again
     // after the answer, a refusal too.
-    Frame.Guard([&] {
-        SelectStatusValue(Request, StatusVar, ComboType, kCreateAndGoDestroy.Destroy);
-        Request->Request.Active = true;
-        Request->Set(true, true, std::string());
-    });
+    Frame.Guard(
+        [&] { Frame.Write(Request, TWrite::Delete(StatusVar, ComboType).LeaveOut({}).RereadOnSuccess()); });
     Frame.UpdateSampleCounter();
 }
 

@@ -147,7 +147,8 @@ void TIpStaticRouteEditForm::SetButtonClick(TObject*) {
         if (BakeupComboBox->ItemIndex() < 0) leaveOut.push_back(RtBackup);
         if (MetricEdit->Text().empty()) leaveOut.push_back(RtMetric);
         if (edtWeight->Text().empty()) leaveOut.push_back(RtWeight);
-        window->Frame.Guard([&] { window->Frame.WriteColumns(window->Request, leaveOut); });
+        window->Frame.Guard(
+            [&] { window->Frame.Write(window->Request, TWrite::Settings().LeaveOut(leaveOut)); });
     }
     Close();
 }

@@ -113,7 +113,7 @@ void TIpv6StaticRouteEditForm::btnSetClick(TObject*) {
     if (!ValidateIpv6RouteFields()) return;
     std::vector<int> leaveOut;
     if (edtMetric->Text().empty()) leaveOut.push_back(R6Metric);
-    window->Frame.Guard([&] { window->Frame.WriteColumns(window->Request, leaveOut); });
+    window->Frame.Guard([&] { window->Frame.Write(window->Request, TWrite::Settings().LeaveOut(leaveOut)); });
     Close();
 }
 

@@ -105,7 +105,7 @@ void TIpv6StaticRouteForm::btnDeleteClick(TObject*) {
         if (dialog)
             Frame.Guard([&] {
                 SelectStatusValue(Request, R6Status, dialog->cbxStatus, kCreateAndGoDestroy.Destroy);
-                Frame.WriteColumns(Request, {R6Metric});
+                Frame.Write(Request, TWrite::Settings().LeaveOut({R6Metric}));
             });
     }
     if (Frame.Closing()) return;

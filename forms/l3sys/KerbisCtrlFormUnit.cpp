@@ -156,7 +156,7 @@ void TKerbisCtrlForm::SendCheckedOneByOne() {
     add(ckMode, ModeVar);
     add(ckAlarm, AlarmVar);
     // A refused step ends the sequence; the library has reported it.
-    Frame.Guard([&] { Frame.WriteOrdered(Request, steps); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Ordered(steps)); });
 }
 
 void TKerbisCtrlForm::btnSetClick(TObject*) {

@@ -123,7 +123,7 @@ void TLogHostEditForm::AddClick() {
                                                  {StateVar, StateComboBox->Text()}};
     for (const auto& [index, text] : texts)
         if (text.empty()) leaveOut.push_back(index);
-    list->Frame.SetThenReread(list->Request(), leaveOut);
+    list->Frame.Write(list->Request(), TWrite::Settings().LeaveOut(leaveOut).ReadIfSent());
     if (SystemLogHostForm == list && !list->Frame.Closing()) Close();
 }
 
@@ -146,7 +146,7 @@ void TLogHostEditForm::EditClick() {
     for (const auto& [index, text] : texts)
         if (text.empty()) leaveOut.push_back(index);
     if (IPAddrEdit->Text().empty() || IPAddrEdit->Text() == "0.0.0.0") leaveOut.push_back(AddressVar);
-    list->Frame.SetThenReread(list->Request(), leaveOut);
+    list->Frame.Write(list->Request(), TWrite::Settings().LeaveOut(leaveOut).ReadIfSent());
     if (SystemLogHostForm == list && !list->Frame.Closing()) Close();
 }
 

@@ -172,12 +172,12 @@ void TLoginMethodListForm::AddButtonClick(TObject*) {
     bool skip = false;
     if (!ConfirmOrder(skip)) return;
     Frame.Guard([&] {
-        TAccessMarkGuard marks(*Request);
-        for (int i = 0; i < 4; ++i)
-            if (ServerEdit[size_t(i)]->Text().empty()) marks.Mark(ServerVar(i));
-        if (skip) SkipIneffectiveMethods(marks);
         RowComboBox->SetItemIndex(3);
-        Request->Set(false, true, std::string());
+        Frame.Write(Request, TWrite::Settings().NoRead().Also([&](TAccessMarkGuard& marks) {
+            for (int i = 0; i < 4; ++i)
+                if (ServerEdit[size_t(i)]->Text().empty()) marks.Mark(ServerVar(i));
+            if (skip) SkipIneffectiveMethods(marks);
+        }));
     });
     Frame.Guard([&] { Request->Get(); });
     Reset();
@@ -192,18 +192,18 @@ void TLoginMethodListForm::EditButtonClick(TObject*) {
     bool skip = false;
     if (!ConfirmOrder(skip)) return;
     Frame.Guard([&] {
-        TAccessMarkGuard marks(*Request);
-        for (int i = 0; i < 4; ++i) {
-            if (ServerEdit[size_t(i)]->Text().empty()) {
-                marks.Mark(ServerVar(i));
-            } else if (ComboBoxType[size_t(i)]->Text() != "server-group") {
-                marks.Mark(TypeVar(i));
-                marks.Mark(ServerVar(i));
-            }
-        }
-        marks.Mark(RowStatusVar);
-        if (skip) SkipIneffectiveMethods(marks);
-        Request->Set(false, true, std::string());
+        Frame.Write(Request,
+                    TWrite::Settings().LeaveOut({RowStatusVar}).NoRead().Also([&](TAccessMarkGuard& marks) {
+                        for (int i = 0; i < 4; ++i) {
+                            if (ServerEdit[size_t(i)]->Text().empty()) {
+                                marks.Mark(ServerVar(i));
+                            } else if (ComboBoxType[size_t(i)]->Text() != "server-group") {
+                                marks.Mark(TypeVar(i));
+                                marks.Mark(ServerVar(i));
+                            }
+                        }
+                        if (skip) SkipIneffectiveMethods(marks);
+                    }));
     });
     Frame.Guard([&] { Request->Get(); });
     Reset();

@@ -105,27 +105,26 @@ void TMBAControlForm::BT_GetClick(TObject*) {
 void TMBAControlForm::SetBtnClick(TObject*) {
     if (Frame.Closing() || TFeatureFrame::IsBusy(SettingsRequest)) return;
     Frame.Guard([&] {
-        TAccessMarkGuard marks(*SettingsRequest);
-        LeaveOutUnlessRetyped(marks, PasswordVar, edtPassWord);
-        SettingsRequest->Set(true, true, std::string());
+        Frame.Write(SettingsRequest,
+                    TWrite::Settings().RereadOnSuccess().Also([this](TAccessMarkGuard& marks) {
+                        LeaveOutUnlessRetyped(marks, PasswordVar, edtPassWord);
+                    }));
     });
     ForgetSecretRetype(edtPassWord);
     if (Frame.Closing() || TFeatureFrame::IsBusy(GuestRequest)) return;
     Frame.Guard([&] {
         Frame.StartRead(NameRequest);
-        TAccessMarkGuard marks(*GuestRequest);
+        std::vector<int> leaveOut;
         if (!Edit1->Text().empty()) {
             if (edtName->Text() != Edit1->Text()) {
                 ShowMessage("Can't change the VLAN name,delete previous name first.");
                 return;
             }
-            marks.Mark(NameVar);
+            leaveOut = {NameVar};
         } else if (edtName->Text().empty()) {
-            marks.Mark(NameVar);
-            marks.Mark(PortsVar);
+            leaveOut = {NameVar, PortsVar};
         }
-        // Nothing left to write: an empty SET would only answer "Ok!".
-        if (TFeatureFrame::HasSomethingToSet(GuestRequest)) GuestRequest->Set(true, true, std::string());
+        Frame.Write(GuestRequest, TWrite::Settings().LeaveOut(leaveOut).RereadOnSuccess());
     });
 }
 
@@ -133,7 +132,7 @@ void TMBAControlForm::DelBtnClick(TObject*) {
     if (Frame.Closing() || TFeatureFrame::IsBusy(DeleteRequest)) return;
     Frame.Guard([&] {
         SelectStatusValue(DeleteRequest, 0, cbxDel, DeleteStart);
-        DeleteRequest->Set(true, true, std::string());
+        Frame.Write(DeleteRequest, TWrite::Settings().RereadOnSuccess());
     });
     BT_GetClick(nullptr);
 }

@@ -40,7 +40,7 @@ void TMultiConfigControlEditForm::btnSetClick(TObject*) {
     TMultipleConfigControlForm* list = MultipleConfigControlForm;
     if (!list || !list->Request()) return;
     list->Frame.Guard([&] {
-        list->Request()->Set(false, true, std::string());
+        list->Frame.Write(list->Request(), TWrite::Settings().NoRead().Unawaited());
         if (cbxCfgAction->Text() != "active") return;
         // Activating takes the switch a while: a fixed wait instead of polling.
         std::unique_ptr<TProgressForm2> progress(new TProgressForm2(Application, this));

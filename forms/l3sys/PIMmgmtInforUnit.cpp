@@ -69,9 +69,9 @@ void TPIMmgmtInform::WriteRegisterTimes() {
         // first; otherwise the suppression time makes room for it. A refused
         // first write leaves the second out: it could break the rule.
         if (2 * int64_t(probe) < current)
-            Frame.WriteOrdered(Request, {{PimProbe}, {PimSuppression}});
+            Frame.Write(Request, TWrite::Ordered({{PimProbe}, {PimSuppression}}));
         else
-            Frame.WriteOrdered(Request, {{PimSuppression}, {PimProbe}});
+            Frame.Write(Request, TWrite::Ordered({{PimSuppression}, {PimProbe}}));
         Request->Get();
     });
 }

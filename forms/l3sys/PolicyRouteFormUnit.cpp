@@ -130,7 +130,7 @@ void TPolicyRouteForm::StopButtonClick(TObject*) {
 
 void TPolicyRouteForm::SetButtonClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    Frame.Guard([this] { Frame.WriteColumns(Request, {}); });
+    Frame.Guard([this] { Frame.Write(Request, TWrite::Settings()); });
     ClearPolicyEditors();
 }
 
@@ -142,14 +142,14 @@ void TPolicyRouteForm::AddButtonClick(TObject*) {
     if (HopEdit->Text().empty()) leaveOut.push_back(PrNextHop);
     Frame.Guard([&] {
         StateComboBox->SetItemIndex(3);
-        Frame.WriteColumns(Request, leaveOut);
+        Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut));
     });
     ClearPolicyEditors();
 }
 
 void TPolicyRouteForm::DeleteButtonClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    Frame.Guard([this] { Frame.DeleteRow(Request, PrStatus, StateComboBox, kCreateAndGoDestroy); });
+    Frame.Guard([this] { Frame.Write(Request, TWrite::Delete(PrStatus, StateComboBox)); });
     ClearPolicyEditors();
 }
 

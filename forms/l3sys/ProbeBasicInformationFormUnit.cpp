@@ -70,7 +70,7 @@ void TProbeBasicInformationForm::btnGetClick(TObject*) {
 
 void TProbeBasicInformationForm::btnSetClick(TObject*) {
     if (!FRequest) return;
-    Frame.Guard([&] { FRequest->Set(true, true, std::string()); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess()); });
 }
 
 void TProbeBasicInformationForm::btnCloseClick(TObject*) {

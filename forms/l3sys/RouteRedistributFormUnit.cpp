@@ -207,7 +207,7 @@ void TRouteRedistributForm::EditBtnClick(TObject*) {
     if (!CheckMetricBound()) return;
     std::vector<int> leaveOut;
     if (MetricEdit->Text().empty()) leaveOut.push_back(RdMetric);
-    Frame.Guard([&] { Frame.WriteRereadOnSuccess(Request, leaveOut); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut).RereadOnSuccess()); });
     if (Frame.Closing()) return;
     ListView1->SetSelected(nullptr);
     ToNoSelection();
@@ -239,7 +239,7 @@ void TRouteRedistributForm::AddBtnClick(TObject*) {
     if (!typeChosen) leaveOut.push_back(RdType);
     Frame.Guard([&] {
         SelectStatusValue(Request, RdStatus, StComboBox, kCreateAndGoDestroy.Create);
-        Frame.WriteRereadOnSuccess(Request, leaveOut);
+        Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut).RereadOnSuccess());
     });
     if (Frame.Closing()) return;
     ToNoSelection();

@@ -119,7 +119,7 @@ void TSSLManagementForm::btnSetClick(TObject*) {
                 return;
             }
         edtciphersuites->SetText(CipherSuitesToText() + "0");
-        Frame.SetThenReread(Request);
+        Frame.Write(Request, TWrite::Settings().ReadIfSent());
     });
 }
 

@@ -139,7 +139,7 @@ void TServerGroupForm::AddButtonClick(TObject*) {
         }
     Frame.Guard([&] {
         ResetButtons();
-        Frame.CreateRow(Request, RowStatusVar, cbxRowStatus, kCreateAndGoDestroy, {});
+        Frame.Write(Request, TWrite::Create(RowStatusVar, cbxRowStatus));
     });
     ResetButtons();
     ClearFields();
@@ -156,7 +156,7 @@ void TServerGroupForm::DeleteButtonClick(TObject*) {
         ShowMessage("Default Server Group can not be deleted.");
         return;
     }
-    Frame.Guard([&] { Frame.DeleteRow(Request, RowStatusVar, cbxRowStatus, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(RowStatusVar, cbxRowStatus)); });
     ResetButtons();
     ClearFields();
 }

@@ -148,12 +148,9 @@ void TServerInformationForm::AddButtonClick(TObject*) {
         }
     }
     Frame.Guard([&] {
-        {
-            TAccessMarkGuard marks(*Request);
-            MarkUnwritten(marks);
-            RowComboBox->SetItemIndex(3);
-            Request->Set(false, true, std::string());
-        }
+        RowComboBox->SetItemIndex(3);
+        Frame.Write(Request, TWrite::Settings().NoRead().Also(
+                                 [this](TAccessMarkGuard& marks) { MarkUnwritten(marks); }));
         Read();
     });
     Reset();
@@ -170,12 +167,11 @@ void TServerInformationForm::EditButtonClick(TObject*) {
         return;
     }
     Frame.Guard([&] {
-        {
-            TAccessMarkGuard marks(*Request);
-            MarkUnwritten(marks);
-            marks.Mark(RowStatusVar);
-            Request->Set(false, true, std::string());
-        }
+        Frame.Write(
+            Request,
+            TWrite::Settings().LeaveOut({RowStatusVar}).NoRead().Also([this](TAccessMarkGuard& marks) {
+                MarkUnwritten(marks);
+            }));
         Read();
     });
     Reset();

@@ -331,14 +331,14 @@ void TSummerTimeForm::SetSummerTime(TObject* Sender) {
         if (!row.CheckBox->Checked() || !row.CheckBox->Visible()) marks.Mark(i);
     }
     // State first, then Offset with the state's pair; a refused step stops.
-    Frame.WriteOrdered(request, {{StateRow}, second}, [&] {
+    Frame.Write(request, TWrite::Ordered({{StateRow}, second}).SendWith([&] {
         bool empty = false;
         for (int i = 0; i < list.GetCount(); ++i)
             if (list.IsSettable(i) && i < editor->RowCount() && editor->IsRowEmpty(i)) empty = true;
         const int64_t errors = request->Request.GetErrorSerial();
         FSavedSetChecked(Sender);
         return !empty && SummerTimeRequest == request && request->Request.GetErrorSerial() == errors;
-    });
+    }));
 }
 
 void TSummerTimeForm::FormClose(TObject*, TCloseAction& Action) {

@@ -144,7 +144,7 @@ void TSystemLogHostForm::DeleteButtonClick(TObject*) {
         for (int i = FacilityVar; i <= AddressVar; ++i)
             if (i != StatusVar) leaveOut.push_back(i);
         SelectStatusValue(FRequest, StatusVar, LogHostEditForm->RowComboBox, kCreateAndGoDestroy.Destroy);
-        Frame.SetThenReread(FRequest, leaveOut);
+        Frame.Write(FRequest, TWrite::Settings().LeaveOut(leaveOut).ReadIfSent());
     });
     if (Frame.Closing()) return;
     DisableRowButtons();

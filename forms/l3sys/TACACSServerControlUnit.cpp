@@ -73,7 +73,7 @@ void TAAASrvCtrlForm::btnSetClick(TObject*) {
             ShowMessage(c.Refusal);
             return;
         }
-    Frame.Guard([&] { Request->Set(false, true, std::string()); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().NoRead()); });
 }
 
 void TAAASrvCtrlForm::btnCloseClick(TObject*) {

@@ -157,7 +157,7 @@ bool TTimeRangeForm::CheckFields() {
 
 void TTimeRangeForm::btnAddClick(TObject*) {
     if (!AdmitWrite(false) || !CheckFields()) return;
-    Frame.Guard([&] { Frame.CreateRow(FRequest, StatusVar, cbxStatus, kCreateAndGoDestroy, {}); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Create(StatusVar, cbxStatus)); });
 }
 
 void TTimeRangeForm::AfterRowWrite() {
@@ -169,14 +169,14 @@ void TTimeRangeForm::AfterRowWrite() {
 
 void TTimeRangeForm::btnSetClick(TObject*) {
     if (!AdmitWrite(true) || !CheckFields()) return;
-    Frame.Guard([&] { Frame.WriteColumns(FRequest, {}); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings()); });
     if (!Frame.Closing()) AfterRowWrite();
 }
 
 void TTimeRangeForm::btnDeleteClick(TObject*) {
     if (!AdmitWrite(true)) return;
     // Destroy travels alone: the edited days and times are not the row's.
-    Frame.Guard([&] { Frame.DeleteRow(FRequest, StatusVar, cbxStatus, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Delete(StatusVar, cbxStatus)); });
     if (Frame.Closing()) return;
     Frame.UpdateSampleCounter();
     AfterRowWrite();

@@ -27,6 +27,7 @@
 #include "tests/main/main_fixture.h"
 #include "tests/support/TestAgent.h"
 #include "tests/support/sim_fixture.h"
+#include "tests/support/text_fit.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Menus.h"
 #include "vcl/VclTesting.h"
@@ -303,6 +304,8 @@ protected:
     static void SavePng(TForm* f, const std::string& name) {
         ShowPendingRows(f);
         Application->ProcessMessages();
+        for (const textfit::Misfit& m : textfit::Misfits(f))
+            std::cout << "[ TEXT FIT ] " << m << "\n";
         simtest::SaveImage(f->Widget()->grab().toImage(), name);
     }
 
