@@ -6,9 +6,6 @@
 # feature folder.
 set(VQR_LAYERS platform vcl kvsnmp mibdefs gui main forms menu app)
 set(VQR_FEATURE_FOLDERS forms/acl forms/l2 forms/l3sys)
-# The frame's port sheet still places its controls with the layer-2 layout
-# header, so that one header is visible wherever the frame is.
-set(VQR_FRAME_BORROWS forms/l2/WindowLayout.h)
 
 # vqr_layers_upto(<out> <layer>): <layer> and every folder below it.
 function(vqr_layers_upto out layer)
@@ -19,9 +16,7 @@ function(vqr_layers_upto out layer)
   else()
     foreach(l ${VQR_LAYERS})
       list(APPEND seen ${l})
-      if(l STREQUAL "forms")
-        list(APPEND seen ${VQR_FRAME_BORROWS})
-      elseif(l STREQUAL "menu")
+      if(l STREQUAL "menu")
         list(APPEND seen ${VQR_FEATURE_FOLDERS})
       endif()
       if(l STREQUAL layer)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -45,7 +46,7 @@ std::string RowEditorCaption(const std::string& title, bool add) {
     return title + ": " + AgentIpText + (add ? " (Add)" : " (Edit)");
 }
 
-void SelectStatusValue(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* combo, int value) {
+void SelectStatusValue(KvSNMPRequest2Controls* request, int statusIndex, TComboBox* combo, int value) {
     const KvSNMPVar* var = request->Request.VarList.GetVar(statusIndex);
     const std::string wanted = std::to_string(value);
     int item = -1;
@@ -262,97 +263,79 @@ bool TFeatureFrame::Guard(const std::function<void()>& body, KvSNMPRequest2Contr
 // ---------------------------------------------------------------------------
 // Writes
 
-void TFeatureFrame::BeginWrite(KvSNMPRequest2Controls* request) {
+bool TFeatureFrame::Write(KvSNMPRequest2Controls* request, const TWrite& write) {
+    if (write.Row != TWrite::TRow::Unchanged) {
+        const int value =
+            write.Row == TWrite::TRow::Create ? write.StatusValues.Create : write.StatusValues.Destroy;
+        SelectStatusValue(request, write.StatusIndex, write.StatusCombo, value);
+    }
+    const std::weak_ptr<void> frame = FLifetime.Token();
+    const bool held = Holds(request);
+    const auto gone = [&] { return frame.expired() || (held && !Holds(request)); };
     ReadFinished = false;
     request->Request.Active = true;
-}
-
-void TFeatureFrame::WriteColumns(KvSNMPRequest2Edits* request, const std::vector<int>& leaveOut, bool read,
-                                 uint32_t mark) {
-    WriteSequence(request, {leaveOut}, read, mark);
-}
-
-void TFeatureFrame::WriteSequence(KvSNMPRequest2Edits* request,
-                                  const std::vector<std::vector<int>>& leaveOutPerSet, bool read,
-                                  uint32_t mark) {
-    const std::weak_ptr<void> frame = FLifetime.Token();
-    BeginWrite(request);
-    for (const std::vector<int>& leaveOut : leaveOutPerSet) {
-        bool accepted = false;
-        {
-            TAccessMarkGuard marks(*request);
-            for (int index : leaveOut) {
-                KvSNMPVar* var = request->Request.VarList.GetVar(index);
-                if (mark == invalid)
+    bool sent = true;
+    bool accepted = true;
+    try {
+        // A blocking write gives the request its mode back however it ends.
+        std::optional<TAccessMarkGuard> mode;
+        if (write.Blocking) {
+            mode.emplace(*request, gone);
+            request->Mode = 0;
+        }
+        for (const TWrite::TStep& step : write.Steps) {
+            TAccessMarkGuard marks(*request, gone);
+            KvSNMPVarList& list = request->Request.VarList;
+            const auto leaveOut = [&](int index) {
+                if (write.Mark == invalid)
                     marks.Mark(index);
                 else
-                    var->Access = mark;
+                    list.GetVar(index)->Access = write.Mark;
+            };
+            if (step.Only) {
+                for (int i = list.KeyCount; i < list.GetCount(); ++i)
+                    if (std::find(step.Columns.begin(), step.Columns.end(), i) == step.Columns.end())
+                        leaveOut(i);
+            } else {
+                for (int index : step.Columns)
+                    leaveOut(index);
             }
-            accepted = SendOrderedStep(request, {});
+            if (write.LeaveOutAlso) write.LeaveOutAlso(marks);
+            if (!HasSomethingToSet(request)) continue;
+            if (write.Then == TWrite::TThen::LibraryRereads || !write.AwaitAnswer) {
+                const bool reread = write.Then == TWrite::TThen::LibraryRereads;
+                sent = accepted = request->Set(reread, true, std::string());
+                if (gone()) return false;
+                continue;
+            }
+            const TStepOutcome outcome = SendStep(request, write.Send);
+            if (gone()) return false;
+            sent = outcome.Sent;
+            accepted = outcome.Accepted;
+            // A refused step ends the write: the next would act on a row the
+            // switch did not take and report the same failure again.
+            if (!accepted || FClosing) break;
         }
-        if (frame.expired()) return;
-        // A refused step ends the sequence: the next would act on a row the
-        // switch did not take and report the same failure again.
-        if (!accepted || FClosing) break;
-    }
-    if (read && !FClosing) StartRead(request);
-}
-
-void TFeatureFrame::CreateRow(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* statusCombo,
-                              const TRowStatusValues& values, const std::vector<int>& leaveOut, bool read) {
-    SelectStatusValue(request, statusIndex, statusCombo, values.Create);
-    WriteColumns(request, leaveOut, read);
-}
-
-void TFeatureFrame::DeleteRow(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* statusCombo,
-                              const TRowStatusValues& values, bool read, uint32_t mark) {
-    SelectStatusValue(request, statusIndex, statusCombo, values.Destroy);
-    const KvSNMPVarList& list = request->Request.VarList;
-    std::vector<int> leaveOut;
-    for (int i = list.KeyCount; i < list.GetCount(); ++i)
-        if (i != statusIndex) leaveOut.push_back(i);
-    WriteColumns(request, leaveOut, read, mark);
-}
-
-void TFeatureFrame::EditRowByColumns(KvSNMPRequest2Edits* request, const std::vector<int>& columns,
-                                     bool read) {
-    const KvSNMPVarList& list = request->Request.VarList;
-    std::vector<std::vector<int>> steps;
-    for (int column : columns) {
-        std::vector<int> leaveOut;
-        for (int i = list.KeyCount; i < list.GetCount(); ++i)
-            if (i != column && list.IsSettable(i)) leaveOut.push_back(i);
-        steps.push_back(std::move(leaveOut));
-    }
-    WriteSequence(request, steps, read);
-}
-
-void TFeatureFrame::WriteRereadOnSuccess(KvSNMPRequest2Edits* request, const std::vector<int>& leaveOut) {
-    BeginWrite(request);
-    TAccessMarkGuard marks(*request);
-    for (int index : leaveOut)
-        marks.Mark(index);
-    request->Set(true, true, std::string());
-}
-
-bool TFeatureFrame::SetThenReread(KvSNMPRequest2Controls* request, bool prepare, const std::string& columns) {
-    const std::weak_ptr<void> frame = FLifetime.Token();
-    BeginWrite(request);
-    bool sent = false;
-    try {
-        sent = request->Set(false, prepare, columns);
     } catch (...) {
-        if (!frame.expired()) ReadFinished = true;
+        if (!gone() && !IsBusy(request)) ReadFinished = true;
         throw;
     }
-    if (frame.expired()) return false;
-    if (!sent) {
-        if (!IsBusy(request)) ReadFinished = true;
-        return false;
+    if (FClosing) return false;
+    switch (write.Then) {
+    case TWrite::TThen::Read:
+        StartRead(request);
+        return accepted;
+    case TWrite::TThen::ReadIfSent:
+        if (!sent) break;
+        if (!WaitIdle(request, ExchangeBoundMs(request)) || FClosing) return false;
+        StartRead(request);
+        return true;
+    case TWrite::TThen::Nothing:
+    case TWrite::TThen::LibraryRereads:
+        break;
     }
-    if (!WaitIdle(request, ExchangeBoundMs(request)) || FClosing) return false;
-    StartRead(request);
-    return true;
+    if (!IsBusy(request)) ReadFinished = true;
+    return accepted && write.Then != TWrite::TThen::ReadIfSent;
 }
 
 bool TFeatureFrame::HasSomethingToSet(const KvSNMPRequest2Controls* request) {
@@ -362,35 +345,16 @@ bool TFeatureFrame::HasSomethingToSet(const KvSNMPRequest2Controls* request) {
     return false;
 }
 
-bool TFeatureFrame::WriteOrdered(KvSNMPRequest2Controls* request, const std::vector<std::vector<int>>& steps,
-                                 const std::function<bool()>& send) {
-    const std::weak_ptr<void> frame = FLifetime.Token();
-    const bool async = request->Mode != 0;
-    if (async) ReadFinished = false;
-    request->Request.Active = true;
-    bool accepted = true;
-    try {
-        for (const std::vector<int>& step : steps) {
-            TAccessMarkGuard marks(*request);
-            const KvSNMPVarList& list = request->Request.VarList;
-            for (int i = list.KeyCount; i < list.GetCount(); ++i)
-                if (std::find(step.begin(), step.end(), i) == step.end()) marks.Mark(i);
-            if (!HasSomethingToSet(request)) continue;
-            accepted = SendOrderedStep(request, send);
-            if (frame.expired()) return false;
-            if (!accepted || FClosing) break;
-        }
-    } catch (...) {
-        if (!frame.expired() && async && !IsBusy(request)) ReadFinished = true;
-        throw;
+TFeatureFrame::TStepOutcome TFeatureFrame::SendStep(KvSNMPRequest2Controls* request,
+                                                    const std::function<bool()>& send) {
+    if (send) {
+        const bool accepted = send();
+        return {accepted, accepted};
     }
-    if (async && !IsBusy(request)) ReadFinished = true;
-    return accepted && !FClosing;
-}
-
-bool TFeatureFrame::SendOrderedStep(KvSNMPRequest2Controls* request, const std::function<bool()>& send) {
-    if (send) return send();
-    if (request->Mode == 0) return request->Set(false, true, std::string());
+    if (request->Mode == 0) {
+        const bool accepted = request->Set(false, true, std::string());
+        return {accepted, accepted};
+    }
     // The answer decides whether the next step goes out: it is caught on its
     // way to the window's own handler (or the default report).
     auto outcome = std::make_shared<int>(0); // 0 pending, 1 accepted, -1 refused
@@ -416,30 +380,7 @@ bool TFeatureFrame::SendOrderedStep(KvSNMPRequest2Controls* request, const std::
     }
     if (sent) WaitIdle(request, ExchangeBoundMs(request));
     restore();
-    return sent && *outcome == 1;
-}
-
-bool TFeatureFrame::SetThenReread(KvSNMPRequest2Controls* request, const std::vector<int>& leaveOut) {
-    const std::weak_ptr<void> frame = FLifetime.Token();
-    BeginWrite(request);
-    bool sent = false;
-    try {
-        TAccessMarkGuard marks(*request);
-        for (int index : leaveOut)
-            marks.Mark(index);
-        sent = request->Set(false, true, std::string());
-    } catch (...) {
-        if (!frame.expired()) ReadFinished = true;
-        throw;
-    }
-    if (frame.expired()) return false;
-    if (!sent) {
-        if (!IsBusy(request)) ReadFinished = true;
-        return false;
-    }
-    if (!WaitIdle(request, ExchangeBoundMs(request)) || FClosing) return false;
-    StartRead(request);
-    return true;
+    return {sent, sent && *outcome == 1};
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // read gate with the read-finished flag, the write sequences of a table row,
 // the port pages, the sample counter and the guard around each handler.
 // Windows derive TForm or TBasicForm and call these from their own handlers.
+#include "forms/FrameWrite.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPVarDef.h"
 #include "vcl/ComCtrls.h"
@@ -26,20 +27,10 @@ int64_t HexPrefixToInt(const std::string& text);
 // Caption of a row-editor dialog: "<title>: <agent> (Add)" or " (Edit)".
 std::string RowEditorCaption(const std::string& title, bool add);
 
-// The RowStatus values a table writes.
-struct TRowStatusValues {
-    int Create;
-    int Destroy;
-    int Active;
-};
-inline constexpr TRowStatusValues kCreateAndGoDestroy{4, 6, 1};
-inline constexpr TRowStatusValues kValidInvalid{3, 2, 3};
-inline constexpr TRowStatusValues kPermanentInvalid{3, 2, 3};
-
 // Selects the item of the status combo whose option has that value, in
 // whichever list (full or short) the variable's options are; raises an
 // Exception when the list has no such value.
-void SelectStatusValue(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* combo, int value);
+void SelectStatusValue(KvSNMPRequest2Controls* request, int statusIndex, TComboBox* combo, int value);
 
 class TFeatureFrame {
 public:
@@ -111,52 +102,14 @@ public:
     bool Guard(const std::function<void()>& body, KvSNMPRequest2Controls* statusVia = nullptr);
     bool Closing() const { return FClosing; }
 
-    // ---- write sequences (raise; run them inside Guard). Each one clears
-    // the flag, makes the request active, writes with the marks put back
-    // however it ends, and reads again when read is true.
-    // One Set with the given columns left out (access mark: invalid, or
-    // readonly for the windows that use it).
-    void WriteColumns(KvSNMPRequest2Edits* request, const std::vector<int>& leaveOut, bool read = true,
-                      uint32_t mark = invalid);
-    // One Set per entry, each leaving out its own columns, then one read.
-    // Each Set's outcome (waited for within the bound) comes before the
-    // next; the first refused one ends the sequence.
-    void WriteSequence(KvSNMPRequest2Edits* request, const std::vector<std::vector<int>>& leaveOutPerSet,
-                       bool read = true, uint32_t mark = invalid);
-    // Create: the status combo to the create value, then WriteColumns.
-    void CreateRow(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* statusCombo,
-                   const TRowStatusValues& values, const std::vector<int>& leaveOut, bool read = true);
-    // Delete: the status combo to the destroy value; every non-key column
-    // other than the status column left out, so the status travels alone.
-    void DeleteRow(KvSNMPRequest2Edits* request, int statusIndex, TComboBox* statusCombo,
-                   const TRowStatusValues& values, bool read = true, uint32_t mark = invalid);
-    // Edit of the selected row column by column: one Set per listed column
-    // with every other settable non-key column left out.
-    void EditRowByColumns(KvSNMPRequest2Edits* request, const std::vector<int>& columns, bool read = true);
-    // One Set with the given columns left out (marks put back as soon as the
-    // PDU is out); the library reads the table again once the agent has
-    // accepted it, and not after a refusal.
-    void WriteRereadOnSuccess(KvSNMPRequest2Edits* request, const std::vector<int>& leaveOut);
-    // Set, a bounded wait for its result, then one read; nothing more when
-    // nothing was sent or the window closes meanwhile.
-    bool SetThenReread(KvSNMPRequest2Controls* request, bool prepare = true,
-                       const std::string& columns = std::string());
-    // The same with the given variables left out of the Set (marks put back
-    // before the read).
-    bool SetThenReread(KvSNMPRequest2Controls* request, const std::vector<int>& leaveOut);
-
-    // ---- ordered writes: one Set per step, in the order given. A step names
-    // the variables it writes; every other non-key variable is left out of
-    // it, and so is any the window had left out already (an unticked box).
-    // A step with nothing left to write is skipped, since an empty SET would
-    // be answered "Ok!". The first refused step ends the sequence: a
-    // synchronous Set that returns false, an asynchronous one whose answer
-    // (waited for within the bound) is a failure, or a send that says so.
-    // send, when given, replaces the plain Set(false, true) of each step and
-    // returns whether the step was accepted. True when no step was refused.
-    // The marks are put back however it ends; what Set raises passes through.
-    bool WriteOrdered(KvSNMPRequest2Controls* request, const std::vector<std::vector<int>>& steps,
-                      const std::function<bool()>& send = {});
+    // ---- writes (raise; run them inside Guard). The one write call: it
+    // clears the flag, makes the request active, sends the SETs the
+    // description asks for with the marks put back however it ends, and reads
+    // again as it says. Each SET's outcome (an asynchronous one waited for
+    // within the bound) comes before the next; the first refused one ends
+    // the write. True when no SET was refused; with ReadIfSent, when the
+    // read was started. False too when the window closes meanwhile.
+    bool Write(KvSNMPRequest2Controls* request, const TWrite& write);
     // Whether a Set now would carry at least one non-key variable.
     static bool HasSomethingToSet(const KvSNMPRequest2Controls* request);
 
@@ -203,9 +156,12 @@ public:
     bool Idle() const;
 
 private:
-    void BeginWrite(KvSNMPRequest2Controls* request);
-    // One Set of an ordered write; false when it was refused.
-    bool SendOrderedStep(KvSNMPRequest2Controls* request, const std::function<bool()>& send);
+    struct TStepOutcome {
+        bool Sent;
+        bool Accepted;
+    };
+    // One SET of a write, its answer waited for.
+    TStepOutcome SendStep(KvSNMPRequest2Controls* request, const std::function<bool()>& send);
     void SettleFlag();
     bool Alive() const { return !FAlive.expired(); }
 

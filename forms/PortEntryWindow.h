@@ -6,7 +6,7 @@
 // ComboStatus, PageControl1, btnGet ... btnClose, Button1, StatusBar1, Frame,
 // Request) and keeps its own coordinates, checks, port rule and writes.
 #include "forms/FeatureFrame.h"
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 
 #include <string>
@@ -24,7 +24,7 @@ enum { AddressVar, MacVar, PortsVar };
 template <class W>
 void PlaceCommands(W* w, const char* editCaption, int samplesTop, TStaticText*& counter,
                    const char* counterName) {
-    using namespace l2layout;
+    using namespace layout;
     w->btnGet = Button(w, w, "btnGet", "Refresh", 590, 8);
     w->btnEdit = Button(w, w, "btnEdit", editCaption, 590, 40);
     w->btnAdd = Button(w, w, "btnAdd", "Add", 590, 72);
@@ -34,7 +34,7 @@ void PlaceCommands(W* w, const char* editCaption, int samplesTop, TStaticText*& 
     w->Button1->SetVisible(false);
     Label(w, w, "LabelSamples", "Samples", 590, samplesTop);
     counter = Counter(w, w, counterName, 640, samplesTop);
-    w->StatusBar1 = StatusBar(w, "StatusBar1");
+    w->StatusBar1 = StatusBar(w, w);
 }
 
 // The handlers all of them have; Stop and the list's change event, where a

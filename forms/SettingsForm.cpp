@@ -1,7 +1,7 @@
 #include "forms/SettingsForm.h"
 
 #include "forms/FeatureFrame.h"
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ void TSettingsShape::EndGroup() {
 
 TGroupBox* TSettingsShape::BeginGroup(const std::string& name, const std::string& caption) {
     EndGroup();
-    FGroup = PlaceControl<TGroupBox>(FWindow, FWindow, name, Margin, 0, 100, 100);
+    FGroup = layout::Place<TGroupBox>(FWindow, FWindow, name, Margin, 0, 100, 100);
     FGroup->SetCaption(caption);
     FGroupTop = FBottom + Margin;
     FGroupRight = ValueLeft + ValueWidth;
@@ -33,15 +33,15 @@ TGroupBox* TSettingsShape::BeginGroup(const std::string& name, const std::string
 TLabel* TSettingsShape::RowCaption(const std::string& name, const std::string& caption) {
     TWinControl* parent = FGroup ? static_cast<TWinControl*>(FGroup) : FWindow;
     if (!FGroup && FRowTop < FBottom + Margin) FRowTop = FBottom + Margin;
-    return PlaceLabel(FWindow, parent, name, caption, FGroup ? CaptionLeft : Margin + CaptionLeft,
-                      FRowTop + 3);
+    return layout::Label(FWindow, parent, name, caption, FGroup ? CaptionLeft : Margin + CaptionLeft,
+                         FRowTop + 3);
 }
 
 TCheckBox* TSettingsShape::RowBox(const std::string& name, const std::string& caption) {
     TWinControl* parent = FGroup ? static_cast<TWinControl*>(FGroup) : FWindow;
     if (!FGroup && FRowTop < FBottom + Margin) FRowTop = FBottom + Margin;
     const int left = FGroup ? CaptionLeft : Margin + CaptionLeft;
-    auto* box = PlaceControl<TCheckBox>(FWindow, parent, name, left, FRowTop + 2, ValueLeft - left - 4, 17);
+    auto* box = layout::Place<TCheckBox>(FWindow, parent, name, left, FRowTop + 2, ValueLeft - left - 4, 17);
     box->SetCaption(caption);
     return box;
 }
@@ -50,7 +50,7 @@ template <class T> T* TSettingsShape::RowValue(const std::string& name, int widt
     TWinControl* parent = FGroup ? static_cast<TWinControl*>(FGroup) : FWindow;
     const int left = FGroup ? ValueLeft : Margin + ValueLeft;
     const int w = width > 0 ? width : ValueWidth;
-    auto* control = PlaceControl<T>(FWindow, parent, name, left, FRowTop, w, 21);
+    auto* control = layout::Place<T>(FWindow, parent, name, left, FRowTop, w, 21);
     if (FGroup)
         FGroupRight = std::max(FGroupRight, ValueLeft + w);
     else {
@@ -89,10 +89,10 @@ TSettingsShape::Finish(std::initializer_list<std::pair<const char*, const char*>
     std::vector<TButton*> made;
     int left = width - Margin - rowWidth;
     for (const auto& [name, caption] : buttons) {
-        made.push_back(PlaceButton(FWindow, FWindow, name, caption, left, top, ButtonWidth, ButtonHeight));
+        made.push_back(layout::Button(FWindow, FWindow, name, caption, left, top, ButtonWidth, ButtonHeight));
         left += ButtonWidth + Margin;
     }
-    TStatusBar* status = PlaceStatusBar(FWindow);
+    TStatusBar* status = layout::StatusBar(FWindow, FWindow);
     status->Panels()->Items(0)->SetWidth(std::max(width, 400));
     if (bar) *bar = status;
     FWindow->SetClientWidth(width);
@@ -126,8 +126,13 @@ void TSettingsShape::TickEnabled() {
 }
 
 bool TSettingsShape::SetChecked(KvSNMPRequest2Controls* request) {
-    TAccessMarkGuard marks(*request);
-    MarkUnchecked(marks);
-    if (!TFeatureFrame::HasSomethingToSet(request)) return false;
-    return request->Set(false, true, std::string());
+    TFeatureFrame* frame = TFeatureFrame::Of(FWindow);
+    if (!frame) return false;
+    bool something = false;
+    const bool accepted =
+        frame->Write(request, TWrite::Settings().NoRead().Also([&](TAccessMarkGuard& marks) {
+            MarkUnchecked(marks);
+            something = TFeatureFrame::HasSomethingToSet(request);
+        }));
+    return something && accepted;
 }

@@ -57,10 +57,10 @@ public:
     bool AnyTicked() const;
     void UntickAll();
     void TickEnabled();
-    // Set Checked: the ticked values in one Set(false, true); nothing is
-    // sent (false) when no value is left to write. Marks are put back
-    // however it ends; what Set raises passes through. True when a Set went
-    // out and (synchronous requests) was accepted.
+    // Set Checked: the ticked values in one write of the window's frame;
+    // nothing is sent (false) when no value is left to write. Marks are put
+    // back however it ends; what Set raises passes through. True when a Set
+    // went out and was accepted.
     bool SetChecked(KvSNMPRequest2Controls* request);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -98,7 +99,8 @@ void TBasicForm::DisableControl(TControl* c) {
 }
 
 void TBasicForm::DisableControls(std::initializer_list<TControl*> controls) {
-    for (TControl* c : controls) DisableControl(c);
+    for (TControl* c : controls)
+        DisableControl(c);
 }
 
 void TBasicForm::DisableControlsByTag(int tag) {
@@ -121,7 +123,8 @@ void TBasicForm::EnableControl(TControl* c) {
 }
 
 void TBasicForm::EnableControls(std::initializer_list<TControl*> controls) {
-    for (TControl* c : controls) EnableControl(c);
+    for (TControl* c : controls)
+        EnableControl(c);
 }
 
 void TBasicForm::EnableControlsByTag(int tag) {
@@ -160,7 +163,8 @@ void TBasicForm::ResetValueControls(TList* controls) {
 
 void TBasicForm::UncheckBoxes(TList* controls) {
     for (int i = 0; i < controls->Count(); ++i)
-        if (auto* x = dynamic_cast<TCheckBox*>(static_cast<TControl*>(controls->Items(i)))) x->SetChecked(false);
+        if (auto* x = dynamic_cast<TCheckBox*>(static_cast<TControl*>(controls->Items(i))))
+            x->SetChecked(false);
 }
 
 void TBasicForm::CheckEnabledBoxes(TList* controls) {
@@ -182,31 +186,29 @@ void TBasicForm::SetReadOnly(TControl* c) {
 }
 
 void TBasicForm::SetReadOnlyControls(std::initializer_list<TControl*> controls) {
-    for (TControl* c : controls) SetReadOnly(c);
+    for (TControl* c : controls)
+        SetReadOnly(c);
 }
 
-void TBasicForm::BindComboField(KvSNMPRequest2Edits* request, int varIndex, TComboBox* combo, TControl* checkBox) {
+void TBasicForm::BindComboField(KvSNMPRequest2Edits* request, int varIndex, TComboBox* combo,
+                                TControl* checkBox) {
     request->BindComboBox(varIndex, combo);
     FieldCheckBoxes->Add(checkBox);
     ValueControls->Add(combo);
 }
 
-void TBasicForm::BindEditField(KvSNMPRequest2Edits* request, int varIndex, const std::string& format, TEdit* edit,
-                               TControl* checkBox) {
+void TBasicForm::BindEditField(KvSNMPRequest2Edits* request, int varIndex, const std::string& format,
+                               TEdit* edit, TControl* checkBox) {
     request->BindEdits(varIndex, format, edit);
     FieldCheckBoxes->Add(checkBox);
     ValueControls->Add(edit);
 }
 
-void TBasicForm::MarkUncheckedSkip(KvSNMPRequest* request) {
-    KvSNMPVarList& list = request->VarList;
-    for (int i = list.KeyCount; i < FieldCount; ++i) {
-        auto* box = i < FieldCheckBoxes->Count() ? static_cast<TControl*>(FieldCheckBoxes->Items(i)) : nullptr;
+void TBasicForm::SkipUnchecked(TAccessMarkGuard& marks) const {
+    for (int i = marks.KeyCount(); i < FieldCount; ++i) {
+        auto* box =
+            i < FieldCheckBoxes->Count() ? static_cast<TControl*>(FieldCheckBoxes->Items(i)) : nullptr;
         if (!box || i == RowStatusIndex) continue;
-        if (!IsTickedAndEnabled(box)) list.GetVar(i)->Access |= invalid;
+        if (!IsTickedAndEnabled(box)) marks.Mark(i);
     }
-}
-
-void TBasicForm::ClearSkipFlags(KvSNMPRequest* request) {
-    for (int i = 0; i < FieldCount; ++i) request->VarList.GetVar(i)->Access &= ~uint32_t(invalid);
 }

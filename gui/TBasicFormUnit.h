@@ -11,7 +11,7 @@
 #include "vcl/StdCtrls.h"
 
 class KvSNMPRequest2Edits;
-class KvSNMPRequest;
+class TAccessMarkGuard;
 class TStackingPortUitForm;
 
 class TBasicForm : public TForm {
@@ -46,6 +46,7 @@ public:
     void BindComboField(KvSNMPRequest2Edits* request, int varIndex, TComboBox* combo, TControl* checkBox);
     void BindEditField(KvSNMPRequest2Edits* request, int varIndex, const std::string& format, TEdit* edit,
                        TControl* checkBox);
-    void MarkUncheckedSkip(KvSNMPRequest* request);
-    void ClearSkipFlags(KvSNMPRequest* request);
+    // Leaves the fields whose box is unticked or disabled out of the write
+    // the guard belongs to; the guard makes them writable again.
+    void SkipUnchecked(TAccessMarkGuard& marks) const;
 };

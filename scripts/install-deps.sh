@@ -14,6 +14,8 @@ packages=(
   locales
   # Japanese glyphs for the Shift-JIS page texts of the JWAC windows
   fonts-ipafont-gothic
+  # FreeSans: the one face that draws the windows' 8-point dialog font
+  fonts-freefont-ttf
 )
 
 missing=()

@@ -9,6 +9,8 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QString>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 #include <memory>
@@ -201,6 +203,10 @@ public:
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : FColumns; }
 
     QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::ToolTipRole && FView && index.isValid() && index.row() < FView->FItems.FAttached) {
+            const QString hint = FView->CutCellHint(index.row(), index.column());
+            return hint.isEmpty() ? QVariant() : QVariant(hint);
+        }
         if (role != Qt::DisplayRole || !FView || !index.isValid() || index.row() >= FView->FItems.FAttached)
             return {};
         const TListItem* item = FView->FItems.FItems[static_cast<size_t>(index.row())].get();
@@ -443,6 +449,15 @@ TListView::TListView(TComponent* AOwner)
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The user widens a column by its divider and fits it to its cells by a
+    // double-click there, as in a desktop list view; Width follows.
+    QObject::disconnect(header, &QHeaderView::sectionHandleDoubleClicked, FTable, nullptr);
+    QObject::connect(header, &QHeaderView::sectionHandleDoubleClicked, Bridge(), [this](int index) {
+        if (index < FColumns.Count()) FitColumn(index);
+    });
+    QObject::connect(header, &QHeaderView::sectionResized, Bridge(), [this](int index, int, int size) {
+        if (index < FColumns.Count()) FColumns.Items(index)->FWidth = size;
+    });
     FTable->viewport()->installEventFilter(Bridge());
     FTable->viewport()->setMouseTracking(true);
     static_cast<TControlBridge*>(Bridge())->ExtraFilter = [this](QEvent* e) { return ViewportFilter(e); };
@@ -554,7 +569,37 @@ void TListView::RebuildColumns() {
     const int n = FColumns.Count();
     FModel->SetColumnCount(std::max(n, 1));
     for (int i = 0; i < n; ++i)
-        FTable->horizontalHeader()->resizeSection(i, FColumns.Items(i)->FWidth);
+        ApplyColumnWidth(FColumns.Items(i), FColumns.Items(i)->FWidth);
+}
+
+int TListView::WidestCell(int index) {
+    QFontMetrics cells(FTable->font());
+    const TFontCharset charset = Font()->Charset();
+    int width = 0;
+    for (auto& item : FItems.FItems) {
+        QString text = index == 0                            ? vclqt::ToQ(item->Caption(), charset)
+                       : index - 1 < item->FSubItems.Count() ? vclqt::ToQ(item->FSubItems[index - 1], charset)
+                                                             : QString();
+        width = std::max(width, cells.horizontalAdvance(text) + kColumnPadding);
+    }
+    return width;
+}
+
+void TListView::FitColumn(int index) {
+    TListColumn* column = FColumns.Items(index);
+    QFontMetrics header(FTable->horizontalHeader()->font());
+    const int caption = header.horizontalAdvance(vclqt::ToQ(column->Caption())) + kColumnPadding;
+    ApplyColumnWidth(column, std::max(WidestCell(index), caption));
+}
+
+QString TListView::CutCellHint(int row, int column) const {
+    // The control's own hint, when it shows one, says more than a cell.
+    if (ShowHint() && !Hint().empty()) return {};
+    const QString text = FModel->index(row, column).data().toString();
+    const int margin = FTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, FTable) + 1;
+    return QFontMetrics(FTable->font()).horizontalAdvance(text) + 2 * margin > FTable->columnWidth(column)
+               ? text
+               : QString();
 }
 
 void TListView::ApplyColumnWidth(TListColumn* column, int requested) {
@@ -562,18 +607,9 @@ void TListView::ApplyColumnWidth(TListColumn* column, int requested) {
     int width = requested;
     if (requested == -1 || requested == -2) {
         QFontMetrics header(FTable->horizontalHeader()->font());
-        QFontMetrics cells(FTable->font());
         width = 0;
         if (requested == -2) width = header.horizontalAdvance(vclqt::ToQ(column->Caption())) + kColumnPadding;
-        if (requested == -1)
-            for (auto& item : FItems.FItems) {
-                const TFontCharset charset = Font()->Charset();
-                QString text = index == 0 ? vclqt::ToQ(item->Caption(), charset)
-                               : index - 1 < item->FSubItems.Count()
-                                   ? vclqt::ToQ(item->FSubItems[index - 1], charset)
-                                   : QString();
-                width = std::max(width, cells.horizontalAdvance(text) + kColumnPadding);
-            }
+        if (requested == -1) width = WidestCell(index);
         if (requested == -2 && index == FColumns.Count() - 1) {
             int used = 0;
             for (int i = 0; i < index; ++i)
@@ -583,6 +619,10 @@ void TListView::ApplyColumnWidth(TListColumn* column, int requested) {
         }
     }
     column->FWidth = std::max(0, width);
+    // A zero-width column carries values the user does not see: its divider
+    // does not open it.
+    FTable->horizontalHeader()->setSectionResizeMode(index, column->FWidth == 0 ? QHeaderView::Fixed
+                                                                                : QHeaderView::Interactive);
     FTable->horizontalHeader()->resizeSection(index, column->FWidth);
 }
 

@@ -8,6 +8,7 @@
 
 class QEvent;
 class QMouseEvent;
+class QString;
 class QTableView;
 class TListViewModel;
 class TStatusBar;
@@ -223,6 +224,13 @@ private:
     friend class TListViewModel;
     void RebuildColumns();
     void ApplyColumnWidth(TListColumn* column, int requested);
+    // The widest cell of a column, padding included.
+    int WidestCell(int index);
+    // A double-click on a column's divider: the widest cell, the caption
+    // at least.
+    void FitColumn(int index);
+    // The whole text of a cell cut short, for its hint; empty otherwise.
+    QString CutCellHint(int row, int column) const;
     void SelectionChanged(const std::vector<int>& deselected, const std::vector<int>& selected);
     void ItemChanged(TListItem* item, TItemChange change);
     bool ViewportFilter(QEvent* event);

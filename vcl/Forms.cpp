@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -102,7 +103,14 @@ void EnsureApp() {
     if (!app || app == hooked) return;
     hooked = app;
     QObject::connect(app, &QApplication::focusChanged, app, &OnFocusChanged);
-    QFont::insertSubstitutions("MS Sans Serif", {"Nimbus Sans", "Liberation Sans", "Arial", "DejaVu Sans"});
+    // Menus, boxes and hints in the dialog font too, as on the desktop the
+    // windows were designed for.
+    QApplication::setFont(ToQFont(TFont()));
+    if (QFontInfo(QApplication::font()).family() != QLatin1String(DialogFace))
+        std::fprintf(stderr,
+                     "The font %s (Debian package fonts-freefont-ttf) is not installed: window texts "
+                     "may not fit their controls. scripts/install-deps.sh installs it.\n",
+                     DialogFace);
     SetBeepSound([] { QApplication::beep(); });
 }
 

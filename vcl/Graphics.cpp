@@ -4,6 +4,7 @@
 #include "vcl/VclQt.h"
 
 #include "platform/Files.h"
+#include "platform/SysUtils.h"
 
 #include <QApplication>
 #include <QImage>
@@ -29,9 +30,8 @@ void TBitmap::LoadFromFile(const std::string& fileName) {
     std::string bytes;
     if (!ReadWholeFile(fileName, bytes)) throw EFOpenError("Cannot open file \"" + fileName + "\".");
     QImage image;
-    if (bytes.size() > size_t(INT_MAX) ||
-        !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
-                            "BMP"))
+    if (bytes.size() > size_t(INT_MAX) || !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                                              static_cast<int>(bytes.size()), "BMP"))
         throw EInvalidGraphic("Bitmap image is not valid");
     *FImage = std::move(image);
     if (OnChange) OnChange();
@@ -175,8 +175,13 @@ QColor ToQColor(TColor color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+// FreeSans (Debian's fonts-freefont-ttf) is within 2 % of MS Sans Serif's
+// widths at 8 points over the program's texts; the faces a machine happens
+// to have (DejaVu Sans is 14 % wider) would decide what fits.
+const char DialogFace[] = "FreeSans";
+
 QFont ToQFont(const TFont& font) {
-    QFont f(ToQ(font.Name()));
+    QFont f(SameText(font.Name(), "MS Sans Serif") ? QString::fromLatin1(DialogFace) : ToQ(font.Name()));
     f.setStyleHint(QFont::SansSerif);
     int h = std::abs(font.Height());
     f.setPixelSize(h > 0 ? h : 11);

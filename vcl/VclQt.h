@@ -42,6 +42,9 @@ template <class W, class... A> W* NewWidget(A&&... args) {
 }
 
 QColor ToQColor(TColor color);
+// The VCL's dialog font, "MS Sans Serif", is drawn with this one face on
+// every machine: the windows' sizes are computed from that font's widths.
+extern const char DialogFace[];
 QFont ToQFont(const TFont& font);
 
 TControl* ControlOf(const QWidget* widget);

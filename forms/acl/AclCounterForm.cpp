@@ -1,6 +1,6 @@
 #include "forms/acl/AclCounterForm.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -26,40 +26,30 @@ TAclCounterForm::TAclCounterForm(TComponent* AOwner, const KvSNMPVarDef* table, 
     SetWidth(width);
     SetHeight(height);
 
-    Panel2 = PlaceControl<TPanel>(this, this, "Panel2", 0, 0, 96, 0);
+    Panel2 = layout::Place<TPanel>(this, this, "Panel2", 0, 0, 96, 0);
     Panel2->SetCaption("");
     Panel2->SetAlign(alRight);
-    StaticText1 = PlaceControl<TStaticText>(this, Panel2, "StaticText1", 10, 12, 75, 19);
+    StaticText1 = layout::Place<TStaticText>(this, Panel2, "StaticText1", 10, 12, 75, 19);
     StaticText1->SetAutoSize(false);
     StaticText1->SetAlignment(taCenter);
     StaticText1->SetBorderStyle(sbsSunken);
-    PlaceLabel(this, Panel2, "Label1", "Samples", 26, 36);
-    RefreshButton = PlaceButton(this, Panel2, "RefreshButton", "Refresh", 10, 64);
-    SetButton = PlaceButton(this, Panel2, "SetButton", "Set", 10, 96);
-    StopButton = PlaceButton(this, Panel2, "StopButton", "Stop", 10, 128);
-    CloseButton = PlaceButton(this, Panel2, "CloseButton", "Close", 10, 160);
+    layout::Label(this, Panel2, "Label1", "Samples", 26, 36);
+    RefreshButton = layout::Button(this, Panel2, "RefreshButton", "Refresh", 10, 64);
+    SetButton = layout::Button(this, Panel2, "SetButton", "Set", 10, 96);
+    StopButton = layout::Button(this, Panel2, "StopButton", "Stop", 10, 128);
+    CloseButton = layout::Button(this, Panel2, "CloseButton", "Close", 10, 160);
 
-    Panel3 = PlaceControl<TPanel>(this, this, "Panel3", 0, 0, 0, 0);
-    Panel3->SetCaption("");
-    Panel3->SetBevelOuter(bvNone);
-    Panel3->SetAlign(alClient);
-    StatusBar1 = new TStatusBar(this);
-    StatusBar1->SetName("StatusBar1");
-    StatusBar1->SetParent(Panel3);
-    StatusBar1->SetAlign(alBottom);
-    StatusBar1->Panels()->Add()->SetWidth(50);
-    auto* editor = PlaceControl<TPanel>(this, Panel3, "Panel4", 0, 0, 0, 56);
-    editor->SetCaption("");
-    editor->SetBevelOuter(bvNone);
-    editor->SetAlign(alBottom);
-    ProfileIDLabel = PlaceLabel(this, editor, "Label2", "Profile ID", 8, 6);
-    ProfileIDEdit = PlaceControl<TEdit>(this, editor, "ProfileIDEdit", 8, 24, 80, 21);
-    AccessIDLabel = PlaceLabel(this, editor, "Label3", "Access ID", 104, 6);
-    AccessIDEdit = PlaceControl<TEdit>(this, editor, "AccessIDEdit", 104, 24, 80, 21);
-    PlaceLabel(this, editor, "Label4", "Counter State", 200, 6);
-    StateCBX = PlaceControl<TComboBox>(this, editor, "StateCBX", 200, 24, 110, 21);
+    Panel3 = layout::Panel(this, this, "Panel3", alClient, 0);
+    StatusBar1 = layout::StatusBar(this, Panel3, "StatusBar1", layout::kDefaultPanel);
+    auto* editor = layout::Panel(this, Panel3, "Panel4", alBottom, 56);
+    ProfileIDLabel = layout::Label(this, editor, "Label2", "Profile ID", 8, 6);
+    ProfileIDEdit = layout::Place<TEdit>(this, editor, "ProfileIDEdit", 8, 24, 80, 21);
+    AccessIDLabel = layout::Label(this, editor, "Label3", "Access ID", 104, 6);
+    AccessIDEdit = layout::Place<TEdit>(this, editor, "AccessIDEdit", 104, 24, 80, 21);
+    layout::Label(this, editor, "Label4", "Counter State", 200, 6);
+    StateCBX = layout::Place<TComboBox>(this, editor, "StateCBX", 200, 24, 110, 21);
     StateCBX->SetStyle(csDropDownList);
-    ListView1 = PlaceControl<TListView>(this, Panel3, "ListView1", 0, 0, 0, 0);
+    ListView1 = layout::Place<TListView>(this, Panel3, "ListView1", 0, 0, 0, 0);
     ListView1->SetViewStyle(vsReport);
     ListView1->SetRowSelect(true);
     ListView1->SetReadOnly(true);
@@ -174,7 +164,7 @@ void TAclCounterForm::SetButtonClick(TObject* /*Sender*/) {
     try {
         DataComplete = 0;
         // The state travels alone: the keys are indexes and the counters read-only.
-        const bool reread = Frame.SetThenReread(Request);
+        const bool reread = Frame.Write(Request, TWrite::Settings().ReadIfSent());
         if (alive.expired()) return;
         ClearEdits();
         DataComplete = reread && TFeatureFrame::IsBusy(Request) ? 0 : 1;

@@ -17,6 +17,8 @@ TAclIPv4RuleForm::TAclIPv4RuleForm(TComponent* AOwner, const KvSNMPVarDef* table
     CheckButton->SetTop(224);
     UncheckButton->SetTop(256);
     ListView1->SetHeight(112);
+    // The status line runs under the button column too.
+    StatusBar1->SetParent(this);
 }
 
 void TAclIPv4RuleForm::MakeRuleKeys(int width, const std::string& profileCaption,

@@ -1,11 +1,9 @@
 #include "forms/acl/AclIPv6RuleForm.h"
 
-#include "forms/acl/AclFieldLayout.h"
+#include "forms/WindowLayout.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Graphics.h"
 #include "vcl/StdCtrls.h"
-
-using namespace aclfields;
 
 TAclIPv6RuleForm::TAclIPv6RuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int width, int height)
     : TAclRuleForm(AOwner, table, width, height) {
@@ -31,52 +29,49 @@ void TAclIPv6RuleForm::MakeRuleAndOtherGroups(const std::string& profileCaption,
     grpRule->SetHeight(height);
     chkRuleID = MakeKeyBox(grpRule, "chkRuleID", true, false);
     chkAccessID = MakeKeyBox(grpRule, "chkAccessID", true, false);
-    btnChkProfile = new TButton(this);
-    btnChkProfile->SetName("btnChkProfile");
-    btnChkProfile->SetParent(grpRule);
-    btnChkProfile->SetCaption("Check");
+    btnChkProfile = layout::Button(this, grpRule, "btnChkProfile", "Check", 0, 0);
     btnChkProfile->SetVisible(false);
     lblAutoAssign->Font()->SetColor(clRed);
-    grpOther = Group(this, pnlEditor, "grpOther", "Other", 304, 4, 372, height);
+    grpOther = MakeGroup("grpOther", "Other", 304, 4, 372, height);
     cbxRow = MakeRowStatusBox(grpOther);
 }
 
 void TAclIPv6RuleForm::MakeOptionGroup(int top, int height, TCheckBox** flowBox, TEdit** flowEdit) {
-    auto* option = Group(this, pnlEditor, "grpOption", "Option", 8, top, 668, height);
+    auto* option = MakeGroup("grpOption", "Option", 8, top, 668, height);
     const int lb = LeftBox, le = LeftControl, rb = RightBox, re = RightControl;
-    int row = 18;
-    cbxRuleClass = Box(this, option, "cbxRuleClass", "Class (0-255)", lb, row, 188);
-    edtRuleClass = Edit(this, option, "edtRuleClass", le, row, 60);
+    int row = 16;
+    cbxRuleClass = MakeFieldBox(option, "cbxRuleClass", "Class (0-255)", lb, row, 188);
+    edtRuleClass = MakeFieldEdit(option, "edtRuleClass", le, row, 60);
     if (flowBox) {
         row += 24;
-        *flowBox = Box(this, option, "cbxRuleFlowlabel", "Flow Label", lb, row, 188);
-        *flowEdit = Edit(this, option, "edtRuleFlowlabel", le, row, 80);
+        *flowBox = MakeFieldBox(option, "cbxRuleFlowlabel", "Flow Label", lb, row, 188);
+        *flowEdit = MakeFieldEdit(option, "edtRuleFlowlabel", le, row, 80);
     }
-    cbxRuleSrcIpv6addr = Box(this, option, "cbxRuleSrcIpv6addr", "Source IPv6 Address", lb, row + 24, 188);
-    edtRuleSrcIpv6addr = Edit(this, option, "edtRuleSrcIpv6addr", le, row + 24, 240);
+    cbxRuleSrcIpv6addr = MakeFieldBox(option, "cbxRuleSrcIpv6addr", "Source IPv6 Address", lb, row + 24, 188);
+    edtRuleSrcIpv6addr = MakeFieldEdit(option, "edtRuleSrcIpv6addr", le, row + 24, 240);
     cbxRuleSrcIpv6addrMask =
-        Box(this, option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, row + 48, 188);
-    edtRuleSrcIpv6addrMask = Edit(this, option, "edtRuleSrcIpv6addrMask", le, row + 48, 240);
+        MakeFieldBox(option, "cbxRuleSrcIpv6addrMask", "Source IPv6 Address Mask", lb, row + 48, 188);
+    edtRuleSrcIpv6addrMask = MakeFieldEdit(option, "edtRuleSrcIpv6addrMask", le, row + 48, 240);
     cbxRuleDstIpv6addr =
-        Box(this, option, "cbxRuleDstIpv6addr", "Destination IPv6 Address", lb, row + 72, 188);
-    edtRuleDstIpv6addr = Edit(this, option, "edtRuleDstIpv6addr", le, row + 72, 240);
+        MakeFieldBox(option, "cbxRuleDstIpv6addr", "Destination IPv6 Address", lb, row + 72, 188);
+    edtRuleDstIpv6addr = MakeFieldEdit(option, "edtRuleDstIpv6addr", le, row + 72, 240);
     cbxRuleDstIpv6addrMask =
-        Box(this, option, "cbxRuleDstIpv6addrMask", "Destination IPv6 Address Mask", lb, row + 96, 188);
-    edtRuleDstIpv6addrMask = Edit(this, option, "edtRuleDstIpv6addrMask", le, row + 96, 240);
-    RuleProtoChx = Box(this, option, "RuleProtoChx", "Rule Protocol", lb, row + 120, 188, 2);
-    RuleProtoCombox = Combo(this, option, "RuleProtoCombox", le, row + 120, 100, 2);
-    TypeChx = Box(this, option, "TypeChx", "ICMP Type", rb, 18, 144);
-    edtType = Edit(this, option, "edtType", re, 18, 60);
-    CodeChx = Box(this, option, "CodeChx", "ICMP Code", rb, 42, 144);
-    edtCode = Edit(this, option, "edtCode", re, 42, 60);
-    SrcPortChx = Box(this, option, "SrcPortChx", "Source Port", rb, 66, 144, 2);
-    SrcPortEdit = Edit(this, option, "SrcPortEdit", re, 66, 60, 2);
-    SrcPortMaskChx = Box(this, option, "SrcPortMaskChx", "Source Port Mask", rb, 90, 144, 2);
-    SrcPortMaskEdit = Edit(this, option, "SrcPortMaskEdit", re, 90, 60, 2);
-    DesPortChx = Box(this, option, "DesPortChx", "Destination Port", rb, 114, 144, 2);
-    DesPortEdit = Edit(this, option, "DesPortEdit", re, 114, 60, 2);
-    DesPorMasktChx = Box(this, option, "DesPorMasktChx", "Destination Port Mask", rb, 138, 144, 2);
-    DesPortMaskEdit = Edit(this, option, "DesPortMaskEdit", re, 138, 60, 2);
+        MakeFieldBox(option, "cbxRuleDstIpv6addrMask", "Destination IPv6 Address Mask", lb, row + 96, 188);
+    edtRuleDstIpv6addrMask = MakeFieldEdit(option, "edtRuleDstIpv6addrMask", le, row + 96, 240);
+    RuleProtoChx = MakeFieldBox(option, "RuleProtoChx", "Rule Protocol", lb, row + 120, 188, 2);
+    RuleProtoCombox = MakeFieldCombo(option, "RuleProtoCombox", le, row + 120, 100, 2);
+    TypeChx = MakeFieldBox(option, "TypeChx", "ICMP Type", rb, 16, 144);
+    edtType = MakeFieldEdit(option, "edtType", re, 16, 60);
+    CodeChx = MakeFieldBox(option, "CodeChx", "ICMP Code", rb, 40, 144);
+    edtCode = MakeFieldEdit(option, "edtCode", re, 40, 60);
+    SrcPortChx = MakeFieldBox(option, "SrcPortChx", "Source Port", rb, 64, 144, 2);
+    SrcPortEdit = MakeFieldEdit(option, "SrcPortEdit", re, 64, 60, 2);
+    SrcPortMaskChx = MakeFieldBox(option, "SrcPortMaskChx", "Source Port Mask", rb, 88, 144, 2);
+    SrcPortMaskEdit = MakeFieldEdit(option, "SrcPortMaskEdit", re, 88, 60, 2);
+    DesPortChx = MakeFieldBox(option, "DesPortChx", "Destination Port", rb, 112, 144, 2);
+    DesPortEdit = MakeFieldEdit(option, "DesPortEdit", re, 112, 60, 2);
+    DesPorMasktChx = MakeFieldBox(option, "DesPorMasktChx", "Destination Port Mask", rb, 136, 144, 2);
+    DesPortMaskEdit = MakeFieldEdit(option, "DesPortMaskEdit", re, 136, 60, 2);
 }
 
 bool TAclIPv6RuleForm::CheckTickedText(TCheckBox* box, TEdit* edit, const char* emptyMessage,

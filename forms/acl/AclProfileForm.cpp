@@ -1,6 +1,6 @@
 #include "forms/acl/AclProfileForm.h"
 
-#include "forms/acl/AclWindowParts.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPVarDef.h"
@@ -19,45 +19,31 @@ TAclProfileForm::TAclProfileForm(TComponent* AOwner, const TAclProfileDesign& de
     RowStatusIndex = design.RowStatusIndex;
     FieldKeyCount = 1;
 
-    const TAclButtonColumn column = MakeAclButtonColumn(this, design.CounterName, design.SamplesLabelName);
+    const layout::TCountedColumn column = layout::CountedColumn(
+        this, layout::kAclColumn, design.CounterName, design.SamplesLabelName ? design.SamplesLabelName : "",
+        {{&RefreshButton, design.RefreshName, "Refresh", [this](TObject* s) { RefreshClick(s); }}});
     Panel1 = column.Panel;
     Counter = column.Counter;
-    Counter->SetCaption("0");
     SamplesLabel = column.Samples;
-    RefreshButton = MakeAclColumnButton(this, Panel1, design.RefreshName, "Refresh", 64);
-    int top = 96;
+    // A hidden Set or Edit button shares the slot Add takes.
     if (design.SetName) {
-        SetButton = MakeAclColumnButton(this, Panel1, design.SetName,
-                                        design.SetName == std::string("EditButton") ? "Edit" : "Set", top);
+        SetButton = column.Column.Button(1, design.SetName,
+                                         design.SetName == std::string("EditButton") ? "Edit" : "Set");
         SetButton->SetVisible(false);
     }
-    AddButton = MakeAclColumnButton(this, Panel1, design.AddName, "Add", top);
-    DeleteButton = MakeAclColumnButton(this, Panel1, design.DeleteName, "Delete", top + 32);
-    CloseButton = MakeAclColumnButton(this, Panel1, "CloseButton", "Close", top + 64);
+    column.Column.Buttons(
+        1, {{&AddButton, design.AddName, "Add", [this](TObject* s) { AddClick(s); }},
+            {&DeleteButton, design.DeleteName, "Delete", [this](TObject* s) { DeleteClick(s); }},
+            {&CloseButton, "CloseButton", "Close", [this](TObject* s) { CloseButtonClick(s); }}});
 
-    const TAclListArea area = MakeAclListArea(this, design.ListHeight);
+    const layout::TListArea area = layout::ListArea(this, design.ListHeight);
     Panel2 = area.Panel;
     ListView1 = area.List;
     StatusBar1 = area.Status;
-    pnl1 = new TPanel(this);
-    pnl1->SetName("pnl1");
-    pnl1->SetParent(Panel2);
-    pnl1->SetCaption("");
-    pnl1->SetBevelOuter(bvNone);
-    pnl1->SetAlign(alClient);
-
-    grpProfile = new TGroupBox(this);
-    grpProfile->SetName("grpProfile");
-    grpProfile->SetParent(pnl1);
-    grpProfile->SetCaption("Profile");
-    grpOption = new TGroupBox(this);
-    grpOption->SetName("grpOption");
-    grpOption->SetParent(pnl1);
-    grpOption->SetCaption("Option");
-    grpOther = new TGroupBox(this);
-    grpOther->SetName("grpOther");
-    grpOther->SetParent(pnl1);
-    grpOther->SetCaption("Other");
+    pnl1 = layout::Panel(this, Panel2, "pnl1", alClient, 41);
+    grpProfile = layout::Group(this, pnl1, "grpProfile", "Profile", 0, 0, 185, 105);
+    grpOption = layout::Group(this, pnl1, "grpOption", "Option", 0, 0, 185, 105);
+    grpOther = layout::Group(this, pnl1, "grpOther", "Other", 0, 0, 185, 105);
 
     IdEdit = AddEdit(grpProfile, design.IdEditName, 130, 20, 60);
     edtProfileName = AddEdit(grpProfile, "edtProfileName", 130, 48, 180);
@@ -66,10 +52,6 @@ TAclProfileForm::TAclProfileForm(TComponent* AOwner, const TAclProfileDesign& de
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    RefreshButton->OnClick = [this](TObject* s) { RefreshClick(s); };
-    AddButton->OnClick = [this](TObject* s) { AddClick(s); };
-    DeleteButton->OnClick = [this](TObject* s) { DeleteClick(s); };
-    CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
     ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
     ListView1->OnChange = [this](TObject* s, TListItem* i, TItemChange c) { ListView1Change(s, i, c); };
 }
@@ -83,31 +65,16 @@ void TAclProfileForm::AfterConstruction() {
 
 TLabel* TAclProfileForm::AddLabel(TWinControl* parent, const std::string& caption, int left, int top,
                                   const std::string& name) {
-    auto* l = new TLabel(this);
-    if (!name.empty()) l->SetName(name);
-    l->SetParent(parent);
-    l->SetCaption(caption);
-    l->SetLeft(left);
-    l->SetTop(top + 3);
-    return l;
+    return layout::Label(this, parent, name, caption, left, top + 3);
 }
 
 TEdit* TAclProfileForm::AddEdit(TWinControl* parent, const std::string& name, int left, int top, int width) {
-    auto* e = new TEdit(this);
-    e->SetName(name);
-    e->SetParent(parent);
-    e->SetBounds(left, top, width, 21);
-    return e;
+    return layout::Edit(this, parent, name, left, top, width);
 }
 
 TComboBox* TAclProfileForm::AddCombo(TWinControl* parent, const std::string& name, int left, int top,
                                      int width) {
-    auto* c = new TComboBox(this);
-    c->SetName(name);
-    c->SetParent(parent);
-    c->SetStyle(csDropDownList);
-    c->SetBounds(left, top, width, 21);
-    return c;
+    return layout::Combo(this, parent, name, left, top, width);
 }
 
 void TAclProfileForm::BuildOtherGroup(const std::string& entriesName, bool withOwner, int top) {
@@ -212,7 +179,7 @@ void TAclProfileForm::WriteProfile() {
     try {
         std::vector<int> leaveOut;
         LeaveOut(leaveOut);
-        Frame.CreateRow(Request, RowStatusIndex, cbbRowStatus, kCreateAndGoDestroy, leaveOut, false);
+        Frame.Write(Request, TWrite::Create(RowStatusIndex, cbbRowStatus).LeaveOut(leaveOut).NoRead());
     } catch (const std::exception& e) {
         failure = e.what();
     }
@@ -231,7 +198,7 @@ void TAclProfileForm::DeleteClick(TObject* /*Sender*/) {
     // Without an ID there is no row to address: nothing is sent.
     if (IdEdit->Text().empty()) return;
     try {
-        Frame.DeleteRow(Request, RowStatusIndex, cbbRowStatus, kCreateAndGoDestroy, false);
+        Frame.Write(Request, TWrite::Delete(RowStatusIndex, cbbRowStatus).NoRead());
         Frame.StartRead(Request);
         ResetEditor();
     } catch (const std::exception& e) {

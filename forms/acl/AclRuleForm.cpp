@@ -1,8 +1,7 @@
 #include "forms/acl/AclRuleForm.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/acl/AclChecks.h"
-#include "forms/acl/AclFieldLayout.h"
-#include "forms/acl/AclWindowParts.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -43,72 +42,41 @@ TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int wi
     SetColor(clBtnFace);
     FieldKeyCount = 2;
 
-    const TAclButtonColumn column = MakeAclButtonColumn(this, "StaticText1", nullptr);
+    const layout::TCountedColumn column = layout::CountedColumn(
+        this, layout::kAclColumn, "StaticText1", "",
+        {{&GetButton, "GetButton", "Refresh", [this](TObject* s) { GetButtonClick(s); }},
+         {&EditButton, "EditButton", "Edit", [this](TObject* s) { EditButtonClick(s); }},
+         {&AddButton, "AddButton", "Add", [this](TObject* s) { AddButtonClick(s); }},
+         {&DeleteButton, "DeleteButton", "Delete", [this](TObject* s) { DeleteButtonClick(s); }},
+         {&AddCheckButton, "AddCheckButton", "Check All", [this](TObject* s) { AddCheckButtonClick(s); }},
+         {&CleanCheButton, "CleanCheButton", "Clear Checks", [this](TObject* s) { CleanCheButtonClick(s); }},
+         {&StopButton, "StopButton", "Stop", [this](TObject* s) { StopButtonClick(s); }},
+         {&CloseButton, "CloseButton", "Close", [this](TObject* s) { CloseButtonClick(s); }}});
     Panel1 = column.Panel;
     StaticText1 = column.Counter;
     lblSamples = column.Samples;
-    GetButton = MakeAclColumnButton(this, Panel1, "GetButton", "Refresh", 64);
-    EditButton = MakeAclColumnButton(this, Panel1, "EditButton", "Edit", 96);
-    AddButton = MakeAclColumnButton(this, Panel1, "AddButton", "Add", 128);
-    DeleteButton = MakeAclColumnButton(this, Panel1, "DeleteButton", "Delete", 160);
-    AddCheckButton = MakeAclColumnButton(this, Panel1, "AddCheckButton", "Check All", 192);
-    CleanCheButton = MakeAclColumnButton(this, Panel1, "CleanCheButton", "Clear Checks", 224);
-    StopButton = MakeAclColumnButton(this, Panel1, "StopButton", "Stop", 256);
-    CloseButton = MakeAclColumnButton(this, Panel1, "CloseButton", "Close", 288);
 
-    const TAclListArea area = MakeAclListArea(this, 150);
+    const layout::TListArea area = layout::ListArea(this, 150);
     Panel2 = area.Panel;
     ListView1 = area.List;
     StatusBar1 = area.Status;
-    StackingPortPanel = new TPanel(this);
-    StackingPortPanel->SetName("StackingPortPanel");
-    StackingPortPanel->SetParent(Panel2);
-    StackingPortPanel->SetCaption("");
-    StackingPortPanel->SetHeight(150);
-    StackingPortPanel->SetAlign(alBottom);
-    pnlEditor = new TPanel(this);
-    pnlEditor->SetName("pnlEditor");
-    pnlEditor->SetParent(Panel2);
-    pnlEditor->SetCaption("");
-    pnlEditor->SetBevelOuter(bvNone);
-    pnlEditor->SetAlign(alClient);
+    StackingPortPanel = layout::Panel(this, Panel2, "StackingPortPanel", alBottom, 150, bvRaised);
+    pnlEditor = layout::Panel(this, Panel2, "pnlEditor", alClient, 41);
 
-    auto edit = [this](const char* name, int left, int top, int w) {
-        auto* e = new TEdit(this);
-        e->SetName(name);
-        e->SetParent(pnlEditor);
-        e->SetBounds(left, top, w, 21);
-        return e;
-    };
     lblMaskID = AddLabel(pnlEditor, "Profile ID", 8, 8);
-    MaskIDEdit = edit("MaskIDEdit", 90, 8, 50);
+    MaskIDEdit = layout::Edit(this, pnlEditor, "MaskIDEdit", 90, 8, 50);
     lblAccessID = AddLabel(pnlEditor, "Access ID", 160, 8);
-    AccessEdit = edit("AccessEdit", 230, 8, 50);
-    VLANBaseChkBox = new TCheckBox(this);
-    VLANBaseChkBox->SetName("VLANBaseChkBox");
-    VLANBaseChkBox->SetParent(pnlEditor);
-    VLANBaseChkBox->SetCaption("VLAN-based VID");
-    VLANBaseChkBox->SetBounds(300, 8, 110, 17);
-    VLANBasedVIDEdit = edit("VLANBasedVIDEdit", 415, 8, 60);
+    AccessEdit = layout::Edit(this, pnlEditor, "AccessEdit", 230, 8, 50);
+    VLANBaseChkBox = layout::Box(this, pnlEditor, "VLANBaseChkBox", "VLAN-based VID", 300, 8, 110);
+    VLANBasedVIDEdit = layout::Edit(this, pnlEditor, "VLANBasedVIDEdit", 415, 8, 60);
     VLANBasedVIDEdit->SetEnabled(false);
-    RowComboBox = new TComboBox(this);
-    RowComboBox->SetName("RowComboBox");
-    RowComboBox->SetParent(pnlEditor);
-    RowComboBox->SetStyle(csDropDownList);
+    RowComboBox = layout::Combo(this, pnlEditor, "RowComboBox", 0, 0, 145);
     RowComboBox->SetVisible(false);
 
     Request = Frame.AddRequest(table, MVT_UMV, 2);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
-    EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };
-    AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };
-    DeleteButton->OnClick = [this](TObject* s) { DeleteButtonClick(s); };
-    AddCheckButton->OnClick = [this](TObject* s) { AddCheckButtonClick(s); };
-    CleanCheButton->OnClick = [this](TObject* s) { CleanCheButtonClick(s); };
-    StopButton->OnClick = [this](TObject* s) { StopButtonClick(s); };
-    CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };
     ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
     VLANBaseChkBox->OnClick = [this](TObject* s) { VLANBaseChkBoxClick(s); };
 }
@@ -116,54 +84,33 @@ TAclRuleForm::TAclRuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int wi
 TAclRuleForm::~TAclRuleForm() = default;
 
 TLabel* TAclRuleForm::AddLabel(TWinControl* parent, const std::string& caption, int left, int top) {
-    auto* l = new TLabel(this);
-    l->SetParent(parent);
-    l->SetCaption(caption);
-    l->SetLeft(left);
-    l->SetTop(top + 3);
-    return l;
+    return layout::Label(this, parent, "", caption, left, top + 3);
 }
 
-TGroupBox* TAclRuleForm::MakeGroup(const char* name, const std::string& caption, int left, int top, int width,
-                                   int height) {
-    auto* g = new TGroupBox(this);
-    g->SetName(name);
-    g->SetParent(pnlEditor);
-    g->SetCaption(caption);
-    g->SetBounds(left, top, width, height);
-    return g;
+TGroupBox* TAclRuleForm::MakeGroup(const std::string& name, const std::string& caption, int left, int top,
+                                   int width, int height) {
+    return layout::Group(this, pnlEditor, name, caption, left, top, width, height);
 }
 
-TCheckBox* TAclRuleForm::MakeFieldBox(TWinControl* parent, const char* name, const std::string& caption,
-                                      int left, int top, int width, int tag) {
-    auto* b = new TCheckBox(this);
-    b->SetName(name);
-    b->SetParent(parent);
-    b->SetCaption(caption);
-    b->SetBounds(left, top + 2, width, 17);
-    b->Tag = tag;
-    return b;
+TCheckBox* TAclRuleForm::MakeFieldBox(TWinControl* parent, const std::string& name,
+                                      const std::string& caption, int left, int top, int width, int tag) {
+    TCheckBox* box = layout::Box(this, parent, name, caption, left, top + 2, width);
+    box->Tag = tag;
+    return box;
 }
 
-TEdit* TAclRuleForm::MakeFieldEdit(TWinControl* parent, const char* name, int left, int top, int width,
+TEdit* TAclRuleForm::MakeFieldEdit(TWinControl* parent, const std::string& name, int left, int top, int width,
                                    int tag) {
-    auto* e = new TEdit(this);
-    e->SetName(name);
-    e->SetParent(parent);
-    e->SetBounds(left, top, width, 21);
-    e->Tag = tag;
-    return e;
+    TEdit* edit = layout::Edit(this, parent, name, left, top, width);
+    edit->Tag = tag;
+    return edit;
 }
 
-TComboBox* TAclRuleForm::MakeFieldCombo(TWinControl* parent, const char* name, int left, int top, int width,
-                                        int tag) {
-    auto* c = new TComboBox(this);
-    c->SetName(name);
-    c->SetParent(parent);
-    c->SetStyle(csDropDownList);
-    c->SetBounds(left, top, width, 21);
-    c->Tag = tag;
-    return c;
+TComboBox* TAclRuleForm::MakeFieldCombo(TWinControl* parent, const std::string& name, int left, int top,
+                                        int width, int tag) {
+    TComboBox* combo = layout::Combo(this, parent, name, left, top, width);
+    combo->Tag = tag;
+    return combo;
 }
 
 void TAclRuleForm::MakeFieldRow(TWinControl* group, const TAclRowColumns& columns, int top,
@@ -286,9 +233,9 @@ void TAclRuleForm::AddAutoAssignNote() {
 }
 
 TComboBox* TAclRuleForm::MakeOwnerGroup(int top, int width, const char* comboName) {
-    auto* other = aclfields::Group(this, pnlEditor, "grpOther", "Other", 8, top, width, 44);
+    auto* other = MakeGroup("grpOther", "Other", 8, top, width, 44);
     AddLabel(other, "Owner", 8, 16);
-    auto* owner = aclfields::Combo(this, other, comboName, 60, 16, 110);
+    auto* owner = MakeFieldCombo(other, comboName, 60, 14, 110);
     owner->SetEnabled(false);
     return owner;
 }
@@ -585,14 +532,13 @@ void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff
 
 // ---- writes
 
-void TAclRuleForm::MarkSkippedFields() {
-    MarkUncheckedSkip(&Request->Request);
-    KvSNMPVarList& list = Request->Request.VarList;
+void TAclRuleForm::MarkSkippedFields(TAccessMarkGuard& marks) {
+    SkipUnchecked(marks);
     const int portIndex = Egress() ? PortIndex : PortListIndex;
     if (VLANBaseChkBox->Checked()) {
-        if (portIndex >= 0) list.GetVar(portIndex)->Access |= invalid;
+        if (portIndex >= 0) marks.Mark(portIndex);
     } else if (VlanBasedIndex >= 0) {
-        list.GetVar(VlanBasedIndex)->Access |= invalid;
+        marks.Mark(VlanBasedIndex);
     }
     if (!Egress() || !OnePlaceOnly) return;
     // The first place ticked is the rule's; the other two stay out.
@@ -603,11 +549,7 @@ void TAclRuleForm::MarkSkippedFields() {
     for (const auto& [box, index] : places)
         if (!chosen && box->Checked() && box->Enabled()) chosen = box;
     for (const auto& [box, index] : places)
-        if (box != chosen && index >= 0) list.GetVar(index)->Access |= invalid;
-}
-
-void TAclRuleForm::ClearSkipFlags() {
-    TBasicForm::ClearSkipFlags(&Request->Request);
+        if (box != chosen && index >= 0) marks.Mark(index);
 }
 
 bool TAclRuleForm::ValidateInput() {
@@ -626,12 +568,13 @@ bool TAclRuleForm::ValidateInput() {
 }
 
 void TAclRuleForm::Write(bool add) {
+    const std::weak_ptr<void> alive = AliveToken();
     try {
-        TAccessMarkGuard marks(*Request);
-        MarkSkippedFields();
-        Request->Set(false, true, "");
+        Frame.Write(Request, TWrite::Settings().NoRead().Also(
+                                 [this](TAccessMarkGuard& marks) { MarkSkippedFields(marks); }));
     } catch (const std::exception& e) {
-        // The guard has put the marks back.
+        if (alive.expired()) return;
+        // The write has put the marks back.
         if (!KeepButtonsAfterFailedWrite) AddMode();
         ClearEditor();
         RunRules();
@@ -639,6 +582,7 @@ void TAclRuleForm::Write(bool add) {
         ShowStatusText(e.what());
         return;
     }
+    if (alive.expired() || Frame.Closing()) return;
     DataComplete = 0;
     Request->Get();
     if (add || ResetAfterEdit) {
@@ -736,22 +680,15 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
         StopButtonClick(StopButton);
         if (!SettleStoppedWalk()) return;
     }
-    Request->Request.Active = true;
-    {
-        TAccessMarkGuard marks(*Request); // the mode and the marks come back however the write ends
-        Request->Mode = 0;
-        KvSNMPVarList& list = Request->Request.VarList;
-        for (int i = list.KeyCount; i < list.GetCount(); ++i)
-            if (i != RowStatusIndex) list.GetVar(i)->Access |= invalid;
-        RowComboBox->SetText("destroy");
-        try {
-            Request->Set(false, true, "");
-        } catch (const std::exception& e) {
-            if (Request->HasStatusOutput())
-                Request->ShowStatus(e.what());
-            else
-                ShowStatusText(e.what()); // not lost where the request shows nothing
-        }
+    RowComboBox->SetText("destroy");
+    try {
+        // The status alone, blocking.
+        Frame.Write(Request, TWrite::EachColumn({RowStatusIndex}).NoRead().Blocked());
+    } catch (const std::exception& e) {
+        if (Request->HasStatusOutput())
+            Request->ShowStatus(e.what());
+        else
+            ShowStatusText(e.what()); // not lost where the request shows nothing
     }
     GetButtonClick(GetButton);
     ResetEditor();

@@ -139,8 +139,7 @@ public:
     void GetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
     void SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
     void ClearEditor();
-    void ClearSkipFlags();
-    void MarkSkippedFields();
+    void MarkSkippedFields(TAccessMarkGuard& marks);
 
 protected:
     // Binds every variable in list order: BindEditField / BindComboField with
@@ -180,12 +179,14 @@ protected:
     void RunRules();
     TLabel* AddLabel(TWinControl* parent, const std::string& caption, int left, int top);
     // Field controls of the editor groups, named and placed.
-    TGroupBox* MakeGroup(const char* name, const std::string& caption, int left, int top, int width,
+    TGroupBox* MakeGroup(const std::string& name, const std::string& caption, int left, int top, int width,
                          int height);
-    TCheckBox* MakeFieldBox(TWinControl* parent, const char* name, const std::string& caption, int left,
-                            int top, int width, int tag = 0);
-    TEdit* MakeFieldEdit(TWinControl* parent, const char* name, int left, int top, int width, int tag = 0);
-    TComboBox* MakeFieldCombo(TWinControl* parent, const char* name, int left, int top, int width,
+    // At a row's top: the box 2 pixels below it, so its caption lines up with the field.
+    TCheckBox* MakeFieldBox(TWinControl* parent, const std::string& name, const std::string& caption,
+                            int left, int top, int width, int tag = 0);
+    TEdit* MakeFieldEdit(TWinControl* parent, const std::string& name, int left, int top, int width,
+                         int tag = 0);
+    TComboBox* MakeFieldCombo(TWinControl* parent, const std::string& name, int left, int top, int width,
                               int tag = 0);
     // The rows of a designed group, one every 26 pixels.
     static int Row(int i) { return 18 + 26 * i; }

@@ -6,6 +6,25 @@
 #include "mibdefs/Oid_acl.h"
 #include "vcl/StdCtrls.h"
 
+namespace {
+
+// Columns of CPUFilterEthernetRuleVarDefs.
+enum {
+    VarProfileID,
+    VarAccessID,
+    VarVLAN,
+    VarRuleSourceMACAddress,
+    VarRuleDestinationMACAddress,
+    Var8021p,
+    VarEthernetType,
+    VarPermit,
+    VarRowStatus,
+    VarPort,
+    VarVLANID,
+};
+
+} // namespace
+
 TCPUFilterEthernetRuleForm* CPUFilterEthernetRuleForm = nullptr;
 
 TCPUFilterEthernetRuleForm::TCPUFilterEthernetRuleForm(TComponent* AOwner)
@@ -30,15 +49,15 @@ TCPUFilterEthernetRuleForm::TCPUFilterEthernetRuleForm(TComponent* AOwner)
 
 void TCPUFilterEthernetRuleForm::BindFields() {
     BindKeys("%i{n1x5}");
-    BindField(2, "%s{l32}", RuleVLANNameEdit, cbxVlanName);
-    BindField(3, "%h{l12}", SourceMACEdit, cbxSource);
-    BindField(4, "%h{l12}", DestMACEdit, cbxDestination);
-    BindField(5, "%s{n0x7l1}", IEEE8021pEdit, cbxIEEE802dot1P);
-    BindField(6, "%h{l4}", EthTypeEdit, cbxEtherType);
-    BindPermit(7);
-    BindRowStatus(8);
-    BindPortList(9);
-    BindField(10, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
+    BindField(VarVLAN, "%s{l32}", RuleVLANNameEdit, cbxVlanName);
+    BindField(VarRuleSourceMACAddress, "%h{l12}", SourceMACEdit, cbxSource);
+    BindField(VarRuleDestinationMACAddress, "%h{l12}", DestMACEdit, cbxDestination);
+    BindField(Var8021p, "%s{n0x7l1}", IEEE8021pEdit, cbxIEEE802dot1P);
+    BindField(VarEthernetType, "%h{l4}", EthTypeEdit, cbxEtherType);
+    BindPermit(VarPermit);
+    BindRowStatus(VarRowStatus);
+    BindPortList(VarPort);
+    BindField(VarVLANID, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
 }
 
 void TCPUFilterEthernetRuleForm::ResetOwnFields() {

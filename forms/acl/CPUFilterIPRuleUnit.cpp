@@ -6,6 +6,32 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
 
+namespace {
+
+// Columns of CPUFilterIPRuleVarDefs.
+enum {
+    VarProfileID,
+    VarAccessID,
+    VarVLAN,
+    VarSourceIPAddress,
+    VarDestinationIPAddress,
+    VarDSCP,
+    VarProtocol,
+    VarType,
+    VarCode,
+    VarSourcePort,
+    VarDestinationPort,
+    VarFlagBits,
+    VarProtocolID,
+    VarUserMask,
+    VarPermit,
+    VarRowStatus,
+    VarPort,
+    VarVLANID,
+};
+
+} // namespace
+
 TCPUFilterIPRuleForm* CPUFilterIPRuleForm = nullptr;
 
 TCPUFilterIPRuleForm::TCPUFilterIPRuleForm(TComponent* AOwner)
@@ -51,22 +77,22 @@ TCPUFilterIPRuleForm::TCPUFilterIPRuleForm(TComponent* AOwner)
 
 void TCPUFilterIPRuleForm::BindFields() {
     BindKeys("%i{n1x5l1}");
-    BindField(2, "%s{l32}", RuleVLANNameEdit, cbxVlanName);
-    BindField(3, "%s{I}", SourceIPEdit, cbxSourceIP);
-    BindField(4, "%s{I}", DestIPEdit, cbxDestIP);
-    BindField(5, "%i{n0x63l2}", DSCPEdit, cbxDSCP);
-    BindComboField(Request, 6, ProtocolComboBox, cbxProtocol);
-    BindField(7, "%i{n0x255}", TypeEdit, cbxType);
-    BindField(8, "%i{n0x255}", CodeEdit, cbxCode);
-    BindField(9, "%i{n0x65535l5}", SourcePortEdit, cbxSourcePort);
-    BindField(10, "%i{n0x65535l5}", DestPortEdit, cbxDestPort);
-    BindField(11, "%i{n0x63l2}", FlagEdit, cbxFBs);
-    BindField(12, "%i{n0x255l3}", ProtocolIDEdit, cbxProtocolID);
-    BindField(13, "%h{l8f}", UserMaskEdit, cbxUserMask);
-    BindPermit(14);
-    BindRowStatus(15);
-    BindPortList(16);
-    BindField(17, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
+    BindField(VarVLAN, "%s{l32}", RuleVLANNameEdit, cbxVlanName);
+    BindField(VarSourceIPAddress, "%s{I}", SourceIPEdit, cbxSourceIP);
+    BindField(VarDestinationIPAddress, "%s{I}", DestIPEdit, cbxDestIP);
+    BindField(VarDSCP, "%i{n0x63l2}", DSCPEdit, cbxDSCP);
+    BindComboField(Request, VarProtocol, ProtocolComboBox, cbxProtocol);
+    BindField(VarType, "%i{n0x255}", TypeEdit, cbxType);
+    BindField(VarCode, "%i{n0x255}", CodeEdit, cbxCode);
+    BindField(VarSourcePort, "%i{n0x65535l5}", SourcePortEdit, cbxSourcePort);
+    BindField(VarDestinationPort, "%i{n0x65535l5}", DestPortEdit, cbxDestPort);
+    BindField(VarFlagBits, "%i{n0x63l2}", FlagEdit, cbxFBs);
+    BindField(VarProtocolID, "%i{n0x255l3}", ProtocolIDEdit, cbxProtocolID);
+    BindField(VarUserMask, "%h{l8f}", UserMaskEdit, cbxUserMask);
+    BindPermit(VarPermit);
+    BindRowStatus(VarRowStatus);
+    BindPortList(VarPort);
+    BindField(VarVLANID, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
 }
 
 void TCPUFilterIPRuleForm::FirstEditorState() {

@@ -4,6 +4,23 @@
 #include "mibdefs/Oid_acl.h"
 #include "vcl/StdCtrls.h"
 
+namespace {
+
+// Columns of CPUFilterIPV6RuleVarDefs.
+enum {
+    VarProfileID,
+    VarAccessID,
+    VarClass,
+    VarFlowLabel,
+    VarSourceIPv6Address,
+    VarDestinationIPv6Address,
+    VarPermit,
+    VarRowStatus,
+    VarPort,
+};
+
+} // namespace
+
 TCPUFilterIPV6RuleForm* CPUFilterIPV6RuleForm = nullptr;
 
 TCPUFilterIPV6RuleForm::TCPUFilterIPV6RuleForm(TComponent* AOwner)
@@ -22,13 +39,13 @@ TCPUFilterIPV6RuleForm::TCPUFilterIPV6RuleForm(TComponent* AOwner)
 
 void TCPUFilterIPV6RuleForm::BindFields() {
     BindKeys("%i{n1x5l1}");
-    BindField(2, "%i{n0x255l3}", ClassEdit, cbxClass);
-    BindField(3, "%h{l8}", FlowLabelEdit, cbxFlowLabel);
-    BindField(4, "%h{l32f}", SourceIPV6Edit, cbxSource);
-    BindField(5, "%h{l32f}", DestIPV6Edit, cbxDestination);
-    BindPermit(6);
-    BindRowStatus(7);
-    BindPortList(8);
+    BindField(VarClass, "%i{n0x255l3}", ClassEdit, cbxClass);
+    BindField(VarFlowLabel, "%h{l8}", FlowLabelEdit, cbxFlowLabel);
+    BindField(VarSourceIPv6Address, "%h{l32f}", SourceIPV6Edit, cbxSource);
+    BindField(VarDestinationIPv6Address, "%h{l32f}", DestIPV6Edit, cbxDestination);
+    BindPermit(VarPermit);
+    BindRowStatus(VarRowStatus);
+    BindPortList(VarPort);
 }
 
 bool TCPUFilterIPV6RuleForm::ValidateFields() {

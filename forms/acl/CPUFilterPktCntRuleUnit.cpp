@@ -4,6 +4,20 @@
 #include "mibdefs/Oid_acl.h"
 #include "vcl/StdCtrls.h"
 
+namespace {
+
+// Columns of CPUFilterPktCntRuleVarDefs.
+enum {
+    VarProfileId,
+    VarAccessId,
+    VarFirstPayloadOffset,
+    VarPermit = VarFirstPayloadOffset + 5,
+    VarRowStatus,
+    VarPort
+};
+
+} // namespace
+
 TCPUFilterPktCntRuleForm* CPUFilterPktCntRuleForm = nullptr;
 
 TCPUFilterPktCntRuleForm::TCPUFilterPktCntRuleForm(TComponent* AOwner)
@@ -26,10 +40,10 @@ TCPUFilterPktCntRuleForm::TCPUFilterPktCntRuleForm(TComponent* AOwner)
 void TCPUFilterPktCntRuleForm::BindFields() {
     BindKeys("%i{n1x5l1}");
     for (int k = 0; k < 5; ++k)
-        BindField(2 + k, "%h{l32f}", PayloadOffEdit[k], cbxPayloadOff[k]);
-    BindPermit(7);
-    BindRowStatus(8);
-    BindPortList(9);
+        BindField(VarFirstPayloadOffset + k, "%h{l32f}", PayloadOffEdit[k], cbxPayloadOff[k]);
+    BindPermit(VarPermit);
+    BindRowStatus(VarRowStatus);
+    BindPortList(VarPort);
 }
 
 bool TCPUFilterPktCntRuleForm::ValidateFields() {

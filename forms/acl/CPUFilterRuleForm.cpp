@@ -1,5 +1,6 @@
 #include "forms/acl/CPUFilterRuleForm.h"
 
+#include "forms/WindowLayout.h"
 #include "kvsnmp/KvEditFormat.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
@@ -8,6 +9,8 @@
 #include "vcl/StdCtrls.h"
 
 namespace {
+// The two key columns every CPU filter rule table starts with.
+enum { VarProfileId, VarAccessId };
 const char* const EmptyField = "Some check field is empty";
 } // namespace
 
@@ -48,11 +51,7 @@ TCPUFilterRuleForm::TCPUFilterRuleForm(TComponent* AOwner, const KvSNMPVarDef* t
         key->SetEnabled(false);
         key->SetVisible(false);
     }
-    btnChkProfile = new TButton(this);
-    btnChkProfile->SetName("btnChkProfile");
-    btnChkProfile->SetParent(grpRule);
-    btnChkProfile->SetCaption("Check");
-    btnChkProfile->SetBounds(150, 70, 50, 21);
+    btnChkProfile = layout::Button(this, grpRule, "btnChkProfile", "Check", 150, 70, 50, 21);
     btnChkProfile->SetVisible(false);
 
     grpPermit = MakeGroup("grpPermit", "Permit", 8, 108, 210, 50);
@@ -61,11 +60,7 @@ TCPUFilterRuleForm::TCPUFilterRuleForm(TComponent* AOwner, const KvSNMPVarDef* t
     Action.cbxPermit = cbxPermit;
     Action.PermitComboBox = PermitComboBox;
 
-    Panel5 = new TPanel(this);
-    Panel5->SetName("Panel5");
-    Panel5->SetParent(pnlEditor);
-    Panel5->SetCaption("");
-    Panel5->SetBounds(8, 162, 210, 34);
+    Panel5 = layout::Place<TPanel>(this, pnlEditor, "Panel5", 8, 162, 210, 34);
     Panel5->SetVisible(rowStatusShown);
     cbxRow = MakeFieldBox(Panel5, "cbxRow", "Row Status", 10, 6, 95);
     RowComboBox->SetParent(Panel5);
@@ -78,8 +73,8 @@ TCPUFilterRuleForm::TCPUFilterRuleForm(TComponent* AOwner, const KvSNMPVarDef* t
 }
 
 void TCPUFilterRuleForm::BindKeys(const std::string& profileFormat) {
-    BindEditField(Request, 0, profileFormat, ProfileIDEdit, chkMaskID);
-    BindEditField(Request, 1, "%i{n0x100l3}", AccessEdit, chkAccessID);
+    BindEditField(Request, VarProfileId, profileFormat, ProfileIDEdit, chkMaskID);
+    BindEditField(Request, VarAccessId, "%i{n0x100l3}", AccessEdit, chkAccessID);
     FFormatted.push_back({ProfileIDEdit, nullptr, profileFormat});
     FFormatted.push_back({AccessEdit, nullptr, "%i{n0x100l3}"});
 }

@@ -4,8 +4,37 @@
 #include "forms/acl/AclRuleFields.h"
 #include "gui/GUIValidators.h"
 #include "mibdefs/Oid_egressacl.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
+
+namespace {
+
+// Columns of EgrssEthernetProfileRuleAccessIdVarDefs.
+enum {
+    VarProfileID,
+    VarAccessID,
+    VarRowStatus,
+    VarVLANID,
+    VarVLANMask,
+    VarSourceMACAddress,
+    VarMaskSourceMACAddress,
+    VarDestinationMACAddress,
+    VarMaskDestinationMACAddress,
+    Var8021p,
+    VarEtherType,
+    VarVLANBasedID,
+    VarPort,
+    VarPortGroup,
+    VarPermit,
+    VarEnableReplacePriority,
+    VarReplacePriority,
+    VarEnableReplaceDSCP,
+    VarReplaceDSCP,
+    VarTimeRangeName,
+};
+
+} // namespace
 
 TEgrssEthernetProfileRuleForm* EgrssEthernetProfileRuleForm = nullptr;
 
@@ -16,6 +45,8 @@ TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(TComponent* AOwner)
     OnePlaceOnly = true;
     lblSamples->SetVisible(false);
     ListView1->SetHeight(130);
+    // The status line runs under the button column too.
+    StatusBar1->SetParent(this);
 
     grpRule = MakeKeyGroup(320, "Profile ID (1-4)", "Access ID (0-128)");
     chkMaskID = MakeKeyBox(grpRule, "chkMaskID", true);
@@ -51,30 +82,31 @@ TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(TComponent* AOwner)
 }
 
 void TEgrssEthernetProfileRuleForm::BindFields() {
-    BindEditField(Request, 0, "%i{n1x4l1}", MaskIDEdit, chkMaskID);
-    BindEditField(Request, 1, "%i{n0x128l3}", AccessEdit, chkAccessID);
-    BindComboField(Request, 2, RowComboBox, cbxRow);
-    RowStatusIndex = 2;
-    BindEditField(Request, 3, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
-    BindEditField(Request, 4, "%h{l4}", VLANMaskEdit, cbxVLANMask);
-    BindEditField(Request, 5, "%h{l12}", SourceMACEdit, cbxSource);
-    BindEditField(Request, 6, "%h{l12}", MaskSourceEdit, cbxMaskSource);
-    BindEditField(Request, 7, "%h{l12}", DestMACEdit, cbxDestination);
-    BindEditField(Request, 8, "%h{l12}", MaskDestinationEdit, cbxMaskDestination);
-    BindEditField(Request, 9, "%i{n0x7l1}", IEEE8021pEdit, cbxIEEE802dot1P);
-    BindEditField(Request, 10, "%h{l4}", EthTypeEdit, cbxEtherType);
-    BindEditField(Request, 11, "%i{n1x4094l4}", VLANBasedVIDEdit, VLANBaseChkBox);
-    VlanBasedIndex = 11;
-    BindEditField(Request, 12, "%i{n1x768l3}", PortEdit, PortChkBox);
-    PortIndex = 12;
-    BindEditField(Request, 13, "%i{n1x64l2}", PortGroupEdit, cbxPortGroup);
-    PortGroupIndex = 13;
-    BindComboField(Request, 14, Action.PermitComboBox, Action.cbxPermit);
-    BindComboField(Request, 15, Action.EnablePriorityComboBox, cbxEnablePriority);
-    BindEditField(Request, 16, "%i{n0x7l1}", Action.PriorityEdit, Action.cbxPriority);
-    BindComboField(Request, 17, Action.EnableReplaceDSCPComboBox, Action.cbxEnableReplaceDSCP);
-    BindEditField(Request, 18, "%i{n0x63l2}", Action.DSCPEdit, Action.cbxEnableDSCPValue);
-    BindEditField(Request, 19, "%s{l32}", TimeRangeEdit, cbxTimeRange);
+    BindEditField(Request, VarProfileID, "%i{n1x4l1}", MaskIDEdit, chkMaskID);
+    BindEditField(Request, VarAccessID, "%i{n0x128l3}", AccessEdit, chkAccessID);
+    BindComboField(Request, VarRowStatus, RowComboBox, cbxRow);
+    RowStatusIndex = VarRowStatus;
+    BindEditField(Request, VarVLANID, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
+    BindEditField(Request, VarVLANMask, "%h{l4}", VLANMaskEdit, cbxVLANMask);
+    BindEditField(Request, VarSourceMACAddress, "%h{l12}", SourceMACEdit, cbxSource);
+    BindEditField(Request, VarMaskSourceMACAddress, "%h{l12}", MaskSourceEdit, cbxMaskSource);
+    BindEditField(Request, VarDestinationMACAddress, "%h{l12}", DestMACEdit, cbxDestination);
+    BindEditField(Request, VarMaskDestinationMACAddress, "%h{l12}", MaskDestinationEdit, cbxMaskDestination);
+    BindEditField(Request, Var8021p, "%i{n0x7l1}", IEEE8021pEdit, cbxIEEE802dot1P);
+    BindEditField(Request, VarEtherType, "%h{l4}", EthTypeEdit, cbxEtherType);
+    BindEditField(Request, VarVLANBasedID, "%i{n1x4094l4}", VLANBasedVIDEdit, VLANBaseChkBox);
+    VlanBasedIndex = VarVLANBasedID;
+    BindEditField(Request, VarPort, "%i{n1x768l3}", PortEdit, PortChkBox);
+    PortIndex = VarPort;
+    BindEditField(Request, VarPortGroup, "%i{n1x64l2}", PortGroupEdit, cbxPortGroup);
+    PortGroupIndex = VarPortGroup;
+    BindComboField(Request, VarPermit, Action.PermitComboBox, Action.cbxPermit);
+    BindComboField(Request, VarEnableReplacePriority, Action.EnablePriorityComboBox, cbxEnablePriority);
+    BindEditField(Request, VarReplacePriority, "%i{n0x7l1}", Action.PriorityEdit, Action.cbxPriority);
+    BindComboField(Request, VarEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox,
+                   Action.cbxEnableReplaceDSCP);
+    BindEditField(Request, VarReplaceDSCP, "%i{n0x63l2}", Action.DSCPEdit, Action.cbxEnableDSCPValue);
+    BindEditField(Request, VarTimeRangeName, "%s{l32}", TimeRangeEdit, cbxTimeRange);
 }
 
 void TEgrssEthernetProfileRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {

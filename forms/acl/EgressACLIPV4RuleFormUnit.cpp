@@ -4,6 +4,44 @@
 #include "mibdefs/Oid_egressacl.h"
 #include "vcl/StdCtrls.h"
 
+namespace {
+
+// Columns of EgressIPv4RuleVarDefs.
+enum {
+    VarProfileID,
+    VarAccessID,
+    VarRowStatus,
+    VarVLANID,
+    VarVLANMask,
+    VarSourceIPAddress,
+    VarMaskSourceIPAddress,
+    VarDestinationIPAddress,
+    VarMaskDestinationIPAddress,
+    VarDSCP,
+    VarProtocol,
+    VarType,
+    VarCode,
+    VarSourcePort,
+    VarMaskSourcePort,
+    VarDestinationPort,
+    VarMaskDestinationPort,
+    VarFlagBits,
+    VarProtocolID,
+    VarUserDefine,
+    VarUserDefineMask,
+    VarVLANBasedID,
+    VarPort,
+    VarPortGroup,
+    VarPermit,
+    VarEnableReplacePriority,
+    VarReplacePriority,
+    VarEnableReplaceDSCP,
+    VarReplaceDSCP,
+    VarTimeRangeName,
+};
+
+} // namespace
+
 TEgressIPv4RuleForm* EgressIPv4RuleForm = nullptr;
 
 TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
@@ -65,40 +103,41 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
 }
 
 void TEgressIPv4RuleForm::BindFields() {
-    BindEditField(Request, 0, "%i{n1x4l1}", MaskIDEdit, chkRuleID);
-    BindEditField(Request, 1, "%i{n0x128l3}", AccessIDEdit, chkAccessID);
-    BindComboField(Request, 2, RowComboBox, cbxRow);
-    RowStatusIndex = 2;
-    BindEditField(Request, 3, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
-    BindEditField(Request, 4, "%h{l4}", VLANMaskEdit, cbxVLANMask);
-    BindEditField(Request, 5, "%s{I}", SourceIPEdit, cbxSourceIP);
-    BindEditField(Request, 6, "%s", SourceIPMaskEdit, cbxSourceIPMask);
-    BindEditField(Request, 7, "%s{I}", DestIPEdit, cbxDestIP);
-    BindEditField(Request, 8, "%s", DestIPMaskEdit, cbxDestIPMask);
-    BindEditField(Request, 9, "%i{n0x63l2}", DSCPEdit, cbxDscp);
-    BindComboField(Request, 10, ProtocolComboBox, cbxProtocol);
-    BindEditField(Request, 11, "%i{n0x255}", TypeEdit, cbxType);
-    BindEditField(Request, 12, "%i{n0x255}", CodeEdit, cbxCode);
-    BindEditField(Request, 13, "%i{n0x65535l5}", SourcePortEdit, cbxSourcePort);
-    BindEditField(Request, 14, "%h", SourcePortMaskEdit, cbxSourcePortMask);
-    BindEditField(Request, 15, "%i{n0x65535l5}", DestPortEdit, cbxDestPort);
-    BindEditField(Request, 16, "%h", DestPortMaskEdit, cbxDestPortMask);
-    BindEditField(Request, 17, "%i{n0x63l2}", FlagEdit, cbxFBs);
-    BindEditField(Request, 18, "%i{n0x255l3}", ProtocolIDEdit, cbxProtocolID);
-    BindEditField(Request, 19, "%h{l8f}", UserEdit, cbxUser);
-    BindEditField(Request, 20, "%h{l8f}", UserMaskEdit, cbxUserMask);
-    BindEditField(Request, 21, "%i{n1x4094l4}", VLANBasedVIDEdit, VLANBaseChkBox);
-    VlanBasedIndex = 21;
-    BindEditField(Request, 22, "%i{n1x768l3}", PortEdit, PortChkBox);
-    PortIndex = 22;
-    BindEditField(Request, 23, "%i{n1x64l2}", PortGroupEdit, cbxPortGroup);
-    PortGroupIndex = 23;
-    BindComboField(Request, 24, Action.PermitComboBox, Action.cbxPermit);
-    BindComboField(Request, 25, Action.EnablePriorityComboBox, cbxEnablePriority);
-    BindEditField(Request, 26, "%i{n0x7}", Action.PriorityEdit, Action.cbxPriority);
-    BindComboField(Request, 27, Action.EnableReplaceDSCPComboBox, Action.cbxEnableReplaceDSCP);
-    BindEditField(Request, 28, "%i{n0x63l2}", EnabledDSCPEdit, Action.cbxEnableDSCPValue);
-    BindEditField(Request, 29, "%s{l32}", TimeRangeEdit, cbxTimeRange);
+    BindEditField(Request, VarProfileID, "%i{n1x4l1}", MaskIDEdit, chkRuleID);
+    BindEditField(Request, VarAccessID, "%i{n0x128l3}", AccessIDEdit, chkAccessID);
+    BindComboField(Request, VarRowStatus, RowComboBox, cbxRow);
+    RowStatusIndex = VarRowStatus;
+    BindEditField(Request, VarVLANID, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
+    BindEditField(Request, VarVLANMask, "%h{l4}", VLANMaskEdit, cbxVLANMask);
+    BindEditField(Request, VarSourceIPAddress, "%s{I}", SourceIPEdit, cbxSourceIP);
+    BindEditField(Request, VarMaskSourceIPAddress, "%s", SourceIPMaskEdit, cbxSourceIPMask);
+    BindEditField(Request, VarDestinationIPAddress, "%s{I}", DestIPEdit, cbxDestIP);
+    BindEditField(Request, VarMaskDestinationIPAddress, "%s", DestIPMaskEdit, cbxDestIPMask);
+    BindEditField(Request, VarDSCP, "%i{n0x63l2}", DSCPEdit, cbxDscp);
+    BindComboField(Request, VarProtocol, ProtocolComboBox, cbxProtocol);
+    BindEditField(Request, VarType, "%i{n0x255}", TypeEdit, cbxType);
+    BindEditField(Request, VarCode, "%i{n0x255}", CodeEdit, cbxCode);
+    BindEditField(Request, VarSourcePort, "%i{n0x65535l5}", SourcePortEdit, cbxSourcePort);
+    BindEditField(Request, VarMaskSourcePort, "%h", SourcePortMaskEdit, cbxSourcePortMask);
+    BindEditField(Request, VarDestinationPort, "%i{n0x65535l5}", DestPortEdit, cbxDestPort);
+    BindEditField(Request, VarMaskDestinationPort, "%h", DestPortMaskEdit, cbxDestPortMask);
+    BindEditField(Request, VarFlagBits, "%i{n0x63l2}", FlagEdit, cbxFBs);
+    BindEditField(Request, VarProtocolID, "%i{n0x255l3}", ProtocolIDEdit, cbxProtocolID);
+    BindEditField(Request, VarUserDefine, "%h{l8f}", UserEdit, cbxUser);
+    BindEditField(Request, VarUserDefineMask, "%h{l8f}", UserMaskEdit, cbxUserMask);
+    BindEditField(Request, VarVLANBasedID, "%i{n1x4094l4}", VLANBasedVIDEdit, VLANBaseChkBox);
+    VlanBasedIndex = VarVLANBasedID;
+    BindEditField(Request, VarPort, "%i{n1x768l3}", PortEdit, PortChkBox);
+    PortIndex = VarPort;
+    BindEditField(Request, VarPortGroup, "%i{n1x64l2}", PortGroupEdit, cbxPortGroup);
+    PortGroupIndex = VarPortGroup;
+    BindComboField(Request, VarPermit, Action.PermitComboBox, Action.cbxPermit);
+    BindComboField(Request, VarEnableReplacePriority, Action.EnablePriorityComboBox, cbxEnablePriority);
+    BindEditField(Request, VarReplacePriority, "%i{n0x7}", Action.PriorityEdit, Action.cbxPriority);
+    BindComboField(Request, VarEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox,
+                   Action.cbxEnableReplaceDSCP);
+    BindEditField(Request, VarReplaceDSCP, "%i{n0x63l2}", EnabledDSCPEdit, Action.cbxEnableDSCPValue);
+    BindEditField(Request, VarTimeRangeName, "%s{l32}", TimeRangeEdit, cbxTimeRange);
 }
 
 std::vector<TControl*> TEgressIPv4RuleForm::ProtocolIdFields() {

@@ -1,8 +1,7 @@
 #include "forms/acl/EgressACLPortGroupFormUnit.h"
 
-#include "forms/FrameControls.h"
 #include "forms/UnitPorts.h"
-#include "gui/AccessMarkGuard.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -24,50 +23,50 @@ TEgressACLPortGroupForm::TEgressACLPortGroupForm(TComponent* AOwner) : TForm(AOw
     SetWidth(641);
     SetHeight(485);
 
-    Panel1 = PlaceControl<TPanel>(this, this, "Panel1", 0, 0, 96, 0);
+    Panel1 = layout::Place<TPanel>(this, this, "Panel1", 0, 0, 96, 0);
     Panel1->SetCaption("");
     Panel1->SetAlign(alRight);
-    StaticText1 = PlaceControl<TStaticText>(this, Panel1, "StaticText1", 10, 12, 75, 19);
+    StaticText1 = layout::Place<TStaticText>(this, Panel1, "StaticText1", 10, 12, 75, 19);
     StaticText1->SetAutoSize(false);
     StaticText1->SetAlignment(taCenter);
     StaticText1->SetBorderStyle(sbsSunken);
-    PlaceLabel(this, Panel1, "Label1", "Samples", 26, 36);
-    RefreshBtn = PlaceButton(this, Panel1, "RefreshBtn", "Refresh", 10, 64);
-    btnSet = PlaceButton(this, Panel1, "btnSet", "Set", 10, 96);
-    btnAdd = PlaceButton(this, Panel1, "btnAdd", "Add", 10, 128);
-    btnDelete = PlaceButton(this, Panel1, "btnDelete", "Delete", 10, 160);
-    btnClose = PlaceButton(this, Panel1, "btnClose", "Close", 10, 192);
+    layout::Label(this, Panel1, "Label1", "Samples", 26, 36);
+    RefreshBtn = layout::Button(this, Panel1, "RefreshBtn", "Refresh", 10, 64);
+    btnSet = layout::Button(this, Panel1, "btnSet", "Set", 10, 96);
+    btnAdd = layout::Button(this, Panel1, "btnAdd", "Add", 10, 128);
+    btnDelete = layout::Button(this, Panel1, "btnDelete", "Delete", 10, 160);
+    btnClose = layout::Button(this, Panel1, "btnClose", "Close", 10, 192);
 
-    StatusBar1 = PlaceStatusBar(this);
-    auto* client = PlaceControl<TPanel>(this, this, "Panel2", 0, 0, 0, 0);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
+    auto* client = layout::Place<TPanel>(this, this, "Panel2", 0, 0, 0, 0);
     client->SetCaption("");
     client->SetBevelOuter(bvNone);
     client->SetAlign(alClient);
-    ListView1 = PlaceControl<TListView>(this, client, "ListView1", 0, 0, 0, 130);
+    ListView1 = layout::Place<TListView>(this, client, "ListView1", 0, 0, 0, 130);
     ListView1->SetViewStyle(vsReport);
     ListView1->SetRowSelect(true);
     ListView1->SetReadOnly(true);
     ListView1->SetGridLines(true);
     ListView1->SetHideSelection(false);
     ListView1->SetAlign(alTop);
-    Panel4 = PlaceControl<TPanel>(this, client, "Panel4", 0, 0, 0, 0);
+    Panel4 = layout::Place<TPanel>(this, client, "Panel4", 0, 0, 0, 0);
     Panel4->SetCaption("");
     Panel4->SetBevelOuter(bvNone);
     Panel4->SetAlign(alClient);
-    PlaceLabel(this, Panel4, "Label2", "Prot Group ID", 8, 8);
-    ED_PortGroupID = PlaceControl<TEdit>(this, Panel4, "ED_PortGroupID", 90, 5, 60, 21);
-    PlaceLabel(this, Panel4, "Label3", "Name", 170, 8);
-    NameEdit = PlaceControl<TEdit>(this, Panel4, "NameEdit", 210, 5, 150, 21);
-    PlaceLabel(this, Panel4, "Label4", "Status", 380, 8)->SetVisible(false);
-    CBoxStatus = PlaceControl<TComboBox>(this, Panel4, "CBoxStatus", 420, 5, 100, 21);
+    layout::Label(this, Panel4, "Label2", "Prot Group ID", 8, 8);
+    ED_PortGroupID = layout::Place<TEdit>(this, Panel4, "ED_PortGroupID", 90, 5, 60, 21);
+    layout::Label(this, Panel4, "Label3", "Name", 170, 8);
+    NameEdit = layout::Place<TEdit>(this, Panel4, "NameEdit", 210, 5, 150, 21);
+    layout::Label(this, Panel4, "Label4", "Status", 380, 8)->SetVisible(false);
+    CBoxStatus = layout::Place<TComboBox>(this, Panel4, "CBoxStatus", 420, 5, 100, 21);
     CBoxStatus->SetStyle(csDropDownList);
     CBoxStatus->SetVisible(false);
-    PortListPanel = PlaceControl<TPanel>(this, Panel4, "PortListPanel", 0, 32, 0, 0);
+    PortListPanel = layout::Place<TPanel>(this, Panel4, "PortListPanel", 0, 32, 0, 0);
     PortListPanel->SetCaption("");
     PortListPanel->SetBevelOuter(bvNone);
     PortListPanel->SetAlign(alBottom);
     PortListPanel->SetHeight(270);
-    pgc1 = PlaceControl<TPageControl>(this, PortListPanel, "pgc1", 0, 0, 0, 0);
+    pgc1 = layout::Place<TPageControl>(this, PortListPanel, "pgc1", 0, 0, 0, 0);
     pgc1->SetAlign(alClient);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -136,9 +135,7 @@ bool TEgressACLPortGroupForm::AnyPortChosen() {
 }
 
 void TEgressACLPortGroupForm::WriteAndRead() {
-    Request->Request.Active = true;
-    Request->Set(false, true, "");
-    Request->Get();
+    Frame.Write(Request, TWrite::Settings());
 }
 
 void TEgressACLPortGroupForm::RefreshBtnClick(TObject* /*Sender*/) {
@@ -179,15 +176,7 @@ void TEgressACLPortGroupForm::btnDeleteClick(TObject* /*Sender*/) {
     if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
     Frame.Guard([&] {
         CBoxStatus->SetText("destroy");
-        {
-            // Name and ports stay out of the SET; their access words come back however it ends.
-            TAccessMarkGuard marks(*Request);
-            Request->Request.VarList.GetVar(GroupName)->Access = invalid;
-            Request->Request.VarList.GetVar(Ports)->Access = invalid;
-            Request->Request.Active = true;
-            Request->Set(false, true, "");
-        }
-        Request->Get();
+        Frame.Write(Request, TWrite::Settings().LeaveOut({GroupName, Ports}));
     });
     AddButtons();
     ResetToAddMode();

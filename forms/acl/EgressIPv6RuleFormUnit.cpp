@@ -1,15 +1,12 @@
 #include "forms/acl/EgressIPv6RuleFormUnit.h"
 
 #include "forms/acl/AclChecks.h"
-#include "forms/acl/AclFieldLayout.h"
 #include "mibdefs/Oid_egressacl.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Graphics.h"
 
 TEgressIPv6RuleForm* EgressIPv6RuleForm = nullptr;
-
-using namespace aclfields;
 
 namespace {
 
@@ -52,32 +49,33 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
 
     // Where the rule applies, one place a row, and the time range it may name.
     MakeRuleAndOtherGroups("Profile ID (1-4)", "Access ID (0-128)", 100);
-    Place.cbxPortGroup = Box(this, grpOther, "cbxPortGroup", "Port Group (1-64)", lb, 18, 120);
-    Place.PortGroupEdit = Edit(this, grpOther, "PortGroupEdit", 130, 18, 50);
+    Place.cbxPortGroup = MakeFieldBox(grpOther, "cbxPortGroup", "Port Group (1-64)", lb, 16, 120);
+    Place.PortGroupEdit = MakeFieldEdit(grpOther, "PortGroupEdit", 130, 16, 50);
     Place.PortGroupEdit->SetEnabled(false);
-    Place.PortChkBox = Box(this, grpOther, "PortChkBox", "Port", 200, 18, 60);
-    Place.PortEdit = Edit(this, grpOther, "PortEdit", 262, 18, 50);
+    Place.PortChkBox = MakeFieldBox(grpOther, "PortChkBox", "Port", 200, 16, 60);
+    Place.PortEdit = MakeFieldEdit(grpOther, "PortEdit", 262, 16, 50);
     Place.PortEdit->SetEnabled(false);
     PlaceVlanBased(grpOther, 42, {lb, 120, 130, 50});
-    Place.cbxTimeRange = Box(this, grpOther, "cbxTimeRange", "Time Range", lb, 70, 120, 1);
-    Place.TimeRangeEdit = Edit(this, grpOther, "TimeRangeEdit", 130, 70, 230, 1);
+    Place.cbxTimeRange = MakeFieldBox(grpOther, "cbxTimeRange", "Time Range", lb, 68, 120, 1);
+    Place.TimeRangeEdit = MakeFieldEdit(grpOther, "TimeRangeEdit", 130, 68, 230, 1);
     PortIndex = Port;
     PortGroupIndex = PortGroup;
 
     MakeOptionGroup(108, 162);
 
-    auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 274, 668, 92);
-    Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
-    Action.PermitComboBox = Combo(this, permit, "PermitComboBox", le, 18, 100);
-    cbxEnablePriority = Box(this, permit, "cbxEnablePriority", "Enable Replace Priority", lb, 42, 188, 1);
-    Action.EnablePriorityComboBox = Combo(this, permit, "EnablePriorityComboBox", le, 42, 100, 1);
-    Action.cbxPriority = Box(this, permit, "cbxPriority", "Priority (0-7)", lb, 66, 188, 1);
-    Action.PriorityEdit = Edit(this, permit, "PriorityEdit", le, 66, 40, 1);
+    auto* permit = MakeGroup("grpPermit", "Permit", 8, 274, 668, 92);
+    Action.cbxPermit = MakeFieldBox(permit, "cbxPermit", "Permit", lb, 16, 130);
+    Action.PermitComboBox = MakeFieldCombo(permit, "PermitComboBox", le, 16, 100);
+    cbxEnablePriority = MakeFieldBox(permit, "cbxEnablePriority", "Enable Replace Priority", lb, 40, 188, 1);
+    Action.EnablePriorityComboBox = MakeFieldCombo(permit, "EnablePriorityComboBox", le, 40, 100, 1);
+    Action.cbxPriority = MakeFieldBox(permit, "cbxPriority", "Priority (0-7)", lb, 64, 188, 1);
+    Action.PriorityEdit = MakeFieldEdit(permit, "PriorityEdit", le, 64, 40, 1);
     Action.cbxEnableReplaceDSCP =
-        Box(this, permit, "cbxEnableReplaceDSCP", "Enable Replace DSCP", rb, 18, 144, 1);
-    Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 18, 76, 1);
-    Action.cbxEnableDSCPValue = Box(this, permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 42, 144, 1);
-    Action.DSCPEdit = Edit(this, permit, "EnabledDSCPEdit", re, 42, 40, 1);
+        MakeFieldBox(permit, "cbxEnableReplaceDSCP", "Enable Replace DSCP", rb, 16, 144, 1);
+    Action.EnableReplaceDSCPComboBox = MakeFieldCombo(permit, "EnableReplaceDSCPComboBox", re, 16, 76, 1);
+    Action.cbxEnableDSCPValue =
+        MakeFieldBox(permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 40, 144, 1);
+    Action.DSCPEdit = MakeFieldEdit(permit, "EnabledDSCPEdit", re, 40, 40, 1);
 
     PermitRefusal = "Permit option must be checked.";
     EditByRowStatus = true;

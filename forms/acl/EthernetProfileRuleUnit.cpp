@@ -1,5 +1,6 @@
 #include "forms/acl/EthernetProfileRuleUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/acl/AclChecks.h"
 #include "forms/acl/AclRuleFields.h"
 #include "gui/GUIValidators.h"
@@ -7,6 +8,38 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
+
+namespace {
+
+// Columns of EthernetProfileRuleVarDefs.
+enum {
+    VarProfileID,
+    VarAccessID,
+    VarRuleVLANID,
+    VarVLAN,
+    VarSourceMACAddress,
+    VarDestinationMACAddress,
+    Var8021p,
+    VarEthernetType,
+    VarEnablePriority,
+    VarPriority,
+    VarReplacePriority,
+    VarEnableReplaceDSCP,
+    VarReplaceDSCP,
+    VarPermitRule,
+    VarRulePorts,
+    VarRowStatus,
+    VarRuleOwner,
+    VarEnableReplaceTos,
+    VarReplaceTosValue,
+    VarVLANBasedID,
+    VarMaskVLAN,
+    VarMaskSourceMACAddress,
+    VarMaskDestinationMACAddress,
+    VarPortMirror,
+};
+
+} // namespace
 
 TEthernetProfileRuleForm* EthernetProfileRuleForm = nullptr;
 
@@ -20,10 +53,7 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(TComponent* AOwner)
     grpRule = MakeKeyGroup(340, "Profile ID (1-6)", "Access ID (0-256)");
     chkMaskID = MakeKeyBox(grpRule, "chkMaskID", true);
     chkAccessID = MakeKeyBox(grpRule, "chkAccessID", false);
-    btnChkProfile = new TButton(this);
-    btnChkProfile->SetName("btnChkProfile");
-    btnChkProfile->SetParent(grpRule);
-    btnChkProfile->SetCaption("Check");
+    btnChkProfile = layout::Button(this, grpRule, "btnChkProfile", "Check", 0, 0);
     btnChkProfile->SetVisible(false);
 
     grpOption = MakeGroup("grpOption", "Option", 8, 82, 340, Row(11) + 4);
@@ -90,32 +120,33 @@ void TEthernetProfileRuleForm::HideRxRate() {
 }
 
 void TEthernetProfileRuleForm::BindFields() {
-    BindEditField(Request, 0, "%i{n1x6l1}", MaskIDEdit, chkMaskID);
-    BindEditField(Request, 1, "%i{n0x256l3}", AccessEdit, chkAccessID);
-    BindEditField(Request, 2, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
-    BindEditField(Request, 3, "%s{l32}", RuleVLANNameEdit, cbxVlanName);
-    BindEditField(Request, 4, "%h{l12}", SourceMACEdit, cbxSource);
-    BindEditField(Request, 5, "%h{l12}", DestMACEdit, cbxDestination);
-    BindEditField(Request, 6, "%i{n0x7l1}", IEEE8021pEdit, cbxIEEE802dot1P);
-    BindEditField(Request, 7, "%h{l4}", EthTypeEdit, cbxEtherType);
-    BindComboField(Request, 8, Action.EnablePriorityComboBox, cbxEnablePriority);
-    BindEditField(Request, 9, "%i{n0x7l1}", Action.PriorityEdit, Action.cbxPriority);
-    BindComboField(Request, 10, Action.ReplacePriorityComboBox, Action.cbxReplacePriority);
-    BindComboField(Request, 11, Action.EnableReplaceDSCPComboBox, Action.cbxEnableReplaceDSCP);
-    BindEditField(Request, 12, "%i{n0x63l2}", Action.DSCPEdit, Action.cbxEnableDSCPValue);
-    BindComboField(Request, 13, Action.PermitComboBox, Action.cbxPermit);
-    BindPortList(14);
-    BindComboField(Request, 15, RowComboBox, cbxRow);
-    RowStatusIndex = 15;
-    BindPlain(16, RuleOwnerComboBox);
-    BindComboField(Request, 17, Action.RepTosStateComboBox, Action.cbxRepTosState);
-    BindEditField(Request, 18, "%i{n0x7}", Action.TosValueEdit, Action.cbxRepTosValue);
-    BindEditField(Request, 19, "%i{n1x4094l4}", VLANBasedVIDEdit, VLANBaseChkBox);
-    VlanBasedIndex = 19;
-    BindEditField(Request, 20, "%h{l4}", VLANMaskEdit, cbxVLANMask);
-    BindEditField(Request, 21, "%h{l12}", MaskSourceEdit, cbxMaskSource);
-    BindEditField(Request, 22, "%h{l12}", MaskDestinationEdit, cbxMaskDestination);
-    BindEditField(Request, 23, "%i{l1}", Action.MirrorGroupEdit, Action.cbxMirrorGroup);
+    BindEditField(Request, VarProfileID, "%i{n1x6l1}", MaskIDEdit, chkMaskID);
+    BindEditField(Request, VarAccessID, "%i{n0x256l3}", AccessEdit, chkAccessID);
+    BindEditField(Request, VarRuleVLANID, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
+    BindEditField(Request, VarVLAN, "%s{l32}", RuleVLANNameEdit, cbxVlanName);
+    BindEditField(Request, VarSourceMACAddress, "%h{l12}", SourceMACEdit, cbxSource);
+    BindEditField(Request, VarDestinationMACAddress, "%h{l12}", DestMACEdit, cbxDestination);
+    BindEditField(Request, Var8021p, "%i{n0x7l1}", IEEE8021pEdit, cbxIEEE802dot1P);
+    BindEditField(Request, VarEthernetType, "%h{l4}", EthTypeEdit, cbxEtherType);
+    BindComboField(Request, VarEnablePriority, Action.EnablePriorityComboBox, cbxEnablePriority);
+    BindEditField(Request, VarPriority, "%i{n0x7l1}", Action.PriorityEdit, Action.cbxPriority);
+    BindComboField(Request, VarReplacePriority, Action.ReplacePriorityComboBox, Action.cbxReplacePriority);
+    BindComboField(Request, VarEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox,
+                   Action.cbxEnableReplaceDSCP);
+    BindEditField(Request, VarReplaceDSCP, "%i{n0x63l2}", Action.DSCPEdit, Action.cbxEnableDSCPValue);
+    BindComboField(Request, VarPermitRule, Action.PermitComboBox, Action.cbxPermit);
+    BindPortList(VarRulePorts);
+    BindComboField(Request, VarRowStatus, RowComboBox, cbxRow);
+    RowStatusIndex = VarRowStatus;
+    BindPlain(VarRuleOwner, RuleOwnerComboBox);
+    BindComboField(Request, VarEnableReplaceTos, Action.RepTosStateComboBox, Action.cbxRepTosState);
+    BindEditField(Request, VarReplaceTosValue, "%i{n0x7}", Action.TosValueEdit, Action.cbxRepTosValue);
+    BindEditField(Request, VarVLANBasedID, "%i{n1x4094l4}", VLANBasedVIDEdit, VLANBaseChkBox);
+    VlanBasedIndex = VarVLANBasedID;
+    BindEditField(Request, VarMaskVLAN, "%h{l4}", VLANMaskEdit, cbxVLANMask);
+    BindEditField(Request, VarMaskSourceMACAddress, "%h{l12}", MaskSourceEdit, cbxMaskSource);
+    BindEditField(Request, VarMaskDestinationMACAddress, "%h{l12}", MaskDestinationEdit, cbxMaskDestination);
+    BindEditField(Request, VarPortMirror, "%i{l1}", Action.MirrorGroupEdit, Action.cbxMirrorGroup);
 }
 
 void TEthernetProfileRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {

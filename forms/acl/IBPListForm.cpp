@@ -1,6 +1,6 @@
 #include "forms/acl/IBPListForm.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -15,32 +15,32 @@ TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape)
     SetHeight(FShape.Height);
     const bool rules = FShape.PortIndex >= 0;
 
-    Panel1 = PlaceControl<TPanel>(this, this, "Panel1", 0, 0, rules ? 122 : 96, 0);
+    Panel1 = layout::Place<TPanel>(this, this, "Panel1", 0, 0, rules ? 122 : 96, 0);
     Panel1->SetCaption("");
     Panel1->SetAlign(alRight);
     const int left = rules ? 23 : 10;
-    RefreshButton = PlaceButton(this, Panel1, FShape.RefreshName, "Refresh", left, 12);
-    StaticText1 = PlaceControl<TStaticText>(this, Panel1, "StaticText1", left, 48, 75, 19);
+    RefreshButton = layout::Button(this, Panel1, FShape.RefreshName, "Refresh", left, 12);
+    StaticText1 = layout::Place<TStaticText>(this, Panel1, "StaticText1", left, 48, 75, 19);
     StaticText1->SetAutoSize(false);
     StaticText1->SetAlignment(taCenter);
     StaticText1->SetBorderStyle(sbsSunken);
-    btnClose = PlaceButton(this, Panel1, "btnClose", "Close", left, 80);
+    btnClose = layout::Button(this, Panel1, "btnClose", "Close", left, 80);
 
-    Panel2 = PlaceControl<TPanel>(this, this, "Panel2", 0, 0, 0, 0);
+    Panel2 = layout::Place<TPanel>(this, this, "Panel2", 0, 0, 0, 0);
     Panel2->SetCaption("");
     Panel2->SetBevelOuter(bvNone);
     Panel2->SetAlign(alClient);
-    StatusBar1 = PlaceStatusBar(this);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
     StatusBar1->SetParent(Panel2);
     if (rules) {
-        auto* ports = PlaceControl<TPanel>(this, Panel2, "StackingPortPanel", 0, 0, 0, 250);
+        auto* ports = layout::Place<TPanel>(this, Panel2, "StackingPortPanel", 0, 0, 0, 250);
         ports->SetCaption("");
         ports->SetBevelOuter(bvNone);
         ports->SetAlign(alBottom);
-        PageControl1 = PlaceControl<TPageControl>(this, ports, "PageControl1", 0, 0, 0, 0);
+        PageControl1 = layout::Place<TPageControl>(this, ports, "PageControl1", 0, 0, 0, 0);
         PageControl1->SetAlign(alClient);
     }
-    Panel3 = PlaceControl<TPanel>(this, Panel2, "Panel3", 0, 0, 0, 56);
+    Panel3 = layout::Place<TPanel>(this, Panel2, "Panel3", 0, 0, 0, 56);
     Panel3->SetCaption("");
     Panel3->SetBevelOuter(bvNone);
     Panel3->SetAlign(alBottom);
@@ -54,13 +54,13 @@ TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape)
             x = 8;
             y += 46;
         }
-        PlaceLabel(this, Panel3, std::string("lbl") + field.Name, field.Caption, x, y);
+        layout::Label(this, Panel3, std::string("lbl") + field.Name, field.Caption, x, y);
         if (field.Format) {
-            auto* edit = PlaceControl<TEdit>(this, Panel3, field.Name, x, y + 18, width, 21);
+            auto* edit = layout::Place<TEdit>(this, Panel3, field.Name, x, y + 18, width, 21);
             edit->SetReadOnly(true);
             Edits.push_back(edit);
         } else {
-            Combo = PlaceControl<TComboBox>(this, Panel3, field.Name, x, y + 18, width, 21);
+            Combo = layout::Place<TComboBox>(this, Panel3, field.Name, x, y + 18, width, 21);
             Combo->SetStyle(csDropDownList);
             Combo->SetEnabled(false);
         }
@@ -69,7 +69,7 @@ TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape)
     Panel3->SetHeight(y + 50);
     // The status line stays the lowest of the bottom-aligned rows.
     StatusBar1->SetTop(FShape.Height);
-    ListView1 = PlaceControl<TListView>(this, Panel2, "ListView1", 0, 0, 0, 0);
+    ListView1 = layout::Place<TListView>(this, Panel2, "ListView1", 0, 0, 0, 0);
     ListView1->SetViewStyle(vsReport);
     ListView1->SetRowSelect(true);
     ListView1->SetReadOnly(true);

@@ -7,6 +7,47 @@
 #include "vcl/Dialogs.h"
 #include "vcl/StdCtrls.h"
 
+namespace {
+
+// Columns of IPProfileRuleVarDefs.
+enum {
+    VarProfileID,
+    VarAccessID,
+    VarVLANName,
+    VarRuleVLANID,
+    VarSourceIPAddress,
+    VarDestinationIPAddress,
+    VarDSCP,
+    VarProtocol,
+    VarType,
+    VarCode,
+    VarSourcePort,
+    VarDestinationPort,
+    VarFlagBits,
+    VarProtocolID,
+    VarUserMask,
+    VarEnablePriority,
+    VarPriority,
+    VarReplacePriority,
+    VarEnableReplaceDSCP,
+    VarReplaceDSCP,
+    VarPermit,
+    VarPort,
+    VarRowStatus,
+    VarOwner,
+    VarEnableReplaceTos,
+    VarReplaceTosValue,
+    VarVLANBasedID,
+    VarMaskVLAN,
+    VarMaskSourceIPAddress,
+    VarMaskDestinationIPAddress,
+    VarMaskSourcePort,
+    VarMaskDestinationPort,
+    VarPortMirror,
+};
+
+} // namespace
+
 TIPProfileRuleForm* IPProfileRuleForm = nullptr;
 
 TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
@@ -103,41 +144,42 @@ void TIPProfileRuleForm::HideUnusedFields() {
 }
 
 void TIPProfileRuleForm::BindFields() {
-    BindEditField(Request, 0, "%i{n1x6l1}", IPRuleEdit, chkRuleID);
-    BindEditField(Request, 1, "%i{n0x256l3}", AccessIDEdit, chkAccessID);
-    BindEditField(Request, 2, "%s{l32}", RuleVLANNameEdit, cbxVlanName);
-    BindEditField(Request, 3, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
-    BindEditField(Request, 4, "%s{I}", SourceIPEdit, cbxSourceIP);
-    BindEditField(Request, 5, "%s{I}", DestIPEdit, cbxDestIP);
-    BindEditField(Request, 6, "%i{n0x63l2}", DSCPEdit, cbxDscp);
-    BindComboField(Request, 7, ProtocolComboBox, cbxProtocol);
-    BindEditField(Request, 8, "%i{n0x255}", TypeEdit, cbxType);
-    BindEditField(Request, 9, "%i{n0x255}", CodeEdit, cbxCode);
-    BindEditField(Request, 10, "%i{n0x65535l5}", SourcePortEdit, cbxSourcePort);
-    BindEditField(Request, 11, "%i{n0x65535l5}", DestPortEdit, cbxDestPort);
-    BindEditField(Request, 12, "%i{n0x63l2}", FlagEdit, cbxFBs);
-    BindEditField(Request, 13, "%i{n0x255l3}", ProtocolIDEdit, cbxProtocolID);
-    BindEditField(Request, 14, "%h{l8f}", UserMaskEdit, cbxUserMask);
-    BindComboField(Request, 15, Action.EnablePriorityComboBox, cbxEnablePriority);
-    BindEditField(Request, 16, "%i{n0x7l1}", Action.PriorityEdit, Action.cbxPriority);
-    BindComboField(Request, 17, Action.ReplacePriorityComboBox, Action.cbxReplacePriority);
-    BindComboField(Request, 18, Action.EnableReplaceDSCPComboBox, Action.cbxEnableReplaceDSCP);
-    BindEditField(Request, 19, "%i{n0x63l2}", Action.DSCPEdit, Action.cbxEnableDSCPValue);
-    BindComboField(Request, 20, Action.PermitComboBox, Action.cbxPermit);
-    BindPortList(21);
-    BindComboField(Request, 22, RowComboBox, cbxRow);
-    RowStatusIndex = 22;
-    BindPlain(23, RuleOwnerComboBox);
-    BindComboField(Request, 24, Action.RepTosStateComboBox, Action.cbxRepTosState);
-    BindEditField(Request, 25, "%i{n0x7l1}", Action.TosValueEdit, Action.cbxRepTosValue);
-    BindEditField(Request, 26, "%i{n1x4094l4}", VLANBasedVIDEdit, VLANBaseChkBox);
-    VlanBasedIndex = 26;
-    BindEditField(Request, 27, "%h{l4}", VLANMaskEdit, cbxVLANMask);
-    BindEditField(Request, 28, "%s", SourceIPMaskEdit, cbxSourceIPMask);
-    BindEditField(Request, 29, "%s", DestIPMaskEdit, cbxDestIPMask);
-    BindEditField(Request, 30, "%h", SourcePortMaskEdit, cbxSourcePortMask);
-    BindEditField(Request, 31, "%h", DestPortMaskEdit, cbxDestPortMask);
-    BindEditField(Request, 32, "%i{l1}", Action.MirrorGroupEdit, Action.cbxMirrorGroup);
+    BindEditField(Request, VarProfileID, "%i{n1x6l1}", IPRuleEdit, chkRuleID);
+    BindEditField(Request, VarAccessID, "%i{n0x256l3}", AccessIDEdit, chkAccessID);
+    BindEditField(Request, VarVLANName, "%s{l32}", RuleVLANNameEdit, cbxVlanName);
+    BindEditField(Request, VarRuleVLANID, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
+    BindEditField(Request, VarSourceIPAddress, "%s{I}", SourceIPEdit, cbxSourceIP);
+    BindEditField(Request, VarDestinationIPAddress, "%s{I}", DestIPEdit, cbxDestIP);
+    BindEditField(Request, VarDSCP, "%i{n0x63l2}", DSCPEdit, cbxDscp);
+    BindComboField(Request, VarProtocol, ProtocolComboBox, cbxProtocol);
+    BindEditField(Request, VarType, "%i{n0x255}", TypeEdit, cbxType);
+    BindEditField(Request, VarCode, "%i{n0x255}", CodeEdit, cbxCode);
+    BindEditField(Request, VarSourcePort, "%i{n0x65535l5}", SourcePortEdit, cbxSourcePort);
+    BindEditField(Request, VarDestinationPort, "%i{n0x65535l5}", DestPortEdit, cbxDestPort);
+    BindEditField(Request, VarFlagBits, "%i{n0x63l2}", FlagEdit, cbxFBs);
+    BindEditField(Request, VarProtocolID, "%i{n0x255l3}", ProtocolIDEdit, cbxProtocolID);
+    BindEditField(Request, VarUserMask, "%h{l8f}", UserMaskEdit, cbxUserMask);
+    BindComboField(Request, VarEnablePriority, Action.EnablePriorityComboBox, cbxEnablePriority);
+    BindEditField(Request, VarPriority, "%i{n0x7l1}", Action.PriorityEdit, Action.cbxPriority);
+    BindComboField(Request, VarReplacePriority, Action.ReplacePriorityComboBox, Action.cbxReplacePriority);
+    BindComboField(Request, VarEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox,
+                   Action.cbxEnableReplaceDSCP);
+    BindEditField(Request, VarReplaceDSCP, "%i{n0x63l2}", Action.DSCPEdit, Action.cbxEnableDSCPValue);
+    BindComboField(Request, VarPermit, Action.PermitComboBox, Action.cbxPermit);
+    BindPortList(VarPort);
+    BindComboField(Request, VarRowStatus, RowComboBox, cbxRow);
+    RowStatusIndex = VarRowStatus;
+    BindPlain(VarOwner, RuleOwnerComboBox);
+    BindComboField(Request, VarEnableReplaceTos, Action.RepTosStateComboBox, Action.cbxRepTosState);
+    BindEditField(Request, VarReplaceTosValue, "%i{n0x7l1}", Action.TosValueEdit, Action.cbxRepTosValue);
+    BindEditField(Request, VarVLANBasedID, "%i{n1x4094l4}", VLANBasedVIDEdit, VLANBaseChkBox);
+    VlanBasedIndex = VarVLANBasedID;
+    BindEditField(Request, VarMaskVLAN, "%h{l4}", VLANMaskEdit, cbxVLANMask);
+    BindEditField(Request, VarMaskSourceIPAddress, "%s", SourceIPMaskEdit, cbxSourceIPMask);
+    BindEditField(Request, VarMaskDestinationIPAddress, "%s", DestIPMaskEdit, cbxDestIPMask);
+    BindEditField(Request, VarMaskSourcePort, "%h", SourcePortMaskEdit, cbxSourcePortMask);
+    BindEditField(Request, VarMaskDestinationPort, "%h", DestPortMaskEdit, cbxDestPortMask);
+    BindEditField(Request, VarPortMirror, "%i{l1}", Action.MirrorGroupEdit, Action.cbxMirrorGroup);
     HideUnusedFields();
 }
 

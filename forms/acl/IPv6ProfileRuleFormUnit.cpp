@@ -1,15 +1,12 @@
 #include "forms/acl/IPv6ProfileRuleFormUnit.h"
 
 #include "forms/acl/AclChecks.h"
-#include "forms/acl/AclFieldLayout.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Graphics.h"
 
 TIpv6RuleForm* Ipv6RuleForm = nullptr;
-
-using namespace aclfields;
 
 namespace {
 
@@ -57,32 +54,35 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclIPv6RuleForm(AOwner, Ipv6
     MakeRuleAndOtherGroups("Profile ID (1-6)", "Access ID (0-256)", 74);
     PlaceVlanBased(grpOther, 16, {lb, 130, 150, 60});
     AddLabel(grpOther, "Owner", lb, 44);
-    RuleOwnerComboBox = Combo(this, grpOther, "RuleOwnerComboBox", 150, 44, 110);
+    RuleOwnerComboBox = MakeFieldCombo(grpOther, "RuleOwnerComboBox", 150, 42, 110);
     RuleOwnerComboBox->SetEnabled(false);
 
     MakeOptionGroup(82, 186, &cbxRuleFlowlabel, &edtRuleFlowlabel);
 
-    auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 272, 668, 140);
-    Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
-    Action.PermitComboBox = Combo(this, permit, "PermitComboBox", 150, 18, 100);
-    cbxEnablePriority = Box(this, permit, "cbxEnablePriority", "Enable Priority", lb, 42, 130, 1);
-    Action.EnablePriorityComboBox = Combo(this, permit, "EnablePriorityComboBox", 150, 42, 100, 1);
-    Action.cbxPriority = Box(this, permit, "cbxPriority", "Priority (0-7)", lb, 66, 130, 1);
-    Action.PriorityEdit = Edit(this, permit, "PriorityEdit", 150, 66, 40, 1);
-    Action.cbxReplacePriority = Box(this, permit, "cbxReplacePriority", "Replace Priority", lb, 90, 130, 1);
-    Action.ReplacePriorityComboBox = Combo(this, permit, "ReplacePriorityComboBox", 150, 90, 100, 1);
-    cbxRxRate = Box(this, permit, "cbxRxRate", "RX Rate (0-15625)", lb, 114, 130, 1);
-    RxRateEdit = Edit(this, permit, "RxRateEdit", 150, 114, 60, 1);
-    Action.cbxMirrorGroup = Box(this, permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", rb, 18, 144);
-    Action.MirrorGroupEdit = Edit(this, permit, "MirrorGroupEdit", re, 18, 40);
-    Action.cbxEnableReplaceDSCP = Box(this, permit, "cbxEnableReplaceDSCP", "Replace DSCP", rb, 42, 144, 1);
-    Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 42, 76, 1);
-    Action.cbxEnableDSCPValue = Box(this, permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 66, 144, 1);
-    Action.DSCPEdit = Edit(this, permit, "DSCPEdit", re, 66, 40, 1);
-    Action.cbxRepTosState = Box(this, permit, "cbxRepTosState", "Replace ToS State", rb, 90, 144, 1);
-    Action.RepTosStateComboBox = Combo(this, permit, "RepTosStateComboBox", re, 90, 76, 1);
-    Action.cbxRepTosValue = Box(this, permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 114, 144, 1);
-    Action.TosValueEdit = Edit(this, permit, "TosValueEdit", re, 114, 40, 1);
+    auto* permit = MakeGroup("grpPermit", "Permit", 8, 272, 668, 140);
+    Action.cbxPermit = MakeFieldBox(permit, "cbxPermit", "Permit", lb, 16, 130);
+    Action.PermitComboBox = MakeFieldCombo(permit, "PermitComboBox", 150, 16, 100);
+    cbxEnablePriority = MakeFieldBox(permit, "cbxEnablePriority", "Enable Priority", lb, 40, 130, 1);
+    Action.EnablePriorityComboBox = MakeFieldCombo(permit, "EnablePriorityComboBox", 150, 40, 100, 1);
+    Action.cbxPriority = MakeFieldBox(permit, "cbxPriority", "Priority (0-7)", lb, 64, 130, 1);
+    Action.PriorityEdit = MakeFieldEdit(permit, "PriorityEdit", 150, 64, 40, 1);
+    Action.cbxReplacePriority =
+        MakeFieldBox(permit, "cbxReplacePriority", "Replace Priority", lb, 88, 130, 1);
+    Action.ReplacePriorityComboBox = MakeFieldCombo(permit, "ReplacePriorityComboBox", 150, 88, 100, 1);
+    cbxRxRate = MakeFieldBox(permit, "cbxRxRate", "RX Rate (0-15625)", lb, 112, 130, 1);
+    RxRateEdit = MakeFieldEdit(permit, "RxRateEdit", 150, 112, 60, 1);
+    Action.cbxMirrorGroup = MakeFieldBox(permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", rb, 16, 144);
+    Action.MirrorGroupEdit = MakeFieldEdit(permit, "MirrorGroupEdit", re, 16, 40);
+    Action.cbxEnableReplaceDSCP =
+        MakeFieldBox(permit, "cbxEnableReplaceDSCP", "Replace DSCP", rb, 40, 144, 1);
+    Action.EnableReplaceDSCPComboBox = MakeFieldCombo(permit, "EnableReplaceDSCPComboBox", re, 40, 76, 1);
+    Action.cbxEnableDSCPValue =
+        MakeFieldBox(permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 64, 144, 1);
+    Action.DSCPEdit = MakeFieldEdit(permit, "DSCPEdit", re, 64, 40, 1);
+    Action.cbxRepTosState = MakeFieldBox(permit, "cbxRepTosState", "Replace ToS State", rb, 88, 144, 1);
+    Action.RepTosStateComboBox = MakeFieldCombo(permit, "RepTosStateComboBox", re, 88, 76, 1);
+    Action.cbxRepTosValue = MakeFieldBox(permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 112, 144, 1);
+    Action.TosValueEdit = MakeFieldEdit(permit, "TosValueEdit", re, 112, 40, 1);
 
     PermitRefusal = "Permit option must be checked.";
     EditByRowStatus = true;

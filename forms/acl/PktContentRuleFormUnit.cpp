@@ -1,15 +1,12 @@
 #include "forms/acl/PktContentRuleFormUnit.h"
 
 #include "forms/acl/AclChecks.h"
-#include "forms/acl/AclFieldLayout.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Graphics.h"
 
 TPktContentRuleForm* PktContentRuleForm = nullptr;
-
-using namespace aclfields;
 
 namespace {
 
@@ -50,40 +47,44 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     StackingPortPanel->SetHeight(110);
     AddAutoAssignNote();
 
-    auto* option = Group(this, pnlEditor, "grpOption", "Option", 8, 34, 676, 116);
+    auto* option = MakeGroup("grpOption", "Option", 8, 34, 676, 116);
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
-        const int top = 18 + i * 24;
-        AddLabel(option, "Chunk " + n + " Value", 8, top - 1);
-        edtChunkValue[i] = Edit(this, option, "edtChunk" + n + "Value", 110, top, 90);
+        const int top = 16 + i * 24;
+        AddLabel(option, "Chunk " + n + " Value", 8, top + 1);
+        edtChunkValue[i] = MakeFieldEdit(option, "edtChunk" + n + "Value", 110, top, 90);
         edtChunkValue[i]->SetReadOnly(true);
         edtChunkValue[i]->SetColor(clBtnFace);
-        cbxChunkOffset[i] = Box(this, option, "cbxChunk" + n + "Offset", "Chunk " + n + " Content", 240, top);
-        edtChunkOffset[i] = Edit(this, option, "edtChunk" + n + "Offset", 380, top, 90);
+        cbxChunkOffset[i] =
+            MakeFieldBox(option, "cbxChunk" + n + "Offset", "Chunk " + n + " Content", 240, top, 130);
+        edtChunkOffset[i] = MakeFieldEdit(option, "edtChunk" + n + "Offset", 380, top, 90);
     }
 
-    auto* permit = Group(this, pnlEditor, "grpPermit", "Permit", 8, 154, 676, 140);
+    auto* permit = MakeGroup("grpPermit", "Permit", 8, 154, 676, 140);
     const int lb = 8, le = 160, rb = 430, re = 560;
-    Action.cbxPermit = Box(this, permit, "cbxPermit", "Permit", lb, 18);
-    Action.PermitComboBox = Combo(this, permit, "PermitComboBox", le, 18, 100);
-    cbxEnablePriority = Box(this, permit, "cbxEnablePriority", "Enable Priority", lb, 42, 130, 1);
-    Action.EnablePriorityComboBox = Combo(this, permit, "EnablePriorityComboBox", le, 42, 100, 1);
-    Action.cbxPriority = Box(this, permit, "cbxPriority", "Priority (0-7)", lb, 66, 130, 1);
-    Action.PriorityEdit = Edit(this, permit, "PriorityEdit", le, 66, 40, 1);
-    Action.cbxReplacePriority = Box(this, permit, "cbxReplacePriority", "Replace Priority", lb, 90, 130, 1);
-    Action.ReplacePriorityComboBox = Combo(this, permit, "ReplacePriorityComboBox", le, 90, 100, 1);
-    cbxRxRate = Box(this, permit, "cbxRxRate", "RX Rate (0-15625)", rb, 114, 130, 1);
-    RxRateEdit = Edit(this, permit, "RxRateEdit", re, 114, 60, 1);
-    Action.cbxMirrorGroup = Box(this, permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", lb, 114, 150);
-    Action.MirrorGroupEdit = Edit(this, permit, "MirrorGroupEdit", le, 114, 40);
-    Action.cbxEnableReplaceDSCP = Box(this, permit, "cbxEnableReplaceDSCP", "Replace DSCP", rb, 18, 130, 1);
-    Action.EnableReplaceDSCPComboBox = Combo(this, permit, "EnableReplaceDSCPComboBox", re, 18, 100, 1);
-    Action.cbxEnableDSCPValue = Box(this, permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 42, 130, 1);
-    Action.DSCPEdit = Edit(this, permit, "DSCPEdit", re, 42, 40, 1);
-    Action.cbxRepTosState = Box(this, permit, "cbxRepTosState", "Replace ToS State", rb, 66, 130, 1);
-    Action.RepTosStateComboBox = Combo(this, permit, "RepTosStateComboBox", re, 66, 100, 1);
-    Action.cbxRepTosValue = Box(this, permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 114, 130, 1);
-    Action.TosValueEdit = Edit(this, permit, "TosValueEdit", re, 114, 40, 1);
+    Action.cbxPermit = MakeFieldBox(permit, "cbxPermit", "Permit", lb, 16, 130);
+    Action.PermitComboBox = MakeFieldCombo(permit, "PermitComboBox", le, 16, 100);
+    cbxEnablePriority = MakeFieldBox(permit, "cbxEnablePriority", "Enable Priority", lb, 40, 130, 1);
+    Action.EnablePriorityComboBox = MakeFieldCombo(permit, "EnablePriorityComboBox", le, 40, 100, 1);
+    Action.cbxPriority = MakeFieldBox(permit, "cbxPriority", "Priority (0-7)", lb, 64, 130, 1);
+    Action.PriorityEdit = MakeFieldEdit(permit, "PriorityEdit", le, 64, 40, 1);
+    Action.cbxReplacePriority =
+        MakeFieldBox(permit, "cbxReplacePriority", "Replace Priority", lb, 88, 130, 1);
+    Action.ReplacePriorityComboBox = MakeFieldCombo(permit, "ReplacePriorityComboBox", le, 88, 100, 1);
+    cbxRxRate = MakeFieldBox(permit, "cbxRxRate", "RX Rate (0-15625)", rb, 112, 130, 1);
+    RxRateEdit = MakeFieldEdit(permit, "RxRateEdit", re, 112, 60, 1);
+    Action.cbxMirrorGroup = MakeFieldBox(permit, "cbxMirrorGroup", "Mirror Group ID (1-4)", lb, 112, 150);
+    Action.MirrorGroupEdit = MakeFieldEdit(permit, "MirrorGroupEdit", le, 112, 40);
+    Action.cbxEnableReplaceDSCP =
+        MakeFieldBox(permit, "cbxEnableReplaceDSCP", "Replace DSCP", rb, 16, 130, 1);
+    Action.EnableReplaceDSCPComboBox = MakeFieldCombo(permit, "EnableReplaceDSCPComboBox", re, 16, 100, 1);
+    Action.cbxEnableDSCPValue =
+        MakeFieldBox(permit, "cbxEnableDSCPValue", "DSCP Value (0-63)", rb, 40, 130, 1);
+    Action.DSCPEdit = MakeFieldEdit(permit, "DSCPEdit", re, 40, 40, 1);
+    Action.cbxRepTosState = MakeFieldBox(permit, "cbxRepTosState", "Replace ToS State", rb, 64, 130, 1);
+    Action.RepTosStateComboBox = MakeFieldCombo(permit, "RepTosStateComboBox", re, 64, 100, 1);
+    Action.cbxRepTosValue = MakeFieldBox(permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 112, 130, 1);
+    Action.TosValueEdit = MakeFieldEdit(permit, "TosValueEdit", re, 112, 40, 1);
 
     OwnerComboBox = MakeOwnerGroup(298, 676, "OwnerComboBox");
 

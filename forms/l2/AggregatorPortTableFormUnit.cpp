@@ -1,13 +1,45 @@
 #include "forms/l2/AggregatorPortTableFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "kvsnmp/KvTextChecks.h"
 #include "mibdefs/Oid_mainunit.h"
 #include "vcl/Dialogs.h"
 
-using namespace listwindow;
+namespace {
+
+// Columns of AggregatorPortTableVarDefs.
+enum {
+    VarPortIndex,
+    VarActorSystemPriority,
+    VarActorSystemID,
+    VarActorAdminKey,
+    VarActorOperKey,
+    VarPartnerAdminSystemPriority,
+    VarPartnerOperSystemPriority,
+    VarPartnerAdminSystemID,
+    VarPartnerOperSystemID,
+    VarPartnerAdminKey,
+    VarPartnerOperKey,
+    VarSelectedAggID,
+    VarAttachedAggID,
+    VarActorPort,
+    VarActorPortPriority,
+    VarPartnerAdminPort,
+    VarPartnerOperPort,
+    VarPartnerAdminPortPriority,
+    VarPartnerOperPortPriority,
+    VarActorAdminState,
+    VarActorOperState,
+    VarPartnerAdminState,
+    VarPartnerOperState,
+    VarAggregateOrIndividual,
+};
+
+} // namespace
+
+using namespace layout;
 
 TAggregatorPortTableForm* AggregatorPortTableForm = nullptr;
 
@@ -16,26 +48,24 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent* AOwner) : TForm(A
     SetPosition(poMainFormCenter);
     SetWidth(760);
     SetHeight(560);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    GetBtn = AddColumnButton(column, "GetBtn", "Refresh", 0);
-    btnEdit = AddColumnButton(column, "btnEdit", "Edit", 1);
-    btnStop = AddColumnButton(column, "btnStop", "Stop", 2);
-    btnClose = AddColumnButton(column, "btnClose", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    GetBtn = buttons.Button(0, "GetBtn", "Refresh");
+    btnEdit = buttons.Button(1, "btnEdit", "Edit");
+    btnStop = buttons.Button(2, "btnStop", "Stop");
+    btnClose = buttons.Button(3, "btnClose", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
 
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 170);
-    AddLabel(EditorPanel, "ActorKeyLabel", "Actor Admin Key", 12, 14);
-    edtActorKey = AddEdit(EditorPanel, "edtActorKey", 160, 11, 100);
-    AddLabel(EditorPanel, "PartnerIDLabel", "Partner Admin System ID", 12, 42);
-    edtPartnerID = AddEdit(EditorPanel, "edtPartnerID", 160, 39, 100);
-    AddLabel(EditorPanel, "PartnerKeyLabel", "Partner Admin Key", 12, 70);
-    edtPartnerKey = AddEdit(EditorPanel, "edtPartnerKey", 160, 67, 100);
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, 170);
+    Label(this, EditorPanel, "ActorKeyLabel", "Actor Admin Key", 12, 14);
+    edtActorKey = Edit(this, EditorPanel, "edtActorKey", 160, 11, 100);
+    Label(this, EditorPanel, "PartnerIDLabel", "Partner Admin System ID", 12, 42);
+    edtPartnerID = Edit(this, EditorPanel, "edtPartnerID", 160, 39, 100);
+    Label(this, EditorPanel, "PartnerKeyLabel", "Partner Admin Key", 12, 70);
+    edtPartnerKey = Edit(this, EditorPanel, "edtPartnerKey", 160, 67, 100);
 
-    PageControl1 = new TPageControl(this);
-    PageControl1->SetName("PageControl1");
-    PageControl1->SetParent(EditorPanel);
-    PageControl1->SetBounds(280, 4, 370, 160);
+    PageControl1 = Place<TPageControl>(this, EditorPanel, "PageControl1", 280, 4, 370, 160);
     const char* tabs[4] = {"Actor Admin State", "Actor Oper State", "Partner Admin State",
                            "Partner Oper State"};
     // Box numbers as the form has them: 1-8 actor admin, 9-16 actor oper,
@@ -51,8 +81,8 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent* AOwner) : TForm(A
             static const char* const captions[8] = {"lacpActivity",    "lacpTimeout", "aggregation",
                                                     "synchronisation", "collecting",  "distributing",
                                                     "defaulted",       "expired"};
-            CheckBoxes[size_t(n)] = AddCheckBox(sheets[t], "CheckBox" + std::to_string(n + 1), captions[k],
-                                                12 + 180 * (k / 4), 10 + 26 * (k % 4), 170);
+            CheckBoxes[size_t(n)] = Box(this, sheets[t], "CheckBox" + std::to_string(n + 1), captions[k],
+                                        12 + 180 * (k / 4), 10 + 26 * (k % 4), 170);
         }
     }
     ActorOperSheet = sheets[1];
@@ -61,7 +91,7 @@ TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent* AOwner) : TForm(A
     PartnerOperSheet->SetTabVisible(false);
     PageControl1->SetActivePage(sheets[0]);
 
-    ListView1 = AddListView(this, "ListView1", alClient);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     Frame.ReadFinished = false;
     Frame.RefuseCloseWhileReading = true;
     ScaleDesignedForm(this);
@@ -81,12 +111,12 @@ void TAggregatorPortTableForm::FormCreate(TObject*) {
     Frame.BindSampleCounter(ListView1, StaticText1);
     FRequest = Frame.AddRequest(AggregatorPortTableVarDefs, MVT_FMV, 1);
     FRequest->BindListView(ListView1, true);
-    FRequest->BindEdits(3, "%i{n0x65535l5}", edtActorKey);
-    FRequest->BindEdits(7, "%s{l12}", edtPartnerID);
-    FRequest->BindEdits(9, "%i{n0x65535l5}", edtPartnerKey);
+    FRequest->BindEdits(VarActorAdminKey, "%i{n0x65535l5}", edtActorKey);
+    FRequest->BindEdits(VarPartnerAdminSystemID, "%s{l12}", edtPartnerID);
+    FRequest->BindEdits(VarPartnerAdminKey, "%i{n0x65535l5}", edtPartnerKey);
     const std::string bits = "0,1,2,3,4,5,6,7";
-    FRequest->BindCheckBoxes(19, bits, {CheckBoxes.begin(), CheckBoxes.begin() + 8});
-    FRequest->BindCheckBoxes(21, bits, {CheckBoxes.begin() + 16, CheckBoxes.begin() + 24});
+    FRequest->BindCheckBoxes(VarActorAdminState, bits, {CheckBoxes.begin(), CheckBoxes.begin() + 8});
+    FRequest->BindCheckBoxes(VarPartnerAdminState, bits, {CheckBoxes.begin() + 16, CheckBoxes.begin() + 24});
     Frame.ReportTo(FRequest);
     Frame.UseReadFlag(FRequest);
     // After each read the library disables the bound controls of this status
@@ -125,7 +155,7 @@ void TAggregatorPortTableForm::btnEditClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     // Only the administrative columns are writable: the actor key, the
     // partner ID and key and both admin states go with the port's index.
-    Frame.Guard([&] { Frame.WriteColumns(FRequest, {}, true); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings()); });
     if (alive.expired() || Frame.Closing()) return;
     btnEdit->SetEnabled(false);
     ResetEditor();

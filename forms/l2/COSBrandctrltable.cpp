@@ -1,13 +1,25 @@
 #include "forms/l2/COSBrandctrltable.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_qos.h"
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
 
-using namespace listwindow;
+namespace {
+
+// Columns of CoSBrandwidthctrlVarDefs.
+enum {
+    VarPort,
+    VarQueueID,
+    VarMinimumRate,
+    VarMaximumRate,
+};
+
+} // namespace
+
+using namespace layout;
 
 TCoSBrandwidthctrlForm* CoSBrandwidthctrlForm = nullptr;
 
@@ -18,7 +30,7 @@ constexpr const char* kBusy = "Get data not complete";
 
 void CoSBrandWidthNewRequest2Edits::ShowNoLimitRates() {
     if (!ListView) return;
-    for (int i : {2, 3}) {
+    for (int i : {VarMinimumRate, VarMaximumRate}) {
         KvSNMPVar* var = Request.VarList.GetVar(i);
         if (var->Value == "0") var->Value = kNoLimit;
     }
@@ -29,30 +41,31 @@ TCoSBrandwidthctrlForm::TCoSBrandwidthctrlForm(TComponent* AOwner) : TForm(AOwne
     SetPosition(poMainFormCenter);
     SetWidth(520);
     SetHeight(430);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    GetButton = AddColumnButton(column, "GetButton", "Refresh", 0);
-    EditButton = AddColumnButton(column, "EditButton", "Edit", 1);
-    StopButton = AddColumnButton(column, "StopButton", "Stop", 2);
-    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    GetButton = buttons.Button(0, "GetButton", "Refresh");
+    EditButton = buttons.Button(1, "EditButton", "Edit");
+    StopButton = buttons.Button(2, "StopButton", "Stop");
+    CloseButton = buttons.Button(3, "CloseButton", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
 
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 104);
-    AddLabel(EditorPanel, "PortLabel", "Port Number", 12, 12);
-    PortText = AddStaticText(EditorPanel, "PortText", 110, 10, 60);
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, 104);
+    Label(this, EditorPanel, "PortLabel", "Port Number", 12, 12);
+    PortText = Shown(this, EditorPanel, "PortText", 110, 10, 60);
     PortText->SetBorderStyle(sbsSunken);
-    AddLabel(EditorPanel, "QueueLabel", "Queue", 200, 12);
-    ClassIDText = AddStaticText(EditorPanel, "ClassIDText", 250, 10, 60);
+    Label(this, EditorPanel, "QueueLabel", "Queue", 200, 12);
+    ClassIDText = Shown(this, EditorPanel, "ClassIDText", 250, 10, 60);
     ClassIDText->SetBorderStyle(sbsSunken);
-    AddLabel(EditorPanel, "MinLabel", "Minimum Rate", 12, 44);
-    MinEdit = AddEdit(EditorPanel, "MinEdit", 110, 41, 90);
-    AddLabel(EditorPanel, "MinUnit", "Kbit/sec", 206, 44);
-    CheckBox1 = AddCheckBox(EditorPanel, "CheckBox1", "No Limit", 270, 43, 90);
-    AddLabel(EditorPanel, "MaxLabel", "Maximum Rate", 12, 74);
-    MaxEdit = AddEdit(EditorPanel, "MaxEdit", 110, 71, 90);
-    AddLabel(EditorPanel, "MaxUnit", "Kbit/sec", 206, 74);
-    CheckBox2 = AddCheckBox(EditorPanel, "CheckBox2", "No Limit", 270, 73, 90);
-    ListView1 = AddListView(this, "ListView1", alClient);
+    Label(this, EditorPanel, "MinLabel", "Minimum Rate", 12, 44);
+    MinEdit = Edit(this, EditorPanel, "MinEdit", 110, 41, 90);
+    Label(this, EditorPanel, "MinUnit", "Kbit/sec", 206, 44);
+    CheckBox1 = Box(this, EditorPanel, "CheckBox1", "No Limit", 270, 43, 90);
+    Label(this, EditorPanel, "MaxLabel", "Maximum Rate", 12, 74);
+    MaxEdit = Edit(this, EditorPanel, "MaxEdit", 110, 71, 90);
+    Label(this, EditorPanel, "MaxUnit", "Kbit/sec", 206, 74);
+    CheckBox2 = Box(this, EditorPanel, "CheckBox2", "No Limit", 270, 73, 90);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     ScaleDesignedForm(this);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -72,10 +85,10 @@ void TCoSBrandwidthctrlForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest<CoSBrandWidthNewRequest2Edits>(CoSBrandwidthctrlVarDefs, MVT_UMV, 2);
         FRequest->BindListView(ListView1, true);
-        FRequest->BindStaticText(0, PortText);
-        FRequest->BindStaticText(1, ClassIDText);
-        FRequest->BindEdits(2, "%s", MinEdit);
-        FRequest->BindEdits(3, "%s", MaxEdit);
+        FRequest->BindStaticText(VarPort, PortText);
+        FRequest->BindStaticText(VarQueueID, ClassIDText);
+        FRequest->BindEdits(VarMinimumRate, "%s", MinEdit);
+        FRequest->BindEdits(VarMaximumRate, "%s", MaxEdit);
         FRequest->Get();
         Frame.ReportTo(FRequest);
         Frame.UpdateSampleCounter();
@@ -185,7 +198,7 @@ void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {
             return;
         }
         // The library reads the list again once the Set is answered.
-        Frame.WriteRereadOnSuccess(FRequest, {});
+        Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess());
     });
     if (alive.expired() || Frame.Closing()) return;
     // The Set is still out: this refresh stays silent and the re-read of the

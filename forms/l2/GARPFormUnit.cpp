@@ -1,12 +1,24 @@
 #include "forms/l2/GARPFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_bridge.h"
 
 #include <algorithm>
 
-using namespace listwindow;
+namespace {
+
+// Columns of GARPVarDefs.
+enum {
+    VarPortNumber,
+    VarJoinTime,
+    VarLeaveTime,
+    VarLeaveAllTime,
+};
+
+} // namespace
+
+using namespace layout;
 
 TGARPForm* GARPForm = nullptr;
 
@@ -15,14 +27,15 @@ TGARPForm::TGARPForm(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(poMainFormCenter);
     SetWidth(520);
     SetHeight(450);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    RefreshBtn = AddColumnButton(column, "RefreshBtn", "Refresh", 0);
-    SetBtn = AddColumnButton(column, "SetBtn", "Set", 1);
-    btn1 = AddColumnButton(column, "btn1", "Close", 2);
-    ST_Count = AddSampleCounter(column, "ST_Count", 3);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    RefreshBtn = buttons.Button(0, "RefreshBtn", "Refresh");
+    SetBtn = buttons.Button(1, "SetBtn", "Set");
+    btn1 = buttons.Button(2, "btn1", "Close");
+    ST_Count = buttons.SampleBox(3, "ST_Count");
 
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 96);
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, 96);
     const char* labels[3] = {"GARP Join Time           (100-100000)", "GARP Leave Time       (100-100000)",
                              "GARP Leave All Time   (100-100000)"};
     const char* names[3] = {"GarpJoinTime", "GarpLeaveTime", "GarpLeaveAllTime"};
@@ -30,20 +43,20 @@ TGARPForm::TGARPForm(TComponent* AOwner) : TForm(AOwner) {
     // start clear of the widest label in the font in use.
     int labelsRight = 0;
     for (int k = 0; k < 3; ++k) {
-        TLabel* label = AddLabel(EditorPanel, std::string(names[k]) + "Label", labels[k], 12, 15 + 28 * k);
+        TLabel* label = Label(this, EditorPanel, std::string(names[k]) + "Label", labels[k], 12, 15 + 28 * k);
         labelsRight = std::max(labelsRight, label->Left() + label->Width());
     }
     const int left = std::max(210, labelsRight + 8);
     TEdit* edits[3];
     for (int k = 0; k < 3; ++k) {
-        edits[k] = AddEdit(EditorPanel, names[k], left, 12 + 28 * k, 80);
-        AddLabel(EditorPanel, std::string(names[k]) + "Unit", "Milliseconds", left + 90, 15 + 28 * k);
+        edits[k] = Edit(this, EditorPanel, names[k], left, 12 + 28 * k, 80);
+        Label(this, EditorPanel, std::string(names[k]) + "Unit", "Milliseconds", left + 90, 15 + 28 * k);
     }
     GarpJoinTime = edits[0];
     GarpLeaveTime = edits[1];
     GarpLeaveAllTime = edits[2];
 
-    LV_dot1dPortGarpEntry = AddListView(this, "LV_dot1dPortGarpEntry", alClient);
+    LV_dot1dPortGarpEntry = ReportList(this, this, "LV_dot1dPortGarpEntry", alClient);
     Frame.ReadFinished = false;
     ScaleDesignedForm(this);
 
@@ -62,9 +75,9 @@ void TGARPForm::FormCreate(TObject*) {
         FRequest = Frame.AddRequest(GARPVarDefs, MVT_FMV, 1);
         FRequest->BindListView(LV_dot1dPortGarpEntry, true);
         const std::string format = "%i{n100x100000l6}";
-        FRequest->BindEdits(1, format, GarpJoinTime);
-        FRequest->BindEdits(2, format, GarpLeaveTime);
-        FRequest->BindEdits(3, format, GarpLeaveAllTime);
+        FRequest->BindEdits(VarJoinTime, format, GarpJoinTime);
+        FRequest->BindEdits(VarLeaveTime, format, GarpLeaveTime);
+        FRequest->BindEdits(VarLeaveAllTime, format, GarpLeaveAllTime);
         Frame.ReportTo(FRequest);
         Frame.UseReadFlag(FRequest);
         FRequest->OnSetResult = Frame.WriteResultHandler();
@@ -99,7 +112,7 @@ void TGARPForm::SetBtnClick(TObject*) {
     Frame.Guard([&] {
         // Set, its answer, then the read; the written port is selected again
         // once the read has brought its row back.
-        if (!Frame.SetThenReread(FRequest)) return;
+        if (!Frame.Write(FRequest, TWrite::Settings().ReadIfSent())) return;
         if (!Frame.WaitIdle(FRequest, TFeatureFrame::ExchangeBoundMs(FRequest) * 4) || Frame.Closing())
             return;
         TListItems* items = LV_dot1dPortGarpEntry->Items();

@@ -1,7 +1,6 @@
 #include "forms/l2/GuestVlanFormUnit.h"
 
-#include "forms/l2/WindowLayout.h"
-#include "gui/AccessMarkGuard.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -15,7 +14,7 @@ const int DeleteStart = 2; // the delete action's value "start"
 } // namespace
 
 TGuestVlanForm::TGuestVlanForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("GuestVlanForm");
     SetCaption("802.1X Guest VLAN");
     SetPosition(poMainFormCenter);
@@ -36,7 +35,7 @@ TGuestVlanForm::TGuestVlanForm(TComponent* AOwner) : TForm(AOwner) {
     SetBtn = Button(this, this, "SetBtn", "Set", 576, 72);
     DelBtn = Button(this, this, "DelBtn", "Delete", 576, 104);
     BT_Close = Button(this, this, "BT_Close", "Close", 576, 136);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
     SetBtn->OnClick = [this](TObject* s) { SetBtnClick(s); };
@@ -82,9 +81,10 @@ void TGuestVlanForm::BT_GetClick(TObject*) {
 void TGuestVlanForm::SetBtnClick(TObject*) {
     Frame.Guard([&] {
         // The device's name is not written again unchanged.
-        TAccessMarkGuard marks(*GuestRequest);
-        if (!Edit1->Text().empty() && edtName->Text() == Edit1->Text()) marks.Mark(NameVar);
-        GuestRequest->Set(true, true, std::string());
+        const bool unchanged = !Edit1->Text().empty() && edtName->Text() == Edit1->Text();
+        Frame.Write(GuestRequest, TWrite::Settings()
+                                      .LeaveOut(unchanged ? std::vector<int>{NameVar} : std::vector<int>{})
+                                      .RereadOnSuccess());
     });
     BT_GetClick(nullptr);
 }
@@ -92,7 +92,7 @@ void TGuestVlanForm::SetBtnClick(TObject*) {
 void TGuestVlanForm::DelBtnClick(TObject*) {
     Frame.Guard([&] {
         SelectStatusValue(DeleteRequest, 0, cbxDel, DeleteStart);
-        DeleteRequest->Set(true, true, std::string());
+        Frame.Write(DeleteRequest, TWrite::Settings().RereadOnSuccess());
     });
     BT_GetClick(nullptr);
 }

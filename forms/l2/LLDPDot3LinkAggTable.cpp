@@ -2,12 +2,17 @@
 
 #include "mibdefs/Oid_lldp.h"
 
+namespace {
+// Columns of LLDPDot3LinkAggVarDefs.
+enum { VarLocalPort, VarLinkAggregationState, VarLinkAggregationPortId };
+} // namespace
+
 TLLDPDot3LinkAggForm* LLDPDot3LinkAggForm = nullptr;
 
 const TLLDPBitName LLDPLinkAggregationNames[2] = {{0x80, "aggCapable"}, {0x40, "aggEnabled"}};
 
 void NewRequest2Edits1::TransformRow() {
-    KvSNMPVar* var = Request.VarList.GetVar(1);
+    KvSNMPVar* var = Request.VarList.GetVar(VarLinkAggregationState);
     var->Value = DecodeBitNames(var->Value, LLDPLinkAggregationNames);
 }
 

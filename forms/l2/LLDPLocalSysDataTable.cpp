@@ -1,12 +1,12 @@
 #include "forms/l2/LLDPLocalSysDataTable.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_lldp.h"
 
 #include <algorithm>
 
-using namespace listwindow;
+using namespace layout;
 
 TLLDPLocSysDataForm* LLDPLocSysDataForm = nullptr;
 
@@ -32,12 +32,13 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(poMainFormCenter);
     SetWidth(467);
     SetHeight(228);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    GetButton = AddColumnButton(column, "GetButton", "Refresh", 0);
-    CloseButton = AddColumnButton(column, "CloseButton", "Close", 1);
-    tempText1 = AddStaticText(column, "tempText1", 12, 90, 70);
-    tempText2 = AddStaticText(column, "tempText2", 12, 110, 70);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    GetButton = buttons.Button(0, "GetButton", "Refresh");
+    CloseButton = buttons.Button(1, "CloseButton", "Close");
+    tempText1 = Shown(this, column, "tempText1", 12, 90, 70);
+    tempText2 = Shown(this, column, "tempText2", 12, 110, 70);
     tempText1->SetVisible(false);
     tempText2->SetVisible(false);
 
@@ -49,23 +50,23 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(TComponent* AOwner) : TForm(AOwner) {
                             "Local System Capabilities Enabled"};
     int labelsRight = 0;
     for (int k = 0; k < 6; ++k) {
-        TLabel* label = AddLabel(this, "Label" + std::to_string(k + 1), labels[k], 10, 14 + 28 * k);
+        TLabel* label = Label(this, this, "Label" + std::to_string(k + 1), labels[k], 10, 14 + 28 * k);
         labelsRight = std::max(labelsRight, label->Left() + label->Width());
     }
     // The values start clear of the widest label at the font in use and end
     // before the button column.
     const int left = std::max(205, labelsRight + 8);
     const int width = std::min(145, ClientWidth() - column->Width() - 8 - left);
-    subtypeText = AddStaticText(this, "subtypeText", left, 13, width);
-    IDText = AddStaticText(this, "IDText", left, 41, width);
-    sysNameText = AddStaticText(this, "sysNameText", left, 69, width);
-    sysDescText = AddStaticText(this, "sysDescText", left, 97, width);
+    subtypeText = Shown(this, this, "subtypeText", left, 13, width);
+    IDText = Shown(this, this, "IDText", left, 41, width);
+    sysNameText = Shown(this, this, "sysNameText", left, 69, width);
+    sysDescText = Shown(this, this, "sysDescText", left, 97, width);
     for (TStaticText* t : {subtypeText, IDText, sysNameText, sysDescText})
         t->SetBorderStyle(sbsSunken);
     sysNameText->SetShowHint(true);
     sysDescText->SetShowHint(true);
-    CapSupportEdit = AddEdit(this, "CapSupportEdit", left, 122, width);
-    capEnableEdit = AddEdit(this, "capEnableEdit", left, 150, width);
+    CapSupportEdit = Edit(this, this, "CapSupportEdit", left, 122, width);
+    capEnableEdit = Edit(this, this, "capEnableEdit", left, 150, width);
     ScaleDesignedForm(this);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };

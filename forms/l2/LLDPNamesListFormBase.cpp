@@ -1,9 +1,9 @@
 #include "forms/l2/LLDPNamesListFormBase.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 
-using namespace listwindow;
+using namespace layout;
 
 TLLDPNamesListFormBase::TLLDPNamesListFormBase(TComponent* AOwner, const char* formName, int width,
                                                int height)
@@ -12,12 +12,13 @@ TLLDPNamesListFormBase::TLLDPNamesListFormBase(TComponent* AOwner, const char* f
     SetPosition(poMainFormCenter);
     SetWidth(width);
     SetHeight(height);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    GetButton = AddColumnButton(column, "GetButton", "Refresh", 0);
-    CloseButton = AddColumnButton(column, "CloseButton", "Close", 1);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 2);
-    ListView1 = AddListView(this, "ListView1", alClient);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    GetButton = buttons.Button(0, "GetButton", "Refresh");
+    CloseButton = buttons.Button(1, "CloseButton", "Close");
+    StaticText1 = buttons.SampleBox(2, "StaticText1");
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     ScaleDesignedForm(this);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };

@@ -1,10 +1,15 @@
 #include "forms/l2/LLDPTLVConfigFormBase.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "vcl/Dialogs.h"
 
-using namespace listwindow;
+namespace {
+// The port, then (in the tables with state combos) its two state columns.
+enum { VarPort, VarAdminState, VarNotification };
+} // namespace
+
+using namespace layout;
 
 TLLDPTLVConfigFormBase::TLLDPTLVConfigFormBase(TComponent* AOwner, const TLLDPTLVConfigShape& shape)
     : TForm(AOwner), FShape(shape) {
@@ -13,31 +18,32 @@ TLLDPTLVConfigFormBase::TLLDPTLVConfigFormBase(TComponent* AOwner, const TLLDPTL
     SetWidth(shape.Width);
     SetHeight(shape.Height);
 
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    GetButton = AddColumnButton(column, "GetButton", "Refresh", 0);
-    EditButton = AddColumnButton(column, "EditButton", shape.EditCaption, 1);
-    StopButton = AddColumnButton(column, shape.StopName, "Stop", 2);
-    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    GetButton = buttons.Button(0, "GetButton", "Refresh");
+    EditButton = buttons.Button(1, "EditButton", shape.EditCaption);
+    StopButton = buttons.Button(2, shape.StopName, "Stop");
+    CloseButton = buttons.Button(3, "CloseButton", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
 
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, shape.StateCombos ? 124 : 70);
-    PortEditLabel = AddLabel(EditorPanel, "PortEditLabel", "Port Number", 12, 12);
-    PortText = AddStaticText(EditorPanel, "PortText", 150, 11, 80);
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, shape.StateCombos ? 124 : 70);
+    PortEditLabel = Label(this, EditorPanel, "PortEditLabel", "Port Number", 12, 12);
+    PortText = Shown(this, EditorPanel, "PortText", 150, 11, 80);
     PortText->SetBorderStyle(sbsSunken);
     int top = 38;
     if (shape.StateCombos) {
-        AddLabel(EditorPanel, "AdminStateLabel", "Administration State", 12, top + 3);
-        AdminStateComboBox = AddComboBox(EditorPanel, "AdminStateComboBox", 150, top, 140);
+        Label(this, EditorPanel, "AdminStateLabel", "Administration State", 12, top + 3);
+        AdminStateComboBox = Combo(this, EditorPanel, "AdminStateComboBox", 150, top, 140);
         top += 28;
-        AddLabel(EditorPanel, "NotificationLabel", "Notification Enable", 12, top + 3);
-        NotificationComboBox = AddComboBox(EditorPanel, "NotificationComboBox", 150, top, 140);
+        Label(this, EditorPanel, "NotificationLabel", "Notification Enable", 12, top + 3);
+        NotificationComboBox = Combo(this, EditorPanel, "NotificationComboBox", 150, top, 140);
         top += 28;
     }
-    AddLabel(EditorPanel, "TLVsLabel", "TLVs TX Enable", 12, top + 3);
-    TLVsEdit = AddEdit(EditorPanel, "TLVsEdit", 150, top, shape.Width - 280);
+    Label(this, EditorPanel, "TLVsLabel", "TLVs TX Enable", 12, top + 3);
+    TLVsEdit = Edit(this, EditorPanel, "TLVsEdit", 150, top, shape.Width - 280);
 
-    ListView1 = AddListView(this, "ListView1", alClient);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
 
     Frame.ReadFinished = false;
     ScaleDesignedForm(this);
@@ -61,10 +67,10 @@ void TLLDPTLVConfigFormBase::FormCreate(TObject*) {
         FDialog = CreateDialog();
         FRequest = CreateRequest();
         FRequest->BindListView(ListView1, true);
-        FRequest->BindStaticText(0, PortText);
+        FRequest->BindStaticText(VarPort, PortText);
         if (FShape.StateCombos) {
-            FRequest->BindComboBox(1, AdminStateComboBox);
-            FRequest->BindComboBox(2, NotificationComboBox);
+            FRequest->BindComboBox(VarAdminState, AdminStateComboBox);
+            FRequest->BindComboBox(VarNotification, NotificationComboBox);
         }
         FRequest->BindEdits(FShape.TLVIndex, "%s{l256}", TLVsEdit);
         Frame.UseReadFlag(FRequest);
@@ -105,7 +111,7 @@ void TLLDPTLVConfigFormBase::EditButtonClick(TObject*) {
     PortEditLabel->SetEnabled(false);
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    Frame.Guard([&] { Frame.SetThenReread(FRequest); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); });
     if (!alive.expired() && !Frame.Closing()) ClearEditor();
 }
 
@@ -138,8 +144,8 @@ void TLLDPTLVConfigFormBase::PrepareTLVSet(KvSNMPRequest2Edits* request) {
     if (request->ListView) request->SelectedRowToValues();
     KvSNMPVarList& list = request->Request.VarList;
     if (FShape.StateCombos) {
-        list.GetVar(1)->Value = AdminStateComboBox->Text();
-        list.GetVar(2)->Value = NotificationComboBox->Text();
+        list.GetVar(VarAdminState)->Value = AdminStateComboBox->Text();
+        list.GetVar(VarNotification)->Value = NotificationComboBox->Text();
     }
     list.GetVar(FShape.TLVIndex)->Value = EncodeBitNames(TLVsEdit->Text(), FShape.Names);
 }

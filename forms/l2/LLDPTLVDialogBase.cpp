@@ -1,10 +1,10 @@
 #include "forms/l2/LLDPTLVDialogBase.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 
-using namespace listwindow;
+using namespace layout;
 
 TLLDPTLVDialogBase::TLLDPTLVDialogBase(TComponent* AOwner, const TLLDPTLVDialogShape& shape)
     : TForm(AOwner), FShape(shape) {
@@ -14,17 +14,9 @@ TLLDPTLVDialogBase::TLLDPTLVDialogBase(TComponent* AOwner, const TLLDPTLVDialogS
     SetWidth(shape.Width);
     SetHeight(shape.Height);
     for (size_t k = 0; k < Boxes.size(); ++k)
-        Boxes[k] = AddCheckBox(this, shape.BoxNames[k], shape.Names[k].Name, 16, 16 + 28 * int(k), 160);
-    SetButton = new TButton(this);
-    SetButton->SetName("SetButton");
-    SetButton->SetParent(this);
-    SetButton->SetCaption("Set Checked");
-    SetButton->SetBounds(shape.Width - 104, 16, 80, 25);
-    CloseButton = new TButton(this);
-    CloseButton->SetName("CloseButton");
-    CloseButton->SetParent(this);
-    CloseButton->SetCaption("Close");
-    CloseButton->SetBounds(shape.Width - 104, 52, 80, 25);
+        Boxes[k] = Box(this, this, shape.BoxNames[k], shape.Names[k].Name, 16, 16 + 28 * int(k), 160);
+    SetButton = Button(this, this, "SetButton", "Set Checked", shape.Width - 104, 16, 80);
+    CloseButton = Button(this, this, "CloseButton", "Close", shape.Width - 104, 52, 80);
     ScaleDesignedForm(this);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };

@@ -1,11 +1,22 @@
 #include "forms/l2/LLDP_Management.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_lldp.h"
 
-using namespace listwindow;
+namespace {
+
+// Columns of LLDPManagementAddressFormVarDefs.
+enum {
+    VarManagementAddressSubtype,
+    VarManagementAddress,
+    VarConfigurationManagementAddressPortsTXEnable,
+};
+
+} // namespace
+
+using namespace layout;
 
 TLLDP_Management_Address* LLDP_Management_Address = nullptr;
 
@@ -15,19 +26,17 @@ TLLDP_Management_Address::TLLDP_Management_Address(TComponent* AOwner) : TForm(A
     SetPosition(poMainFormCenter);
     SetWidth(698);
     SetHeight(520);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    btnGet = AddColumnButton(column, "btnGet", "Refresh", 0);
-    btnEdit = AddColumnButton(column, "btnEdit", "Set", 1);
-    StopButton = AddColumnButton(column, "StopButton", "Stop", 2);
-    btnClose = AddColumnButton(column, "btnClose", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
-    PageControl1 = new TPageControl(this);
-    PageControl1->SetName("PageControl1");
-    PageControl1->SetParent(this);
-    PageControl1->SetHeight(250);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    btnGet = buttons.Button(0, "btnGet", "Refresh");
+    btnEdit = buttons.Button(1, "btnEdit", "Set");
+    StopButton = buttons.Button(2, "StopButton", "Stop");
+    btnClose = buttons.Button(3, "btnClose", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 0, 0, 289, 250);
     PageControl1->SetAlign(alBottom);
-    ListView1 = AddListView(this, "ListView1", alClient);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     Frame.ReadFinished = false;
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -48,7 +57,8 @@ void TLLDP_Management_Address::FormCreate(TObject*) {
         [&] {
             // The request keeps the window's select-item handler and runs it first.
             FRequest->BindListView(ListView1, true);
-            FRequest->BindCheckBoxes(2, AllPortIndexList(), FPorts->PortBoxes());
+            FRequest->BindCheckBoxes(VarConfigurationManagementAddressPortsTXEnable, AllPortIndexList(),
+                                     FPorts->PortBoxes());
             Frame.ReportTo(FRequest);
             Frame.UseReadFlag(FRequest);
             FRequest->OnSetResult = Frame.WriteResultHandler();
@@ -77,8 +87,8 @@ void TLLDP_Management_Address::btnEditClick(TObject*) {
     if (!Frame.Admit(FRequest, "Get data not complete", "")) return;
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    if (!Frame.Guard([&] { Frame.SetThenReread(FRequest); }, FRequest) && !alive.expired() &&
-        !Frame.Closing())
+    if (!Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); }, FRequest) &&
+        !alive.expired() && !Frame.Closing())
         btnEdit->SetEnabled(false);
 }
 

@@ -1,9 +1,14 @@
 #include "forms/l2/LLDPdot1ConfigFormBase.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 
-using namespace listwindow;
+namespace {
+// Columns every LLDP 802.1 transmit table shares: port, entry, transmit state.
+enum { VarPort, VarEntry, VarTransmit };
+} // namespace
+
+using namespace layout;
 
 TLLDPDot1ConfigFormBase::TLLDPDot1ConfigFormBase(TComponent* AOwner, const TLLDPDot1ConfigShape& shape)
     : TForm(AOwner), FShape(shape) {
@@ -11,25 +16,26 @@ TLLDPDot1ConfigFormBase::TLLDPDot1ConfigFormBase(TComponent* AOwner, const TLLDP
     SetPosition(poMainFormCenter);
     SetWidth(shape.Width);
     SetHeight(shape.Height);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    RefreshButton = AddColumnButton(column, "RefreshButton", "Refresh", 0);
-    SetButton = AddColumnButton(column, "SetButton", "Set", 1);
-    StopButton = AddColumnButton(column, "StopButton", "Stop", 2);
-    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    RefreshButton = buttons.Button(0, "RefreshButton", "Refresh");
+    SetButton = buttons.Button(1, "SetButton", "Set");
+    StopButton = buttons.Button(2, "StopButton", "Stop");
+    CloseButton = buttons.Button(3, "CloseButton", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
 
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 96);
-    Label1 = AddLabel(EditorPanel, "Label1", "Port Number", 12, 12);
-    Label2 = AddLabel(EditorPanel, "Label2", shape.IndexLabel, 12, 40);
-    Label3 = AddLabel(EditorPanel, "Label3", shape.TXLabel, 12, 68);
-    PortNumberText = AddStaticText(EditorPanel, "PortNumberText", 130, 11, 80);
-    IndexText = AddStaticText(EditorPanel, "IndexText", 130, 39, 80);
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, 96);
+    Label1 = Label(this, EditorPanel, "Label1", "Port Number", 12, 12);
+    Label2 = Label(this, EditorPanel, "Label2", shape.IndexLabel, 12, 40);
+    Label3 = Label(this, EditorPanel, "Label3", shape.TXLabel, 12, 68);
+    PortNumberText = Shown(this, EditorPanel, "PortNumberText", 130, 11, 80);
+    IndexText = Shown(this, EditorPanel, "IndexText", 130, 39, 80);
     PortNumberText->SetBorderStyle(sbsSunken);
     IndexText->SetBorderStyle(sbsSunken);
-    TXComboBox = AddComboBox(EditorPanel, "TXComboBox", 130, 65, 100);
+    TXComboBox = Combo(this, EditorPanel, "TXComboBox", 130, 65, 100);
 
-    ListView1 = AddListView(this, "ListView1", alClient);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     Frame.ReadFinished = false;
     ScaleDesignedForm(this);
 
@@ -48,9 +54,9 @@ void TLLDPDot1ConfigFormBase::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(FShape.Defs, MVT_UMV, 2);
         FRequest->BindListView(ListView1, true);
-        FRequest->BindStaticText(0, PortNumberText);
-        FRequest->BindStaticText(1, IndexText);
-        FRequest->BindComboBox(2, TXComboBox);
+        FRequest->BindStaticText(VarPort, PortNumberText);
+        FRequest->BindStaticText(VarEntry, IndexText);
+        FRequest->BindComboBox(VarTransmit, TXComboBox);
         Frame.ReportTo(FRequest);
         Frame.UseReadFlag(FRequest);
         FRequest->OnSetResult = Frame.WriteResultHandler();
@@ -85,7 +91,7 @@ void TLLDPDot1ConfigFormBase::SetButtonClick(TObject*) {
     if (!Frame.Admit(FRequest, "Get data not complete")) return;
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    Frame.Guard([&] { Frame.SetThenReread(FRequest); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); });
     if (!alive.expired() && !Frame.Closing()) ClearEditor();
 }
 

@@ -1,10 +1,10 @@
 #include "forms/l2/MSTPPortStateEditFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "forms/l2/MSTPPortStateFormUnit.h"
 #include "gui/FormScaling.h"
 
-using namespace listwindow;
+using namespace layout;
 
 TMSTPPortStateEditForm* MSTPPortStateEditForm = nullptr;
 
@@ -15,12 +15,12 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(TComponent* AOwner) : TForm(AOwne
     SetWidth(470);
     SetHeight(300);
     auto edit = [this](const char* name, const char* label, int col, int row) {
-        AddLabel(this, std::string(name) + "Label", label, 12 + 225 * col, 15 + 30 * row);
-        return AddEdit(this, name, 122 + 225 * col, 12 + 30 * row, 100);
+        Label(this, this, std::string(name) + "Label", label, 12 + 225 * col, 15 + 30 * row);
+        return Edit(this, this, name, 122 + 225 * col, 12 + 30 * row, 100);
     };
     auto combo = [this](const char* name, const char* label, int col, int row) {
-        AddLabel(this, std::string(name) + "Label", label, 12 + 225 * col, 15 + 30 * row);
-        return AddComboBox(this, name, 122 + 225 * col, 12 + 30 * row, 100);
+        Label(this, this, std::string(name) + "Label", label, 12 + 225 * col, 15 + 30 * row);
+        return Combo(this, this, name, 122 + 225 * col, 12 + 30 * row, 100);
     };
     edtPortIndex = edit("edtPortIndex", "Port Index", 0, 0);
     edtOperHelloTime = edit("edtOperHelloTime", "Operate Hello Time", 0, 1);
@@ -35,20 +35,12 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(TComponent* AOwner) : TForm(AOwne
     cbxBPDUFlt = combo("cbxBPDUFlt", "BPDU Filtering", 1, 3);
     cbxSTPRole = combo("cbxSTPRole", "Restricted Role", 1, 4);
     cbxSTPTCN = combo("cbxSTPTCN", "Restricted TCN", 1, 5);
-    lblLBD = AddLabel(this, "lblLBD", "Loopback Detection", 237, 195);
-    cbxSTPlbd = AddComboBox(this, "cbxSTPlbd", 347, 192, 100);
+    lblLBD = Label(this, this, "lblLBD", "Loopback Detection", 237, 195);
+    cbxSTPlbd = Combo(this, this, "cbxSTPlbd", 347, 192, 100);
     lblLBD->SetVisible(false);
     cbxSTPlbd->SetVisible(false);
-    btnEdit = new TButton(this);
-    btnEdit->SetName("btnEdit");
-    btnEdit->SetParent(this);
-    btnEdit->SetCaption("Set");
-    btnEdit->SetBounds(280, 226, 75, 25);
-    btnClose = new TButton(this);
-    btnClose->SetName("btnClose");
-    btnClose->SetParent(this);
-    btnClose->SetCaption("Close");
-    btnClose->SetBounds(368, 226, 75, 25);
+    btnEdit = Button(this, this, "btnEdit", "Set", 280, 226);
+    btnClose = Button(this, this, "btnClose", "Close", 368, 226);
     ScaleDesignedForm(this);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };

@@ -1,13 +1,34 @@
 #include "forms/l2/MSTPPortStateFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "forms/l2/MSTPPortStateEditFormUnit.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_mainunit.h"
 #include "vcl/Dialogs.h"
 
-using namespace listwindow;
+namespace {
+
+// Columns of MSTPPortStateVarDefs.
+enum {
+    VarPort,
+    VarOperationHelloTime,
+    VarAdministrationHelloTime,
+    VarSTPPortEnable,
+    VarExternalPathCost,
+    VarMigration,
+    VarAdministrationEdgePort,
+    VarOperationEdgePort,
+    VarAdministrationP2P,
+    VarOperationP2P,
+    VarBPDUFiltering,
+    VarRestrictedRole,
+    VarRestrictedTCN,
+};
+
+} // namespace
+
+using namespace layout;
 
 TMSTPPortStateForm* MSTPPortStateForm = nullptr;
 
@@ -20,16 +41,17 @@ TMSTPPortStateForm::TMSTPPortStateForm(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(poMainFormCenter);
     SetWidth(780);
     SetHeight(420);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    btnRefresh = AddColumnButton(column, "btnRefresh", "Refresh", 0);
-    btnEdit = AddColumnButton(column, "btnEdit", "Edit", 1);
-    btnStop = AddColumnButton(column, "btnStop", "Stop", 2);
-    btnClose = AddColumnButton(column, "btnClose", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
-    lblSTPVersion = AddLabel(column, "lblSTPVersion", "", 14, 200);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    btnRefresh = buttons.Button(0, "btnRefresh", "Refresh");
+    btnEdit = buttons.Button(1, "btnEdit", "Edit");
+    btnStop = buttons.Button(2, "btnStop", "Stop");
+    btnClose = buttons.Button(3, "btnClose", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
+    lblSTPVersion = Label(this, column, "lblSTPVersion", "", 14, 200);
     lblSTPVersion->SetVisible(false);
-    lvMSTPPortState = AddListView(this, "lvMSTPPortState", alClient);
+    lvMSTPPortState = ReportList(this, this, "lvMSTPPortState", alClient);
     btnEdit->SetEnabled(false);
     Frame.ReadFinished = false;
     Frame.RefuseCloseWhileReading = true;
@@ -63,19 +85,19 @@ void TMSTPPortStateForm::FormCreate(TObject*) {
         FPort = Frame.AddRequest(MSTPPortStateVarDefs, MVT_UMV, 1);
         FPort->BindListView(lvMSTPPortState, true);
         TMSTPPortStateEditForm* d = FDialog;
-        FPort->BindEdits(0, "%u", d->edtPortIndex);
-        FPort->BindEdits(1, "%u", d->edtOperHelloTime);
-        FPort->BindEdits(2, "%u", d->edtAdminHelloTime);
-        FPort->BindComboBox(3, d->cbxPortEnable);
-        FPort->BindEdits(4, "%u", d->edtExtPathCost);
-        FPort->BindComboBox(5, d->cbxMigration);
-        FPort->BindComboBox(6, d->cbxAdminEdgePort);
-        FPort->BindComboBox(7, d->cbxOperEdgePort);
-        FPort->BindComboBox(8, d->cbxAdminP2P);
-        FPort->BindComboBox(9, d->cbxOperP2P);
-        FPort->BindComboBox(10, d->cbxBPDUFlt);
-        FPort->BindComboBox(11, d->cbxSTPRole);
-        FPort->BindComboBox(12, d->cbxSTPTCN);
+        FPort->BindEdits(VarPort, "%u", d->edtPortIndex);
+        FPort->BindEdits(VarOperationHelloTime, "%u", d->edtOperHelloTime);
+        FPort->BindEdits(VarAdministrationHelloTime, "%u", d->edtAdminHelloTime);
+        FPort->BindComboBox(VarSTPPortEnable, d->cbxPortEnable);
+        FPort->BindEdits(VarExternalPathCost, "%u", d->edtExtPathCost);
+        FPort->BindComboBox(VarMigration, d->cbxMigration);
+        FPort->BindComboBox(VarAdministrationEdgePort, d->cbxAdminEdgePort);
+        FPort->BindComboBox(VarOperationEdgePort, d->cbxOperEdgePort);
+        FPort->BindComboBox(VarAdministrationP2P, d->cbxAdminP2P);
+        FPort->BindComboBox(VarOperationP2P, d->cbxOperP2P);
+        FPort->BindComboBox(VarBPDUFiltering, d->cbxBPDUFlt);
+        FPort->BindComboBox(VarRestrictedRole, d->cbxSTPRole);
+        FPort->BindComboBox(VarRestrictedTCN, d->cbxSTPTCN);
         Frame.ReportTo(FPort);
         Frame.UseReadFlag(FPort);
         FPort->Request.Timeout = 300;
@@ -117,9 +139,9 @@ void TMSTPPortStateForm::WritePort() {
         const std::string version = lblSTPVersion->Caption();
         if (version == "stp" || version == "rstp")
             // The marks come back however the write ends.
-            Frame.WriteColumns(FPort, {kAdminHelloTime}, true);
+            Frame.Write(FPort, TWrite::Settings().LeaveOut({kAdminHelloTime}));
         else
-            Frame.WriteRereadOnSuccess(FPort, {});
+            Frame.Write(FPort, TWrite::Settings().RereadOnSuccess());
     });
 }
 

@@ -1,6 +1,6 @@
 #include "forms/l2/MSTPPortinstanceUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
@@ -11,7 +11,7 @@
 #include <charconv>
 #include <cstdint>
 
-using namespace listwindow;
+using namespace layout;
 
 TMSTPVLANUnitForm* MSTPVLANUnitForm = nullptr;
 
@@ -19,8 +19,28 @@ namespace {
 
 constexpr int kBlocks = 8;
 constexpr int kBlockSize = 512;
-constexpr int kRowStatus = 23;
-constexpr int kPriority = 11;
+// Columns of MSTPVLANUnitVarDefs: the instance, its eight VLAN blocks, then
+// the settings and read-only state of the instance.
+enum {
+    kInstanceId,
+    kFirstBlock,
+    kType = kFirstBlock + kBlocks,
+    kStatus,
+    kPriority,
+    kDesignatedRoot,
+    kExternalRootCost,
+    kRegionalRoot,
+    kInternalRootCost,
+    kDesignatedBridge,
+    kRootPort,
+    kMaxAge,
+    kForwardDelay,
+    kLastTopologyChange,
+    kTopologyChanges,
+    kRemainingHops,
+    kRowStatus,
+};
+static_assert(kRowStatus == 23);
 const char* const kBlockLabels[kBlocks] = {"1-512",     "513-1024",  "1025-1536", "1537-2048",
                                            "2049-2560", "2561-3072", "3073-3584", "3585-4094"};
 
@@ -74,9 +94,9 @@ std::string VlanBlockRefusal(int block) {
 
 void MSTPNewRequestEdits::TransformRow() {
     if (!ListView) return;
-    for (int k = 1; k <= kBlocks; ++k) {
-        KvSNMPVar* var = Request.VarList.GetVar(k);
-        var->Value = HexToPortList(var->Value, k - 1, false);
+    for (int k = 0; k < kBlocks; ++k) {
+        KvSNMPVar* var = Request.VarList.GetVar(kFirstBlock + k);
+        var->Value = HexToPortList(var->Value, k, false);
     }
 }
 
@@ -86,15 +106,15 @@ void MSTPNewRequestEdits::PrepareSet() {
     if (!window) return;
     KvSNMPVarList& list = Request.VarList;
     if (window->EditMode == 1) {
-        list.GetVar(0)->Value = window->VIDEdit->Text();
+        list.GetVar(kInstanceId)->Value = window->VIDEdit->Text();
         list.GetVar(kRowStatus)->Value = "4";
         return;
     }
-    for (int k = 1; k <= kBlocks; ++k) {
-        if (!window->cbxVlanRange[size_t(k - 1)]->Checked()) continue;
-        std::string text = window->VLANRangeEdit[size_t(k - 1)]->Text();
+    for (int k = 0; k < kBlocks; ++k) {
+        if (!window->cbxVlanRange[size_t(k)]->Checked()) continue;
+        std::string text = window->VLANRangeEdit[size_t(k)]->Text();
         PortListToHex(text);
-        list.GetVar(k)->Value = text;
+        list.GetVar(kFirstBlock + k)->Value = text;
     }
 }
 
@@ -102,33 +122,34 @@ TMSTPVLANUnitForm::TMSTPVLANUnitForm(TComponent* AOwner) : TBasicForm(AOwner) {
     SetName("MSTPVLANUnitForm");
     SetWidth(970);
     SetHeight(640);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    GetButton = AddColumnButton(column, "GetButton", "Refresh", 0);
-    EditButton = AddColumnButton(column, "EditButton", "Edit", 1);
-    AddButton = AddColumnButton(column, "AddButton", "Add", 2);
-    DeleteButton = AddColumnButton(column, "DeleteButton", "Delete", 3);
-    CheckButton = AddColumnButton(column, "CheckButton", "Check All", 4);
-    UncheckButton = AddColumnButton(column, "UncheckButton", "Clear Checks", 5);
-    CloseButton = AddColumnButton(column, "CloseButton", "Close", 6);
-    StopButton = AddColumnButton(column, "StopButton", "Stop", 7);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    GetButton = buttons.Button(0, "GetButton", "Refresh");
+    EditButton = buttons.Button(1, "EditButton", "Edit");
+    AddButton = buttons.Button(2, "AddButton", "Add");
+    DeleteButton = buttons.Button(3, "DeleteButton", "Delete");
+    CheckButton = buttons.Button(4, "CheckButton", "Check All");
+    UncheckButton = buttons.Button(5, "UncheckButton", "Clear Checks");
+    CloseButton = buttons.Button(6, "CloseButton", "Close");
+    StopButton = buttons.Button(7, "StopButton", "Stop");
     StopButton->SetVisible(false);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 7);
+    StaticText1 = buttons.SampleBox(7, "StaticText1");
 
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 262);
-    chkVID = AddCheckBox(EditorPanel, "chkVID", "", 12, 26, 16);
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, 262);
+    chkVID = Box(this, EditorPanel, "chkVID", "", 12, 26, 16);
     chkVID->SetVisible(false);
     chkVID->SetChecked(true);
     chkVID->SetEnabled(false);
-    AddLabel(EditorPanel, "VIDLabel", "VLAN ID ", 12, 29);
-    VIDEdit = AddEdit(EditorPanel, "VIDEdit", 152, 26, 110);
-    AddLabel(EditorPanel, "RangeGroupLabel", "VLAN Range List", 12, 54);
+    Label(this, EditorPanel, "VIDLabel", "VLAN ID ", 12, 29);
+    VIDEdit = Edit(this, EditorPanel, "VIDEdit", 152, 26, 110);
+    Label(this, EditorPanel, "RangeGroupLabel", "VLAN Range List", 12, 54);
     for (int k = 0; k < kBlocks; ++k) {
         const int top = 72 + 23 * k;
-        cbxVlanRange[size_t(k)] = AddCheckBox(EditorPanel, "cbxVlanRange" + std::to_string(k + 1),
-                                              kBlockLabels[k], 12, top + 2, 136);
+        cbxVlanRange[size_t(k)] =
+            Box(this, EditorPanel, "cbxVlanRange" + std::to_string(k + 1), kBlockLabels[k], 12, top + 2, 136);
         VLANRangeEdit[size_t(k)] =
-            AddEdit(EditorPanel, "VLANRangeEdit" + std::to_string(k + 1), 152, top, 110);
+            Edit(this, EditorPanel, "VLANRangeEdit" + std::to_string(k + 1), 152, top, 110);
     }
     const char* readOnly[11] = {"Designated Root Bridge",
                                 "External Root Cost",
@@ -147,26 +168,26 @@ TMSTPVLANUnitForm::TMSTPVLANUnitForm(TComponent* AOwner) : TBasicForm(AOwner) {
     };
     int left = 0, top = 0;
     row(0, left, top);
-    cbxType = AddCheckBox(EditorPanel, "cbxType", "Type", left, top + 2, 170);
-    TypeComboBox = AddComboBox(EditorPanel, "TypeComboBox", left + 172, top, 100);
+    cbxType = Box(this, EditorPanel, "cbxType", "Type", left, top + 2, 170);
+    TypeComboBox = Combo(this, EditorPanel, "TypeComboBox", left + 172, top, 100);
     row(1, left, top);
-    cbxState = AddCheckBox(EditorPanel, "cbxState", "State", left, top + 2, 170);
-    StateComboBox = AddComboBox(EditorPanel, "StateComboBox", left + 172, top, 100);
+    cbxState = Box(this, EditorPanel, "cbxState", "State", left, top + 2, 170);
+    StateComboBox = Combo(this, EditorPanel, "StateComboBox", left + 172, top, 100);
     row(2, left, top);
-    CheckBoxPriority = AddCheckBox(EditorPanel, "CheckBoxPriority", "Priority", left, top + 2, 170);
-    PriorityEdit = AddEdit(EditorPanel, "PriorityEdit", left + 172, top, 100);
+    CheckBoxPriority = Box(this, EditorPanel, "CheckBoxPriority", "Priority", left, top + 2, 170);
+    PriorityEdit = Edit(this, EditorPanel, "PriorityEdit", left + 172, top, 100);
     for (int i = 0; i < 11; ++i) {
         row(3 + i, left, top);
         CheckBoxes[size_t(i)] =
-            AddCheckBox(EditorPanel, "CheckBox" + std::to_string(i + 1), readOnly[i], left, top + 2, 170);
-        Edits[size_t(i)] = AddEdit(EditorPanel, "Edit" + std::to_string(i + 1), left + 172, top, 100);
+            Box(this, EditorPanel, "CheckBox" + std::to_string(i + 1), readOnly[i], left, top + 2, 170);
+        Edits[size_t(i)] = Edit(this, EditorPanel, "Edit" + std::to_string(i + 1), left + 172, top, 100);
     }
-    cbxRow = AddCheckBox(EditorPanel, "cbxRow", "Row Status", 12, 240, 100);
-    RowComboBox = AddComboBox(EditorPanel, "RowComboBox", 152, 238, 110);
+    cbxRow = Box(this, EditorPanel, "cbxRow", "Row Status", 12, 240, 100);
+    RowComboBox = Combo(this, EditorPanel, "RowComboBox", 152, 238, 110);
     cbxRow->SetVisible(false);
     RowComboBox->SetVisible(false);
 
-    ListView1 = AddListView(this, "ListView1", alClient);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     // Scaled here and once more by the base when the screen is not at 96 dpi.
     ScaleDesignedForm(this);
 
@@ -191,15 +212,17 @@ void TMSTPVLANUnitForm::FormCreate(TObject*) {
         Frame.UpdateSampleCounter();
         FieldCount = FRequest->Request.VarList.GetCount();
         FieldKeyCount = 1;
-        BindEditField(FRequest, 0, "%i{n1x4096l4}", VIDEdit, chkVID);
+        BindEditField(FRequest, kInstanceId, "%i{n1x4096l4}", VIDEdit, chkVID);
         for (int k = 0; k < kBlocks; ++k)
-            BindEditField(FRequest, k + 1, "%s", VLANRangeEdit[size_t(k)], cbxVlanRange[size_t(k)]);
-        BindComboField(FRequest, 9, TypeComboBox, cbxType);
-        BindComboField(FRequest, 10, StateComboBox, cbxState);
+            BindEditField(FRequest, kFirstBlock + k, "%s", VLANRangeEdit[size_t(k)], cbxVlanRange[size_t(k)]);
+        BindComboField(FRequest, kType, TypeComboBox, cbxType);
+        BindComboField(FRequest, kStatus, StateComboBox, cbxState);
         BindEditField(FRequest, kPriority, "%i{n0x61440l5}", PriorityEdit, CheckBoxPriority);
+        // The read-only columns after the priority, each in its own edit.
         for (int i = 0; i < 11; ++i) {
-            const int var = 12 + i;
-            const bool text = var == 12 || var == 14 || var == 16 || var == 20;
+            const int var = kDesignatedRoot + i;
+            const bool text = var == kDesignatedRoot || var == kRegionalRoot || var == kDesignatedBridge ||
+                              var == kLastTopologyChange;
             BindEditField(FRequest, var, text ? "%s" : "%i", Edits[size_t(i)], CheckBoxes[size_t(i)]);
         }
         BindComboField(FRequest, kRowStatus, RowComboBox, cbxRow);
@@ -270,14 +293,8 @@ void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     // A failed Add is shown in the status line, not dropped.
     Frame.Guard([&] {
-        struct TClear {
-            TMSTPVLANUnitForm* Form;
-            ~TClear() {
-                if (Form->FRequest) Form->ClearSkipFlags(&Form->FRequest->Request);
-            }
-        } clear{this};
-        MarkUncheckedSkip(&FRequest->Request);
-        Frame.WriteColumns(FRequest, {}, false);
+        Frame.Write(FRequest, TWrite::Settings().NoRead().Also(
+                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
     });
     if (alive.expired() || Frame.Closing() || !FRequest) return;
     Frame.Guard([&] { Frame.StartRead(FRequest); });
@@ -300,14 +317,8 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
     EditMode = 2;
     const std::weak_ptr<void> alive = AliveToken();
     const bool written = Frame.Guard([&] {
-        struct TClear {
-            TMSTPVLANUnitForm* Form;
-            ~TClear() {
-                if (Form->FRequest) Form->ClearSkipFlags(&Form->FRequest->Request);
-            }
-        } clear{this};
-        MarkUncheckedSkip(&FRequest->Request);
-        Frame.WriteColumns(FRequest, {}, false);
+        Frame.Write(FRequest, TWrite::Settings().NoRead().Also(
+                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
     });
     if (alive.expired() || Frame.Closing() || !FRequest) return;
     NoSelectionButtons();

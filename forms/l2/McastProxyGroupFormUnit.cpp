@@ -1,6 +1,6 @@
 #include "forms/l2/McastProxyGroupFormUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_mcastproxy.h"
@@ -15,7 +15,7 @@ enum { VarDestination, VarSource, VarVlan, VarMembers, VarState };
 } // namespace
 
 TMcastProxyGroupForm::TMcastProxyGroupForm(TComponent* AOwner) : TBasicForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("McastProxyGroupForm");
     SetCaption("Multicast Proxy Group Table");
     SetBorderStyle(bsSingle);
@@ -40,7 +40,7 @@ TMcastProxyGroupForm::TMcastProxyGroupForm(TComponent* AOwner) : TBasicForm(AOwn
     Label(this, this, "LabelSamples", "Samples", right + 8, 44);
     StaticText1 = Counter(this, this, "StaticText1", right + 60, 44);
     CloseButton = Button(this, this, "CloseButton", "Close", right, 68);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
     CloseButton->OnClick = [this](TObject* s) { CloseButtonClick(s); };

@@ -1,6 +1,6 @@
 #include "forms/l2/MirrorgroupFormunit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -15,7 +15,7 @@ const char* const NotComplete = "Get data not complete";
 } // namespace
 
 TMirrorGroupForm::TMirrorGroupForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("MirrorGroupForm");
     SetCaption("Mirror Group Table");
     SetPosition(poScreenCenter);
@@ -43,7 +43,7 @@ TMirrorGroupForm::TMirrorGroupForm(TComponent* AOwner) : TForm(AOwner) {
     btnClose = Button(this, this, "btnClose", "Close", 590, 136);
     Label4 = Label(this, this, "Label4", "Samples", 590, 172);
     StaticText1 = Counter(this, this, "StaticText1", 648, 172);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
@@ -84,8 +84,8 @@ void TMirrorGroupForm::FormCreate(TObject*) {
 }
 
 void TMirrorGroupForm::SetGroupFieldsUsable(bool usable) {
-    l2layout::Usable(TargetEdit, usable);
-    l2layout::Usable(groupStateComboBox, usable);
+    layout::Usable(TargetEdit, usable);
+    layout::Usable(groupStateComboBox, usable);
     for (TStackingPortUitForm* page : {IngressPorts, EgressPorts})
         if (page) usable ? page->EnableAllPorts() : page->DisableAllPorts();
 }
@@ -102,7 +102,7 @@ void TMirrorGroupForm::ResetEditor() {
     ListView1->SetSelected(nullptr);
     Frame.UncheckPortPages();
     ED_GroupID->SetText("");
-    l2layout::Usable(ED_GroupID, true);
+    layout::Usable(ED_GroupID, true);
     Frame.LockKeys(false, {ED_GroupID});
     btnSet->SetEnabled(false);
     TargetEdit->SetText("");
@@ -112,7 +112,7 @@ void TMirrorGroupForm::ResetEditor() {
 
 void TMirrorGroupForm::ListView1Click(TObject*) {
     if (ListView1->Selected()) {
-        l2layout::Usable(ED_GroupID, false);
+        layout::Usable(ED_GroupID, false);
         Frame.LockKeys(true, {ED_GroupID});
         btnSet->SetEnabled(true);
         btnDelete->SetEnabled(true);
@@ -142,20 +142,22 @@ void TMirrorGroupForm::btnAddClick(TObject*) {
     }
     // The group is created by its ID; state, target and ports follow by Set.
     Frame.Guard([&] {
-        Frame.CreateRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy,
-                        {State, Target, Ingress, Egress});
+        Frame.Write(Request,
+                    TWrite::Create(RowStatus, CBoxStatus).LeaveOut({State, Target, Ingress, Egress}));
         ResetEditor();
     });
 }
 
 void TMirrorGroupForm::btnSetClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    l2layout::Usable(ED_GroupID, false);
+    layout::Usable(ED_GroupID, false);
     // State and target first, so the switch has its target before the
     // sources; a target of 0 leaves the group's target as it is.
     std::vector<int> first{RowStatus, Ingress, Egress};
     if (TargetEdit->Text() == "0") first.push_back(Target);
-    Frame.Guard([&] { Frame.WriteSequence(Request, {first, {RowStatus, State, Target}}); });
+    Frame.Guard([&] {
+        Frame.Write(Request, TWrite::Settings().LeaveOutPerSet({first, {RowStatus, State, Target}}));
+    });
     AddLayout();
     ResetEditor();
 }
@@ -163,7 +165,7 @@ void TMirrorGroupForm::btnSetClick(TObject*) {
 void TMirrorGroupForm::btnDeleteClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([&] {
-        Frame.DeleteRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy);
+        Frame.Write(Request, TWrite::Delete(RowStatus, CBoxStatus));
         ResetEditor();
     });
     AddLayout();

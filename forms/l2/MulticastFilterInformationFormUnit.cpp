@@ -1,7 +1,7 @@
 #include "forms/l2/MulticastFilterInformationFormUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l2/StaticFilterRequest.h"
-#include "forms/l2/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -16,7 +16,7 @@ const char* const NotComplete = "Get data not complete";
 } // namespace
 
 TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("MulticastFilterInformationForm");
     SetCaption("802.1Q Multicast Filter Information Table");
     SetPosition(poScreenCenter);
@@ -42,7 +42,7 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* AOw
     btnClose = Button(this, this, "btnClose", "Close", 590, 136);
     LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 172);
     ST_Count = Counter(this, this, "ST_Count", 648, 172);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };
     SetBtn->OnClick = [this](TObject* s) { SetBtnClick(s); };
@@ -129,7 +129,7 @@ void TMulticastFilterInformationForm::AddBtnClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, StatusVar, Status, kPermanentInvalid.Create);
-            Frame.WriteRereadOnSuccess(Request, {});
+            Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
         },
         Request);
     AddLayout();
@@ -138,7 +138,8 @@ void TMulticastFilterInformationForm::AddBtnClick(TObject*) {
 void TMulticastFilterInformationForm::SetBtnClick(TObject*) {
     if (!LV_dot1qStaticMulticastEntry->Selected() || !Frame.Admit(Request, NotComplete)) return;
     SetBtn->SetEnabled(false);
-    Frame.Guard([&] { Frame.WriteRereadOnSuccess(Request, {StatusVar}); }, Request);
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().LeaveOut({StatusVar}).RereadOnSuccess()); },
+                Request);
     AddLayout();
 }
 

@@ -1,6 +1,6 @@
 #include "forms/l2/MulticastForwardingUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_bridge.h"
@@ -19,7 +19,7 @@ const int FormHeight = 440;
 // The list, the port pages under it and the button column of both windows.
 template <class Form>
 void LayOut(Form* form, TListView*& list, const char* listName, TPageControl*& pages, TStatusBar*& bar) {
-    using namespace l2layout;
+    using namespace layout;
     form->SetPosition(poScreenCenter);
     form->SetBorderStyle(bsSingle);
     form->SetWidth(FormWidth);
@@ -27,13 +27,13 @@ void LayOut(Form* form, TListView*& list, const char* listName, TPageControl*& p
     const int inner = FormWidth - 104 - 16;
     list = ReportList(form, form, listName, 8, 8, inner, 140);
     pages = Place<TPageControl>(form, form, "PageControl1", 8, 156, inner, FormHeight - 156 - 52);
-    bar = StatusBar(form, "StatusBar1");
+    bar = StatusBar(form, form);
 }
 
 } // namespace
 
 TMulticastForwardingInformationForm::TMulticastForwardingInformationForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("MulticastForwardingInformationForm");
     SetCaption("Multicast Forwarding Information");
     LayOut(this, LV_dot1qForwardUnregisteredEntry, "LV_dot1qForwardUnregisteredEntry", PageControl1,
@@ -87,7 +87,7 @@ void TMulticastForwardingInformationForm::SetBtnClick(TObject*) {
     if (!LV_dot1qForwardUnregisteredEntry->Selected() || !Frame.Admit(Request, "")) return;
     // Static and forbidden ports; All Ports is read only and stays out. The
     // table is read again once the agent has taken them.
-    Frame.Guard([&] { Frame.WriteRereadOnSuccess(Request, {}); }, Request);
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().RereadOnSuccess()); }, Request);
     Frame.UpdateSampleCounter();
 }
 
@@ -102,7 +102,7 @@ void TMulticastForwardingInformationForm::FormClose(TObject*, TCloseAction&) {
 }
 
 TTpGroupDestinationForwardedForm::TTpGroupDestinationForwardedForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("TpGroupDestinationForwardedForm");
     SetCaption("Tp Group Destination Forwarded");
     LayOut(this, LV_dot1qTpGroupEntry, "LV_dot1qTpGroupEntry", PageControl1, StatusBar1);

@@ -1,6 +1,6 @@
 #include "forms/l2/MultipAuthGuestVlanFormUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -13,7 +13,7 @@ enum { VlanId, VlanPorts, RowStatus };
 } // namespace
 
 TMultpAuthGuestVlanForm::TMultpAuthGuestVlanForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("MultpAuthGuestVlanForm");
     SetCaption("Compound Authentication Guest VLAN Table");
     SetPosition(poScreenCenter);
@@ -35,7 +35,7 @@ TMultpAuthGuestVlanForm::TMultpAuthGuestVlanForm(TComponent* AOwner) : TForm(AOw
     BT_Close = Button(this, this, "BT_Close", "Close", 574, 136);
     Label2 = Label(this, this, "Label2", "Samples", 574, 172);
     txt1 = Counter(this, this, "txt1", 630, 172);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
     ADDButton->OnClick = [this](TObject* s) { ADDButtonClick(s); };
@@ -93,7 +93,7 @@ void TMultpAuthGuestVlanForm::ADDButtonClick(TObject*) {
     // The row first, with its status alone; then its ports alone.
     Frame.Guard([&] {
         SelectStatusValue(Request, RowStatus, cbxDel, kCreateAndGoDestroy.Create);
-        Frame.WriteSequence(Request, {{VlanPorts}, {RowStatus}}, false);
+        Frame.Write(Request, TWrite::Settings().LeaveOutPerSet({{VlanPorts}, {RowStatus}}).NoRead());
     });
     ResetEntry();
     BT_GetClick(nullptr);
@@ -101,13 +101,13 @@ void TMultpAuthGuestVlanForm::ADDButtonClick(TObject*) {
 
 void TMultpAuthGuestVlanForm::SetBtnClick(TObject*) {
     if (!ListView1->Selected()) return;
-    Frame.Guard([&] { Frame.WriteColumns(Request, {RowStatus}, false); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().LeaveOut({RowStatus}).NoRead()); });
     ResetEntry();
 }
 
 void TMultpAuthGuestVlanForm::DelBtnClick(TObject*) {
     if (!ListView1->Selected()) return;
-    Frame.Guard([&] { Frame.DeleteRow(Request, RowStatus, cbxDel, kCreateAndGoDestroy, false); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(RowStatus, cbxDel).NoRead()); });
     ResetEntry();
     BT_GetClick(nullptr);
 }

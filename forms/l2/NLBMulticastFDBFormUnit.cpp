@@ -1,7 +1,7 @@
 #include "forms/l2/NLBMulticastFDBFormUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l2/StaticFilterRequest.h"
-#include "forms/l2/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -15,7 +15,7 @@ enum { VlanId, MacAddress, Egress, RowStatus };
 } // namespace
 
 TNLBMulticastFDBForm::TNLBMulticastFDBForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("NLBMulticastFDBForm");
     SetCaption("NLB Multicast FDB Table");
     SetPosition(poScreenCenter);
@@ -41,7 +41,7 @@ TNLBMulticastFDBForm::TNLBMulticastFDBForm(TComponent* AOwner) : TForm(AOwner) {
     CloseButton = Button(this, this, "CloseButton", "Close", 590, 136);
     LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 172);
     ST_Count = Counter(this, this, "ST_Count", 648, 172);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };
     AddBtn->OnClick = [this](TObject* s) { AddBtnClick(s); };
@@ -128,14 +128,14 @@ void TNLBMulticastFDBForm::AddBtnClick(TObject*) {
     // The row's status alone; its ports come with a later Set.
     Frame.Guard([&] {
         SelectStatusValue(Request, RowStatus, UStatus, kCreateAndGoDestroy.Create);
-        Frame.WriteRereadOnSuccess(Request, {Egress});
+        Frame.Write(Request, TWrite::Settings().LeaveOut({Egress}).RereadOnSuccess());
     });
     ResetEditor();
 }
 
 void TNLBMulticastFDBForm::SetBtnClick(TObject*) {
     if (!LV_NLBMulticastFDBEntry->Selected() || !Frame.Admit(Request, "Get data not complete")) return;
-    Frame.Guard([&] { Frame.WriteColumns(Request, {}); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings()); });
     RefreshBtnClick(nullptr);
     ResetEditor();
 }
@@ -149,7 +149,7 @@ void TNLBMulticastFDBForm::DeleteBtnClick(TObject*) {
     // One read, after the agent's answer.
     Frame.Guard([&] {
         SelectStatusValue(Request, RowStatus, UStatus, kCreateAndGoDestroy.Destroy);
-        Frame.WriteRereadOnSuccess(Request, {Egress});
+        Frame.Write(Request, TWrite::Settings().LeaveOut({Egress}).RereadOnSuccess());
     });
     DeleteBtn->SetEnabled(false);
     AddBtn->SetEnabled(true);

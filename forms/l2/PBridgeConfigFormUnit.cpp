@@ -1,10 +1,10 @@
 #include "forms/l2/PBridgeConfigFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_bridge.h"
 
-using namespace listwindow;
+using namespace layout;
 
 TPBridgeConfigForm* PBridgeConfigForm = nullptr;
 
@@ -13,24 +13,25 @@ TPBridgeConfigForm::TPBridgeConfigForm(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(poMainFormCenter);
     SetWidth(520);
     SetHeight(170);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    BT_Get = AddColumnButton(column, "BT_Get", "Refresh", 0);
-    BT_Set = AddColumnButton(column, "BT_Set", "Set", 1);
-    Button1 = AddColumnButton(column, "Button1", "Close", 2);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    BT_Get = buttons.Button(0, "BT_Get", "Refresh");
+    BT_Set = buttons.Button(1, "BT_Set", "Set");
+    Button1 = buttons.Button(2, "Button1", "Close");
     BT_Set->SetVisible(false);
     // The close button takes the place of the hidden set button.
     Button1->SetTop(BT_Set->Top());
 
-    AddLabel(this, "Label1", "Device Capabilities", 12, 17);
-    Edit_DeviceCapabilities = AddStaticText(this, "Edit_DeviceCapabilities", 140, 15, 260);
+    Label(this, this, "Label1", "Device Capabilities", 12, 17);
+    Edit_DeviceCapabilities = Shown(this, this, "Edit_DeviceCapabilities", 140, 15, 260);
     Edit_DeviceCapabilities->SetBorderStyle(sbsSunken);
     Edit_DeviceCapabilities->SetShowHint(true);
-    AddLabel(this, "Label2", "Traffic Classes State", 12, 49);
-    TrafficClassesState = AddComboBox(this, "TrafficClassesState", 140, 45, 120);
+    Label(this, this, "Label2", "Traffic Classes State", 12, 49);
+    TrafficClassesState = Combo(this, this, "TrafficClassesState", 140, 45, 120);
     TrafficClassesState->SetEnabled(false);
-    AddLabel(this, "Label3", "GMRP Status", 12, 81);
-    GmrpStatus = AddComboBox(this, "GmrpStatus", 140, 77, 120);
+    Label(this, this, "Label3", "GMRP Status", 12, 81);
+    GmrpStatus = Combo(this, this, "GmrpStatus", 140, 77, 120);
     GmrpStatus->SetEnabled(false);
     ScaleDesignedForm(this);
 

@@ -1,10 +1,10 @@
 #include "forms/l2/PortCapabilities8021dFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_bridge.h"
 
-using namespace listwindow;
+using namespace layout;
 
 TPortCapabilities8021dForm* PortCapabilities8021dForm = nullptr;
 
@@ -13,12 +13,13 @@ TPortCapabilities8021dForm::TPortCapabilities8021dForm(TComponent* AOwner) : TFo
     SetPosition(poMainFormCenter);
     SetWidth(520);
     SetHeight(450);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    RefreshBtn = AddColumnButton(column, "RefreshBtn", "Refresh", 0);
-    btn1 = AddColumnButton(column, "btn1", "Close", 1);
-    ST_Count = AddSampleCounter(column, "ST_Count", 2);
-    LV_dot1dPortCapabilitiesEntry = AddListView(this, "LV_dot1dPortCapabilitiesEntry", alClient);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    RefreshBtn = buttons.Button(0, "RefreshBtn", "Refresh");
+    btn1 = buttons.Button(1, "btn1", "Close");
+    ST_Count = buttons.SampleBox(2, "ST_Count");
+    LV_dot1dPortCapabilitiesEntry = ReportList(this, this, "LV_dot1dPortCapabilitiesEntry", alClient);
     Frame.ReadFinished = false;
     ScaleDesignedForm(this);
 

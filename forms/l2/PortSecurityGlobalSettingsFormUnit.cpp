@@ -1,11 +1,21 @@
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "vcl/Dialogs.h"
 
-using namespace listwindow;
+namespace {
+
+// Columns of PortSecurityGlobalSettingsVarDefs.
+enum {
+    VarTrapLogState,
+    VarSystemMaxLearnAddress,
+};
+
+} // namespace
+
+using namespace layout;
 
 TPortSecurityGlobalSettingsForm* PortSecurityGlobalSettingsForm = nullptr;
 
@@ -26,15 +36,16 @@ TPortSecurityGlobalSettingsForm::TPortSecurityGlobalSettingsForm(TComponent* AOw
     SetPosition(poMainFormCenter);
     SetWidth(470);
     SetHeight(150);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    btnRefresh = AddColumnButton(column, "btnRefresh", "Refresh", 0);
-    btnSet = AddColumnButton(column, "btnSet", "Set", 1);
-    AddLabel(this, "TrapLabel", "Trap Log State", 12, 17);
-    cbxTrapLogState = AddComboBox(this, "cbxTrapLogState", 220, 14, 100);
-    AddLabel(this, "LimitLabel", "System Max. Learn Address (1-3328)", 12, 49);
-    EdSystemMaxLearnAddress = AddEdit(this, "EdSystemMaxLearnAddress", 220, 46, 60);
-    CBoxNolimit = AddCheckBox(this, "CBoxNolimit", "No Limit", 288, 48, 80);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    btnRefresh = buttons.Button(0, "btnRefresh", "Refresh");
+    btnSet = buttons.Button(1, "btnSet", "Set");
+    Label(this, this, "TrapLabel", "Trap Log State", 12, 17);
+    cbxTrapLogState = Combo(this, this, "cbxTrapLogState", 220, 14, 100);
+    Label(this, this, "LimitLabel", "System Max. Learn Address (1-3328)", 12, 49);
+    EdSystemMaxLearnAddress = Edit(this, this, "EdSystemMaxLearnAddress", 220, 46, 60);
+    CBoxNolimit = Box(this, this, "CBoxNolimit", "No Limit", 288, 48, 80);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -47,8 +58,8 @@ void TPortSecurityGlobalSettingsForm::FormCreate(TObject*) {
     Frame.SetStatusBar(StatusBar1);
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityGlobalSettingsVarDefs, SVT_SV, 0);
-        FRequest->BindComboBox(0, cbxTrapLogState);
-        FRequest->BindEdits(1, "%i{n1x3328l4}", EdSystemMaxLearnAddress);
+        FRequest->BindComboBox(VarTrapLogState, cbxTrapLogState);
+        FRequest->BindEdits(VarSystemMaxLearnAddress, "%i{n1x3328l4}", EdSystemMaxLearnAddress);
         Frame.ReportTo(FRequest);
         FRequest->Mode = 0;
         FRequest->Get();
@@ -68,7 +79,7 @@ void TPortSecurityGlobalSettingsForm::btnSetClick(TObject*) {
         ShowMessage("You should choose Trap Log State.");
         if (cbxTrapLogState->Enabled()) cbxTrapLogState->SetFocus();
     } else {
-        Frame.Guard([&] { FRequest->Set(true, true, ""); });
+        Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess()); });
     }
     if (alive.expired() || Frame.Closing()) return;
     btnRefreshClick(this);

@@ -1,13 +1,24 @@
 #include "forms/l2/PortSecurityVLANOnPortFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "vcl/Dialogs.h"
 
-using namespace listwindow;
+namespace {
+
+// Columns of PortSecurityVLANOnPortVarDefs.
+enum {
+    VarPortIndex,
+    VarVLANID,
+    VarMaxLearnAddress,
+    VarAddControl,
+};
+
+} // namespace
+
+using namespace layout;
 
 TPortSecurityVLANOnPortForm* PortSecurityVLANOnPortForm = nullptr;
 
@@ -16,27 +27,28 @@ TPortSecurityVLANOnPortForm::TPortSecurityVLANOnPortForm(TComponent* AOwner) : T
     SetPosition(poMainFormCenter);
     SetWidth(470);
     SetHeight(400);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    RefreshButton = AddColumnButton(column, "RefreshButton", "Refresh", 0);
-    AddButton = AddColumnButton(column, "AddButton", "Add", 1);
-    SetButton = AddColumnButton(column, "SetButton", "Set", 2);
-    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 104);
-    listwindow::AddLabel(EditorPanel, "PortLabel", "Port Number", 12, 12);
-    PortEdit = AddEdit(EditorPanel, "PortEdit", 180, 9, 60);
-    VIDLabel = listwindow::AddLabel(EditorPanel, "VIDLabel", "VLAN ID", 12, 44);
-    VIDEdit = AddEdit(EditorPanel, "VIDEdit", 180, 41, 60);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    RefreshButton = buttons.Button(0, "RefreshButton", "Refresh");
+    AddButton = buttons.Button(1, "AddButton", "Add");
+    SetButton = buttons.Button(2, "SetButton", "Set");
+    CloseButton = buttons.Button(3, "CloseButton", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, 104);
+    layout::Label(this, EditorPanel, "PortLabel", "Port Number", 12, 12);
+    PortEdit = Edit(this, EditorPanel, "PortEdit", 180, 9, 60);
+    VIDLabel = layout::Label(this, EditorPanel, "VIDLabel", "VLAN ID", 12, 44);
+    VIDEdit = Edit(this, EditorPanel, "VIDEdit", 180, 41, 60);
     MaxAddressLabel =
-        listwindow::AddLabel(EditorPanel, "MaxAddressLabel", "Max. Learn Address (0-3328)", 12, 76);
-    MaxLearnAddressEdit = AddEdit(EditorPanel, "MaxLearnAddressEdit", 180, 73, 60);
-    CBoxNolimit = AddCheckBox(EditorPanel, "CBoxNolimit", "No Limit", 248, 75, 80);
-    AddLabel = listwindow::AddLabel(EditorPanel, "AddLabel", "Add Control", 280, 12);
-    Addcbx = AddComboBox(EditorPanel, "Addcbx", 350, 9, 60);
+        layout::Label(this, EditorPanel, "MaxAddressLabel", "Max. Learn Address (0-3328)", 12, 76);
+    MaxLearnAddressEdit = Edit(this, EditorPanel, "MaxLearnAddressEdit", 180, 73, 60);
+    CBoxNolimit = Box(this, EditorPanel, "CBoxNolimit", "No Limit", 248, 75, 80);
+    AddLabel = layout::Label(this, EditorPanel, "AddLabel", "Add Control", 280, 12);
+    Addcbx = Combo(this, EditorPanel, "Addcbx", 350, 9, 60);
     AddLabel->SetVisible(false);
     Addcbx->SetVisible(false);
-    ListView1 = AddListView(this, "ListView1", alClient);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -54,10 +66,10 @@ void TPortSecurityVLANOnPortForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityVLANOnPortVarDefs, MVT_UMV, 2);
         FRequest->BindListView(ListView1, true);
-        FRequest->BindEdits(0, "%i", PortEdit);
-        FRequest->BindEdits(1, "%i{n1x4094l4}", VIDEdit);
-        FRequest->BindEdits(2, "%i{n0x3328l4}", MaxLearnAddressEdit);
-        FRequest->BindComboBox(3, Addcbx);
+        FRequest->BindEdits(VarPortIndex, "%i", PortEdit);
+        FRequest->BindEdits(VarVLANID, "%i{n1x4094l4}", VIDEdit);
+        FRequest->BindEdits(VarMaxLearnAddress, "%i{n0x3328l4}", MaxLearnAddressEdit);
+        FRequest->BindComboBox(VarAddControl, Addcbx);
         Frame.UseReadFlag(FRequest);
         Frame.StartRead(FRequest);
         Frame.ReportTo(FRequest);
@@ -129,12 +141,8 @@ void TPortSecurityVLANOnPortForm::Write(bool add) {
     if (!InputChecked()) return;
     const std::weak_ptr<void> alive = AliveToken();
     const bool written = Frame.Guard([&] {
-        // Synchronous for the write; the mode comes back however it ends.
-        TAccessMarkGuard mode(*FRequest);
-        FRequest->Request.Active = true;
-        FRequest->Mode = 0;
         if (add) Addcbx->SetItemIndex(1);
-        FRequest->Set(false, true, "");
+        Frame.Write(FRequest, TWrite::Settings().NoRead().Blocked());
     });
     if (alive.expired() || Frame.Closing()) return;
     if (written) Frame.Guard([&] { Frame.StartRead(FRequest); });

@@ -1,14 +1,24 @@
 #include "forms/l2/PortSecurityVLANTableFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
-#include "gui/AccessMarkGuard.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "platform/SysUtils.h"
 #include "vcl/Dialogs.h"
 
-using namespace listwindow;
+namespace {
+
+// Columns of PortSecurityVLANTableVarDefs.
+enum {
+    VarVLANID,
+    VarMaxLearnAddress,
+    VarClearControl,
+};
+
+} // namespace
+
+using namespace layout;
 
 TPortSecurityVLANTableForm* PortSecurityVLANTableForm = nullptr;
 
@@ -17,23 +27,24 @@ TPortSecurityVLANTableForm::TPortSecurityVLANTableForm(TComponent* AOwner) : TFo
     SetPosition(poMainFormCenter);
     SetWidth(470);
     SetHeight(400);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    RefreshButton = AddColumnButton(column, "RefreshButton", "Refresh", 0);
-    SetButton = AddColumnButton(column, "SetButton", "Set", 1);
-    StopButton = AddColumnButton(column, "StopButton", "Stop", 2);
-    CloseButton = AddColumnButton(column, "CloseButton", "Close", 3);
-    StaticText1 = AddSampleCounter(column, "StaticText1", 4);
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 104);
-    VIDLabel = AddLabel(EditorPanel, "VIDLabel", "VLAN ID", 12, 12);
-    VIDText = AddStaticText(EditorPanel, "VIDText", 180, 10, 60);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    RefreshButton = buttons.Button(0, "RefreshButton", "Refresh");
+    SetButton = buttons.Button(1, "SetButton", "Set");
+    StopButton = buttons.Button(2, "StopButton", "Stop");
+    CloseButton = buttons.Button(3, "CloseButton", "Close");
+    StaticText1 = buttons.SampleBox(4, "StaticText1");
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, 104);
+    VIDLabel = Label(this, EditorPanel, "VIDLabel", "VLAN ID", 12, 12);
+    VIDText = Shown(this, EditorPanel, "VIDText", 180, 10, 60);
     VIDText->SetBorderStyle(sbsSunken);
-    AddLabel(EditorPanel, "LimitLabel", "Max. Learn Address (0-3328)", 12, 44);
-    MaxLearnAddressEdit = AddEdit(EditorPanel, "MaxLearnAddressEdit", 180, 41, 60);
-    CBoxNolimit = AddCheckBox(EditorPanel, "CBoxNolimit", "No Limit", 248, 43, 80);
-    AddLabel(EditorPanel, "ClearLabel", "Clear Control", 12, 76);
-    Clearcbx = AddComboBox(EditorPanel, "Clearcbx", 180, 73, 100);
-    ListView1 = AddListView(this, "ListView1", alClient);
+    Label(this, EditorPanel, "LimitLabel", "Max. Learn Address (0-3328)", 12, 44);
+    MaxLearnAddressEdit = Edit(this, EditorPanel, "MaxLearnAddressEdit", 180, 41, 60);
+    CBoxNolimit = Box(this, EditorPanel, "CBoxNolimit", "No Limit", 248, 43, 80);
+    Label(this, EditorPanel, "ClearLabel", "Clear Control", 12, 76);
+    Clearcbx = Combo(this, EditorPanel, "Clearcbx", 180, 73, 100);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     Frame.ReadFinished = false;
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -54,9 +65,9 @@ void TPortSecurityVLANTableForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityVLANTableVarDefs, MVT_UMV, 1);
         FRequest->BindListView(ListView1, true);
-        FRequest->BindStaticText(0, VIDText);
-        FRequest->BindEdits(1, "%i{n0x3328l4}", MaxLearnAddressEdit);
-        FRequest->BindComboBox(2, Clearcbx);
+        FRequest->BindStaticText(VarVLANID, VIDText);
+        FRequest->BindEdits(VarMaxLearnAddress, "%i{n0x3328l4}", MaxLearnAddressEdit);
+        FRequest->BindComboBox(VarClearControl, Clearcbx);
         Frame.UseReadFlag(FRequest);
         FRequest->OnSetResult = Frame.WriteResultHandler();
         Frame.StartRead(FRequest);
@@ -105,13 +116,7 @@ void TPortSecurityVLANTableForm::SetButtonClick(TObject*) {
         return;
     }
     const std::weak_ptr<void> alive = AliveToken();
-    const bool written = Frame.Guard([&] {
-        // Synchronous for the write; the mode comes back however it ends.
-        TAccessMarkGuard mode(*FRequest);
-        FRequest->Request.Active = true;
-        FRequest->Mode = 0;
-        FRequest->Set(false, true, "");
-    });
+    const bool written = Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().NoRead().Blocked()); });
     if (!written || alive.expired() || Frame.Closing()) return;
     Frame.Guard([&] { Frame.StartRead(FRequest); });
 }

@@ -1,6 +1,6 @@
 #include "forms/l2/PortTrunk.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -41,51 +41,51 @@ TPortTrunkForm::TPortTrunkForm(TComponent* AOwner) : TForm(AOwner), Frame(this) 
     SetWidth(650);
     SetHeight(480);
 
-    StatusBar1 = PlaceStatusBar(this);
-    Panel2 = PlaceControl<TPanel>(this, this, "Panel2", 546, 0, 96, 434);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
+    Panel2 = layout::Place<TPanel>(this, this, "Panel2", 546, 0, 96, 434);
     Panel2->SetAlign(alRight);
     Panel2->SetBevelOuter(bvNone);
-    BT_Get = PlaceButton(this, Panel2, "BT_Get", "Refresh", 10, 12);
-    BT_Set = PlaceButton(this, Panel2, "BT_Set", "Add", 10, 44);
-    SetBtn = PlaceButton(this, Panel2, "SetBtn", "Set", 10, 76);
-    BT_Delete = PlaceButton(this, Panel2, "BT_Delete", "Delete", 10, 108);
-    BT_Close = PlaceButton(this, Panel2, "BT_Close", "Close", 10, 140);
+    BT_Get = layout::Button(this, Panel2, "BT_Get", "Refresh", 10, 12);
+    BT_Set = layout::Button(this, Panel2, "BT_Set", "Add", 10, 44);
+    SetBtn = layout::Button(this, Panel2, "SetBtn", "Set", 10, 76);
+    BT_Delete = layout::Button(this, Panel2, "BT_Delete", "Delete", 10, 108);
+    BT_Close = layout::Button(this, Panel2, "BT_Close", "Close", 10, 140);
 
-    Panel4 = PlaceControl<TPanel>(this, this, "Panel4", 0, 0, 546, 434);
+    Panel4 = layout::Place<TPanel>(this, this, "Panel4", 0, 0, 546, 434);
     Panel4->SetAlign(alClient);
     Panel4->SetBevelOuter(bvNone);
-    LV_PortTrunk = PlaceControl<TListView>(this, Panel4, "LV_PortTrunk", 0, 0, 546, 150);
+    LV_PortTrunk = layout::Place<TListView>(this, Panel4, "LV_PortTrunk", 0, 0, 546, 150);
     LV_PortTrunk->SetAlign(alTop);
-    Panel1 = PlaceControl<TPanel>(this, Panel4, "Panel1", 0, 150, 546, 64);
+    Panel1 = layout::Place<TPanel>(this, Panel4, "Panel1", 0, 150, 546, 64);
     Panel1->SetAlign(alTop);
     Panel1->SetBevelOuter(bvNone);
-    Label2 = PlaceLabel(this, Panel1, "Label2", "Index (1-32)", 8, 10);
-    ED_Index = PlaceControl<TEdit>(this, Panel1, "ED_Index", 8, 28, 70, 21);
-    GroupBox1 = PlaceControl<TGroupBox>(this, Panel1, "GroupBox1", 90, 4, 176, 52);
+    Label2 = layout::Label(this, Panel1, "Label2", "Index (1-32)", 8, 10);
+    ED_Index = layout::Place<TEdit>(this, Panel1, "ED_Index", 8, 28, 70, 21);
+    GroupBox1 = layout::Place<TGroupBox>(this, Panel1, "GroupBox1", 90, 4, 176, 52);
     GroupBox1->SetCaption("Master Port");
-    Label5 = PlaceLabel(this, GroupBox1, "Label5", "Unit : ", 8, 24);
-    UnitEdit = PlaceControl<TEdit>(this, GroupBox1, "UnitEdit", 42, 20, 40, 21);
-    Label6 = PlaceLabel(this, GroupBox1, "Label6", "Port : ", 92, 24);
-    UnitPortEdit = PlaceControl<TEdit>(this, GroupBox1, "UnitPortEdit", 126, 20, 40, 21);
-    Label3 = PlaceLabel(this, Panel1, "Label3", "Trunk Type", 278, 10);
-    Combo_Type = PlaceControl<TComboBox>(this, Panel1, "Combo_Type", 278, 28, 110, 21);
-    Label4 = PlaceLabel(this, Panel1, "Label4", "State", 400, 10);
-    ComboBox1 = PlaceControl<TComboBox>(this, Panel1, "ComboBox1", 400, 28, 110, 21);
+    Label5 = layout::Label(this, GroupBox1, "Label5", "Unit : ", 8, 24);
+    UnitEdit = layout::Place<TEdit>(this, GroupBox1, "UnitEdit", 42, 20, 40, 21);
+    Label6 = layout::Label(this, GroupBox1, "Label6", "Port : ", 92, 24);
+    UnitPortEdit = layout::Place<TEdit>(this, GroupBox1, "UnitPortEdit", 126, 20, 40, 21);
+    Label3 = layout::Label(this, Panel1, "Label3", "Trunk Type", 278, 10);
+    Combo_Type = layout::Place<TComboBox>(this, Panel1, "Combo_Type", 278, 28, 110, 21);
+    Label4 = layout::Label(this, Panel1, "Label4", "State", 400, 10);
+    ComboBox1 = layout::Place<TComboBox>(this, Panel1, "ComboBox1", 400, 28, 110, 21);
     ComboBox1->SetStyle(csDropDownList);
     ComboBox1->Items()->Add("enable");
     ComboBox1->Items()->Add("disable");
     // Held for the request, never shown.
-    ED_MasterPort = PlaceControl<TEdit>(this, Panel1, "ED_MasterPort", 0, 0, 40, 21);
+    ED_MasterPort = layout::Place<TEdit>(this, Panel1, "ED_MasterPort", 0, 0, 40, 21);
     ED_MasterPort->SetVisible(false);
-    Combo_State = PlaceControl<TComboBox>(this, Panel1, "Combo_State", 0, 0, 80, 21);
+    Combo_State = layout::Place<TComboBox>(this, Panel1, "Combo_State", 0, 0, 80, 21);
     Combo_State->SetVisible(false);
-    Label1 = PlaceLabel(this, Panel1, "Label1", "Name", 0, 0);
+    Label1 = layout::Label(this, Panel1, "Label1", "Name", 0, 0);
     Label1->SetVisible(false);
-    ED_Name = PlaceControl<TEdit>(this, Panel1, "ED_Name", 0, 0, 40, 21);
+    ED_Name = layout::Place<TEdit>(this, Panel1, "ED_Name", 0, 0, 40, 21);
     ED_Name->SetVisible(false);
-    PortEdit = PlaceControl<TEdit>(this, Panel1, "PortEdit", 0, 0, 40, 21);
+    PortEdit = layout::Place<TEdit>(this, Panel1, "PortEdit", 0, 0, 40, 21);
     PortEdit->SetVisible(false);
-    PageControl1 = PlaceControl<TPageControl>(this, Panel4, "PageControl1", 0, 214, 546, 220);
+    PageControl1 = layout::Place<TPageControl>(this, Panel4, "PageControl1", 0, 214, 546, 220);
     PageControl1->SetAlign(alClient);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -280,7 +280,7 @@ void TPortTrunkForm::BT_SetClick(TObject*) {
         ED_MasterPort->SetText(std::to_string(m));
         SelectStatusValue(Request, VarState, Combo_State, kCreateAndGoDestroy.Create);
         if (!MemberCountValid()) return;
-        Frame.WriteColumns(Request, {}, false);
+        Frame.Write(Request, TWrite::Settings().NoRead());
         BT_GetClick(this);
     });
     if (!done && !Frame.Closing()) {
@@ -313,7 +313,7 @@ void TPortTrunkForm::SetBtnClick(TObject*) {
         ED_MasterPort->SetText(std::to_string(m));
         if (!MasterPortChecked(m)) return;
         if (!MemberCountValid()) return;
-        Frame.WriteColumns(Request, {}, false);
+        Frame.Write(Request, TWrite::Settings().NoRead());
         ComboBox1->SetItemIndex(Combo_State->ItemIndex());
         ED_Index->SetColor(clWhite);
         ED_Index->SetEnabled(true);
@@ -336,7 +336,7 @@ void TPortTrunkForm::BT_DeleteClick(TObject*) {
     }
     const bool done = Frame.Guard([this] {
         // Everything but the index and the state stays out, as read-only.
-        Frame.DeleteRow(Request, VarState, Combo_State, kCreateAndGoDestroy, false, readonly);
+        Frame.Write(Request, TWrite::Delete(VarState, Combo_State).NoRead().MarkAs(readonly));
         BT_GetClick(this);
         ComboBox1->SetEnabled(false);
     });

@@ -1,7 +1,6 @@
 #include "forms/l2/PrivateVLANUnit.h"
 
-#include "forms/l2/WindowLayout.h"
-#include "gui/AccessMarkGuard.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -16,7 +15,7 @@ enum { VlanId, VlanName, Promiscuous, Trunk, RowStatus };
 } // namespace
 
 TPrivateVLANForm::TPrivateVLANForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("PrivateVLANForm");
     SetCaption("Private VLAN Configuration Table");
     SetPosition(poScreenCenter);
@@ -44,7 +43,7 @@ TPrivateVLANForm::TPrivateVLANForm(TComponent* AOwner) : TForm(AOwner) {
     btnClose = Button(this, this, "btnClose", "Close", 556, 136);
     lblSample = Label(this, this, "lblSample", "Sample", 556, 170);
     txtCount = Counter(this, this, "txtCount", 606, 170);
-    statBar = StatusBar(this, "statBar");
+    statBar = StatusBar(this, this, "statBar");
 
     btnRefresh->OnClick = [this](TObject* s) { btnRefreshClick(s); };
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
@@ -127,7 +126,7 @@ void TPrivateVLANForm::btnSetClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowState, kCreateAndGoDestroy.Create);
-            Frame.WriteRereadOnSuccess(Request, {Promiscuous, Trunk});
+            Frame.Write(Request, TWrite::Settings().LeaveOut({Promiscuous, Trunk}).RereadOnSuccess());
         },
         Request);
     ResetEntry();
@@ -138,7 +137,7 @@ void TPrivateVLANForm::btnEditClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowState, kCreateAndGoDestroy.Active);
-            Frame.WriteRereadOnSuccess(Request, {});
+            Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
         },
         Request);
     ResetEntry();
@@ -149,7 +148,8 @@ void TPrivateVLANForm::btnDelClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowState, kCreateAndGoDestroy.Destroy);
-            Frame.WriteRereadOnSuccess(Request, {VlanName, Promiscuous, Trunk});
+            Frame.Write(Request,
+                        TWrite::Settings().LeaveOut({VlanName, Promiscuous, Trunk}).RereadOnSuccess());
         },
         Request);
     ResetEntry();

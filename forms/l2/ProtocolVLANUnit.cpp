@@ -1,6 +1,6 @@
 #include "forms/l2/ProtocolVLANUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_protocolvlan.h"
@@ -20,7 +20,7 @@ bool Require(bool filled, const char* message, TWinControl* field) {
 } // namespace
 
 TProtocolVLANGroupForm::TProtocolVLANGroupForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("ProtocolVLANGroupForm");
     SetCaption("Protocol VLAN Group Table");
     SetPosition(poScreenCenter);
@@ -44,7 +44,7 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(TComponent* AOwner) : TForm(AOwne
     btn1 = Button(this, this, "btn1", "Close", 464, 104);
     SamplesLabel = Label(this, this, "SamplesLabel", "Samples", 464, 140);
     Static = Counter(this, this, "Static", 520, 140);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
     AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };
@@ -105,7 +105,7 @@ void TProtocolVLANGroupForm::AddButtonClick(TObject*) {
         !Require(!ValueEdit->Text().empty(), "Template Protocol Value must be set.", ValueEdit) ||
         !Require(!IDEdit->Text().empty(), "Group ID must be set.", IDEdit))
         return;
-    Frame.Guard([&] { Frame.CreateRow(Request, RowStatus, RowComboBox, kCreateAndGoDestroy, {}, false); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Create(RowStatus, RowComboBox).NoRead()); });
     DeleteButton->SetEnabled(false);
     AddButton->SetEnabled(true);
     ResetEntry();
@@ -114,7 +114,7 @@ void TProtocolVLANGroupForm::AddButtonClick(TObject*) {
 
 void TProtocolVLANGroupForm::DeleteButtonClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, "")) return;
-    Frame.Guard([&] { Frame.DeleteRow(Request, RowStatus, RowComboBox, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(RowStatus, RowComboBox)); });
     DeleteButton->SetEnabled(false);
     AddButton->SetEnabled(true);
     ResetEntry();

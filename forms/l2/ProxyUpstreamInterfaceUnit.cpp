@@ -1,6 +1,6 @@
 #include "forms/l2/ProxyUpstreamInterfaceUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_mcastproxy.h"
 
@@ -32,7 +32,7 @@ TMLDSnoopingProxyUpstreamInterfaceForm::TMLDSnoopingProxyUpstreamInterfaceForm(T
 
 TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(TComponent* AOwner, const TProxyUpstreamKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
-    using namespace l2layout;
+    using namespace layout;
     ListView1 = ReportList(this, this, "ListView1", 8, 8, Inner, 130);
     Label(this, this, "LabelIndex", "Index", 8, 146);
     IndexEdit = Edit(this, this, "IndexEdit", 8, 162, 60);
@@ -96,7 +96,10 @@ void TProxyUpstreamInterfaceForm::btnGetClick(TObject*) {
 
 void TProxyUpstreamInterfaceForm::btnSetClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, "")) return;
-    Frame.Guard([&] { Frame.WriteColumns(Request, {}, Kind.ReadAfterSet); });
+    Frame.Guard([&] {
+        Frame.Write(Request, TWrite::Settings().ThenRead(Kind.ReadAfterSet ? TWrite::TThen::Read
+                                                                           : TWrite::TThen::Nothing));
+    });
 }
 
 void TProxyUpstreamInterfaceForm::FormClose(TObject*, TCloseAction&) {

@@ -1,6 +1,6 @@
 #include "forms/l2/RSPANFFormUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -26,7 +26,7 @@ bool IsEmptyPortCell(const std::string& cell) {
 } // namespace
 
 TRSPANForm::TRSPANForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("RSPANForm");
     SetCaption("RSPAN Information Table");
     SetPosition(poScreenCenter);
@@ -54,7 +54,7 @@ TRSPANForm::TRSPANForm(TComponent* AOwner) : TForm(AOwner) {
     btnClose = Button(this, this, "btnClose", "Close", 590, 136);
     LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 172);
     StaticText1 = Counter(this, this, "StaticText1", 648, 172);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
@@ -109,7 +109,7 @@ std::string TRSPANForm::Cell(TListItem* item, const std::string& label) {
 void TRSPANForm::SetSourcesUsable(bool usable) {
     for (TStackingPortUitForm* page : {IngressPorts, EgressPorts})
         if (page) usable ? page->EnableAllPorts() : page->DisableAllPorts();
-    l2layout::Usable(MirrorIDEdit, usable);
+    layout::Usable(MirrorIDEdit, usable);
 }
 
 void TRSPANForm::AddLayout() {
@@ -126,7 +126,7 @@ void TRSPANForm::ResetEditor() {
     ListView1->SetSelected(nullptr);
     Frame.UncheckPortPages();
     ED_VLANID->SetText("");
-    l2layout::Usable(ED_VLANID, true);
+    layout::Usable(ED_VLANID, true);
     Frame.LockKeys(false, {ED_VLANID});
     MirrorIDEdit->SetText("");
     AddLayout();
@@ -139,7 +139,7 @@ void TRSPANForm::ListView1Click(TObject*) {
         ResetEditor();
         return;
     }
-    l2layout::Usable(ED_VLANID, false);
+    layout::Usable(ED_VLANID, false);
     Frame.LockKeys(true, {ED_VLANID});
     btnSet->SetEnabled(true);
     btnDelete->SetEnabled(true);
@@ -151,7 +151,7 @@ void TRSPANForm::ListView1Click(TObject*) {
     for (int i = 0; i < ListView1->Items()->Count() && !groupInUse; ++i)
         groupInUse = Cell(ListView1->Items()->Item(i), "Mirror Group ID") != "0";
     SetSourcesUsable(Cell(selected, "Mirror Group ID") != "0");
-    if (!groupInUse) l2layout::Usable(MirrorIDEdit, true);
+    if (!groupInUse) layout::Usable(MirrorIDEdit, true);
 }
 
 void TRSPANForm::RefreshBtnClick(TObject*) {
@@ -170,8 +170,8 @@ void TRSPANForm::btnAddClick(TObject*) {
         return;
     }
     Frame.Guard([&] {
-        Frame.CreateRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy,
-                        {Ingress, Egress, Redirect, MirrorGroup});
+        Frame.Write(Request,
+                    TWrite::Create(RowStatus, CBoxStatus).LeaveOut({Ingress, Egress, Redirect, MirrorGroup}));
         ResetEditor();
     });
 }
@@ -209,17 +209,17 @@ bool TRSPANForm::ColumnsLeftOut(std::vector<int>& leaveOut) {
 
 void TRSPANForm::btnSetClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    l2layout::Usable(ED_VLANID, false);
+    layout::Usable(ED_VLANID, false);
     std::vector<int> leaveOut;
     if (!ColumnsLeftOut(leaveOut)) return;
-    Frame.Guard([&] { Frame.WriteColumns(Request, leaveOut); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut)); });
     ResetEditor();
 }
 
 void TRSPANForm::btnDeleteClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([&] {
-        Frame.DeleteRow(Request, RowStatus, CBoxStatus, kCreateAndGoDestroy);
+        Frame.Write(Request, TWrite::Delete(RowStatus, CBoxStatus));
         ResetEditor();
     });
     AddLayout();

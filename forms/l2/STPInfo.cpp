@@ -1,6 +1,6 @@
 #include "forms/l2/STPInfo.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "gui/Progress2.h"
 #include "mibdefs/Oid_mainunit.h"
@@ -8,7 +8,21 @@
 
 #include <cstdint>
 
-using namespace listwindow;
+namespace {
+
+// Columns of STPInfoMaxAgeVarDefs.
+enum {
+    VarMaxAge,
+    VarForwardDelay,
+    VarMaxHops,
+    VarTXHoldCount,
+    VarForwardBPDU,
+    VarNNIBPDUAddress,
+};
+
+} // namespace
+
+using namespace layout;
 
 TSTP_Info* STP_Info = nullptr;
 
@@ -34,43 +48,44 @@ TSTP_Info::TSTP_Info(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(poMainFormCenter);
     SetWidth(470);
     SetHeight(330);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    BT_Get = AddColumnButton(column, "BT_Get", "Refresh", 0);
-    BT_Set = AddColumnButton(column, "BT_Set", "Set", 1);
-    Button1 = AddColumnButton(column, "Button1", "Close", 2);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    BT_Get = buttons.Button(0, "BT_Get", "Refresh");
+    BT_Set = buttons.Button(1, "BT_Set", "Set");
+    Button1 = buttons.Button(2, "Button1", "Close");
 
     const int x = 200;
-    AddLabel(this, "Label1", "STP Version", 12, 15);
-    Combo_STPVersion = AddComboBox(this, "Combo_STPVersion", x, 12, 130);
-    AddLabel(this, "Label2", "Max. Age (600-4000) 10ms", 12, 43);
-    ET_AgingTime = AddEdit(this, "ET_AgingTime", x, 40, 130);
-    AddLabel(this, "Label3", "Hello Time (100-200)  10ms", 12, 71);
-    ET_HelloTime = AddEdit(this, "ET_HelloTime", x, 68, 130);
-    AddLabel(this, "Label4", "Forward Delay (400-3000) 10ms", 12, 99);
-    ET_ForwardDelay = AddEdit(this, "ET_ForwardDelay", x, 96, 130);
-    AddLabel(this, "Label5", "Max. Hops (6-40)", 12, 127);
-    ET_Priority = AddEdit(this, "ET_Priority", x, 124, 130);
-    AddLabel(this, "Label6", "TX Hold Count (1-10)", 12, 155);
-    ED_TxHoldCount = AddEdit(this, "ED_TxHoldCount", x, 152, 130);
-    AddLabel(this, "Label7", "Forwarding BPDU", 12, 183);
-    Combo_BPDU = AddComboBox(this, "Combo_BPDU", x, 180, 130);
-    lblNNiBPUDU = AddLabel(this, "lblNNiBPUDU", "NNI BPDU Address", 12, 211);
-    cbbNNiBPDU = AddComboBox(this, "cbbNNiBPDU", x, 208, 130);
-    AddLabel(this, "Label8", "Max Age>= 2*(Hello Time + 100)", 12, 240);
-    AddLabel(this, "Label9", "Notes : 2*(Forward Delay - 100) >= Max Age", 12, 258);
+    Label(this, this, "Label1", "STP Version", 12, 15);
+    Combo_STPVersion = Combo(this, this, "Combo_STPVersion", x, 12, 130);
+    Label(this, this, "Label2", "Max. Age (600-4000) 10ms", 12, 43);
+    ET_AgingTime = Edit(this, this, "ET_AgingTime", x, 40, 130);
+    Label(this, this, "Label3", "Hello Time (100-200)  10ms", 12, 71);
+    ET_HelloTime = Edit(this, this, "ET_HelloTime", x, 68, 130);
+    Label(this, this, "Label4", "Forward Delay (400-3000) 10ms", 12, 99);
+    ET_ForwardDelay = Edit(this, this, "ET_ForwardDelay", x, 96, 130);
+    Label(this, this, "Label5", "Max. Hops (6-40)", 12, 127);
+    ET_Priority = Edit(this, this, "ET_Priority", x, 124, 130);
+    Label(this, this, "Label6", "TX Hold Count (1-10)", 12, 155);
+    ED_TxHoldCount = Edit(this, this, "ED_TxHoldCount", x, 152, 130);
+    Label(this, this, "Label7", "Forwarding BPDU", 12, 183);
+    Combo_BPDU = Combo(this, this, "Combo_BPDU", x, 180, 130);
+    lblNNiBPUDU = Label(this, this, "lblNNiBPUDU", "NNI BPDU Address", 12, 211);
+    cbbNNiBPDU = Combo(this, this, "cbbNNiBPDU", x, 208, 130);
+    Label(this, this, "Label8", "Max Age>= 2*(Hello Time + 100)", 12, 240);
+    Label(this, this, "Label9", "Notes : 2*(Forward Delay - 100) >= Max Age", 12, 258);
 
-    lbLBD = AddLabel(this, "lbLBD", "STP LBD", 12, 290);
-    Combo_LBD = AddComboBox(this, "Combo_LBD", x, 287, 130);
-    lbLBDRecover = AddLabel(this, "lbLBDRecover", "STP LBD Recover time", 12, 318);
-    ET_LBDRecover = AddEdit(this, "ET_LBDRecover", x, 315, 130);
+    lbLBD = Label(this, this, "lbLBD", "STP LBD", 12, 290);
+    Combo_LBD = Combo(this, this, "Combo_LBD", x, 287, 130);
+    lbLBDRecover = Label(this, this, "lbLBDRecover", "STP LBD Recover time", 12, 318);
+    ET_LBDRecover = Edit(this, this, "ET_LBDRecover", x, 315, 130);
     for (TControl* c : std::initializer_list<TControl*>{lbLBD, Combo_LBD, lbLBDRecover, ET_LBDRecover})
         c->SetVisible(false);
-    lbMSTPState = AddLabel(this, "lbMSTPState", "", 340, 240);
+    lbMSTPState = Label(this, this, "lbMSTPState", "", 340, 240);
     lbMSTPState->SetVisible(false);
-    hellotimevalue = AddLabel(this, "hellotimevalue", "", 340, 258);
+    hellotimevalue = Label(this, this, "hellotimevalue", "", 340, 258);
     hellotimevalue->SetVisible(false);
-    lbSwitchVersion = AddLabel(this, "lbSwitchVersion", "", 340, 276);
+    lbSwitchVersion = Label(this, this, "lbSwitchVersion", "", 340, 276);
     lbSwitchVersion->SetVisible(false);
     // Hidden in the designed layout, shown by this window.
     lblNNiBPUDU->SetVisible(true);
@@ -96,12 +111,12 @@ void TSTP_Info::FormCreate(TObject*) {
     // window usable and its handlers find every request.
     FTimers = make(STPInfoMaxAgeVarDefs);
     FTimers->Request.Timeout = 300;
-    FTimers->BindEdits(0, "%i{n600x4000l4a}", ET_AgingTime);
-    FTimers->BindEdits(1, "%i{n400x3000l4a}", ET_ForwardDelay);
-    FTimers->BindEdits(2, "%i{n6x40l2a}", ET_Priority);
-    FTimers->BindEdits(3, "%i{n1x10l2a}", ED_TxHoldCount);
-    FTimers->BindComboBox(4, Combo_BPDU);
-    FTimers->BindComboBox(5, cbbNNiBPDU);
+    FTimers->BindEdits(VarMaxAge, "%i{n600x4000l4a}", ET_AgingTime);
+    FTimers->BindEdits(VarForwardDelay, "%i{n400x3000l4a}", ET_ForwardDelay);
+    FTimers->BindEdits(VarMaxHops, "%i{n6x40l2a}", ET_Priority);
+    FTimers->BindEdits(VarTXHoldCount, "%i{n1x10l2a}", ED_TxHoldCount);
+    FTimers->BindComboBox(VarForwardBPDU, Combo_BPDU);
+    FTimers->BindComboBox(VarNNIBPDUAddress, cbbNNiBPDU);
     FVersion = make(STPInfoVersionVarDefs);
     FVersion->BindComboBox(0, Combo_STPVersion);
     FHello = make(STPInfoSwmstpstphellotimeVarDefs);
@@ -182,11 +197,11 @@ void TSTP_Info::BT_SetClick(TObject*) {
                 refused = true;
                 return;
             }
-            if (!mstp) FHello->Set(true, true, "");
+            if (!mstp) Frame.Write(FHello, TWrite::Settings().RereadOnSuccess());
             if (alive.expired() || Frame.Closing()) return;
-            FTimers->Set(true, true, "");
+            Frame.Write(FTimers, TWrite::Settings().RereadOnSuccess());
             if (alive.expired() || Frame.Closing()) return;
-            FVersion->Set(true, true, "");
+            Frame.Write(FVersion, TWrite::Settings().RereadOnSuccess());
             if (alive.expired() || Frame.Closing()) return;
             if (!mstp) FHelloCopy->Get();
             // The version as the switch now reports it, also into the main
@@ -198,7 +213,9 @@ void TSTP_Info::BT_SetClick(TObject*) {
             if (TForm* main = Application->MainForm())
                 text = dynamic_cast<TStaticText*>(main->FindComponent("ST_STPVersion"));
             if (read && text) text->SetCaption(lbSwitchVersion->Caption());
-            const std::string shown = read ? lbSwitchVersion->Caption() : text ? text->Caption() : std::string();
+            const std::string shown = read   ? lbSwitchVersion->Caption()
+                                      : text ? text->Caption()
+                                             : std::string();
             if ((read || text) && Combo_STPVersion->Text() != shown && lbMSTPState->Caption() == "enabled") {
                 ProgressForm2 = new TProgressForm2(Application, this);
                 ProgressForm2->SetCaption("Set STP Progress");

@@ -1,6 +1,6 @@
 #include "forms/l2/SecondaryVLANUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -21,7 +21,7 @@ bool Require(bool filled, const char* message, TWinControl* field) {
 } // namespace
 
 TSecondaryVlanForm::TSecondaryVlanForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("SecondaryVlanForm");
     SetCaption("Private VLAN Secondary VLAN Configuration Table");
     SetPosition(poScreenCenter);
@@ -51,7 +51,7 @@ TSecondaryVlanForm::TSecondaryVlanForm(TComponent* AOwner) : TForm(AOwner) {
     btnClose = Button(this, this, "btnClose", "Close", 556, 136);
     lblSample = Label(this, this, "lblSample", "Sample", 556, 170);
     txtCount = Counter(this, this, "txtCount", 606, 170);
-    statBar = StatusBar(this, "statBar");
+    statBar = StatusBar(this, this, "statBar");
 
     btnRefresh->OnClick = [this](TObject* s) { btnRefreshClick(s); };
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
@@ -122,7 +122,7 @@ void TSecondaryVlanForm::btnSetClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowStates, kCreateAndGoDestroy.Create);
-            Frame.WriteRereadOnSuccess(Request, {});
+            Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
         },
         Request);
     ResetEntry();
@@ -133,7 +133,7 @@ void TSecondaryVlanForm::btnEditClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowStates, kCreateAndGoDestroy.Active);
-            Frame.WriteRereadOnSuccess(Request, {});
+            Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
         },
         Request);
     ResetEntry();
@@ -144,7 +144,7 @@ void TSecondaryVlanForm::btnDelClick(TObject*) {
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, RowStatus, cbbRowStates, kCreateAndGoDestroy.Destroy);
-            Frame.WriteRereadOnSuccess(Request, {VlanType, VlanPortList});
+            Frame.Write(Request, TWrite::Settings().LeaveOut({VlanType, VlanPortList}).RereadOnSuccess());
         },
         Request);
     ResetEntry();

@@ -1,6 +1,6 @@
 #include "forms/l2/SnoopingDataDrivenUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_igmpsnooping.h"
 
@@ -28,7 +28,7 @@ TMLDSnoopingDataDrivenLearingGroupForm::TMLDSnoopingDataDrivenLearingGroupForm(T
 
 TDataDrivenGroupForm::TDataDrivenGroupForm(TComponent* AOwner, const TDataDrivenKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
-    using namespace l2layout;
+    using namespace layout;
     ListView1 = ReportList(this, this, "ListView1", 8, 8, Inner, 130);
     Label(this, this, "LabelVlan", "VLAN ID", 8, 146);
     stVID = ShownText("stVID", 8, 164, 60);
@@ -91,7 +91,7 @@ void TDataDrivenGroupForm::btnSetClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, "")) return;
     // Clear Group alone for the selected group; the list is read again
     // only on Refresh.
-    Frame.Guard([&] { Frame.WriteColumns(Request, {}, false); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().NoRead()); });
     ResetEntryControls();
 }
 

@@ -1,11 +1,11 @@
 #include "forms/l2/SnoopingFormBase.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 
-using namespace l2layout;
+using namespace layout;
 
 TSnoopingFormBase::TSnoopingFormBase(TComponent* AOwner, const TSnoopingTwin& twin)
     : TForm(AOwner), Right(twin.Width - 104), Inner(twin.Width - 120) {
@@ -27,17 +27,12 @@ void TSnoopingFormBase::AfterConstruction() {
 TLabel* TSnoopingFormBase::AddButtonColumn(std::initializer_list<TColumnButton> between) {
     TLabel* samples = Label(this, this, "LabelSamples", "Samples", Right + 8, 8);
     StaticText1 = Counter(this, this, "StaticText1", Right + 60, 8);
-    int top = 32;
-    btnGet = Button(this, this, "btnGet", "Refresh", Right, top);
-    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
-    for (const TColumnButton& b : between) {
-        top += 32;
-        *b.Button = Button(this, this, b.Name, b.Caption, Right, top);
-        (*b.Button)->OnClick = b.OnClick;
-    }
-    btnClose = Button(this, this, "btnClose", "Close", Right, top + 32);
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    std::vector<TColumnButton> buttons{
+        {&btnGet, "btnGet", "Refresh", [this](TObject* s) { btnGetClick(s); }}};
+    buttons.insert(buttons.end(), between.begin(), between.end());
+    buttons.push_back({&btnClose, "btnClose", "Close", [this](TObject* s) { btnCloseClick(s); }});
+    TButtonColumn{this, this, Right, 32}.Buttons(0, buttons);
+    StatusBar1 = StatusBar(this, this);
     Frame.SetStatusBar(StatusBar1);
     return samples;
 }

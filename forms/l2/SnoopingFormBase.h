@@ -5,6 +5,7 @@
 // Close) with the status bar, and the one request that reads the window's
 // table into its list, with its port pages.
 #include "forms/FeatureFrame.h"
+#include "forms/WindowLayout.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -53,15 +54,9 @@ protected:
     const int Right;
     const int Inner;
 
-    struct TColumnButton {
-        TButton** Button;
-        const char* Name;
-        const char* Caption;
-        TNotifyEvent OnClick;
-    };
     // "Samples" with the counter, then Refresh, the given buttons and Close
     // one under the other, and the status bar; returns the "Samples" label.
-    TLabel* AddButtonColumn(std::initializer_list<TColumnButton> between);
+    TLabel* AddButtonColumn(std::initializer_list<layout::TColumnButton> between);
     // The read flag starts clear, and closing is refused while it is.
     void RefuseClosingWhileReading();
 

@@ -1,6 +1,6 @@
 #include "forms/l2/SnoopingLearnedTablesUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_igmpsnooping.h"
 
@@ -59,7 +59,7 @@ TMLDSnoopingForwardingTableForm::TMLDSnoopingForwardingTableForm(TComponent* AOw
 
 TLearnedTableForm::TLearnedTableForm(TComponent* AOwner, const TLearnedTableKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
-    using namespace l2layout;
+    using namespace layout;
     ListView1 = ReportList(this, this, "ListView1", 8, 8, Inner, 110);
     // Addresses may be 32 hexadecimal digits: their fields are the widest.
     // Fields run left to right and wrap below when the row is full.

@@ -1,7 +1,7 @@
 #include "forms/l2/SnoopingMulticastVlanUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l2/SnoopingAddressChecks.h"
-#include "forms/l2/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_igmpsnooping.h"
@@ -67,7 +67,7 @@ TmldMulticastVlanForm::TmldMulticastVlanForm(TComponent* AOwner) : TMulticastVla
 
 TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
-    using namespace l2layout;
+    using namespace layout;
     LV_IGMPMulticastVlanEntry = ReportList(this, this, "LV_IGMPMulticastVlanEntry", 8, 8, Inner, 150);
     Label(this, this, "LabelVlan", "VLAN ID (2-4094)", 8, 166);
     VlanIDEdit = Edit(this, this, "VlanIDEdit", 8, 182, 100);
@@ -133,7 +133,7 @@ void TMulticastVlanForm::ForceType() {
 
 void TMulticastVlanForm::ResetEntryControls() {
     Frame.UncheckPortPages();
-    l2layout::Usable(VlanIDEdit, true);
+    layout::Usable(VlanIDEdit, true);
     Frame.LockKeys(false, {VlanIDEdit});
     for (TEdit* e : {VlanIDEdit, VlanNameEdit, RepalceIPEdit, RemapPriorityEdit, ProfileIDListEdit})
         e->SetText("");
@@ -146,12 +146,12 @@ void TMulticastVlanForm::ResetEntryControls() {
 }
 
 void TMulticastVlanForm::CBoxTypeChange(TObject*) {
-    l2layout::Usable(RepalceIPEdit, CBoxType->ItemIndex() > 0, clBtnFace);
+    layout::Usable(RepalceIPEdit, CBoxType->ItemIndex() > 0, clBtnFace);
 }
 
 void TMulticastVlanForm::ListSelectionChanged() {
     if (Frame.Closing()) return;
-    using l2layout::Usable;
+    using layout::Usable;
     if (LV_IGMPMulticastVlanEntry->Selected()) {
         btnSet->SetEnabled(true);
         btnDelete->SetEnabled(true);
@@ -202,12 +202,12 @@ void TMulticastVlanForm::btnSetClick(TObject*) {
     }
     if (!Frame.Admit(Request, NotComplete)) return;
     if (Kind.CheckIPv4Address && !RepalceIPEdit->Text().empty() && ReplacementAddressRefused()) return;
-    l2layout::Usable(VlanIDEdit, false);
+    layout::Usable(VlanIDEdit, false);
     // Whatever the box shows, the window writes its own address type.
     ForceType();
     Frame.Guard([&] {
         SelectEntry(CBoxStatus, "active");
-        Frame.WriteColumns(Request, EmptyFields());
+        Frame.Write(Request, TWrite::Settings().LeaveOut(EmptyFields()));
     });
     ResetEntryControls();
 }
@@ -232,14 +232,14 @@ void TMulticastVlanForm::btnAddClick(TObject*) {
         SelectEntry(CBoxStatus, "createAndGo");
         if (RemapPriorityEdit->Text().empty()) RemapPriorityEdit->SetText("-1");
         if (CBoxRaplacePriority->ItemIndex() < 0) SelectEntry(CBoxRaplacePriority, "disabled");
-        Frame.WriteColumns(Request, leaveOut);
+        Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut));
     });
     ResetEntryControls();
 }
 
 void TMulticastVlanForm::btnDeleteClick(TObject*) {
     if (!LV_IGMPMulticastVlanEntry->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    Frame.Guard([&] { Frame.DeleteRow(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(VarStatus, CBoxStatus)); });
     ResetEntryControls();
 }
 

@@ -1,6 +1,6 @@
 #include "forms/l2/SnoopingRouterPortsUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_igmpsnooping.h"
 
@@ -24,7 +24,7 @@ TMLDRouterProtsForm::TMLDRouterProtsForm(TComponent* AOwner) : TRouterPortsForm(
 
 TRouterPortsForm::TRouterPortsForm(TComponent* AOwner, const TRouterPortsKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
-    using namespace l2layout;
+    using namespace layout;
     ListView1 = ReportList(this, this, "ListView1", 8, 8, Inner, 130);
     Label(this, this, "LabelVlan", "VLAN ID", 8, 148);
     stVlanID = ShownText("stVlanID", 60, 146, 60);
@@ -86,7 +86,7 @@ void TRouterPortsForm::btnSetClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
     // Static and forbidden ports of the selected VLAN; the dynamic ones are
     // read only and stay out.
-    Frame.Guard([&] { Frame.WriteColumns(Request, {}); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings()); });
     ResetEntryControls();
 }
 

@@ -1,7 +1,7 @@
 #include "forms/l2/SnoopingStaticGroupUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l2/SnoopingAddressChecks.h"
-#include "forms/l2/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_igmpsnooping.h"
 #include "vcl/Dialogs.h"
@@ -49,7 +49,7 @@ TMLDSnoopingStaticGroupForm::TMLDSnoopingStaticGroupForm(TComponent* AOwner)
 
 TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(TComponent* AOwner, const TSnoopingStaticGroupKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
-    using namespace l2layout;
+    using namespace layout;
     ListView1 = ReportList(this, this, Kind.ListName, 8, 8, Inner, 150);
     LabelVlan = Label(this, this, "LabelVlan", Kind.VlanLabel, 8, 166);
     VlanIDEdit = Edit(this, this, "VlanIDEdit", 8, 182, 120);
@@ -93,7 +93,7 @@ void TSnoopingStaticGroupForm::ToAddMode() {
 void TSnoopingStaticGroupForm::ResetEntryControls() {
     if (MemberPorts) MemberPorts->UncheckAllPorts();
     for (TEdit* e : {VlanIDEdit, RepalceIPEdit}) {
-        l2layout::Usable(e, true);
+        layout::Usable(e, true);
         e->SetText("");
     }
     Frame.LockKeys(false, {VlanIDEdit, RepalceIPEdit});
@@ -128,12 +128,12 @@ void TSnoopingStaticGroupForm::btnGetClick(TObject*) {
 
 void TSnoopingStaticGroupForm::btnSetClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    l2layout::Usable(VlanIDEdit, false);
-    l2layout::Usable(RepalceIPEdit, false);
+    layout::Usable(VlanIDEdit, false);
+    layout::Usable(RepalceIPEdit, false);
     // Member ports and the status "active" for the selected row.
     Frame.Guard([&] {
         SelectStatusValue(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy.Active);
-        Frame.WriteColumns(Request, {});
+        Frame.Write(Request, TWrite::Settings());
     });
     ToAddMode();
     ResetEntryControls();
@@ -166,7 +166,7 @@ void TSnoopingStaticGroupForm::btnAddClick(TObject*) {
     // Member ports and the status createAndGo in one SET.
     Frame.Guard([&] {
         SelectStatusValue(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy.Create);
-        Frame.WriteColumns(Request, {});
+        Frame.Write(Request, TWrite::Settings());
     });
     ResetEntryControls();
 }
@@ -174,7 +174,7 @@ void TSnoopingStaticGroupForm::btnAddClick(TObject*) {
 void TSnoopingStaticGroupForm::btnDeleteClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
     // The status alone: the member ports stay out of this write.
-    Frame.Guard([&] { Frame.DeleteRow(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(VarStatus, CBoxStatus)); });
     ResetEntryControls();
     ToAddMode();
 }

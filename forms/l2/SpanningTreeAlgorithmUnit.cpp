@@ -1,13 +1,13 @@
 #include "forms/l2/SpanningTreeAlgorithmUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/Progress2.h"
 #include "mibdefs/Oid_mainunit.h"
 #include "vcl/Dialogs.h"
 
-using namespace listwindow;
+using namespace layout;
 
 TSpanningTreeAlgorithmForm* SpanningTreeAlgorithmForm = nullptr;
 
@@ -16,13 +16,14 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(TComponent* AOwner) : TFo
     SetPosition(poMainFormCenter);
     SetWidth(330);
     SetHeight(150);
-    StatusBar1 = AddStatusBar(this);
-    TPanel* column = AddButtonColumn(this);
-    GetButton = AddColumnButton(column, "GetButton", "Refresh", 0);
-    SetButton = AddColumnButton(column, "SetButton", "Set", 1);
-    Button1 = AddColumnButton(column, "Button1", "Close", 2);
-    AddLabel(this, "Label1", "State", 16, 19);
-    ComboBox1 = AddComboBox(this, "ComboBox1", 80, 16, 120);
+    StatusBar1 = StatusBar(this, this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+    const TButtonColumn buttons{this, column, 12, 12};
+    GetButton = buttons.Button(0, "GetButton", "Refresh");
+    SetButton = buttons.Button(1, "SetButton", "Set");
+    Button1 = buttons.Button(2, "Button1", "Close");
+    Label(this, this, "Label1", "State", 16, 19);
+    ComboBox1 = Combo(this, this, "ComboBox1", 80, 16, 120);
     ScaleDesignedForm(this);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -59,7 +60,7 @@ void TSpanningTreeAlgorithmForm::SetButtonClick(TObject*) {
     const std::string chosen = ComboBox1->ItemIndex() >= 0 ? ComboBox1->Text() : std::string();
     const std::weak_ptr<void> alive = AliveToken();
     if (chosen == "disabled") {
-        Frame.Guard([&] { FRequest->Set(true, true, ""); });
+        Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess()); });
     } else if (chosen == "enabled") {
         if (MessageDlg("To enable STP may take a long time. Do you want to go on?", mtConfirmation,
                        TMsgDlgButtons{mbOK, mbCancel}, 0) == mrOk) {
@@ -75,7 +76,7 @@ void TSpanningTreeAlgorithmForm::SetButtonClick(TObject*) {
                 ProgressForm2->SetCaption("Enable STP Progress");
                 ProgressForm2->LB_Prompt->SetCaption("Enable STP is processing...");
                 FRequest->Request.Timeout = 4000;
-                FRequest->Set(false, true, "");
+                Frame.Write(FRequest, TWrite::Settings().NoRead().Unawaited());
                 ProgressForm2->ShowModal();
             });
         }

@@ -1,6 +1,6 @@
 #include "forms/l2/TpBridgePortCounter.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_tpbridge.h"
@@ -9,7 +9,17 @@
 
 #include <charconv>
 
-using namespace listwindow;
+namespace {
+
+// Columns of TpBridgePortInfoTablePortNumberVarDefs.
+enum {
+    VarPortNumber,
+    VarMaxInformation,
+};
+
+} // namespace
+
+using namespace layout;
 
 TTpBridgePortInfo_Table* TpBridgePortInfo_Table = nullptr;
 
@@ -46,25 +56,27 @@ TTpBridgePortInfo_Table::TTpBridgePortInfo_Table(TComponent* AOwner) : TForm(AOw
     SetPosition(poScreenCenter);
     SetWidth(564);
     SetHeight(495);
-    StatusBar1 = AddStatusBar(this);
+    StatusBar1 = StatusBar(this, this);
 
-    TPanel* column = AddButtonColumn(this);
+    TPanel* column = ColumnPanel(this, "ButtonPanel", 100);
+
+    const TButtonColumn buttons{this, column, 12, 12};
     column->SetWidth(112);
     // The column sits under the port list, so its controls are packed.
-    AddLabel(column, "SystemTimeLabel", "System Time:", 12, 8);
-    ST_Time = AddStaticText(column, "ST_Time", 12, 24, 90);
+    Label(this, column, "SystemTimeLabel", "System Time:", 12, 8);
+    ST_Time = Shown(this, column, "ST_Time", 12, 24, 90);
     ST_Time->Font()->SetColor(clBlue);
-    BT_Refresh = AddColumnButton(column, "BT_Refresh", "Refresh", 0);
+    BT_Refresh = buttons.Button(0, "BT_Refresh", "Refresh");
     BT_Refresh->SetTop(42);
-    BT_PortSet = AddColumnButton(column, "BT_PortSet", "Port Set", 0);
+    BT_PortSet = buttons.Button(0, "BT_PortSet", "Port Set");
     BT_PortSet->SetTop(42);
     BT_PortSet->SetVisible(false);
-    AddLabel(column, "IntervalLabel", "Poll  Interval", 12, 74);
-    AddLabel(column, "IntervalRange", "(1-10)sec", 12, 88);
-    CB_Interval = AddComboBox(column, "CB_Interval", 12, 104, 88);
-    AddLabel(column, "CountLabel", "Count", 12, 130);
-    AddLabel(column, "CountRange", "(10-120)", 12, 144);
-    CB_HistoryCount = AddComboBox(column, "CB_HistoryCount", 12, 160, 88);
+    Label(this, column, "IntervalLabel", "Poll  Interval", 12, 74);
+    Label(this, column, "IntervalRange", "(1-10)sec", 12, 88);
+    CB_Interval = Combo(this, column, "CB_Interval", 12, 104, 88);
+    Label(this, column, "CountLabel", "Count", 12, 130);
+    Label(this, column, "CountRange", "(10-120)", 12, 144);
+    CB_HistoryCount = Combo(this, column, "CB_HistoryCount", 12, 160, 88);
     for (TComboBox* box : {CB_Interval, CB_HistoryCount})
         box->SetStyle(csDropDown);
     for (const char* item : {"1", "5", "10"})
@@ -72,28 +84,26 @@ TTpBridgePortInfo_Table::TTpBridgePortInfo_Table(TComponent* AOwner) : TForm(AOw
     for (const char* item : {"10", "20", "30", "60", "120"})
         CB_HistoryCount->Items()->Add(item);
     CB_HistoryCount->SetText("10");
-    CK_U3D = AddCheckBox(column, "CK_U3D", "3D Line", 12, 188, 88);
-    BT_Reset = AddColumnButton(column, "BT_Reset", "Reset", 0);
+    CK_U3D = Box(this, column, "CK_U3D", "3D Line", 12, 188, 88);
+    BT_Reset = buttons.Button(0, "BT_Reset", "Reset");
     BT_Reset->SetTop(210);
     BT_Reset->SetVisible(false);
-    BT_Start = AddColumnButton(column, "BT_Start", "Start", 0);
+    BT_Start = buttons.Button(0, "BT_Start", "Start");
     BT_Start->SetTop(212);
-    BT_Stop = AddColumnButton(column, "BT_Stop", "Pause", 0);
+    BT_Stop = buttons.Button(0, "BT_Stop", "Pause");
     BT_Stop->SetTop(242);
 
-    TPanel* top = AddPanel(this, "PortPanel", alTop, 150);
-    LV_TpBridge_Port_Index = AddListView(top, "LV_TpBridge_Port_Index", alNone);
+    TPanel* top = Panel(this, this, "PortPanel", alTop, 150);
+    LV_TpBridge_Port_Index = ReportList(this, top, "LV_TpBridge_Port_Index", alNone);
     LV_TpBridge_Port_Index->SetBounds(4, 4, 260, 142);
-    AddLabel(top, "IndexLabel", "Port Number", 280, 20);
-    ST_Index = AddStaticText(top, "ST_Index", 280, 38, 120);
+    Label(this, top, "IndexLabel", "Port Number", 280, 20);
+    ST_Index = Shown(this, top, "ST_Index", 280, 38, 120);
     ST_Index->SetBorderStyle(sbsSunken);
-    AddLabel(top, "DescrLabel", "Max.  Information", 280, 70);
-    ST_Descr = AddStaticText(top, "ST_Descr", 280, 88, 120);
+    Label(this, top, "DescrLabel", "Max.  Information", 280, 70);
+    ST_Descr = Shown(this, top, "ST_Descr", 280, 88, 120);
     ST_Descr->SetBorderStyle(sbsSunken);
 
-    PageControl1 = new TPageControl(this);
-    PageControl1->SetName("PageControl1");
-    PageControl1->SetParent(this);
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 0, 0, 289, 193);
     PageControl1->SetAlign(alClient);
     TS_Table = new TTabSheet(this);
     TS_Table->SetName("TS_Table");
@@ -105,7 +115,7 @@ TTpBridgePortInfo_Table::TTpBridgePortInfo_Table(TComponent* AOwner) : TForm(AOw
     TS_Chart->SetPageControl(PageControl1);
     PageControl1->SetActivePage(TS_Table);
 
-    LV_TpBridge_Port_Info = AddListView(TS_Table, "LV_TpBridge_Port_Info", alClient);
+    LV_TpBridge_Port_Info = ReportList(this, TS_Table, "LV_TpBridge_Port_Info", alClient);
     for (const char* caption : {"Name", "Value", "Delta", "Rate", "Peak", "Peak Occured at"}) {
         TListColumn* c = LV_TpBridge_Port_Info->Columns()->Add();
         c->SetCaption(caption);
@@ -131,7 +141,7 @@ TTpBridgePortInfo_Table::TTpBridgePortInfo_Table(TComponent* AOwner) : TForm(AOw
         Series[k]->SetParentChart(CH_Utilization);
     }
 
-    LV_Chart = AddListView(this, "LV_Chart", alNone);
+    LV_Chart = ReportList(this, this, "LV_Chart", alNone);
     LV_Chart->SetVisible(false);
 
     Timer1 = new TTimer(this);
@@ -164,8 +174,8 @@ void TTpBridgePortInfo_Table::FormCreate(TObject*) {
     FPortList = Frame.AddRequest(TpBridgePortInfoTablePortNumberVarDefs, MVT_FMV, 1);
     FPortList->Mode = 1;
     FPortList->BindListView(LV_TpBridge_Port_Index, true);
-    FPortList->BindStaticText(0, ST_Index);
-    FPortList->BindStaticText(1, ST_Descr);
+    FPortList->BindStaticText(VarPortNumber, ST_Index);
+    FPortList->BindStaticText(VarMaxInformation, ST_Descr);
     FPortList->Request.LoadDefaults();
     FPortList->Request.Timeout = 300;
     FPortList->Request.Retries = 5;

@@ -1,6 +1,6 @@
 #include "forms/l2/TrafficForwardUnit1.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -29,7 +29,7 @@ void FlatPortToUnitPort(int flat, std::string& unit, std::string& port) {
 }
 
 TTrafficSegmentationForm::TTrafficSegmentationForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("TrafficSegmentationForm");
     SetCaption("Traffic Segmentation Table");
     SetPosition(poScreenCenter);
@@ -58,7 +58,7 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(TComponent* AOwner) : TForm(A
     btnClose = Button(this, this, "btnClose", "Close", 590, 104);
     LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 140);
     StaticText1 = Counter(this, this, "StaticText1", 648, 140);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
     BT_Set->OnClick = [this](TObject* s) { BT_SetClick(s); };
@@ -129,7 +129,7 @@ void TTrafficSegmentationForm::BT_GetClick(TObject*) {
 
 void TTrafficSegmentationForm::BT_SetClick(TObject*) {
     if (!LV_TrafficForward->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    Frame.Guard([&] { Frame.WriteRereadOnSuccess(Request, {}); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().RereadOnSuccess()); });
     ClearEditor();
 }
 

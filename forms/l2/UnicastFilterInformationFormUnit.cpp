@@ -1,7 +1,7 @@
 #include "forms/l2/UnicastFilterInformationFormUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l2/StaticFilterRequest.h"
-#include "forms/l2/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -15,7 +15,7 @@ enum { VlanId, MacAddress, ReceivePort, AllowedPortList, Status };
 } // namespace
 
 TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("UnicastFilterInformationForm");
     SetCaption("802.1Q Unicast Filter Information Table");
     SetPosition(poScreenCenter);
@@ -40,7 +40,7 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent* AOwner)
     btnClose = Button(this, this, "btnClose", "Close", 590, 104);
     LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 140);
     ST_Count = Counter(this, this, "ST_Count", 648, 140);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };
     ADDBtn->OnClick = [this](TObject* s) { ADDBtnClick(s); };
@@ -125,7 +125,7 @@ void TUnicastFilterInformationForm::ADDBtnClick(TObject*) {
     }
     Frame.Guard([&] {
         SelectStatusValue(Request, Status, UStatus, kPermanentInvalid.Create);
-        Frame.WriteRereadOnSuccess(Request, {});
+        Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
     });
     ResetEditor();
 }

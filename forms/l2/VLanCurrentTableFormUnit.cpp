@@ -1,17 +1,22 @@
 #include "forms/l2/VLanCurrentTableFormUnit.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_bridge.h"
 #include "platform/SysUtils.h"
 
+#include <iterator>
+
 TVLanCurrentTableForm* VLanCurrentTableForm = nullptr;
 
 namespace {
 
 enum { VarTimeMark, VarIndex, VarFdb, VarEgress, VarUntagged, VarState, VarCreated };
+
+// Each column at least as wide as its header ("VLAN Time Mark" needs 91).
+constexpr int ColumnWidths[] = {91, 70, 70, 150, 150, 150, 150};
 
 } // namespace
 
@@ -21,43 +26,43 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(TComponent* AOwner) : TForm(AOwner)
     SetWidth(650);
     SetHeight(455);
 
-    StatusBar1 = PlaceStatusBar(this);
-    Panel2 = PlaceControl<TPanel>(this, this, "Panel2", 546, 0, 96, 409);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
+    Panel2 = layout::Place<TPanel>(this, this, "Panel2", 546, 0, 96, 409);
     Panel2->SetAlign(alRight);
     Panel2->SetBevelOuter(bvNone);
-    ST_Count2 = PlaceControl<TStaticText>(this, Panel2, "ST_Count2", 12, 12, 70, 20);
+    ST_Count2 = layout::Place<TStaticText>(this, Panel2, "ST_Count2", 12, 12, 70, 20);
     ST_Count2->SetAutoSize(false);
     ST_Count2->SetAlignment(taCenter);
     ST_Count2->SetBorderStyle(sbsSunken);
     ST_Count2->SetCaption("0");
-    Label4 = PlaceLabel(this, Panel2, "Label4", "Samples", 26, 36);
-    RefreshBtn = PlaceButton(this, Panel2, "RefreshBtn", "Refresh", 10, 64);
-    Closebtn = PlaceButton(this, Panel2, "Closebtn", "Close", 10, 96);
+    Label4 = layout::Label(this, Panel2, "Label4", "Samples", 26, 36);
+    RefreshBtn = layout::Button(this, Panel2, "RefreshBtn", "Refresh", 10, 64);
+    Closebtn = layout::Button(this, Panel2, "Closebtn", "Close", 10, 96);
 
-    Panel4 = PlaceControl<TPanel>(this, this, "Panel4", 0, 0, 546, 409);
+    Panel4 = layout::Place<TPanel>(this, this, "Panel4", 0, 0, 546, 409);
     Panel4->SetAlign(alClient);
     Panel4->SetBevelOuter(bvNone);
     LV_dot1qVlanCurrentEntry =
-        PlaceControl<TListView>(this, Panel4, "LV_dot1qVlanCurrentEntry", 0, 0, 546, 150);
+        layout::Place<TListView>(this, Panel4, "LV_dot1qVlanCurrentEntry", 0, 0, 546, 150);
     LV_dot1qVlanCurrentEntry->SetAlign(alTop);
-    Splitter1 = PlaceControl<TSplitter>(this, Panel4, "Splitter1", 0, 150, 546, 3);
+    Splitter1 = layout::Place<TSplitter>(this, Panel4, "Splitter1", 0, 150, 546, 3);
     Splitter1->SetAlign(alTop);
     Splitter1->SetHeight(3);
-    Panel1 = PlaceControl<TPanel>(this, Panel4, "Panel1", 0, 153, 546, 256);
+    Panel1 = layout::Place<TPanel>(this, Panel4, "Panel1", 0, 153, 546, 256);
     Panel1->SetAlign(alClient);
     Panel1->SetBevelOuter(bvNone);
-    Panel3 = PlaceControl<TPanel>(this, Panel1, "Panel3", 0, 0, 546, 50);
+    Panel3 = layout::Place<TPanel>(this, Panel1, "Panel3", 0, 0, 546, 50);
     Panel3->SetAlign(alTop);
     Panel3->SetBevelOuter(bvNone);
-    Label1 = PlaceLabel(this, Panel3, "Label1", "VLAN Index", 8, 6);
-    StaticText1 = PlaceControl<TStaticText>(this, Panel3, "StaticText1", 8, 24, 80, 17);
+    Label1 = layout::Label(this, Panel3, "Label1", "VLAN Index", 8, 6);
+    StaticText1 = layout::Place<TStaticText>(this, Panel3, "StaticText1", 8, 24, 80, 17);
     StaticText1->SetAutoSize(false);
     StaticText1->SetBorderStyle(sbsSunken);
-    Label2 = PlaceLabel(this, Panel3, "Label2", "VLAN Number Deletes", 120, 6);
-    VlanNumDeletes = PlaceControl<TStaticText>(this, Panel3, "VlanNumDeletes", 120, 24, 80, 17);
+    Label2 = layout::Label(this, Panel3, "Label2", "VLAN Number Deletes", 120, 6);
+    VlanNumDeletes = layout::Place<TStaticText>(this, Panel3, "VlanNumDeletes", 120, 24, 80, 17);
     VlanNumDeletes->SetAutoSize(false);
     VlanNumDeletes->SetBorderStyle(sbsSunken);
-    PageControl1 = PlaceControl<TPageControl>(this, Panel1, "PageControl1", 0, 50, 546, 206);
+    PageControl1 = layout::Place<TPageControl>(this, Panel1, "PageControl1", 0, 50, 546, 206);
     PageControl1->SetAlign(alClient);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -90,8 +95,8 @@ void TVLanCurrentTableForm::FormCreate(TObject*) {
         Request = Frame.AddRequest(VLanCurrentTableVlanTimeMarkVarDefs, MVT_UMV, 2);
         Request->BindListView(LV_dot1qVlanCurrentEntry, false);
         TListColumns* columns = LV_dot1qVlanCurrentEntry->Columns();
-        for (int i = 0; i < columns->Count(); ++i)
-            if (columns->Items(i)->Width() != 0) columns->Items(i)->SetWidth(i < 3 ? 70 : 150);
+        for (int i = 0; i < columns->Count() && i < int(std::size(ColumnWidths)); ++i)
+            if (columns->Items(i)->Width() != 0) columns->Items(i)->SetWidth(ColumnWidths[i]);
         Request->BindStaticText(VarIndex, StaticText1);
         const std::string ports = AllPortIndexList();
         Request->BindCheckBoxes(VarEgress, ports, EgressPorts->PortBoxes());

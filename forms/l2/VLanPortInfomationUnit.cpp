@@ -1,9 +1,11 @@
 #include "forms/l2/VLanPortInfomationUnit.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_bridge.h"
 #include "platform/SysUtils.h"
+
+#include <iterator>
 
 TVLanPortInfomationForm* VLanPortInfomationForm = nullptr;
 
@@ -13,6 +15,10 @@ const char* const NotComplete = "Refresh Not Complete";
 
 enum { VarPort, VarPvid, VarFrameTypes, VarIngress, VarGvrp };
 
+// Each column at least as wide as its header: "Acceptable Frame Types" needs
+// 128, "GVRP Failed Registrations" 136.
+constexpr int ColumnWidths[] = {80, 120, 128, 120, 120, 136, 120};
+
 } // namespace
 
 TVLanPortInfomationForm::TVLanPortInfomationForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
@@ -21,42 +27,39 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(TComponent* AOwner) : TForm(AOw
     SetWidth(650);
     SetHeight(400);
 
-    // No panels: the status line is the bar's own text.
-    StatusBar1 = new TStatusBar(this);
-    StatusBar1->SetName("StatusBar1");
-    StatusBar1->SetParent(this);
-    StatusBar1->SetAlign(alBottom);
+    // In simple mode: the status line is the bar's own text.
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kNoPanel);
     StatusBar1->SetSimplePanel(true);
 
-    Panel2 = PlaceControl<TPanel>(this, this, "Panel2", 546, 0, 96, 354);
+    Panel2 = layout::Place<TPanel>(this, this, "Panel2", 546, 0, 96, 354);
     Panel2->SetAlign(alRight);
     Panel2->SetBevelOuter(bvNone);
-    ST_Count = PlaceControl<TStaticText>(this, Panel2, "ST_Count", 12, 12, 70, 20);
+    ST_Count = layout::Place<TStaticText>(this, Panel2, "ST_Count", 12, 12, 70, 20);
     ST_Count->SetAutoSize(false);
     ST_Count->SetAlignment(taCenter);
     ST_Count->SetBorderStyle(sbsSunken);
     ST_Count->SetCaption("0");
-    Label4 = PlaceLabel(this, Panel2, "Label4", "Samples", 26, 36);
-    RefreshBtn = PlaceButton(this, Panel2, "RefreshBtn", "Refresh", 10, 64);
-    SetBtn = PlaceButton(this, Panel2, "SetBtn", "Set", 10, 96);
-    Closebtn = PlaceButton(this, Panel2, "Closebtn", "Close", 10, 128);
+    Label4 = layout::Label(this, Panel2, "Label4", "Samples", 26, 36);
+    RefreshBtn = layout::Button(this, Panel2, "RefreshBtn", "Refresh", 10, 64);
+    SetBtn = layout::Button(this, Panel2, "SetBtn", "Set", 10, 96);
+    Closebtn = layout::Button(this, Panel2, "Closebtn", "Close", 10, 128);
 
-    Panel4 = PlaceControl<TPanel>(this, this, "Panel4", 0, 0, 546, 354);
+    Panel4 = layout::Place<TPanel>(this, this, "Panel4", 0, 0, 546, 354);
     Panel4->SetAlign(alClient);
     Panel4->SetBevelOuter(bvNone);
-    Panel1 = PlaceControl<TPanel>(this, Panel4, "Panel1", 0, 294, 546, 60);
+    Panel1 = layout::Place<TPanel>(this, Panel4, "Panel1", 0, 294, 546, 60);
     Panel1->SetAlign(alBottom);
     Panel1->SetBevelOuter(bvNone);
-    LV_dot1qPortVlanEntry = PlaceControl<TListView>(this, Panel4, "LV_dot1qPortVlanEntry", 0, 0, 546, 294);
+    LV_dot1qPortVlanEntry = layout::Place<TListView>(this, Panel4, "LV_dot1qPortVlanEntry", 0, 0, 546, 294);
     LV_dot1qPortVlanEntry->SetAlign(alClient);
-    Label1 = PlaceLabel(this, Panel1, "Label1", "Port VLAN ID", 8, 8);
-    PortVLanID = PlaceControl<TEdit>(this, Panel1, "PortVLanID", 8, 26, 90, 21);
-    Label2 = PlaceLabel(this, Panel1, "Label2", "Acceptable Frame Types", 110, 8);
-    AcceptableFrameTypes = PlaceControl<TComboBox>(this, Panel1, "AcceptableFrameTypes", 110, 26, 150, 21);
-    Label3 = PlaceLabel(this, Panel1, "Label3", "Ingress Filtering", 272, 8);
-    IngressFiltering = PlaceControl<TComboBox>(this, Panel1, "IngressFiltering", 272, 26, 120, 21);
-    Label5 = PlaceLabel(this, Panel1, "Label5", "GVRP Status", 404, 8);
-    GvrpStatus = PlaceControl<TComboBox>(this, Panel1, "GvrpStatus", 404, 26, 120, 21);
+    Label1 = layout::Label(this, Panel1, "Label1", "Port VLAN ID", 8, 8);
+    PortVLanID = layout::Place<TEdit>(this, Panel1, "PortVLanID", 8, 26, 90, 21);
+    Label2 = layout::Label(this, Panel1, "Label2", "Acceptable Frame Types", 110, 8);
+    AcceptableFrameTypes = layout::Place<TComboBox>(this, Panel1, "AcceptableFrameTypes", 110, 26, 150, 21);
+    Label3 = layout::Label(this, Panel1, "Label3", "Ingress Filtering", 272, 8);
+    IngressFiltering = layout::Place<TComboBox>(this, Panel1, "IngressFiltering", 272, 26, 120, 21);
+    Label5 = layout::Label(this, Panel1, "Label5", "GVRP Status", 404, 8);
+    GvrpStatus = layout::Place<TComboBox>(this, Panel1, "GvrpStatus", 404, 26, 120, 21);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -73,8 +76,8 @@ void TVLanPortInfomationForm::FormCreate(TObject*) {
         Request = Frame.AddRequest(VLanPortInfomationVarDefs, MVT_FMV, 1);
         Request->BindListView(LV_dot1qPortVlanEntry, true);
         TListColumns* columns = LV_dot1qPortVlanEntry->Columns();
-        for (int i = 0; i < columns->Count(); ++i)
-            if (columns->Items(i)->Width() != 0) columns->Items(i)->SetWidth(i == 0 ? 80 : 120);
+        for (int i = 0; i < columns->Count() && i < int(std::size(ColumnWidths)); ++i)
+            if (columns->Items(i)->Width() != 0) columns->Items(i)->SetWidth(ColumnWidths[i]);
         Request->BindEdits(VarPvid, "%i{}", PortVLanID);
         Request->BindComboBox(VarFrameTypes, AcceptableFrameTypes);
         Request->BindComboBox(VarIngress, IngressFiltering);
@@ -99,7 +102,7 @@ void TVLanPortInfomationForm::SetBtnClick(TObject*) {
     TListItem* selected = LV_dot1qPortVlanEntry->Selected();
     if (!selected) return;
     const std::string port = selected->Caption();
-    Frame.Guard([this] { Request->Set(true, true, std::string()); });
+    Frame.Guard([this] { Frame.Write(Request, TWrite::Settings().RereadOnSuccess()); });
     if (Frame.Closing()) return;
     // The list still holds the rows read before the write.
     TListItems* rows = LV_dot1qPortVlanEntry->Items();

@@ -1,6 +1,6 @@
 #include "forms/l2/VlanStaticFormUnit.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -25,52 +25,52 @@ TVlanStaticForm::TVlanStaticForm(TComponent* AOwner) : TForm(AOwner), Frame(this
     SetWidth(650);
     SetHeight(455);
 
-    StatusBar1 = PlaceStatusBar(this);
+    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
 
-    Panel2 = PlaceControl<TPanel>(this, this, "Panel2", 546, 0, 96, 409);
+    Panel2 = layout::Place<TPanel>(this, this, "Panel2", 546, 0, 96, 409);
     Panel2->SetAlign(alRight);
     Panel2->SetBevelOuter(bvNone);
-    ST_Count2 = PlaceControl<TStaticText>(this, Panel2, "ST_Count2", 12, 12, 70, 20);
+    ST_Count2 = layout::Place<TStaticText>(this, Panel2, "ST_Count2", 12, 12, 70, 20);
     ST_Count2->SetAutoSize(false);
     ST_Count2->SetAlignment(taCenter);
     ST_Count2->SetBorderStyle(sbsSunken);
     ST_Count2->SetCaption("0");
-    Label4 = PlaceLabel(this, Panel2, "Label4", "Samples", 26, 36);
-    RefreshBtn = PlaceButton(this, Panel2, "RefreshBtn", "Refresh", 10, 64);
-    SetBtn = PlaceButton(this, Panel2, "SetBtn", "Set", 10, 96);
-    AddBtn = PlaceButton(this, Panel2, "AddBtn", "Add", 10, 128);
-    DeleteBtn = PlaceButton(this, Panel2, "DeleteBtn", "Delete", 10, 160);
-    btnStop = PlaceButton(this, Panel2, "btnStop", "Stop", 10, 192);
-    btnClose = PlaceButton(this, Panel2, "btnClose", "Close", 10, 224);
+    Label4 = layout::Label(this, Panel2, "Label4", "Samples", 26, 36);
+    RefreshBtn = layout::Button(this, Panel2, "RefreshBtn", "Refresh", 10, 64);
+    SetBtn = layout::Button(this, Panel2, "SetBtn", "Set", 10, 96);
+    AddBtn = layout::Button(this, Panel2, "AddBtn", "Add", 10, 128);
+    DeleteBtn = layout::Button(this, Panel2, "DeleteBtn", "Delete", 10, 160);
+    btnStop = layout::Button(this, Panel2, "btnStop", "Stop", 10, 192);
+    btnClose = layout::Button(this, Panel2, "btnClose", "Close", 10, 224);
 
-    Panel4 = PlaceControl<TPanel>(this, this, "Panel4", 0, 0, 546, 409);
+    Panel4 = layout::Place<TPanel>(this, this, "Panel4", 0, 0, 546, 409);
     Panel4->SetAlign(alClient);
     Panel4->SetBevelOuter(bvNone);
     LV_dot1qVlanStaticEntry =
-        PlaceControl<TListView>(this, Panel4, "LV_dot1qVlanStaticEntry", 0, 0, 546, 150);
+        layout::Place<TListView>(this, Panel4, "LV_dot1qVlanStaticEntry", 0, 0, 546, 150);
     LV_dot1qVlanStaticEntry->SetAlign(alTop);
-    Splitter1 = PlaceControl<TSplitter>(this, Panel4, "Splitter1", 0, 150, 546, 3);
+    Splitter1 = layout::Place<TSplitter>(this, Panel4, "Splitter1", 0, 150, 546, 3);
     Splitter1->SetAlign(alTop);
     Splitter1->SetHeight(3);
 
-    Panel1 = PlaceControl<TPanel>(this, Panel4, "Panel1", 0, 153, 546, 256);
+    Panel1 = layout::Place<TPanel>(this, Panel4, "Panel1", 0, 153, 546, 256);
     Panel1->SetAlign(alClient);
     Panel1->SetBevelOuter(bvNone);
-    Panel3 = PlaceControl<TPanel>(this, Panel1, "Panel3", 0, 0, 546, 50);
+    Panel3 = layout::Place<TPanel>(this, Panel1, "Panel3", 0, 0, 546, 50);
     Panel3->SetAlign(alTop);
     Panel3->SetBevelOuter(bvNone);
-    Label1 = PlaceLabel(this, Panel3, "Label1", "VLAN ID", 8, 6);
-    ED_VLANID = PlaceControl<TEdit>(this, Panel3, "ED_VLANID", 8, 22, 80, 21);
-    Label2 = PlaceLabel(this, Panel3, "Label2", "VLAN Name", 100, 6);
-    ED_VLANName = PlaceControl<TEdit>(this, Panel3, "ED_VLANName", 100, 22, 160, 21);
-    Label3 = PlaceLabel(this, Panel3, "Label3", "Next Free Local VLAN Index", 276, 6);
+    Label1 = layout::Label(this, Panel3, "Label1", "VLAN ID", 8, 6);
+    ED_VLANID = layout::Place<TEdit>(this, Panel3, "ED_VLANID", 8, 22, 80, 21);
+    Label2 = layout::Label(this, Panel3, "Label2", "VLAN Name", 100, 6);
+    ED_VLANName = layout::Place<TEdit>(this, Panel3, "ED_VLANName", 100, 22, 160, 21);
+    Label3 = layout::Label(this, Panel3, "Label3", "Next Free Local VLAN Index", 276, 6);
     NextFreeLocalVlanIndex =
-        PlaceControl<TStaticText>(this, Panel3, "NextFreeLocalVlanIndex", 276, 24, 80, 17);
+        layout::Place<TStaticText>(this, Panel3, "NextFreeLocalVlanIndex", 276, 24, 80, 17);
     NextFreeLocalVlanIndex->SetAutoSize(false);
     NextFreeLocalVlanIndex->SetBorderStyle(sbsSunken);
-    Status = PlaceControl<TComboBox>(this, Panel3, "Status", 400, 22, 100, 21);
+    Status = layout::Place<TComboBox>(this, Panel3, "Status", 400, 22, 100, 21);
     Status->SetVisible(false);
-    PageControl1 = PlaceControl<TPageControl>(this, Panel1, "PageControl1", 0, 50, 546, 206);
+    PageControl1 = layout::Place<TPageControl>(this, Panel1, "PageControl1", 0, 50, 546, 206);
     PageControl1->SetAlign(alClient);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -172,7 +172,7 @@ void TVlanStaticForm::SetBtnClick(TObject*) {
     if (Frame.Closing() || !LV_dot1qVlanStaticEntry->Selected()) return;
     if (!Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([this] {
-        Frame.EditRowByColumns(Request, {VarEgress, VarForbidden, VarUntagged, VarStatus, VarName});
+        Frame.Write(Request, TWrite::EachColumn({VarEgress, VarForbidden, VarUntagged, VarStatus, VarName}));
         ClearEntryFields();
     });
     ToAddMode();
@@ -191,7 +191,8 @@ void TVlanStaticForm::AddBtnClick(TObject*) {
         // one SET; the forbidden ports after the row exists.
         std::vector<int> first{VarForbidden};
         if (ED_VLANName->Text().empty()) first.push_back(VarName);
-        Frame.WriteSequence(Request, {first, {VarName, VarEgress, VarUntagged, VarStatus}});
+        Frame.Write(Request,
+                    TWrite::Settings().LeaveOutPerSet({first, {VarName, VarEgress, VarUntagged, VarStatus}}));
         ClearEntryFields();
     });
 }
@@ -200,7 +201,7 @@ void TVlanStaticForm::DeleteBtnClick(TObject*) {
     if (Frame.Closing() || !LV_dot1qVlanStaticEntry->Selected()) return;
     if (!Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([this] {
-        Frame.DeleteRow(Request, VarStatus, Status, kCreateAndGoDestroy);
+        Frame.Write(Request, TWrite::Delete(VarStatus, Status));
         ClearEntryFields();
     });
     ToAddMode();

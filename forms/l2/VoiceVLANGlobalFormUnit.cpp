@@ -1,7 +1,6 @@
 #include "forms/l2/VoiceVLANGlobalFormUnit.h"
 
-#include "forms/l2/WindowLayout.h"
-#include "gui/AccessMarkGuard.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -15,12 +14,13 @@ TVoiceVLANGlobalForm* VoiceVLANGlobalForm = nullptr;
 namespace {
 enum { VlanIdVar, GlobalStateVar };
 enum { MemberVar, DynamicVar };
+enum { PriorityVar, AgingTimeVar, LogStateVar };
 enum { StateEnabled = 0, StateDisabled = 1 }; // item indexes of the state combo boxes
 const char* const VlanIdFormat = "%i{n1x4094l4}";
 } // namespace
 
 TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("VoiceVLANGlobalForm");
     SetCaption("Voice VLAN Global Settings");
     SetPosition(poScreenCenter);
@@ -52,7 +52,7 @@ TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(TComponent* AOwner) : TForm(AOwner) {
     btnGet = Button(this, this, "btnGet", "Refresh", 404, 226);
     btnSet = Button(this, this, "btnSet", "Set", 484, 226);
     btnClose = Button(this, this, "btnClose", "Close", 564, 226);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
@@ -90,9 +90,9 @@ void TVoiceVLANGlobalForm::FormCreate(TObject*) {
         }
         VlanRequest->BindEdits(VlanIdVar, VlanIdFormat, VIDEdit);
         VlanRequest->BindComboBox(GlobalStateVar, GlobalComboBox);
-        SettingsRequest->BindEdits(0, "%i{n0x7l1}", PriorityEdit);
-        SettingsRequest->BindEdits(1, "%i{n1x65535l5}", agTimeEdit);
-        SettingsRequest->BindComboBox(2, logComboBox);
+        SettingsRequest->BindEdits(PriorityVar, "%i{n0x7l1}", PriorityEdit);
+        SettingsRequest->BindEdits(AgingTimeVar, "%i{n1x65535l5}", agTimeEdit);
+        SettingsRequest->BindComboBox(LogStateVar, logComboBox);
         PortsRequest->BindCheckBoxes(MemberVar, indexes, MemberPorts->PortBoxes());
         PortsRequest->BindCheckBoxes(DynamicVar, indexes, DynamicPorts->PortBoxes());
         ReadAll();
@@ -140,33 +140,21 @@ void TVoiceVLANGlobalForm::WriteAll() {
                 ShowMessage("Voice VLAN ID cannot be changed as it is enabled.");
                 return;
             }
-            SettingsRequest->Set(false, true, std::string());
+            Frame.Write(SettingsRequest, TWrite::Settings().NoRead());
         } else {
             GlobalComboBox->SetItemIndex(StateDisabled);
-            {
-                TAccessMarkGuard marks(*VlanRequest);
-                marks.Mark(VlanIdVar);
-                VlanRequest->Set(false, true, std::string());
-            }
-            Frame.StartRead(VlanRequest);
+            Frame.Write(VlanRequest, TWrite::Settings().LeaveOut({VlanIdVar}));
         }
     } else {
         if (!CheckNewVlanId()) return;
         VIDEdit->SetText(tepVIDEdit->Text());
         // "0" means no ID: only the state is written.
-        if (VIDEdit->Text() != "0") {
-            TAccessMarkGuard marks(*VlanRequest);
-            marks.Mark(GlobalStateVar);
-            VlanRequest->Set(true, true, std::string());
-        }
-        {
-            TAccessMarkGuard marks(*VlanRequest);
-            marks.Mark(VlanIdVar);
-            GlobalComboBox->SetItemIndex(tempGlobalComboBox->ItemIndex());
-            VlanRequest->Set(true, true, std::string());
-        }
+        if (VIDEdit->Text() != "0")
+            Frame.Write(VlanRequest, TWrite::Settings().LeaveOut({GlobalStateVar}).RereadOnSuccess());
+        GlobalComboBox->SetItemIndex(tempGlobalComboBox->ItemIndex());
+        Frame.Write(VlanRequest, TWrite::Settings().LeaveOut({VlanIdVar}).RereadOnSuccess());
         Frame.StartRead(VlanRequest);
-        SettingsRequest->Set(true, true, std::string());
+        Frame.Write(SettingsRequest, TWrite::Settings().RereadOnSuccess());
     }
 }
 

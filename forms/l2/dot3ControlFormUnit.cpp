@@ -1,14 +1,16 @@
 #include "forms/l2/dot3ControlFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_dot3unit.h"
 
-using namespace listwindow;
+using namespace layout;
 
 Tdot3ControlForm* dot3ControlForm = nullptr;
 
 namespace {
+// Columns of Dot3ControlIndexVarDefs.
+enum { VarIndex, VarFunctionsSupported };
 const Tdot3Shape Shape{"dot3ControlForm",
                        Dot3ControlIndexVarDefs,
                        Dot3ControlReceivedUnknownOpcodeVarDefs,
@@ -17,16 +19,16 @@ const Tdot3Shape Shape{"dot3ControlForm",
 } // namespace
 
 Tdot3ControlForm::Tdot3ControlForm(TComponent* AOwner) : Tdot3FormBase(AOwner, Shape) {
-    Label1 = AddLabel(EditorPanel, "Label1", "Function Support", 12, 44);
+    Label1 = Label(this, EditorPanel, "Label1", "Function Support", 12, 44);
     for (size_t k = 0; k < CheckBoxes.size(); ++k) {
-        CheckBoxes[k] = AddCheckBox(EditorPanel, "CheckBox" + std::to_string(k + 1), "pause", 12, 62, 80);
+        CheckBoxes[k] = Box(this, EditorPanel, "CheckBox" + std::to_string(k + 1), "pause", 12, 62, 80);
         CheckBoxes[k]->SetVisible(k == 0);
     }
     SetCaption("Dot3 Control Table: " + AgentIpText);
 }
 
 void Tdot3ControlForm::BindMain(KvSNMPRequest2Edits* request) {
-    request->BindCheckBoxes(1, "0,1,2,3,4,5,6,7", {CheckBoxes.begin(), CheckBoxes.end()});
+    request->BindCheckBoxes(VarFunctionsSupported, "0,1,2,3,4,5,6,7", {CheckBoxes.begin(), CheckBoxes.end()});
 }
 
 void Tdot3ControlForm::AfterMainRead() {

@@ -1,33 +1,34 @@
 #include "forms/l2/dot3FormBase.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "vcl/Dialogs.h"
 
-using namespace listwindow;
+using namespace layout;
 
 namespace {
 const char* const kIntervals[] = {"none", "2s", "5s", "10s", "30s", "1m"};
 const unsigned kIntervalMs[] = {0, 2000, 5000, 10000, 30000, 60000};
 } // namespace
 
-Tdot3FormBase::Tdot3FormBase(TComponent* AOwner, const Tdot3Shape& shape) : TForm(AOwner), FShape(shape) {
+Tdot3FormBase::Tdot3FormBase(TComponent* AOwner, const Tdot3Shape& shape)
+    : TForm(AOwner), Buttons{this, this, 12, 12}, FShape(shape) {
     SetName(shape.FormName);
     SetPosition(poMainFormCenter);
     SetWidth(520);
     SetHeight(430);
-    StatusBar1 = AddStatusBar(this);
-    ButtonColumn = AddButtonColumn(this);
-    btnGet = AddColumnButton(ButtonColumn, "btnGet", "Refresh", 0);
-    btnClose = AddColumnButton(ButtonColumn, "btnClose", "Close", shape.CloseSlot);
-    StaticText1 = AddSampleCounter(ButtonColumn, "StaticText1", shape.CloseSlot + 1);
-    EditorPanel = AddPanel(this, "EditorPanel", alBottom, 130);
-    AddLabel(EditorPanel, "IntervalLabel", "Interval Time", 12, 12);
-    cbxInterval = AddComboBox(EditorPanel, "cbxInterval", 100, 9, 80);
+    StatusBar1 = StatusBar(this, this);
+    Buttons.Parent = ColumnPanel(this, "ButtonPanel", 100);
+    btnGet = Buttons.Button(0, "btnGet", "Refresh");
+    btnClose = Buttons.Button(shape.CloseSlot, "btnClose", "Close");
+    StaticText1 = Buttons.SampleBox(shape.CloseSlot + 1, "StaticText1");
+    EditorPanel = Panel(this, this, "EditorPanel", alBottom, 130);
+    Label(this, EditorPanel, "IntervalLabel", "Interval Time", 12, 12);
+    cbxInterval = Combo(this, EditorPanel, "cbxInterval", 100, 9, 80);
     cbxInterval->SetStyle(csDropDownList);
     for (const char* item : kIntervals)
         cbxInterval->Items()->Add(item);
-    ListView2 = AddListView(EditorPanel, "ListView2", alNone);
+    ListView2 = ReportList(this, EditorPanel, "ListView2", alNone);
     ListView2->SetBounds(200, 8, 200, 90);
     for (const char* caption : {"Name", "Value"}) {
         TListColumn* c = ListView2->Columns()->Add();
@@ -39,9 +40,9 @@ Tdot3FormBase::Tdot3FormBase(TComponent* AOwner, const Tdot3Shape& shape) : TFor
         item->SetCaption(row);
         item->SubItems()->Add("");
     }
-    lvChart = AddListView(this, "lvChart", alNone);
+    lvChart = ReportList(this, this, "lvChart", alNone);
     lvChart->SetVisible(false);
-    ListView1 = AddListView(this, "ListView1", alClient);
+    ListView1 = ReportList(this, this, "ListView1", alClient);
     Timer1 = new TTimer(this);
     Timer1->SetName("Timer1");
     Timer1->SetEnabled(false);

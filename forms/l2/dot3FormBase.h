@@ -4,6 +4,7 @@
 // list and shown in a results list with fixed rows, and the interval timer
 // that reads them again.
 #include "forms/FeatureFrame.h"
+#include "forms/WindowLayout.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
@@ -32,7 +33,8 @@ public:
     TComboBox* cbxInterval;
     TTimer* Timer1;
     TStaticText* StaticText1;
-    TPanel* ButtonColumn;
+    // The column of buttons along the right edge.
+    layout::TButtonColumn Buttons;
     TButton* btnGet;
     TButton* btnClose;
     TStatusBar* StatusBar1;

@@ -1,14 +1,16 @@
 #include "forms/l2/dot3PauseFormUnit.h"
 
-#include "forms/l2/ListWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_dot3unit.h"
 
-using namespace listwindow;
+using namespace layout;
 
 Tdot3PauseForm* dot3PauseForm = nullptr;
 
 namespace {
+// Columns of Dot3PauseIndexVarDefs.
+enum { VarIndex, VarAdminMode, VarOperMode };
 const Tdot3Shape Shape{"dot3PauseForm",
                        Dot3PauseIndexVarDefs,
                        Dot3PauseInPauseFramesVarDefs,
@@ -17,12 +19,12 @@ const Tdot3Shape Shape{"dot3PauseForm",
 } // namespace
 
 Tdot3PauseForm::Tdot3PauseForm(TComponent* AOwner) : Tdot3FormBase(AOwner, Shape) {
-    btnSet = AddColumnButton(ButtonColumn, "btnSet", "Set", 1);
-    btnStop = AddColumnButton(ButtonColumn, "btnStop", "Stop", 2);
-    edtIndex = AddEdit(EditorPanel, "edtIndex", 12, 100, 40);
+    btnSet = Buttons.Button(1, "btnSet", "Set");
+    btnStop = Buttons.Button(2, "btnStop", "Stop");
+    edtIndex = Edit(this, EditorPanel, "edtIndex", 12, 100, 40);
     edtIndex->SetVisible(false);
-    AddLabel(EditorPanel, "AdminModeLabel", "Admin Mode", 12, 44);
-    cbxAdminMode = AddComboBox(EditorPanel, "cbxAdminMode", 12, 62, 170);
+    Label(this, EditorPanel, "AdminModeLabel", "Admin Mode", 12, 44);
+    cbxAdminMode = Combo(this, EditorPanel, "cbxAdminMode", 12, 62, 170);
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
     btnStop->OnClick = [this](TObject* s) { btnStopClick(s); };
     btnSet->SetEnabled(false);
@@ -30,8 +32,8 @@ Tdot3PauseForm::Tdot3PauseForm(TComponent* AOwner) : Tdot3FormBase(AOwner, Shape
 }
 
 void Tdot3PauseForm::BindMain(KvSNMPRequest2Edits* request) {
-    request->BindEdits(0, "%i", edtIndex);
-    request->BindComboBox(1, cbxAdminMode);
+    request->BindEdits(VarIndex, "%i", edtIndex);
+    request->BindComboBox(VarAdminMode, cbxAdminMode);
 }
 
 void Tdot3PauseForm::AfterMainRead() {
@@ -57,7 +59,7 @@ void Tdot3PauseForm::btnSetClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     Frame.Guard([&] {
         // The mode chosen for the selected index, then the list again.
-        Frame.WriteColumns(FMain, {}, false);
+        Frame.Write(FMain, TWrite::Settings().NoRead());
         if (alive.expired()) return;
         Reset();
         Frame.StartRead(FMain);

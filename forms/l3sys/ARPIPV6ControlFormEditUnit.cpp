@@ -1,8 +1,8 @@
 #include "forms/l3sys/ARPIPV6ControlFormEditUnit.h"
 
 #include "forms/AddressChecks.h"
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/ARPIPV6ControlFormUnit.h"
-#include "forms/l3sys/L3WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "vcl/Dialogs.h"
 
@@ -17,24 +17,24 @@ void FocusIfEnabled(TEdit* edit) {
 } // namespace
 
 TARPIPv6ControlEditForm::TARPIPv6ControlEditForm(TComponent* AOwner) : TForm(AOwner) {
-    using l3layout::PlaceRow;
     SetCaption("IPv6 Neighbor Cache Table");
     SetPosition(poMainFormCenter);
     SetBorderStyle(bsDialog);
     SetClientWidth(480);
     SetClientHeight(92);
-    edtAddress = PlaceRow<TEdit>(this, 0, "Label1", "IPv6 Address", "edtAddress");
-    edtMac = PlaceRow<TEdit>(this, 1, "Label2", "MAC Address", "edtMac", 120);
-    edtInterface = PlaceRow<TEdit>(this, 2, "Label3", "Interface Name", "edtInterface", 120);
-    cbxState = PlaceControl<TComboBox>(this, this, "cbxState", 260, 36, 100, 21);
-    cbxRowStatus = PlaceControl<TComboBox>(this, this, "cbxRowStatus", 260, 62, 100, 21);
+    const layout::TFieldRows rows{this, this, 10, 26, 12, 122, 240};
+    edtAddress = rows.LabelledEdit(0, "Label1", "IPv6 Address", "edtAddress");
+    edtMac = rows.LabelledEdit(1, "Label2", "MAC Address", "edtMac", 120);
+    edtInterface = rows.LabelledEdit(2, "Label3", "Interface Name", "edtInterface", 120);
+    cbxState = layout::Place<TComboBox>(this, this, "cbxState", 260, 36, 100, 21);
+    cbxRowStatus = layout::Place<TComboBox>(this, this, "cbxRowStatus", 260, 62, 100, 21);
     for (TComboBox* c : {cbxState, cbxRowStatus}) {
         c->SetStyle(csDropDownList);
         c->SetVisible(false);
         c->SetEnabled(false);
     }
-    btnSet = PlaceButton(this, this, "btnSet", "Set", 390, 10);
-    btnClose = PlaceButton(this, this, "btnClose", "Close", 390, 42);
+    btnSet = layout::Button(this, this, "btnSet", "Set", 390, 10);
+    btnClose = layout::Button(this, this, "btnClose", "Close", 390, 42);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
@@ -95,7 +95,7 @@ void TARPIPv6ControlEditForm::btnSetClick(TObject*) {
         return;
     }
     if (!ValidateNeighborFields()) return;
-    window->Frame.Guard([&] { window->Frame.WriteColumns(window->Request, {}); });
+    window->Frame.Guard([&] { window->Frame.Write(window->Request, TWrite::Settings()); });
     Close();
 }
 

@@ -1,7 +1,7 @@
 #include "forms/l3sys/ARPIPV6ControlFormUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/ARPIPV6ControlFormEditUnit.h"
-#include "forms/l3sys/L3WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_routing.h"
@@ -14,14 +14,15 @@ TARPIPV6ControlForm::TARPIPV6ControlForm(TComponent* AOwner) : TForm(AOwner), Fr
     SetPosition(poMainFormCenter);
     SetClientWidth(700);
     SetClientHeight(300);
-    StatusBar1 = PlaceStatusBar(this);
+    StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(600);
-    l3layout::PlaceButtonColumn(this, &StaticText1,
-                                {{&btnGet, "btnGet", "Refresh"},
-                                 {&btnAdd, "btnAdd", "Add"},
-                                 {&btnDelete, "btnDelete", "Delete"},
-                                 {&btnClose, "btnClose", "Close"}});
-    ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 600, 280);
+    StaticText1 = layout::CountedColumn(this, layout::kLayer3Column, "StaticText1", "SamplesLabel",
+                                        {{&btnGet, "btnGet", "Refresh"},
+                                         {&btnAdd, "btnAdd", "Add"},
+                                         {&btnDelete, "btnDelete", "Delete"},
+                                         {&btnClose, "btnClose", "Close"}})
+                      .Counter;
+    ListView1 = layout::Place<TListView>(this, this, "ListView1", 0, 0, 600, 280);
     ListView1->SetAlign(alClient);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -42,7 +43,7 @@ void TARPIPV6ControlForm::FormCreate(TObject*) {
         Frame.AdoptDialog(dialog, &ARPIPv6ControlEditForm);
         Request = Frame.AddRequest(ARPIPV6ControlVarDefs, MVT_UMV, 3);
         Request->BindListView(ListView1, true);
-        l3layout::WidenColumns(ListView1, 100);
+        layout::WidenColumns(ListView1, 100);
         if (ListView1->Columns()->Count() > 0) ListView1->Columns()->Items(0)->SetWidth(230);
         Request->BindEdits(NbAddress, "%s{l32f}", dialog->edtAddress);
         Request->BindEdits(NbMac, "%s{l12}", dialog->edtMac);
@@ -90,8 +91,7 @@ void TARPIPV6ControlForm::btnDeleteClick(TObject*) {
         if (!Frame.Admit(Request, "Get data not complete")) return;
         TARPIPv6ControlEditForm* dialog = ARPIPv6ControlEditForm;
         if (dialog)
-            Frame.Guard(
-                [&] { Frame.DeleteRow(Request, NbStatus, dialog->cbxRowStatus, kCreateAndGoDestroy); });
+            Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(NbStatus, dialog->cbxRowStatus)); });
     }
     if (Frame.Closing()) return;
     btnDelete->SetEnabled(false);

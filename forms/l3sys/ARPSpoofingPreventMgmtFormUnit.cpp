@@ -3,8 +3,7 @@
 #include "forms/AddressChecks.h"
 #include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
-#include "forms/l2/WindowLayout.h"
-#include "gui/AccessMarkGuard.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -22,7 +21,7 @@ enum { StatusVar = 3 };
 } // namespace
 
 TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("ARPSpoofingPreventMgmtForm");
     SetCaption("ARP Spoofing Prevent  Table");
     SetPosition(poScreenCenter);
@@ -126,8 +125,7 @@ void TARPSpoofingPreventMgmtForm::btnEditClick(TObject*) {
     if (!FieldsValid()) return;
     Frame.Guard(
         [&] {
-            Request->Request.Active = true;
-            Request->Set(false, true, std::string());
+            Frame.Write(Request, TWrite::Settings().NoRead());
             Refresh();
         },
         Request);
@@ -139,14 +137,11 @@ void TARPSpoofingPreventMgmtForm::btnAddClick(TObject*) {
     if (!FieldsValid()) return;
     Frame.Guard(
         [&] {
-            SelectStatusValue(Request, StatusVar, ComboStatus, kCreateAndGoDestroy.Create);
-            {
-                TAccessMarkGuard marks(*Request);
-                // A port list naming no port the stack has is not sent.
-                if (!AnyUnitPortChecked(PortSelector)) marks.Mark(PortsVar);
-                Request->Request.Active = true;
-                Request->Set(false, true, std::string());
-            }
+            // A port list naming no port the stack has is not sent.
+            const bool ports = AnyUnitPortChecked(PortSelector);
+            Frame.Write(Request, TWrite::Create(StatusVar, ComboStatus)
+                                     .LeaveOut(ports ? std::vector<int>{} : std::vector<int>{PortsVar})
+                                     .NoRead());
             Refresh();
         },
         Request);

@@ -1,7 +1,7 @@
 #include "forms/l3sys/CurrentTime.h"
 
 #include "forms/DateAndTimeCheck.h"
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_time.h"
 #include "vcl/Dialogs.h"
@@ -33,7 +33,7 @@ TCurrentTimeForm::TCurrentTimeForm(TComponent* AOwner) : TForm(AOwner) {
     Shape.RowCaption("Label3", "Clock Reset On Reboot");
     cbxReset = Shape.RowCombo("cbxReset", 100);
     cbxReset->SetEnabled(false);
-    tempText = PlaceControl<TStaticText>(this, cbxReset->Parent(), "tempText", 380, cbxReset->Top(), 60, 17);
+    tempText = layout::Place<TStaticText>(this, cbxReset->Parent(), "tempText", 380, cbxReset->Top(), 60, 17);
     tempText->SetVisible(false);
     const auto buttons =
         Shape.Finish({{"GetButton", "Refresh"}, {"SetButton", "Set"}, {"CloseButton", "Close"}}, &StatusBar1);
@@ -94,7 +94,7 @@ void TCurrentTimeForm::SetButtonClick(TObject*) {
             SetActiveControl(currentclockEdit);
             return;
         }
-        FRequest->Set(false, true, std::string());
+        Frame.Write(FRequest, TWrite::Settings().NoRead());
     });
 }
 

@@ -78,8 +78,7 @@ void TDHCPRelayOptionFormBase::btnSetClick(TObject*) {
     Frame.Guard([&] {
         TAccessMarkGuard marks(*Request);
         SkipUnusedFields();
-        Request->Request.Active = true;
-        Request->Set(true, true, std::string());
+        Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
     });
     // Whatever the outcome, the controls show the switch's values again.
     btnRefreshClick(nullptr);

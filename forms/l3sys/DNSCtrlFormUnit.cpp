@@ -1,7 +1,7 @@
 #include "forms/l3sys/DNSCtrlFormUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/DNSCtrlAddFormUnit.h"
-#include "forms/l3sys/L3WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_routing.h"
@@ -13,14 +13,15 @@ TDNSCtrlForm::TDNSCtrlForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
     SetPosition(poMainFormCenter);
     SetClientWidth(560);
     SetClientHeight(300);
-    StatusBar1 = PlaceStatusBar(this);
+    StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(500);
-    l3layout::PlaceButtonColumn(this, &StaticText1,
-                                {{&btnGet, "btnGet", "Refresh"},
-                                 {&btnAdd, "btnAdd", "Add"},
-                                 {&btnDelete, "btnDelete", "Delete"},
-                                 {&btnClose, "btnClose", "Close"}});
-    ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 460, 280);
+    StaticText1 = layout::CountedColumn(this, layout::kLayer3Column, "StaticText1", "SamplesLabel",
+                                        {{&btnGet, "btnGet", "Refresh"},
+                                         {&btnAdd, "btnAdd", "Add"},
+                                         {&btnDelete, "btnDelete", "Delete"},
+                                         {&btnClose, "btnClose", "Close"}})
+                      .Counter;
+    ListView1 = layout::Place<TListView>(this, this, "ListView1", 0, 0, 460, 280);
     ListView1->SetAlign(alClient);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -41,7 +42,7 @@ void TDNSCtrlForm::FormCreate(TObject*) {
         DNSCtrlAddForm = dialog;
         Frame.AdoptDialog(dialog, &DNSCtrlAddForm);
         Request->BindListView(ListView1, true);
-        l3layout::WidenColumns(ListView1, 120);
+        layout::WidenColumns(ListView1, 120);
         if (ListView1->Columns()->Count() > 0) ListView1->Columns()->Items(0)->SetWidth(180);
         Request->BindEdits(DnsName, "%s{l32}", dialog->edtName);
         Request->BindEdits(DnsAddress, "%s{l16}", dialog->edtIP);
@@ -96,7 +97,7 @@ void TDNSCtrlForm::btnDeleteClick(TObject*) {
     // One write of State invalid, one read after its answer.
     Frame.Guard([&] {
         dialog->cbxState->SetItemIndex(0);
-        Frame.WriteColumns(Request, {});
+        Frame.Write(Request, TWrite::Settings());
     });
     Frame.UpdateSampleCounter();
 }

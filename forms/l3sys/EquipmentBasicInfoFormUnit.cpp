@@ -1,6 +1,6 @@
 #include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_stacking.h"
@@ -38,8 +38,8 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent* AOwner) : TForm(AOw
     for (int i = 0; i < 3; ++i) {
         TLabel* label = Shape.RowCaption(hidden[i][0], hidden[i][1]);
         label->SetVisible(false);
-        *edits[i] = PlaceControl<TEdit>(this, label->Parent(), std::string("Edit") + char('2' + i),
-                                        Shape.ValueLeft, label->Top() - 3, 140, 21);
+        *edits[i] = layout::Place<TEdit>(this, label->Parent(), std::string("Edit") + char('2' + i),
+                                         Shape.ValueLeft, label->Top() - 3, 140, 21);
         (*edits[i])->SetReadOnly(true);
         (*edits[i])->SetVisible(false);
     }
@@ -83,16 +83,13 @@ void TEquipmentBasicInfoForm::BitBtn1Click(TObject*) {
 void TEquipmentBasicInfoForm::bbtnSetClick(TObject*) {
     if (!FRequest) return;
     Frame.Guard([&] {
-        bool accepted = false;
-        {
-            TAccessMarkGuard marks(*FRequest);
-            if (cbxStackMode->Text() != FSavedStackMode)
-                ShowMessage("The Device will reboot.");
-            else
-                marks.Mark(Mode);
-            FRequest->Request.Timeout = 500;
-            accepted = FRequest->Set(true, true, std::string());
-        }
+        const bool reboots = cbxStackMode->Text() != FSavedStackMode;
+        if (reboots) ShowMessage("The Device will reboot.");
+        FRequest->Request.Timeout = 500;
+        const bool accepted =
+            Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess().Also([&](TAccessMarkGuard& marks) {
+                if (!reboots) marks.Mark(Mode);
+            }));
         if (accepted) FSavedStackMode = cbxStackMode->Text();
         Read();
     });

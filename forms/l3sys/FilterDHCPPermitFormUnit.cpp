@@ -3,9 +3,7 @@
 #include "forms/AddressChecks.h"
 #include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
-#include "forms/l2/WindowLayout.h"
-#include "forms/l3sys/L3WindowLayout.h"
-#include "gui/AccessMarkGuard.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -20,7 +18,7 @@ enum { StatusVar = 3 };
 } // namespace
 
 TFilterDHCPPermitForm::TFilterDHCPPermitForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("FilterDHCPPermitForm");
     SetCaption("DHCP Offer Permit Table");
     SetPosition(poMainFormCenter);
@@ -61,7 +59,7 @@ void TFilterDHCPPermitForm::FormCreate(TObject*) {
     Frame.Guard(
         [&] {
             Ports = portentry::BindEntry(this, "Ports", "%s{l16}", StatusVar, StaticText1);
-            l3layout::WidenColumns(ListView1, 100);
+            layout::WidenColumns(ListView1, 100);
             Request->Mode = 0;
             Request->Get();
         },
@@ -116,10 +114,9 @@ void TFilterDHCPPermitForm::WriteRow(bool create) {
         [&] {
             // The library refuses parts with leading zeros, which the check lets pass.
             edtIpAddr->SetText(CanonicalIPv4Text(edtIpAddr->Text()));
-            if (create) SelectStatusValue(Request, StatusVar, ComboStatus, kCreateAndGoDestroy.Create);
-            Request->Request.Active = true;
             // A refusal is shown in its own box; the list is read again all the same.
-            Request->Set(false, true, std::string());
+            Frame.Write(Request,
+                        (create ? TWrite::Create(StatusVar, ComboStatus) : TWrite::Settings()).NoRead());
         },
         Request);
     portentry::AfterWrite(this, written, [this] { ReleaseKeys(); });
@@ -137,13 +134,7 @@ void TFilterDHCPPermitForm::btnEditClick(TObject*) {
 void TFilterDHCPPermitForm::btnDeleteClick(TObject*) {
     if (!portentry::Ready(this)) return;
     const bool written = Frame.Guard(
-        [&] {
-            TAccessMarkGuard marks(*Request);
-            marks.Mark(PortsVar);
-            SelectStatusValue(Request, StatusVar, ComboStatus, kCreateAndGoDestroy.Destroy);
-            Request->Request.Active = true;
-            Request->Set(false, true, std::string());
-        },
+        [&] { Frame.Write(Request, TWrite::Delete(StatusVar, ComboStatus).LeaveOut({PortsVar}).NoRead()); },
         Request);
     portentry::AfterWrite(this, written, [this] { ReleaseKeys(); });
 }

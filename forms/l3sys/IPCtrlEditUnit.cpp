@@ -1,7 +1,7 @@
 #include "forms/l3sys/IPCtrlEditUnit.h"
 
 #include "forms/AddressChecks.h"
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/IPCtrlUnit.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
@@ -13,24 +13,6 @@ namespace {
 
 const char* const InvalidMask = "Please input a valid subnet mask.";
 
-struct TRowPlacer {
-    TForm* Form;
-    int Row = 0;
-    int Top() const { return 10 + Row * 24; }
-    TCheckBox* Box(const std::string& name) {
-        auto* box = PlaceControl<TCheckBox>(Form, Form, name, 8, Top() + 2, 17, 17);
-        return box;
-    }
-    TLabel* Label(const std::string& name, const std::string& caption) {
-        return PlaceLabel(Form, Form, name, caption, 30, Top() + 4);
-    }
-    template <class T> T* Control(const std::string& name) {
-        T* control = PlaceControl<T>(Form, Form, name, 200, Top(), 200, 21);
-        ++Row;
-        return control;
-    }
-};
-
 } // namespace
 
 TIPCtrlEdtForm::TIPCtrlEdtForm(TComponent* AOwner) : TBasicForm(AOwner) {
@@ -40,40 +22,31 @@ TIPCtrlEdtForm::TIPCtrlEdtForm(TComponent* AOwner) : TBasicForm(AOwner) {
     SetClientWidth(510);
     SetClientHeight(470);
 
-    TRowPlacer rows{this};
-    CheckBox1 = rows.Box("CheckBox1");
-    rows.Label("Label1", "Interface Name");
-    edtInterface = rows.Control<TEdit>("edtInterface");
-    rows.Label("Label2", "IF Index");
-    edtIndex = rows.Control<TEdit>("edtIndex");
+    // One row every 24 pixels: the row's tick box, its label and its field.
+    const layout::TFieldRows rows{this, this, 10, 24, 30, 200, 200};
+    const auto box = [&rows](int k, const std::string& name) { return rows.Box(k, name, "", 8, 17); };
+    CheckBox1 = box(0, "CheckBox1");
+    edtInterface = rows.LabelledEdit(0, "Label1", "Interface Name", "edtInterface");
+    edtIndex = rows.LabelledEdit(1, "Label2", "IF Index", "edtIndex");
     edtIndex->SetEnabled(false);
-    CheckBox2 = rows.Box("CheckBox2");
-    rows.Label("Label3", "IP Address");
-    edtIPAddr = rows.Control<TEdit>("edtIPAddr");
-    CheckBox3 = rows.Box("CheckBox3");
-    rows.Label("Label4", "Subnet Mask");
-    edtMask = rows.Control<TEdit>("edtMask");
-    CheckBox4 = rows.Box("CheckBox4");
-    rows.Label("Label5", "VLAN Name");
-    edtVlan = rows.Control<TEdit>("edtVlan");
-    CheckBox5 = rows.Box("CheckBox5");
-    rows.Label("Label6", "Secondary");
-    cbxSecondary = rows.Control<TComboBox>("cbxSecondary");
-    CheckBox6 = rows.Box("CheckBox6");
-    rows.Label("Label7", "Mode");
-    cbxMode = rows.Control<TComboBox>("cbxMode");
-    CheckBox7 = rows.Box("CheckBox7");
-    rows.Label("Label8", "Admin State");
-    cbxAdmin = rows.Control<TComboBox>("cbxAdmin");
-    CheckBox8 = rows.Box("CheckBox8");
-    rows.Label("Label9", "IPv4 Admin State");
-    cbxIpv4Admin = rows.Control<TComboBox>("cbxIpv4Admin");
-    CheckBox15 = rows.Box("CheckBox15");
-    rows.Label("Label10", "IP Interface MTU");
-    IPMTUEdit = rows.Control<TEdit>("IPMTUEdit");
-    CheckBox14 = rows.Box("CheckBox14");
-    rows.Label("Label11", "Broadcast State");
-    BroadcastState = rows.Control<TComboBox>("BroadcastState");
+    CheckBox2 = box(2, "CheckBox2");
+    edtIPAddr = rows.LabelledEdit(2, "Label3", "IP Address", "edtIPAddr");
+    CheckBox3 = box(3, "CheckBox3");
+    edtMask = rows.LabelledEdit(3, "Label4", "Subnet Mask", "edtMask");
+    CheckBox4 = box(4, "CheckBox4");
+    edtVlan = rows.LabelledEdit(4, "Label5", "VLAN Name", "edtVlan");
+    CheckBox5 = box(5, "CheckBox5");
+    cbxSecondary = rows.LabelledCombo(5, "Label6", "Secondary", "cbxSecondary");
+    CheckBox6 = box(6, "CheckBox6");
+    cbxMode = rows.LabelledCombo(6, "Label7", "Mode", "cbxMode");
+    CheckBox7 = box(7, "CheckBox7");
+    cbxAdmin = rows.LabelledCombo(7, "Label8", "Admin State", "cbxAdmin");
+    CheckBox8 = box(8, "CheckBox8");
+    cbxIpv4Admin = rows.LabelledCombo(8, "Label9", "IPv4 Admin State", "cbxIpv4Admin");
+    CheckBox15 = box(9, "CheckBox15");
+    IPMTUEdit = rows.LabelledEdit(9, "Label10", "IP Interface MTU", "IPMTUEdit");
+    CheckBox14 = box(10, "CheckBox14");
+    BroadcastState = rows.LabelledCombo(10, "Label11", "Broadcast State", "BroadcastState");
 
     // The proxy ARP and IPv6 rows are hidden in the designed form and shown
     // when the dialog opens.
@@ -83,53 +56,46 @@ TIPCtrlEdtForm::TIPCtrlEdtForm(TComponent* AOwner) : TBasicForm(AOwner) {
             FOptionalRows.push_back(c);
         }
     };
-    CheckBox9 = rows.Box("CheckBox9");
-    TLabel* l = rows.Label("Label12", "Proxy ARP");
-    ProxyARPComboBox = rows.Control<TComboBox>("ProxyARPComboBox");
+    CheckBox9 = box(11, "CheckBox9");
+    TLabel* l = rows.Label(11, "Label12", "Proxy ARP", 30);
+    ProxyARPComboBox = rows.Combo(11, "ProxyARPComboBox", 200, 200);
     optional({CheckBox9, l, ProxyARPComboBox});
-    CheckBox10 = rows.Box("CheckBox10");
-    l = rows.Label("Label13", "Proxy ARP Local State");
-    ProxyARPStateComboBox = rows.Control<TComboBox>("ProxyARPStateComboBox");
+    CheckBox10 = box(12, "CheckBox10");
+    l = rows.Label(12, "Label13", "Proxy ARP Local State", 30);
+    ProxyARPStateComboBox = rows.Combo(12, "ProxyARPStateComboBox", 200, 200);
     optional({CheckBox10, l, ProxyARPStateComboBox});
-    CheckBox11 = rows.Box("CheckBox11");
-    l = rows.Label("Label14", "IPv6 Admin State");
-    cbxIpv6Admin = rows.Control<TComboBox>("cbxIpv6Admin");
+    CheckBox11 = box(13, "CheckBox11");
+    l = rows.Label(13, "Label14", "IPv6 Admin State", 30);
+    cbxIpv6Admin = rows.Combo(13, "cbxIpv6Admin", 200, 200);
     optional({CheckBox11, l, cbxIpv6Admin});
-    CheckBox12 = rows.Box("CheckBox12");
-    l = rows.Label("Label15", "IPv6 Link Local Auto State");
-    IPv6AutoStateComboBox = rows.Control<TComboBox>("IPv6AutoStateComboBox");
+    CheckBox12 = box(14, "CheckBox12");
+    l = rows.Label(14, "Label15", "IPv6 Link Local Auto State", 30);
+    IPv6AutoStateComboBox = rows.Combo(14, "IPv6AutoStateComboBox", 200, 200);
     optional({CheckBox12, l, IPv6AutoStateComboBox});
-    l = rows.Label("Label16", "IPv6 Link Local Address");
-    edtIpv6Addr = rows.Control<TEdit>("edtIpv6Addr");
+    l = rows.Label(15, "Label16", "IPv6 Link Local Address", 30);
+    edtIpv6Addr = rows.Edit(15, "edtIpv6Addr", 200, 200);
     edtIpv6Addr->SetReadOnly(true);
     optional({l, edtIpv6Addr});
-    l = rows.Label("Label17", "IPv6 Link Local Prefix Length");
-    edtIPv6Prefix = rows.Control<TEdit>("edtIPv6Prefix");
+    l = rows.Label(16, "Label17", "IPv6 Link Local Prefix Length", 30);
+    edtIPv6Prefix = rows.Edit(16, "edtIPv6Prefix", 200, 200);
     edtIPv6Prefix->SetReadOnly(true);
     optional({l, edtIPv6Prefix});
-    CheckBox16 = rows.Box("CheckBox16");
-    rows.Label("Label18", "DHCPv6 Client State");
-    DhcpclientState = rows.Control<TComboBox>("DhcpclientState");
+    CheckBox16 = box(17, "CheckBox16");
+    DhcpclientState = rows.LabelledCombo(17, "Label18", "DHCPv6 Client State", "DhcpclientState");
 
     // Hidden rows: the status, and two operation states nothing is bound to.
-    CheckBox13 = rows.Box("CheckBox13");
-    l = rows.Label("Label19", "State");
-    cbxState = rows.Control<TComboBox>("cbxState");
+    CheckBox13 = box(18, "CheckBox13");
+    l = rows.Label(18, "Label19", "State", 30);
+    cbxState = rows.Combo(18, "cbxState", 200, 200);
     for (TControl* c : std::initializer_list<TControl*>{CheckBox13, l, cbxState})
         c->SetVisible(false);
-    FIPv4OperLabel = rows.Label("Label20", "IPv4 Operation State");
+    FIPv4OperLabel = rows.Label(19, "Label20", "IPv4 Operation State", 30);
     FIPv4OperLabel->SetVisible(false);
-    ++rows.Row;
-    FIPv6OperLabel = rows.Label("Label21", "IPv6 Operation State");
+    FIPv6OperLabel = rows.Label(20, "Label21", "IPv6 Operation State", 30);
     FIPv6OperLabel->SetVisible(false);
 
-    for (TComboBox* c :
-         {cbxSecondary, cbxMode, cbxAdmin, cbxIpv4Admin, BroadcastState, ProxyARPComboBox,
-          ProxyARPStateComboBox, cbxIpv6Admin, IPv6AutoStateComboBox, DhcpclientState, cbxState})
-        c->SetStyle(csDropDownList);
-
-    btnSet = PlaceButton(this, this, "btnSet", "Set", 420, 10);
-    btnClose = PlaceButton(this, this, "btnClose", "Close", 420, 42);
+    btnSet = layout::Button(this, this, "btnSet", "Set", 420, 10);
+    btnClose = layout::Button(this, this, "btnClose", "Close", 420, 42);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
@@ -222,7 +188,7 @@ void TIPCtrlEdtForm::SetCheckedFields() {
     // The library takes dotted addresses without leading zeros.
     for (TEdit* e : {edtIPAddr, edtMask})
         if (!e->Text().empty()) e->SetText(CanonicalIPv4Text(e->Text()));
-    window->Frame.WriteColumns(window->Request, window->SkippedFields(skipAddress));
+    window->Frame.Write(window->Request, TWrite::Settings().LeaveOut(window->SkippedFields(skipAddress)));
 }
 
 void TIPCtrlEdtForm::btnSetClick(TObject*) {

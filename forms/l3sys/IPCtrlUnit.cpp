@@ -1,6 +1,6 @@
 #include "forms/l3sys/IPCtrlUnit.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/IPCtrlEditUnit.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_routing.h"
@@ -28,24 +28,24 @@ TIpCtrlForm::TIpCtrlForm(TComponent* AOwner) : TBasicForm(AOwner), Frame(this) {
     SetClientWidth(700);
     SetClientHeight(360);
 
-    stbResult = PlaceStatusBar(this, "stbResult");
+    stbResult = layout::StatusBar(this, this, "stbResult");
     stbResult->Panels()->Items(0)->SetWidth(600);
-    Panel1 = PlaceControl<TPanel>(this, this, "Panel1", 604, 0, 96, 341);
+    Panel1 = layout::Place<TPanel>(this, this, "Panel1", 604, 0, 96, 341);
     Panel1->SetAlign(alRight);
     Panel1->SetBevelOuter(bvNone);
-    StaticText1 = PlaceControl<TStaticText>(this, Panel1, "StaticText1", 12, 12, 70, 20);
+    StaticText1 = layout::Place<TStaticText>(this, Panel1, "StaticText1", 12, 12, 70, 20);
     StaticText1->SetAutoSize(false);
     StaticText1->SetAlignment(taCenter);
     StaticText1->SetBorderStyle(sbsSunken);
     StaticText1->SetCaption("0");
-    Label1 = PlaceLabel(this, Panel1, "Label1", "Samples", 26, 36);
-    btnRefresh = PlaceButton(this, Panel1, "btnRefresh", "Refresh", 10, 64);
-    btnEdit = PlaceButton(this, Panel1, "btnEdit", "Edit", 10, 96);
-    btnAdd = PlaceButton(this, Panel1, "btnAdd", "Add", 10, 128);
-    btnDel = PlaceButton(this, Panel1, "btnDel", "Delete", 10, 160);
-    btnStop = PlaceButton(this, Panel1, "btnStop", "Stop", 10, 192);
-    btnClose = PlaceButton(this, Panel1, "btnClose", "Close", 10, 224);
-    ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 604, 341);
+    Label1 = layout::Label(this, Panel1, "Label1", "Samples", 26, 36);
+    btnRefresh = layout::Button(this, Panel1, "btnRefresh", "Refresh", 10, 64);
+    btnEdit = layout::Button(this, Panel1, "btnEdit", "Edit", 10, 96);
+    btnAdd = layout::Button(this, Panel1, "btnAdd", "Add", 10, 128);
+    btnDel = layout::Button(this, Panel1, "btnDel", "Delete", 10, 160);
+    btnStop = layout::Button(this, Panel1, "btnStop", "Stop", 10, 192);
+    btnClose = layout::Button(this, Panel1, "btnClose", "Close", 10, 224);
+    ListView1 = layout::Place<TListView>(this, this, "ListView1", 0, 0, 604, 341);
     ListView1->SetAlign(alClient);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -189,7 +189,7 @@ bool TIpCtrlForm::CanDeleteInterface() {
 void TIpCtrlForm::btnDelClick(TObject*) {
     if (ListView1->Selected() && Frame.Admit(Request, NotComplete) && CanDeleteInterface() && IPCtrlEdtForm) {
         TComboBox* status = IPCtrlEdtForm->cbxState;
-        Frame.Guard([&] { Frame.DeleteRow(Request, IpcStatus, status, kCreateAndGoDestroy); });
+        Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(IpcStatus, status)); });
     }
     btnDel->SetEnabled(false);
 }

@@ -2,8 +2,7 @@
 
 #include "forms/AddressChecks.h"
 #include "forms/PortEntryWindow.h"
-#include "forms/l2/WindowLayout.h"
-#include "forms/l3sys/L3WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -17,7 +16,7 @@ using portentry::PortsVar;
 
 TIPMACBindingFormBase::TIPMACBindingFormBase(TComponent* AOwner, const TBindingTableKind& kind)
     : TForm(AOwner), FKind(kind) {
-    using namespace l2layout;
+    using namespace layout;
     SetName(kind.Name);
     SetCaption(kind.Caption);
     SetPosition(poMainFormCenter);
@@ -54,7 +53,7 @@ void TIPMACBindingFormBase::FormCreate(TObject*) {
     Frame.Guard([&] {
         BindingPorts =
             portentry::BindEntry(this, "Binding Ports", FKind.AddressFormat, FKind.StatusIndex, txt1);
-        l3layout::WidenColumns(ListView1, 100);
+        layout::WidenColumns(ListView1, 100);
         ListView1->Columns()->Items(AddressVar)->SetWidth(FKind.AddressWidth);
         Request->Mode = 0;
         Request->Get();
@@ -96,12 +95,10 @@ void TIPMACBindingFormBase::WriteRow(bool create) {
         return;
     const bool written = Frame.Guard([&] {
         edtIpAddr->SetText(KeyText(edtIpAddr->Text()));
-        if (create) SelectStatusValue(Request, FKind.StatusIndex, ComboStatus, kCreateAndGoDestroy.Create);
-        TAccessMarkGuard marks(*Request);
-        MarkPortsToSend();
-        Request->Request.Active = true;
         // A refusal is shown in its own box; the list is read again all the same.
-        Request->Set(false, true, std::string());
+        Frame.Write(Request, (create ? TWrite::Create(FKind.StatusIndex, ComboStatus) : TWrite::Settings())
+                                 .NoRead()
+                                 .Also([this](TAccessMarkGuard&) { MarkPortsToSend(); }));
     });
     portentry::AfterWrite(this, written, [this] { ResetEntry(); });
 }
@@ -118,12 +115,8 @@ void TIPMACBindingFormBase::btnEditClick(TObject*) {
 void TIPMACBindingFormBase::btnDeleteClick(TObject*) {
     if (!portentry::Ready(this)) return;
     const bool written = Frame.Guard([&] {
-        SelectStatusValue(Request, FKind.StatusIndex, ComboStatus, kCreateAndGoDestroy.Destroy);
-        TAccessMarkGuard marks(*Request);
-        marks.Mark(MacVar);
-        marks.Mark(PortsVar);
-        Request->Request.Active = true;
-        Request->Set(false, true, std::string());
+        Frame.Write(Request,
+                    TWrite::Delete(FKind.StatusIndex, ComboStatus).LeaveOut({MacVar, PortsVar}).NoRead());
     });
     portentry::AfterWrite(this, written, [this] { ResetEntry(); });
 }

@@ -1,6 +1,6 @@
 #include "forms/l3sys/IPStaticRouteUnit.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/IpStaticRouteEditUnit.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
@@ -21,23 +21,23 @@ TIpStaticRouteForm::TIpStaticRouteForm(TComponent* AOwner) : TForm(AOwner), Fram
     SetClientWidth(680);
     SetClientHeight(330);
 
-    StatusBar1 = PlaceStatusBar(this);
+    StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(600);
-    Panel1 = PlaceControl<TPanel>(this, this, "Panel1", 550, 0, 130, 311);
+    Panel1 = layout::Place<TPanel>(this, this, "Panel1", 550, 0, 130, 311);
     Panel1->SetAlign(alRight);
     Panel1->SetBevelOuter(bvNone);
-    StaticText1 = PlaceControl<TStaticText>(this, Panel1, "StaticText1", 27, 12, 76, 20);
+    StaticText1 = layout::Place<TStaticText>(this, Panel1, "StaticText1", 27, 12, 76, 20);
     StaticText1->SetAutoSize(false);
     StaticText1->SetAlignment(taCenter);
     StaticText1->SetBorderStyle(sbsSunken);
     StaticText1->SetCaption("0");
-    Label1 = PlaceLabel(this, Panel1, "Label1", "Samples", 45, 36);
-    GetButton = PlaceButton(this, Panel1, "GetButton", "Refresh", 10, 64, 112);
-    btnDefaultRoute = PlaceButton(this, Panel1, "btnDefaultRoute", "Add Default Route", 10, 96, 112);
-    AddButton = PlaceButton(this, Panel1, "AddButton", "Add", 10, 128, 112);
-    DeleteButton = PlaceButton(this, Panel1, "DeleteButton", "Delete", 10, 160, 112);
-    CloseButton = PlaceButton(this, Panel1, "CloseButton", "Close", 10, 192, 112);
-    ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 560, 311);
+    Label1 = layout::Label(this, Panel1, "Label1", "Samples", 45, 36);
+    GetButton = layout::Button(this, Panel1, "GetButton", "Refresh", 10, 64, 112);
+    btnDefaultRoute = layout::Button(this, Panel1, "btnDefaultRoute", "Add Default Route", 10, 96, 112);
+    AddButton = layout::Button(this, Panel1, "AddButton", "Add", 10, 128, 112);
+    DeleteButton = layout::Button(this, Panel1, "DeleteButton", "Delete", 10, 160, 112);
+    CloseButton = layout::Button(this, Panel1, "CloseButton", "Close", 10, 192, 112);
+    ListView1 = layout::Place<TListView>(this, this, "ListView1", 0, 0, 560, 311);
     ListView1->SetAlign(alClient);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -143,7 +143,8 @@ void TIpStaticRouteForm::DeleteButtonClick(TObject*) {
         if (!Frame.Admit(Request, NotComplete)) return;
         TIpStaticRouteEditForm* dialog = IpStaticRouteEditForm;
         if (dialog)
-            Frame.Guard([&] { Frame.DeleteRow(Request, RtStatus, dialog->cbxStatus, kValidInvalid); });
+            Frame.Guard(
+                [&] { Frame.Write(Request, TWrite::Delete(RtStatus, dialog->cbxStatus, kValidInvalid)); });
     }
     if (Frame.Closing()) return;
     ListView1->SetSelected(nullptr);

@@ -1,7 +1,6 @@
 #include "forms/l3sys/IpMacBindBlockedFormUnitUnit.h"
 
-#include "forms/l2/WindowLayout.h"
-#include "forms/l3sys/L3WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_ipmacbind.h"
@@ -13,7 +12,7 @@ enum { VlanVar, MacVar, NameVar, PortVar, StatusVar };
 } // namespace
 
 TIpMacBindBlockedForm::TIpMacBindBlockedForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("IpMacBindBlockedForm");
     SetCaption("IMPB Blocked Table");
     SetPosition(poMainFormCenter);
@@ -29,7 +28,7 @@ TIpMacBindBlockedForm::TIpMacBindBlockedForm(TComponent* AOwner) : TForm(AOwner)
     btnClose = Button(this, this, "btnClose", "Close", 470, 72);
     Label(this, this, "LabelSamples", "Samples", 470, 114);
     txt1 = Counter(this, this, "txt1", 520, 114);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
     btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
@@ -49,7 +48,7 @@ void TIpMacBindBlockedForm::FormCreate(TObject*) {
     Request = Frame.AddRequest(ImpbBlockedDefs, MVT_UMV, 2);
     Frame.Guard([&] {
         Request->BindListView(lv1, true);
-        l3layout::WidenColumns(lv1, 100);
+        layout::WidenColumns(lv1, 100);
         Request->BindComboBox(StatusVar, ComboType);
         Frame.ReportTo(Request);
         Frame.BindSampleCounter(lv1, txt1);
@@ -74,11 +73,8 @@ void TIpMacBindBlockedForm::btnDeleteClick(TObject*) {
     if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request) || !lv1->Selected()) return;
     // The selected row's keys with its status alone; the table is read again
     // after the answer, a refusal too.
-    Frame.Guard([&] {
-        SelectStatusValue(Request, StatusVar, ComboType, kCreateAndGoDestroy.Destroy);
-        Request->Request.Active = true;
-        Request->Set(true, true, std::string());
-    });
+    Frame.Guard(
+        [&] { Frame.Write(Request, TWrite::Delete(StatusVar, ComboType).LeaveOut({}).RereadOnSuccess()); });
     Frame.UpdateSampleCounter();
 }
 

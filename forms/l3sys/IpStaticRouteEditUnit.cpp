@@ -1,7 +1,7 @@
 #include "forms/l3sys/IpStaticRouteEditUnit.h"
 
 #include "forms/AddressChecks.h"
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/IPStaticRouteUnit.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
@@ -34,31 +34,31 @@ TIpStaticRouteEditForm::TIpStaticRouteEditForm(TComponent* AOwner) : TForm(AOwne
     SetClientWidth(330);
     SetClientHeight(200);
     const auto row = [this](const std::string& label, const std::string& caption, int k) {
-        return PlaceLabel(this, this, label, caption, 12, 14 + 26 * k);
+        return layout::Label(this, this, label, caption, 12, 14 + 26 * k);
     };
     const auto at = [](int k) { return 10 + 26 * k; };
     Label1 = row("Label1", "Destination", 0);
-    DesEdit = PlaceControl<TEdit>(this, this, "DesEdit", 100, at(0), 130, 21);
+    DesEdit = layout::Place<TEdit>(this, this, "DesEdit", 100, at(0), 130, 21);
     Label2 = row("Label2", "Mask", 1);
-    MaskEdit = PlaceControl<TEdit>(this, this, "MaskEdit", 100, at(1), 130, 21);
+    MaskEdit = layout::Place<TEdit>(this, this, "MaskEdit", 100, at(1), 130, 21);
     Label3 = row("Label3", "Next Hop", 2);
-    NextHopEdit = PlaceControl<TEdit>(this, this, "NextHopEdit", 100, at(2), 130, 21);
+    NextHopEdit = layout::Place<TEdit>(this, this, "NextHopEdit", 100, at(2), 130, 21);
     Label4 = row("Label4", "Backup State", 3);
-    BakeupComboBox = PlaceControl<TComboBox>(this, this, "BakeupComboBox", 100, at(3), 130, 21);
+    BakeupComboBox = layout::Place<TComboBox>(this, this, "BakeupComboBox", 100, at(3), 130, 21);
     BakeupComboBox->SetStyle(csDropDownList);
     Label5 = row("Label5", "Metric", 4);
-    MetricEdit = PlaceControl<TEdit>(this, this, "MetricEdit", 100, at(4), 130, 21);
+    MetricEdit = layout::Place<TEdit>(this, this, "MetricEdit", 100, at(4), 130, 21);
     lblWeight = row("lblWeight", "Weight", 5);
-    edtWeight = PlaceControl<TEdit>(this, this, "edtWeight", 100, at(5), 130, 21);
+    edtWeight = layout::Place<TEdit>(this, this, "edtWeight", 100, at(5), 130, 21);
     lblWeight->SetVisible(false);
     edtWeight->SetVisible(false);
     lblStatus = row("lblStatus", "Status", 6);
-    cbxStatus = PlaceControl<TComboBox>(this, this, "cbxStatus", 100, at(6), 130, 21);
+    cbxStatus = layout::Place<TComboBox>(this, this, "cbxStatus", 100, at(6), 130, 21);
     cbxStatus->SetStyle(csDropDownList);
     lblStatus->SetVisible(false);
     cbxStatus->SetVisible(false);
-    SetButton = PlaceButton(this, this, "SetButton", "Set", 244, 10);
-    CloseButton = PlaceButton(this, this, "CloseButton", "Close", 244, 42);
+    SetButton = layout::Button(this, this, "SetButton", "Set", 244, 10);
+    CloseButton = layout::Button(this, this, "CloseButton", "Close", 244, 42);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
     SetButton->OnClick = [this](TObject* s) { SetButtonClick(s); };
@@ -166,7 +166,8 @@ void TIpStaticRouteEditForm::SetButtonClick(TObject*) {
         if (BakeupComboBox->ItemIndex() < 0) leaveOut.push_back(RtBackup);
         if (MetricEdit->Text().empty()) leaveOut.push_back(RtMetric);
         if (edtWeight->Text().empty()) leaveOut.push_back(RtWeight);
-        window->Frame.Guard([&] { window->Frame.WriteColumns(window->Request, leaveOut); });
+        window->Frame.Guard(
+            [&] { window->Frame.Write(window->Request, TWrite::Settings().LeaveOut(leaveOut)); });
     }
     Close();
 }

@@ -1,8 +1,8 @@
 #include "forms/l3sys/Ipv6StaticRouteEditUnit.h"
 
 #include "forms/AddressChecks.h"
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/Ipv6StaticRouteUnit.h"
-#include "forms/l3sys/L3WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "platform/NumberText.h"
 #include "vcl/Dialogs.h"
@@ -33,26 +33,24 @@ void FocusIfEnabled(TEdit* edit) {
 } // namespace
 
 TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TComponent* AOwner) : TForm(AOwner) {
-    using l3layout::PlaceRow;
     SetCaption("IPv6 Static Route");
     SetPosition(poMainFormCenter);
     SetBorderStyle(bsDialog);
     SetClientWidth(480);
     SetClientHeight(222);
-    edtDst = PlaceRow<TEdit>(this, 0, "Label1", "Destination", "edtDst");
-    edtPrefix = PlaceRow<TEdit>(this, 1, "Label2", "Prefix Length", "edtPrefix", 60);
-    edtInterface = PlaceRow<TEdit>(this, 2, "Label3", "Interface Name", "edtInterface", 120);
-    edtNextHop = PlaceRow<TEdit>(this, 3, "Label4", "Next Hop", "edtNextHop");
-    edtMetric = PlaceRow<TEdit>(this, 4, "Label5", "Metric", "edtMetric", 60);
-    cbxStatus = PlaceRow<TComboBox>(this, 5, "Label6", "Status", "cbxStatus", 120);
-    cbxBackup = PlaceRow<TComboBox>(this, 6, "Label7", "Backup State", "cbxBackup", 120);
-    edtProtocol = PlaceRow<TEdit>(this, 7, "Label8", "Protocol", "edtProtocol", 120);
-    cbxStatus->SetStyle(csDropDownList);
-    cbxBackup->SetStyle(csDropDownList);
+    const layout::TFieldRows rows{this, this, 10, 26, 12, 122, 240};
+    edtDst = rows.LabelledEdit(0, "Label1", "Destination", "edtDst");
+    edtPrefix = rows.LabelledEdit(1, "Label2", "Prefix Length", "edtPrefix", 60);
+    edtInterface = rows.LabelledEdit(2, "Label3", "Interface Name", "edtInterface", 120);
+    edtNextHop = rows.LabelledEdit(3, "Label4", "Next Hop", "edtNextHop");
+    edtMetric = rows.LabelledEdit(4, "Label5", "Metric", "edtMetric", 60);
+    cbxStatus = rows.LabelledCombo(5, "Label6", "Status", "cbxStatus", 120);
+    cbxBackup = rows.LabelledCombo(6, "Label7", "Backup State", "cbxBackup", 120);
+    edtProtocol = rows.LabelledEdit(7, "Label8", "Protocol", "edtProtocol", 120);
     cbxStatus->SetEnabled(false);
     edtProtocol->SetEnabled(false);
-    btnSet = PlaceButton(this, this, "btnSet", "Set", 390, 10);
-    btnClose = PlaceButton(this, this, "btnClose", "Close", 390, 42);
+    btnSet = layout::Button(this, this, "btnSet", "Set", 390, 10);
+    btnClose = layout::Button(this, this, "btnClose", "Close", 390, 42);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
@@ -129,7 +127,7 @@ void TIpv6StaticRouteEditForm::btnSetClick(TObject*) {
     if (!ValidateIpv6RouteFields()) return;
     std::vector<int> leaveOut;
     if (edtMetric->Text().empty()) leaveOut.push_back(R6Metric);
-    window->Frame.Guard([&] { window->Frame.WriteColumns(window->Request, leaveOut); });
+    window->Frame.Guard([&] { window->Frame.Write(window->Request, TWrite::Settings().LeaveOut(leaveOut)); });
     Close();
 }
 

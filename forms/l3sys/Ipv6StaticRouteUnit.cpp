@@ -1,7 +1,7 @@
 #include "forms/l3sys/Ipv6StaticRouteUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/Ipv6StaticRouteEditUnit.h"
-#include "forms/l3sys/L3WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_routing.h"
@@ -14,15 +14,16 @@ TIpv6StaticRouteForm::TIpv6StaticRouteForm(TComponent* AOwner) : TForm(AOwner), 
     SetPosition(poMainFormCenter);
     SetClientWidth(700);
     SetClientHeight(330);
-    StatusBar1 = PlaceStatusBar(this);
+    StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(600);
-    l3layout::PlaceButtonColumn(this, &StaticText1,
-                                {{&btnGet, "btnGet", "Refresh"},
-                                 {&btnAddDefault, "btnAddDefault", "Add Default"},
-                                 {&btnAdd, "btnAdd", "Add"},
-                                 {&btnDelete, "btnDelete", "Delete"},
-                                 {&btnClose, "btnClose", "Close"}});
-    ListView1 = PlaceControl<TListView>(this, this, "ListView1", 0, 0, 600, 300);
+    StaticText1 = layout::CountedColumn(this, layout::kLayer3Column, "StaticText1", "SamplesLabel",
+                                        {{&btnGet, "btnGet", "Refresh"},
+                                         {&btnAddDefault, "btnAddDefault", "Add Default"},
+                                         {&btnAdd, "btnAdd", "Add"},
+                                         {&btnDelete, "btnDelete", "Delete"},
+                                         {&btnClose, "btnClose", "Close"}})
+                      .Counter;
+    ListView1 = layout::Place<TListView>(this, this, "ListView1", 0, 0, 600, 300);
     ListView1->SetAlign(alClient);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -44,7 +45,7 @@ void TIpv6StaticRouteForm::FormCreate(TObject*) {
         Frame.AdoptDialog(dialog, &Ipv6StaticRouteEditForm);
         Request = Frame.AddRequest(Ipv6StaticRouteVarDefs, MVT_UMV, 4);
         Request->BindListView(ListView1, true);
-        l3layout::WidenColumns(ListView1, 90);
+        layout::WidenColumns(ListView1, 90);
         Request->BindEdits(R6Dest, "%s{l32f}", dialog->edtDst);
         Request->BindEdits(R6Prefix, "%i{n0x128l3}", dialog->edtPrefix);
         Request->BindEdits(R6Interface, "%s{l12}", dialog->edtInterface);
@@ -104,7 +105,7 @@ void TIpv6StaticRouteForm::btnDeleteClick(TObject*) {
         if (dialog)
             Frame.Guard([&] {
                 SelectStatusValue(Request, R6Status, dialog->cbxStatus, kCreateAndGoDestroy.Destroy);
-                Frame.WriteColumns(Request, {R6Metric});
+                Frame.Write(Request, TWrite::Settings().LeaveOut({R6Metric}));
             });
     }
     if (Frame.Closing()) return;

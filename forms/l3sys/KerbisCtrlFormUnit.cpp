@@ -1,5 +1,6 @@
 #include "forms/l3sys/KerbisCtrlFormUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_kerbis.h"
@@ -58,10 +59,7 @@ TKerbisCtrlForm::TKerbisCtrlForm(TComponent* AOwner) : TForm(AOwner) {
     btnGet = buttons[2];
     btnSet = buttons[3];
     btnClose = buttons[4];
-    lbFalling = new TLabel(this);
-    lbFalling->SetName("lbFalling");
-    lbFalling->SetParent(this);
-    lbFalling->SetCaption("");
+    lbFalling = layout::Label(this, this, "lbFalling", "", 0, 0);
     lbFalling->SetVisible(false);
 
     for (TCheckBox* box : {ckRising, ckFalling, ckMode, ckAlarm})
@@ -158,7 +156,7 @@ void TKerbisCtrlForm::SendCheckedOneByOne() {
     add(ckMode, ModeVar);
     add(ckAlarm, AlarmVar);
     // A refused step ends the sequence; the library has reported it.
-    Frame.Guard([&] { Frame.WriteOrdered(Request, steps); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Ordered(steps)); });
 }
 
 void TKerbisCtrlForm::btnSetClick(TObject*) {

@@ -1,8 +1,8 @@
 #include "forms/l3sys/LogHostEditUnit.h"
 
 #include "forms/FeatureFrame.h"
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/SystemLogHostUnit.h"
-#include "forms/l3sys/SystemWindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "vcl/Dialogs.h"
@@ -11,7 +11,7 @@
 
 TLogHostEditForm* LogHostEditForm = nullptr;
 
-using namespace syslayout;
+using namespace layout;
 
 namespace {
 enum { IndexVar, FacilityVar, SeverityVar, PortVar, StateVar, StatusVar, AddressTypeVar, AddressVar };
@@ -31,7 +31,7 @@ TLogHostEditForm::TLogHostEditForm(TComponent* AOwner) : TForm(AOwner) {
     } rows[] = {{"Index", 12},  {"Facility", 40},      {"Severity", 68},   {"UDP Port", 96},
                 {"State", 124}, {"Address Type", 152}, {"IP Address", 180}};
     for (int i = 0; i < 7; ++i)
-        PlaceLabel(this, this, "Label" + std::to_string(i + 1), rows[i].Label, 12, rows[i].Top + 3);
+        layout::Label(this, this, "Label" + std::to_string(i + 1), rows[i].Label, 12, rows[i].Top + 3);
     cbxIndex = Combo(this, this, "cbxIndex", 110, 12, 205);
     FacComboBox = Combo(this, this, "FacComboBox", 110, 40, 205);
     SevComboBox = Combo(this, this, "SevComboBox", 110, 68, 205);
@@ -39,12 +39,12 @@ TLogHostEditForm::TLogHostEditForm(TComponent* AOwner) : TForm(AOwner) {
     StateComboBox = Combo(this, this, "StateComboBox", 110, 124, 205);
     AddressTypeComboBox = Combo(this, this, "AddressTypeComboBox", 110, 152, 205);
     IPAddrEdit = Edit(this, this, "IPAddrEdit", 110, 180, 205);
-    RowLabel = PlaceLabel(this, this, "RowLabel", "Row Status", 12, 211);
+    RowLabel = layout::Label(this, this, "RowLabel", "Row Status", 12, 211);
     RowLabel->SetVisible(false);
     RowComboBox = Combo(this, this, "RowComboBox", 110, 208, 100);
     RowComboBox->SetVisible(false);
-    SetButton = PlaceButton(this, this, "SetButton", "Set", 150, 214);
-    CloseButton = PlaceButton(this, this, "CloseButton", "Close", 240, 214);
+    SetButton = layout::Button(this, this, "SetButton", "Set", 150, 214);
+    CloseButton = layout::Button(this, this, "CloseButton", "Close", 240, 214);
     ScaleDesignedForm(this);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
@@ -123,7 +123,7 @@ void TLogHostEditForm::AddClick() {
                                                  {StateVar, StateComboBox->Text()}};
     for (const auto& [index, text] : texts)
         if (text.empty()) leaveOut.push_back(index);
-    list->Frame.SetThenReread(list->Request(), leaveOut);
+    list->Frame.Write(list->Request(), TWrite::Settings().LeaveOut(leaveOut).ReadIfSent());
     if (SystemLogHostForm == list && !list->Frame.Closing()) Close();
 }
 
@@ -146,7 +146,7 @@ void TLogHostEditForm::EditClick() {
     for (const auto& [index, text] : texts)
         if (text.empty()) leaveOut.push_back(index);
     if (IPAddrEdit->Text().empty() || IPAddrEdit->Text() == "0.0.0.0") leaveOut.push_back(AddressVar);
-    list->Frame.SetThenReread(list->Request(), leaveOut);
+    list->Frame.Write(list->Request(), TWrite::Settings().LeaveOut(leaveOut).ReadIfSent());
     if (SystemLogHostForm == list && !list->Frame.Closing()) Close();
 }
 

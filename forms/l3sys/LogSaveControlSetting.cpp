@@ -1,6 +1,5 @@
 #include "forms/l3sys/LogSaveControlSetting.h"
 
-#include "gui/AccessMarkGuard.h"
 #include "mibdefs/Oid_systemlogunit.h"
 #include "vcl/Dialogs.h"
 
@@ -65,10 +64,11 @@ void TLogSaveControlForm::btnSetClick(TObject* Sender) {
             SetActiveControl(cbxLogSaveMethod);
             return;
         }
-        TAccessMarkGuard marks(*FRequest);
         // The interval belongs to the time-interval method alone.
-        if (cbxLogSaveMethod->ItemIndex() != TimeIntervalItem) marks.Mark(TimeInterval);
-        FRequest->Set(true, true, std::string());
+        const bool interval = cbxLogSaveMethod->ItemIndex() == TimeIntervalItem;
+        Frame.Write(FRequest, TWrite::Settings()
+                                  .LeaveOut(interval ? std::vector<int>{} : std::vector<int>{TimeInterval})
+                                  .RereadOnSuccess());
     });
     btnRefreshClick(Sender);
 }

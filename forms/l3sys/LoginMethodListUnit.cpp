@@ -1,6 +1,6 @@
 #include "forms/l3sys/LoginMethodListUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/GUIValidators.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -26,7 +26,7 @@ int ServerVar(int method) {
 
 TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
     : TBasicForm(AOwner), Kind(uint8_t(kind)) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("LoginMethodListForm");
     SetCaption(kind == 1 ? "Login Method List Table" : "Enable Method List Table");
     SetBorderStyle(bsSingle);
@@ -57,7 +57,7 @@ TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
     Label(this, this, "LabelSamples", "Samples", right + 4, 140);
     StaticText1 = Counter(this, this, "StaticText1", right + 60, 140);
     btnClose = Button(this, this, "btnClose", "Close", right, 164);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
     EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };
@@ -174,12 +174,12 @@ void TLoginMethodListForm::AddButtonClick(TObject*) {
     bool skip = false;
     if (!ConfirmOrder(skip)) return;
     Frame.Guard([&] {
-        TAccessMarkGuard marks(*Request);
-        for (int i = 0; i < 4; ++i)
-            if (ServerEdit[size_t(i)]->Text().empty()) marks.Mark(ServerVar(i));
-        if (skip) SkipIneffectiveMethods(marks);
         RowComboBox->SetItemIndex(3);
-        Request->Set(false, true, std::string());
+        Frame.Write(Request, TWrite::Settings().NoRead().Also([&](TAccessMarkGuard& marks) {
+            for (int i = 0; i < 4; ++i)
+                if (ServerEdit[size_t(i)]->Text().empty()) marks.Mark(ServerVar(i));
+            if (skip) SkipIneffectiveMethods(marks);
+        }));
     });
     Frame.Guard([&] { Request->Get(); });
     Reset();
@@ -194,18 +194,18 @@ void TLoginMethodListForm::EditButtonClick(TObject*) {
     bool skip = false;
     if (!ConfirmOrder(skip)) return;
     Frame.Guard([&] {
-        TAccessMarkGuard marks(*Request);
-        for (int i = 0; i < 4; ++i) {
-            if (ServerEdit[size_t(i)]->Text().empty()) {
-                marks.Mark(ServerVar(i));
-            } else if (ComboBoxType[size_t(i)]->Text() != "server-group") {
-                marks.Mark(TypeVar(i));
-                marks.Mark(ServerVar(i));
-            }
-        }
-        marks.Mark(RowStatusVar);
-        if (skip) SkipIneffectiveMethods(marks);
-        Request->Set(false, true, std::string());
+        Frame.Write(Request,
+                    TWrite::Settings().LeaveOut({RowStatusVar}).NoRead().Also([&](TAccessMarkGuard& marks) {
+                        for (int i = 0; i < 4; ++i) {
+                            if (ServerEdit[size_t(i)]->Text().empty()) {
+                                marks.Mark(ServerVar(i));
+                            } else if (ComboBoxType[size_t(i)]->Text() != "server-group") {
+                                marks.Mark(TypeVar(i));
+                                marks.Mark(ServerVar(i));
+                            }
+                        }
+                        if (skip) SkipIneffectiveMethods(marks);
+                    }));
     });
     Frame.Guard([&] { Request->Get(); });
     Reset();
@@ -215,7 +215,8 @@ void TLoginMethodListForm::DeleteButtonClick(TObject*) {
     if (Frame.Closing()) return;
     // Selecting with the keys moves the selection without a click, so the
     // button may still be enabled from another row.
-    if (const TListItem* selected = ListView1->Selected(); selected && selected->Caption() == "default") return;
+    if (const TListItem* selected = ListView1->Selected(); selected && selected->Caption() == "default")
+        return;
     Frame.Guard([&] { ConfirmDeleteRow(Request, RowStatusVar, "destroy"); });
     Reset();
 }

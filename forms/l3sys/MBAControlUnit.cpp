@@ -1,6 +1,6 @@
 #include "forms/l3sys/MBAControlUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "gui/SecretEdit.h"
@@ -18,7 +18,7 @@ const int DeleteStart = 2; // the delete action's value "start"
 } // namespace
 
 TMBAControlForm::TMBAControlForm(TComponent* AOwner) : TForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("MBAControlForm");
     SetCaption("MBA Control");
     SetPosition(poMainFormCenter);
@@ -46,7 +46,7 @@ TMBAControlForm::TMBAControlForm(TComponent* AOwner) : TForm(AOwner) {
     SetBtn = Button(this, this, "SetBtn", "Set", 576, 132);
     DelBtn = Button(this, this, "DelBtn", "Delete", 576, 164);
     BT_Close = Button(this, this, "BT_Close", "Close", 576, 196);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     BT_Get->OnClick = [this](TObject* s) { BT_GetClick(s); };
     SetBtn->OnClick = [this](TObject* s) { SetBtnClick(s); };
@@ -105,27 +105,26 @@ void TMBAControlForm::BT_GetClick(TObject*) {
 void TMBAControlForm::SetBtnClick(TObject*) {
     if (Frame.Closing() || TFeatureFrame::IsBusy(SettingsRequest)) return;
     Frame.Guard([&] {
-        TAccessMarkGuard marks(*SettingsRequest);
-        LeaveOutUnlessRetyped(marks, PasswordVar, edtPassWord);
-        SettingsRequest->Set(true, true, std::string());
+        Frame.Write(SettingsRequest,
+                    TWrite::Settings().RereadOnSuccess().Also([this](TAccessMarkGuard& marks) {
+                        LeaveOutUnlessRetyped(marks, PasswordVar, edtPassWord);
+                    }));
     });
     ForgetSecretRetype(edtPassWord);
     if (Frame.Closing() || TFeatureFrame::IsBusy(GuestRequest)) return;
     Frame.Guard([&] {
         Frame.StartRead(NameRequest);
-        TAccessMarkGuard marks(*GuestRequest);
+        std::vector<int> leaveOut;
         if (!Edit1->Text().empty()) {
             if (edtName->Text() != Edit1->Text()) {
                 ShowMessage("Can't change the VLAN name,delete previous name first.");
                 return;
             }
-            marks.Mark(NameVar);
+            leaveOut = {NameVar};
         } else if (edtName->Text().empty()) {
-            marks.Mark(NameVar);
-            marks.Mark(PortsVar);
+            leaveOut = {NameVar, PortsVar};
         }
-        // Nothing left to write: an empty SET would only answer "Ok!".
-        if (TFeatureFrame::HasSomethingToSet(GuestRequest)) GuestRequest->Set(true, true, std::string());
+        Frame.Write(GuestRequest, TWrite::Settings().LeaveOut(leaveOut).RereadOnSuccess());
     });
 }
 
@@ -133,7 +132,7 @@ void TMBAControlForm::DelBtnClick(TObject*) {
     if (Frame.Closing() || TFeatureFrame::IsBusy(DeleteRequest)) return;
     Frame.Guard([&] {
         SelectStatusValue(DeleteRequest, 0, cbxDel, DeleteStart);
-        DeleteRequest->Set(true, true, std::string());
+        Frame.Write(DeleteRequest, TWrite::Settings().RereadOnSuccess());
     });
     BT_GetClick(nullptr);
 }

@@ -1,12 +1,12 @@
 #include "forms/l3sys/MbaCounterListForm.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 
 TMbaCounterListForm::TMbaCounterListForm(TComponent* AOwner, const std::string& name,
                                          const std::string& caption, const KvSNMPVarDef* table)
     : TForm(AOwner), FTable(table) {
-    using namespace l2layout;
+    using namespace layout;
     SetName(name);
     SetCaption(caption);
     SetPosition(poScreenCenter);
@@ -19,7 +19,7 @@ TMbaCounterListForm::TMbaCounterListForm(TComponent* AOwner, const std::string& 
     btnClose = Button(this, this, "btnClose", "Close", 604, 40);
     Label1 = Label(this, this, "Label1", "Sample", 604, 80);
     txtCount = Counter(this, this, "txtCount", 648, 80);
-    statBar = StatusBar(this, "statBar");
+    statBar = StatusBar(this, this, "statBar");
 
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };

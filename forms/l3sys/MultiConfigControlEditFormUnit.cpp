@@ -1,8 +1,8 @@
 #include "forms/l3sys/MultiConfigControlEditFormUnit.h"
 
 #include "forms/FeatureFrame.h"
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/MultiConfigControlFormUnit.h"
-#include "forms/l3sys/SystemWindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/Progress2.h"
 
@@ -10,7 +10,7 @@
 
 TMultiConfigControlEditForm* MultiConfigControlEditForm = nullptr;
 
-using namespace syslayout;
+using namespace layout;
 
 TMultiConfigControlEditForm::TMultiConfigControlEditForm(TComponent* AOwner) : TForm(AOwner) {
     SetName("MultiConfigControlEditForm");
@@ -19,12 +19,12 @@ TMultiConfigControlEditForm::TMultiConfigControlEditForm(TComponent* AOwner) : T
     SetBorderStyle(bsDialog);
     SetClientWidth(320);
     SetClientHeight(110);
-    PlaceLabel(this, this, "Label1", "Config Control ID", 12, 15);
+    layout::Label(this, this, "Label1", "Config Control ID", 12, 15);
     cbxCtrlID = Combo(this, this, "cbxCtrlID", 130, 12, 175);
-    PlaceLabel(this, this, "Label2", "Config Action", 12, 43);
+    layout::Label(this, this, "Label2", "Config Action", 12, 43);
     cbxCfgAction = Combo(this, this, "cbxCfgAction", 130, 40, 175);
-    btnSet = PlaceButton(this, this, "btnSet", "Set", 140, 76);
-    btnClose = PlaceButton(this, this, "btnClose", "Close", 230, 76);
+    btnSet = layout::Button(this, this, "btnSet", "Set", 140, 76);
+    btnClose = layout::Button(this, this, "btnClose", "Close", 230, 76);
     ScaleDesignedForm(this);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -40,7 +40,7 @@ void TMultiConfigControlEditForm::btnSetClick(TObject*) {
     TMultipleConfigControlForm* list = MultipleConfigControlForm;
     if (!list || !list->Request()) return;
     list->Frame.Guard([&] {
-        list->Request()->Set(false, true, std::string());
+        list->Frame.Write(list->Request(), TWrite::Settings().NoRead().Unawaited());
         if (cbxCfgAction->Text() != "active") return;
         // Activating takes the switch a while: a fixed wait instead of polling.
         std::unique_ptr<TProgressForm2> progress(new TProgressForm2(Application, this));

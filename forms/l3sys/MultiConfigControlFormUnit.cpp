@@ -1,14 +1,14 @@
 #include "forms/l3sys/MultiConfigControlFormUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/MultiConfigControlEditFormUnit.h"
-#include "forms/l3sys/SystemWindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_mainunit.h"
 
 TMultipleConfigControlForm* MultipleConfigControlForm = nullptr;
 
-using namespace syslayout;
+using namespace layout;
 
 namespace {
 enum { ControlIdVar, ActionVar };
@@ -21,11 +21,11 @@ TMultipleConfigControlForm::TMultipleConfigControlForm(TComponent* AOwner) : TFo
     SetBorderStyle(bsSingle);
     SetClientWidth(400);
     SetClientHeight(190);
-    ListView1 = ReportList(this, "ListView1", 8, 8, 290, 150);
-    btnEdit = PlaceButton(this, this, "btnEdit", "Edit", 312, 8);
-    btnGet = PlaceButton(this, this, "btnGet", "Refresh", 312, 38);
-    btnClose = PlaceButton(this, this, "btnClose", "Close", 312, 68);
-    StatusBar1 = PlaceStatusBar(this);
+    ListView1 = ReportList(this, this, "ListView1", 8, 8, 290, 150);
+    btnEdit = layout::Button(this, this, "btnEdit", "Edit", 312, 8);
+    btnGet = layout::Button(this, this, "btnGet", "Refresh", 312, 38);
+    btnClose = layout::Button(this, this, "btnClose", "Close", 312, 68);
+    StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(400);
     ScaleDesignedForm(this);
 

@@ -1,6 +1,6 @@
 #include "forms/l3sys/PIMmgmtInforUnit.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_pim.h"
 #include "platform/SysUtils.h"
@@ -14,15 +14,15 @@ TPIMmgmtInform::TPIMmgmtInform(TComponent* AOwner) : TForm(AOwner), Frame(this) 
     SetBorderStyle(bsDialog);
     SetClientWidth(360);
     SetClientHeight(124);
-    StatusBar1 = PlaceStatusBar(this);
+    StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(360);
-    PlaceLabel(this, this, "Label1", "Register Probe Time", 12, 16);
-    ProtimeEdit = PlaceControl<TEdit>(this, this, "ProtimeEdit", 170, 12, 80, 21);
-    PlaceLabel(this, this, "Label2", "Register Suppression Time", 12, 46);
-    SuptimeEdit = PlaceControl<TEdit>(this, this, "SuptimeEdit", 170, 42, 80, 21);
-    GetButton = PlaceButton(this, this, "GetButton", "Refresh", 270, 10);
-    SetButton = PlaceButton(this, this, "SetButton", "Set", 270, 40);
-    CloseButton = PlaceButton(this, this, "CloseButton", "Close", 270, 70);
+    layout::Label(this, this, "Label1", "Register Probe Time", 12, 16);
+    ProtimeEdit = layout::Place<TEdit>(this, this, "ProtimeEdit", 170, 12, 80, 21);
+    layout::Label(this, this, "Label2", "Register Suppression Time", 12, 46);
+    SuptimeEdit = layout::Place<TEdit>(this, this, "SuptimeEdit", 170, 42, 80, 21);
+    GetButton = layout::Button(this, this, "GetButton", "Refresh", 270, 10);
+    SetButton = layout::Button(this, this, "SetButton", "Set", 270, 40);
+    CloseButton = layout::Button(this, this, "CloseButton", "Close", 270, 70);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -69,9 +69,9 @@ void TPIMmgmtInform::WriteRegisterTimes() {
         // first; otherwise the suppression time makes room for it. A refused
         // first write leaves the second out: it could break the rule.
         if (2 * int64_t(probe) < current)
-            Frame.WriteOrdered(Request, {{PimProbe}, {PimSuppression}});
+            Frame.Write(Request, TWrite::Ordered({{PimProbe}, {PimSuppression}}));
         else
-            Frame.WriteOrdered(Request, {{PimSuppression}, {PimProbe}});
+            Frame.Write(Request, TWrite::Ordered({{PimSuppression}, {PimProbe}}));
         Request->Get();
     });
 }

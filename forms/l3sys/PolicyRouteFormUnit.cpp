@@ -1,6 +1,6 @@
 #include "forms/l3sys/PolicyRouteFormUnit.h"
 
-#include "forms/l3sys/L3WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_policyroute.h"
 #include "vcl/Dialogs.h"
@@ -18,36 +18,37 @@ TPolicyRouteForm::TPolicyRouteForm(TComponent* AOwner) : TForm(AOwner), Frame(th
     SetPosition(poMainFormCenter);
     SetClientWidth(600);
     SetClientHeight(360);
-    StatusBar1 = PlaceStatusBar(this);
+    StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(500);
-    l3layout::PlaceButtonColumn(this, &StaticText1,
-                                {{&RefreshButton, "RefreshButton", "Refresh"},
-                                 {&SetButton, "SetButton", "Set"},
-                                 {&AddButton, "AddButton", "Add"},
-                                 {&DeleteButton, "DeleteButton", "Delete"},
-                                 {&StopButton, "StopButton", "Stop"},
-                                 {&CloseButton, "CloseButton", "Close"}});
-    auto* left = PlaceControl<TPanel>(this, this, "Panel3", 0, 0, 504, 341);
+    StaticText1 = layout::CountedColumn(this, layout::kLayer3Column, "StaticText1", "SamplesLabel",
+                                        {{&RefreshButton, "RefreshButton", "Refresh"},
+                                         {&SetButton, "SetButton", "Set"},
+                                         {&AddButton, "AddButton", "Add"},
+                                         {&DeleteButton, "DeleteButton", "Delete"},
+                                         {&StopButton, "StopButton", "Stop"},
+                                         {&CloseButton, "CloseButton", "Close"}})
+                      .Counter;
+    auto* left = layout::Place<TPanel>(this, this, "Panel3", 0, 0, 504, 341);
     left->SetAlign(alClient);
     left->SetBevelOuter(bvNone);
-    ListView1 = PlaceControl<TListView>(this, left, "ListView1", 0, 0, 504, 208);
+    ListView1 = layout::Place<TListView>(this, left, "ListView1", 0, 0, 504, 208);
     ListView1->SetAlign(alTop);
-    Splitter1 = PlaceControl<TSplitter>(this, left, "Splitter1", 0, 208, 504, 3);
+    Splitter1 = layout::Place<TSplitter>(this, left, "Splitter1", 0, 208, 504, 3);
     Splitter1->SetAlign(alTop);
     Splitter1->SetHeight(3);
-    Panel2 = PlaceControl<TPanel>(this, left, "Panel2", 0, 211, 504, 130);
+    Panel2 = layout::Place<TPanel>(this, left, "Panel2", 0, 211, 504, 130);
     Panel2->SetAlign(alClient);
     Panel2->SetBevelOuter(bvNone);
     const auto row = [this](int k, const char* label, const char* caption, const char* name) {
-        PlaceLabel(this, Panel2, label, caption, 12, 12 + 24 * k);
-        return PlaceControl<TEdit>(this, Panel2, name, 110, 8 + 24 * k, 150, 21);
+        layout::Label(this, Panel2, label, caption, 12, 12 + 24 * k);
+        return layout::Place<TEdit>(this, Panel2, name, 110, 8 + 24 * k, 150, 21);
     };
     NameEdit = row(0, "Label1", "Name", "NameEdit");
     PIDEdit = row(1, "Label2", "Profile ID", "PIDEdit");
     AIDEdit = row(2, "Label3", "Access ID", "AIDEdit");
     HopEdit = row(3, "Label4", "Next Hop", "HopEdit");
-    PlaceLabel(this, Panel2, "Label5", "Row Status", 290, 12);
-    StateComboBox = PlaceControl<TComboBox>(this, Panel2, "StateComboBox", 370, 8, 120, 21);
+    layout::Label(this, Panel2, "Label5", "Row Status", 290, 12);
+    StateComboBox = layout::Place<TComboBox>(this, Panel2, "StateComboBox", 370, 8, 120, 21);
     StateComboBox->SetStyle(csDropDownList);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -82,7 +83,7 @@ void TPolicyRouteForm::FormCreate(TObject*) {
     const bool ok = Frame.Guard([this] {
         Request = Frame.AddRequest(PolicyRouteVarDefs, MVT_UMV, 1);
         Request->BindListView(ListView1, true);
-        l3layout::WidenColumns(ListView1, 110);
+        layout::WidenColumns(ListView1, 110);
         Request->BindEdits(PrName, "%s", NameEdit);
         Request->BindEdits(PrProfile, "%i{n1x14l2}", PIDEdit);
         Request->BindEdits(PrAccess, "%i{n1x128l3}", AIDEdit);
@@ -129,7 +130,7 @@ void TPolicyRouteForm::StopButtonClick(TObject*) {
 
 void TPolicyRouteForm::SetButtonClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    Frame.Guard([this] { Frame.WriteColumns(Request, {}); });
+    Frame.Guard([this] { Frame.Write(Request, TWrite::Settings()); });
     ClearPolicyEditors();
 }
 
@@ -141,14 +142,14 @@ void TPolicyRouteForm::AddButtonClick(TObject*) {
     if (HopEdit->Text().empty()) leaveOut.push_back(PrNextHop);
     Frame.Guard([&] {
         StateComboBox->SetItemIndex(3);
-        Frame.WriteColumns(Request, leaveOut);
+        Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut));
     });
     ClearPolicyEditors();
 }
 
 void TPolicyRouteForm::DeleteButtonClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    Frame.Guard([this] { Frame.DeleteRow(Request, PrStatus, StateComboBox, kCreateAndGoDestroy); });
+    Frame.Guard([this] { Frame.Write(Request, TWrite::Delete(PrStatus, StateComboBox)); });
     ClearPolicyEditors();
 }
 

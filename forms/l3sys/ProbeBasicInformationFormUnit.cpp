@@ -1,6 +1,6 @@
 #include "forms/l3sys/ProbeBasicInformationFormUnit.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_probeconfig.h"
 
@@ -27,7 +27,7 @@ TProbeBasicInformationForm::TProbeBasicInformationForm(TComponent* AOwner) : TFo
     stHardware = Shape.RowText("stHardware");
     Shape.RowCaption("Label4", "Reset Control");
     cbxReset = Shape.RowCombo("cbxReset", 130);
-    edtCap = PlaceControl<TEdit>(this, cbxReset->Parent(), "edtCap", 300, cbxReset->Top(), 100, 21);
+    edtCap = layout::Place<TEdit>(this, cbxReset->Parent(), "edtCap", 300, cbxReset->Top(), 100, 21);
     edtCap->SetVisible(false);
     const auto buttons =
         Shape.Finish({{"btnGet", "Refresh"}, {"btnSet", "Set"}, {"btnClose", "Close"}}, &StatusBar1);
@@ -70,7 +70,7 @@ void TProbeBasicInformationForm::btnGetClick(TObject*) {
 
 void TProbeBasicInformationForm::btnSetClick(TObject*) {
     if (!FRequest) return;
-    Frame.Guard([&] { FRequest->Set(true, true, std::string()); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess()); });
 }
 
 void TProbeBasicInformationForm::btnCloseClick(TObject*) {

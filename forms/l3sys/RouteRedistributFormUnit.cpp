@@ -1,6 +1,6 @@
 #include "forms/l3sys/RouteRedistributFormUnit.h"
 
-#include "forms/l3sys/L3WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "mibdefs/Oid_routing.h"
@@ -33,49 +33,50 @@ TRouteRedistributForm::TRouteRedistributForm(TComponent* AOwner) : TForm(AOwner)
     SetPosition(poMainFormCenter);
     SetClientWidth(560);
     SetClientHeight(380);
-    StatusBar1 = PlaceStatusBar(this);
+    StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(500);
-    l3layout::PlaceButtonColumn(this, &StaticText1,
-                                {{&RefreshBtn, "RefreshBtn", "Refresh"},
-                                 {&EditBtn, "EditBtn", "Set"},
-                                 {&AddBtn, "AddBtn", "Add"},
-                                 {&DeleteBtn, "DeleteBtn", "Delete"},
-                                 {&CloseBtn, "CloseBtn", "Close"}});
-    auto* left = PlaceControl<TPanel>(this, this, "Panel2", 0, 0, 464, 341);
+    StaticText1 = layout::CountedColumn(this, layout::kLayer3Column, "StaticText1", "SamplesLabel",
+                                        {{&RefreshBtn, "RefreshBtn", "Refresh"},
+                                         {&EditBtn, "EditBtn", "Set"},
+                                         {&AddBtn, "AddBtn", "Add"},
+                                         {&DeleteBtn, "DeleteBtn", "Delete"},
+                                         {&CloseBtn, "CloseBtn", "Close"}})
+                      .Counter;
+    auto* left = layout::Place<TPanel>(this, this, "Panel2", 0, 0, 464, 341);
     left->SetAlign(alClient);
     left->SetBevelOuter(bvNone);
-    ListView1 = PlaceControl<TListView>(this, left, "ListView1", 0, 0, 464, 104);
+    ListView1 = layout::Place<TListView>(this, left, "ListView1", 0, 0, 464, 104);
     ListView1->SetAlign(alTop);
-    ScrollBox1 = PlaceControl<TScrollBox>(this, left, "ScrollBox1", 0, 104, 464, 84);
+    ScrollBox1 = layout::Place<TScrollBox>(this, left, "ScrollBox1", 0, 104, 464, 84);
     ScrollBox1->SetAlign(alTop);
     ScrollBox1->SetBorderStyle(bsNone);
-    GroupBox1 = PlaceControl<TGroupBox>(this, ScrollBox1, "GroupBox1", 4, 2, 452, 78);
-    PlaceLabel(this, GroupBox1, "Label1", "Source Protocol", 10, 20);
-    Src_ComboBox = PlaceControl<TComboBox>(this, GroupBox1, "Src_ComboBox", 130, 16, 100, 21);
-    PlaceLabel(this, GroupBox1, "Label2", "Destination Protocol", 10, 48);
-    DST_ComboBox = PlaceControl<TComboBox>(this, GroupBox1, "DST_ComboBox", 130, 44, 100, 21);
-    Label5 = PlaceLabel(this, GroupBox1, "Label5", "Metric (0-16)", 250, 20);
-    MetricEdit = PlaceControl<TEdit>(this, GroupBox1, "MetricEdit", 250, 44, 120, 21);
+    GroupBox1 = layout::Place<TGroupBox>(this, ScrollBox1, "GroupBox1", 4, 2, 452, 78);
+    layout::Label(this, GroupBox1, "Label1", "Source Protocol", 10, 20);
+    Src_ComboBox = layout::Place<TComboBox>(this, GroupBox1, "Src_ComboBox", 130, 16, 100, 21);
+    layout::Label(this, GroupBox1, "Label2", "Destination Protocol", 10, 48);
+    DST_ComboBox = layout::Place<TComboBox>(this, GroupBox1, "DST_ComboBox", 130, 44, 100, 21);
+    Label5 = layout::Label(this, GroupBox1, "Label5", "Metric (0-16)", 250, 20);
+    MetricEdit = layout::Place<TEdit>(this, GroupBox1, "MetricEdit", 250, 44, 120, 21);
     MetricEdit->SetMaxLength(8);
-    MapNameLabel = PlaceLabel(this, GroupBox1, "Label6", "Map Name", 380, 20);
-    MapNameEdit = PlaceControl<TEdit>(this, GroupBox1, "MapNameEdit", 380, 44, 60, 21);
+    MapNameLabel = layout::Label(this, GroupBox1, "Label6", "Map Name", 380, 20);
+    MapNameEdit = layout::Place<TEdit>(this, GroupBox1, "MapNameEdit", 380, 44, 60, 21);
     MapNameLabel->SetVisible(false);
     MapNameEdit->SetVisible(false);
-    GroupBox2 = PlaceControl<TGroupBox>(this, left, "GroupBox2", 0, 188, 464, 80);
+    GroupBox2 = layout::Place<TGroupBox>(this, left, "GroupBox2", 0, 188, 464, 80);
     GroupBox2->SetAlign(alClient);
     GroupBox2->SetCaption("Type");
     for (int n = 0; n < 10; ++n) {
         // Button 1 ("other") is hidden: the other nine in three rows.
         const int k = n == 0 ? 0 : n - 1;
-        auto* button = PlaceControl<TRadioButton>(this, GroupBox2, "RadioButton" + std::to_string(n + 1),
-                                                  10 + (k % 3) * 140, 20 + (k / 3) * 24, 120, 17);
+        auto* button = layout::Place<TRadioButton>(this, GroupBox2, "RadioButton" + std::to_string(n + 1),
+                                                   10 + (k % 3) * 140, 20 + (k / 3) * 24, 120, 17);
         button->SetCaption(TypeCaptions[n]);
         button->OnClick = [this](TObject* s) { RadioButton1Click(s); };
         RadioButtons[size_t(n)] = button;
     }
     RadioButtons[0]->SetVisible(false);
-    ComboBox3 = PlaceControl<TComboBox>(this, GroupBox2, "ComboBox3", 300, 80, 100, 21);
-    StComboBox = PlaceControl<TComboBox>(this, GroupBox2, "StComboBox", 300, 80, 100, 21);
+    ComboBox3 = layout::Place<TComboBox>(this, GroupBox2, "ComboBox3", 300, 80, 100, 21);
+    StComboBox = layout::Place<TComboBox>(this, GroupBox2, "StComboBox", 300, 80, 100, 21);
     for (TComboBox* c : {Src_ComboBox, DST_ComboBox, ComboBox3, StComboBox})
         c->SetStyle(csDropDownList);
     ComboBox3->SetVisible(false);
@@ -207,7 +208,7 @@ void TRouteRedistributForm::EditBtnClick(TObject*) {
     if (!CheckMetricBound()) return;
     std::vector<int> leaveOut;
     if (MetricEdit->Text().empty()) leaveOut.push_back(RdMetric);
-    Frame.Guard([&] { Frame.WriteRereadOnSuccess(Request, leaveOut); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut).RereadOnSuccess()); });
     if (Frame.Closing()) return;
     ListView1->SetSelected(nullptr);
     ToNoSelection();
@@ -239,7 +240,7 @@ void TRouteRedistributForm::AddBtnClick(TObject*) {
     if (!typeChosen) leaveOut.push_back(RdType);
     Frame.Guard([&] {
         SelectStatusValue(Request, RdStatus, StComboBox, kCreateAndGoDestroy.Create);
-        Frame.WriteRereadOnSuccess(Request, leaveOut);
+        Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut).RereadOnSuccess());
     });
     if (Frame.Closing()) return;
     ToNoSelection();

@@ -1,6 +1,5 @@
 #include "forms/l3sys/SMTPContorlUnit.h"
 
-#include "gui/AccessMarkGuard.h"
 #include "gui/Progress2.h"
 #include "gui/RequestIdle.h"
 #include "mibdefs/Oid_smtp.h"
@@ -97,7 +96,7 @@ bool TSMTPControlForm::SendTestMail() {
         return false;
     // The progress window exists only once the SET is out: a value refused
     // before sending leaves nothing behind.
-    if (!FRequest->Set(true, true, std::string())) return true;
+    if (!Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess())) return true;
     std::unique_ptr<TProgressForm2> progress(new TProgressForm2(Application, nullptr));
     progress->SetCaption("Send the mail Progress");
     progress->LB_Prompt->SetCaption("Send the mail is processing...");
@@ -123,9 +122,7 @@ void TSMTPControlForm::Btn_SetClick(TObject*) {
             }
             SendTestMail();
         } else {
-            TAccessMarkGuard marks(*request);
-            marks.Mark(SendTestVar);
-            request->Set(false, true, std::string());
+            Frame.Write(request, TWrite::Settings().LeaveOut({SendTestVar}).NoRead());
         }
         // Send Test Status shows the outcome once the SET is answered.
         const bool idle = WaitUntilRequestIdle(request, AliveToken(), RequestExchangeBoundMs(request),

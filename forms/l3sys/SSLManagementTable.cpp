@@ -1,5 +1,6 @@
 #include "forms/l3sys/SSLManagementTable.h"
 
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_ssl.h"
@@ -43,11 +44,7 @@ TSSLManagementForm::TSSLManagementForm(TComponent* AOwner) : TForm(AOwner) {
     btnSet = buttons[1];
     btn1 = buttons[2];
     // The octet's own edit is never shown: the combo boxes stand for it.
-    edtciphersuites = new TEdit(this);
-    edtciphersuites->SetName("edtciphersuites");
-    edtciphersuites->SetParent(this);
-    edtciphersuites->SetBounds(0, 0, 40, 21);
-    edtciphersuites->SetText("");
+    edtciphersuites = layout::Edit(this, this, "edtciphersuites", 0, 0, 40);
     edtciphersuites->SetVisible(false);
 
     btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
@@ -122,7 +119,7 @@ void TSSLManagementForm::btnSetClick(TObject*) {
                 return;
             }
         edtciphersuites->SetText(CipherSuitesToText() + "0");
-        Frame.SetThenReread(Request);
+        Frame.Write(Request, TWrite::Settings().ReadIfSent());
     });
 }
 

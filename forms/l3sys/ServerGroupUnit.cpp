@@ -1,6 +1,6 @@
 #include "forms/l3sys/ServerGroupUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_aac.h"
 #include "vcl/Dialogs.h"
@@ -25,7 +25,7 @@ bool IsDefaultGroup(std::string name) {
 } // namespace
 
 TServerGroupForm::TServerGroupForm(TComponent* AOwner) : TBasicForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("ServerGroupForm");
     SetCaption("AAC Server Group Table");
     SetBorderStyle(bsSingle);
@@ -58,7 +58,7 @@ TServerGroupForm::TServerGroupForm(TComponent* AOwner) : TBasicForm(AOwner) {
     Label(this, this, "LabelSamples", "Samples", right + 4, 108);
     Static = Counter(this, this, "Static", right + 60, 108);
     Closebtn = Button(this, this, "Closebtn", "Close", right, 132);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
     AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };
@@ -139,7 +139,7 @@ void TServerGroupForm::AddButtonClick(TObject*) {
         }
     Frame.Guard([&] {
         ResetButtons();
-        Frame.CreateRow(Request, RowStatusVar, cbxRowStatus, kCreateAndGoDestroy, {});
+        Frame.Write(Request, TWrite::Create(RowStatusVar, cbxRowStatus));
     });
     ResetButtons();
     ClearFields();
@@ -156,7 +156,7 @@ void TServerGroupForm::DeleteButtonClick(TObject*) {
         ShowMessage("Default Server Group can not be deleted.");
         return;
     }
-    Frame.Guard([&] { Frame.DeleteRow(Request, RowStatusVar, cbxRowStatus, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(RowStatusVar, cbxRowStatus)); });
     ResetButtons();
     ClearFields();
 }

@@ -1,6 +1,6 @@
 #include "forms/l3sys/ServerInfoUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/GUIValidators.h"
 #include "gui/SecretEdit.h"
@@ -17,7 +17,7 @@ enum { IpVar, ProtocolVar, PortVar, KeyVar, TimeoutVar, RetryVar, RowStatusVar }
 } // namespace
 
 TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TBasicForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("ServerInformationForm");
     SetCaption("AAC Server Information Table");
     SetBorderStyle(bsSingle);
@@ -49,7 +49,7 @@ TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TBasicForm(
     Label(this, this, "LabelSamples", "Samples", right + 4, 140);
     Static = Counter(this, this, "Static", right + 60, 140);
     btnClose = Button(this, this, "btnClose", "Close", right, 164);
-    StatusBar1 = StatusBar(this, "StatusBar1");
+    StatusBar1 = StatusBar(this, this);
 
     GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
     EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };
@@ -149,12 +149,9 @@ void TServerInformationForm::AddButtonClick(TObject*) {
         }
     }
     Frame.Guard([&] {
-        {
-            TAccessMarkGuard marks(*Request);
-            MarkUnwritten(marks);
-            RowComboBox->SetItemIndex(3);
-            Request->Set(false, true, std::string());
-        }
+        RowComboBox->SetItemIndex(3);
+        Frame.Write(Request, TWrite::Settings().NoRead().Also(
+                                 [this](TAccessMarkGuard& marks) { MarkUnwritten(marks); }));
         Read();
     });
     Reset();
@@ -171,12 +168,11 @@ void TServerInformationForm::EditButtonClick(TObject*) {
         return;
     }
     Frame.Guard([&] {
-        {
-            TAccessMarkGuard marks(*Request);
-            MarkUnwritten(marks);
-            marks.Mark(RowStatusVar);
-            Request->Set(false, true, std::string());
-        }
+        Frame.Write(
+            Request,
+            TWrite::Settings().LeaveOut({RowStatusVar}).NoRead().Also([this](TAccessMarkGuard& marks) {
+                MarkUnwritten(marks);
+            }));
         Read();
     });
     Reset();

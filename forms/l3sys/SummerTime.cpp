@@ -1,6 +1,6 @@
 #include "forms/l3sys/SummerTime.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "mibdefs/Oid_time.h"
 #include "mibdefs/SummerTime.h"
@@ -93,16 +93,13 @@ void TSummerTimeForm::BuildCompositeRows() {
     for (int row = RepeatStartRow; row <= AnnualEndRow; ++row) {
         UISnmpVar& r = editor->Rows[size_t(row)];
         SummerTimeRequest->Unbind(row);
-        auto* carrier = new TPanel(this);
-        carrier->SetBevelInner(bvNone);
+        TControl* edit = r.ValueCtrl;
+        auto* carrier = layout::Place<TPanel>(this, edit->Parent(), "", edit->Left(), edit->Top(),
+                                              edit->Width(), edit->Height());
         carrier->SetBevelOuter(bvNone);
-        carrier->SetCaption("");
         TCtrlsList* list = SummerTimeCtrlsLists[row - RepeatStartRow];
         list->Add(carrier);
         r.Kind = 5;
-        TControl* edit = r.ValueCtrl;
-        carrier->SetParent(edit->Parent());
-        carrier->SetBounds(edit->Left(), edit->Top(), edit->Width(), edit->Height());
         carrier->SetEnabled(edit->Enabled());
         r.ValueCtrl = carrier;
         delete edit;
@@ -110,18 +107,14 @@ void TSummerTimeForm::BuildCompositeRows() {
         const int w = carrier->Width();
         const int h = carrier->Height();
         const auto combo = [&](int left, int width, KvOptionList* options, int offset, int syntax) {
-            auto* c = new TComboBox(this);
-            c->SetParent(carrier);
+            auto* c = layout::Place<TComboBox>(this, carrier, "", left, 0, width, h);
             c->SetStyle(csDropDownList);
-            c->SetBounds(left, 0, width, h);
             SummerTimeRequest->BindComboBoxPart(row, offset, syntax, options, c);
             list->Add(c);
             return c;
         };
         const auto edit8 = [&](int left, int width, const char* hint, int offset) {
-            auto* e = new TEdit(this);
-            e->SetParent(carrier);
-            e->SetBounds(left, 0, width, h);
+            auto* e = layout::Place<TEdit>(this, carrier, "", left, 0, width, h);
             e->SetHint(hint);
             e->SetShowHint(true);
             SummerTimeRequest->BindEditsPart(row, offset, uint8, nullptr, "%i", e);
@@ -143,12 +136,8 @@ void TSummerTimeForm::BuildCompositeRows() {
             hour = edit8(2 * step + 4, step - 4, "Hour", 2);
             edit8(3 * step + 4, step - 4, "Minute", 3);
         }
-        auto* colon = new TLabel(this);
-        colon->SetParent(carrier);
-        colon->SetCaption(":");
+        auto* colon = layout::Label(this, carrier, "", ":", hour->Left() + hour->Width(), 2);
         colon->Font()->SetStyle(fsBold);
-        colon->SetLeft(hour->Left() + hour->Width());
-        colon->SetTop(2);
     }
 }
 
@@ -342,14 +331,14 @@ void TSummerTimeForm::SetSummerTime(TObject* Sender) {
         if (!row.CheckBox->Checked() || !row.CheckBox->Visible()) marks.Mark(i);
     }
     // State first, then Offset with the state's pair; a refused step stops.
-    Frame.WriteOrdered(request, {{StateRow}, second}, [&] {
+    Frame.Write(request, TWrite::Ordered({{StateRow}, second}).SendWith([&] {
         bool empty = false;
         for (int i = 0; i < list.GetCount(); ++i)
             if (list.IsSettable(i) && i < editor->RowCount() && editor->IsRowEmpty(i)) empty = true;
         const int64_t errors = request->Request.GetErrorSerial();
         FSavedSetChecked(Sender);
         return !empty && SummerTimeRequest == request && request->Request.GetErrorSerial() == errors;
-    });
+    }));
 }
 
 void TSummerTimeForm::FormClose(TObject*, TCloseAction& Action) {

@@ -1,7 +1,7 @@
 #include "forms/l3sys/SystemLogHostUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "forms/l3sys/LogHostEditUnit.h"
-#include "forms/l3sys/SystemWindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_systemlogunit.h"
@@ -9,7 +9,7 @@
 
 TSystemLogHostForm* SystemLogHostForm = nullptr;
 
-using namespace syslayout;
+using namespace layout;
 
 namespace {
 enum { IndexVar, FacilityVar, SeverityVar, PortVar, StateVar, StatusVar, AddressTypeVar, AddressVar };
@@ -30,14 +30,14 @@ TSystemLogHostForm::TSystemLogHostForm(TComponent* AOwner) : TForm(AOwner) {
     SetBorderStyle(bsSingle);
     SetClientWidth(820);
     SetClientHeight(260);
-    ListView1 = ReportList(this, "ListView1", 8, 8, 710, 220);
-    GetButton = PlaceButton(this, this, "GetButton", "Refresh", 732, 8);
-    EditButton = PlaceButton(this, this, "EditButton", "Edit", 732, 38);
-    AddButton = PlaceButton(this, this, "AddButton", "Add", 732, 68);
-    DeleteButton = PlaceButton(this, this, "DeleteButton", "Delete", 732, 98);
-    Button1 = PlaceButton(this, this, "Button1", "Close", 732, 128);
-    StaticText1 = SampleCounter(this, "StaticText1", 732, 162);
-    StatusBar1 = PlaceStatusBar(this);
+    ListView1 = ReportList(this, this, "ListView1", 8, 8, 710, 220);
+    GetButton = layout::Button(this, this, "GetButton", "Refresh", 732, 8);
+    EditButton = layout::Button(this, this, "EditButton", "Edit", 732, 38);
+    AddButton = layout::Button(this, this, "AddButton", "Add", 732, 68);
+    DeleteButton = layout::Button(this, this, "DeleteButton", "Delete", 732, 98);
+    Button1 = layout::Button(this, this, "Button1", "Close", 732, 128);
+    StaticText1 = SampleCounter(this, this, "StaticText1Label", "StaticText1", 732, 782, 162);
+    StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(820);
     ScaleDesignedForm(this);
 
@@ -144,7 +144,7 @@ void TSystemLogHostForm::DeleteButtonClick(TObject*) {
         for (int i = FacilityVar; i <= AddressVar; ++i)
             if (i != StatusVar) leaveOut.push_back(i);
         SelectStatusValue(FRequest, StatusVar, LogHostEditForm->RowComboBox, kCreateAndGoDestroy.Destroy);
-        Frame.SetThenReread(FRequest, leaveOut);
+        Frame.Write(FRequest, TWrite::Settings().LeaveOut(leaveOut).ReadIfSent());
     });
     if (Frame.Closing()) return;
     DisableRowButtons();

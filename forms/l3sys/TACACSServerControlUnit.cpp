@@ -1,6 +1,6 @@
 #include "forms/l3sys/TACACSServerControlUnit.h"
 
-#include "forms/l2/WindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_aac.h"
 #include "vcl/Dialogs.h"
@@ -12,7 +12,7 @@ enum { GroupVar, IpVar, ProtocolVar, StateVar };
 } // namespace
 
 TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent* AOwner) : TBasicForm(AOwner) {
-    using namespace l2layout;
+    using namespace layout;
     SetName("AAASrvCtrlForm");
     SetCaption("AAC Server Settings Table");
     SetBorderStyle(bsSingle);
@@ -31,7 +31,7 @@ TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent* AOwner) : TBasicForm(AOwner) {
     cbxOper = Combo(this, this, "cbxOper", 220, 106, 180);
     btnSet = Button(this, this, "btnSet", "Set", 244, 142);
     btnClose = Button(this, this, "btnClose", "Close", 325, 142);
-    stbResult = StatusBar(this, "stbResult");
+    stbResult = StatusBar(this, this, "stbResult");
 
     btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
@@ -73,7 +73,7 @@ void TAAASrvCtrlForm::btnSetClick(TObject*) {
             ShowMessage(c.Refusal);
             return;
         }
-    Frame.Guard([&] { Request->Set(false, true, std::string()); });
+    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().NoRead()); });
 }
 
 void TAAASrvCtrlForm::btnCloseClick(TObject*) {

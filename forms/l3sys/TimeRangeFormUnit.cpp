@@ -1,13 +1,13 @@
 #include "forms/l3sys/TimeRangeFormUnit.h"
 
-#include "forms/l3sys/SystemWindowLayout.h"
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_timerange.h"
 #include "vcl/Dialogs.h"
 
 TTimeRangeForm* TimeRangeForm = nullptr;
 
-using namespace syslayout;
+using namespace layout;
 
 namespace {
 enum { NameVar, WeekDaysVar, StartVar, EndVar, StatusVar };
@@ -25,17 +25,17 @@ TTimeRangeForm::TTimeRangeForm(TComponent* AOwner) : TForm(AOwner) {
     SetClientWidth(560);
     SetClientHeight(404);
 
-    ListView1 = ReportList(this, "ListView1", 8, 8, 440, 190);
-    PlaceLabel(this, this, "Label1", "Name", 8, 213);
+    ListView1 = ReportList(this, this, "ListView1", 8, 8, 440, 190);
+    layout::Label(this, this, "Label1", "Name", 8, 213);
     edtName = Edit(this, this, "edtName", 60, 210, 150);
     edtweekdays = Edit(this, this, "edtweekdays", 230, 210, 100);
     edtweekdays->SetVisible(false);
-    PlaceLabel(this, this, "Label2", "Week Days(Example Mon,Thu)", 230, 194)->SetVisible(false);
+    layout::Label(this, this, "Label2", "Week Days(Example Mon,Thu)", 230, 194)->SetVisible(false);
     cbxStatus = Combo(this, this, "cbxStatus", 340, 210, 100);
     cbxStatus->SetVisible(false);
-    PlaceLabel(this, this, "Label3", "Status", 340, 194)->SetVisible(false);
+    layout::Label(this, this, "Label3", "Status", 340, 194)->SetVisible(false);
 
-    auto* days = PlaceControl<TGroupBox>(this, this, "GroupBox1", 8, 240, 440, 70);
+    auto* days = layout::Place<TGroupBox>(this, this, "GroupBox1", 8, 240, 440, 70);
     days->SetCaption("Weekdays");
     TCheckBox** boxes[8] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4,
                             &CheckBox5, &CheckBox6, &CheckBox7, &CheckBox8};
@@ -45,23 +45,23 @@ TTimeRangeForm::TTimeRangeForm(TComponent* AOwner) : TForm(AOwner) {
     CheckBox8 = Box(this, days, "CheckBox8", "None", 327, 44, 100);
     CheckBox8->SetVisible(false);
 
-    auto* daily = PlaceControl<TGroupBox>(this, this, "GroupBox2", 8, 316, 440, 62);
+    auto* daily = layout::Place<TGroupBox>(this, this, "GroupBox2", 8, 316, 440, 62);
     daily->SetCaption("Daily");
-    PlaceLabel(this, daily, "Label4", "Start Time", 12, 19);
+    layout::Label(this, daily, "Label4", "Start Time", 12, 19);
     edtStart = Edit(this, daily, "edtStart", 80, 16, 90);
-    PlaceLabel(this, daily, "Label5", "(Time hh:mm:ss )", 180, 19);
-    PlaceLabel(this, daily, "Label6", "End Time", 12, 41);
+    layout::Label(this, daily, "Label5", "(Time hh:mm:ss )", 180, 19);
+    layout::Label(this, daily, "Label6", "End Time", 12, 41);
     edtEnd = Edit(this, daily, "edtEnd", 80, 38, 90);
-    PlaceLabel(this, daily, "Label7", "(Time hh:mm:ss )", 180, 41);
+    layout::Label(this, daily, "Label7", "(Time hh:mm:ss )", 180, 41);
 
-    btnGet = PlaceButton(this, this, "btnGet", "Refresh", 465, 8);
-    btnSet = PlaceButton(this, this, "btnSet", "Edit", 465, 38);
-    btnAdd = PlaceButton(this, this, "btnAdd", "Add", 465, 68);
-    btnDelete = PlaceButton(this, this, "btnDelete", "Delete", 465, 98);
-    btnStop = PlaceButton(this, this, "btnStop", "Stop", 465, 128);
-    btnClose = PlaceButton(this, this, "btnClose", "Close", 465, 158);
-    StaticText1 = SampleCounter(this, "StaticText1", 465, 190);
-    StatusBar1 = PlaceStatusBar(this);
+    btnGet = layout::Button(this, this, "btnGet", "Refresh", 465, 8);
+    btnSet = layout::Button(this, this, "btnSet", "Edit", 465, 38);
+    btnAdd = layout::Button(this, this, "btnAdd", "Add", 465, 68);
+    btnDelete = layout::Button(this, this, "btnDelete", "Delete", 465, 98);
+    btnStop = layout::Button(this, this, "btnStop", "Stop", 465, 128);
+    btnClose = layout::Button(this, this, "btnClose", "Close", 465, 158);
+    StaticText1 = SampleCounter(this, this, "StaticText1Label", "StaticText1", 465, 515, 190);
+    StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(560);
     Frame.ReadFinished = false;
     ScaleDesignedForm(this);
@@ -157,7 +157,7 @@ bool TTimeRangeForm::CheckFields() {
 
 void TTimeRangeForm::btnAddClick(TObject*) {
     if (!AdmitWrite(false) || !CheckFields()) return;
-    Frame.Guard([&] { Frame.CreateRow(FRequest, StatusVar, cbxStatus, kCreateAndGoDestroy, {}); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Create(StatusVar, cbxStatus)); });
 }
 
 void TTimeRangeForm::AfterRowWrite() {
@@ -169,14 +169,14 @@ void TTimeRangeForm::AfterRowWrite() {
 
 void TTimeRangeForm::btnSetClick(TObject*) {
     if (!AdmitWrite(true) || !CheckFields()) return;
-    Frame.Guard([&] { Frame.WriteColumns(FRequest, {}); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings()); });
     if (!Frame.Closing()) AfterRowWrite();
 }
 
 void TTimeRangeForm::btnDeleteClick(TObject*) {
     if (!AdmitWrite(true)) return;
     // Destroy travels alone: the edited days and times are not the row's.
-    Frame.Guard([&] { Frame.DeleteRow(FRequest, StatusVar, cbxStatus, kCreateAndGoDestroy); });
+    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Delete(StatusVar, cbxStatus)); });
     if (Frame.Closing()) return;
     Frame.UpdateSampleCounter();
     AfterRowWrite();

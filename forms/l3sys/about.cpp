@@ -1,6 +1,6 @@
 #include "forms/l3sys/about.h"
 
-#include "forms/FrameControls.h"
+#include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 
 #include <QColor>
@@ -48,15 +48,15 @@ TAboutForm::TAboutForm(TComponent* AOwner) : TForm(AOwner) {
     SetClientWidth(464);
     SetHeight(190);
 
-    ImageLogo = PlaceControl<TImage>(this, this, "ImageLogo", 16, 16, 64, 64);
+    ImageLogo = layout::Place<TImage>(this, this, "ImageLogo", 16, 16, 64, 64);
     ImageLogo->SetPicture(DrawLogo(64));
     ImageLogo->SetVisible(false);
-    AboutLabel = PlaceLabel(this, this, "AboutLabel", "", 96, 20);
+    AboutLabel = layout::Label(this, this, "AboutLabel", "", 96, 20);
     AboutLabel->Font()->SetStyle(fsBold);
     // A fixed line of the designed form whose words were never given.
-    Label2 = PlaceLabel(this, this, "Label2", "", 96, 44);
-    VersionLabel = PlaceLabel(this, this, "VersionLabel", "", 96, 68);
-    BT_Ok = PlaceButton(this, this, "BT_Ok", "OK", 194, 112);
+    Label2 = layout::Label(this, this, "Label2", "", 96, 44);
+    VersionLabel = layout::Label(this, this, "VersionLabel", "", 96, 68);
+    BT_Ok = layout::Button(this, this, "BT_Ok", "OK", 194, 112);
     BT_Ok->SetDefault(true);
 
     BT_Ok->OnClick = [this](TObject* s) { BT_OkClick(s); };

@@ -1,5 +1,5 @@
 // The feature-window frame against the test agent: the read gate and its
-// flag, Stop then Refresh, the write sequences (exact PDUs), set-then-reread,
+// flag, Stop then Refresh, the write descriptions (exact PDUs), set-then-reread,
 // the handler guard, port pages, the sample counter and the close sequence
 // with a walk still out.
 #include "forms/FeatureFrame.h"
@@ -241,7 +241,7 @@ TEST_F(FrameTest, WriteSequencesSendExactlyTheirColumns) {
         W->Key->SetText("30");
         W->Name->SetText("lab");
         ASSERT_TRUE(
-            W->Frame.Guard([&] { W->Frame.CreateRow(W->Request, 3, W->Status, kCreateAndGoDestroy, {2}); }));
+            W->Frame.Guard([&] { W->Frame.Write(W->Request, TWrite::Create(3, W->Status).LeaveOut({2})); }));
         ASSERT_TRUE(ReadDone());
         ASSERT_EQ(Sets().size(), 1u);
         const ReceivedPdu create = Sets()[0];
@@ -255,8 +255,7 @@ TEST_F(FrameTest, WriteSequencesSendExactlyTheirColumns) {
             EXPECT_EQ(W->Request->Request.VarList.GetVar(i)->Access & invalid, 0u) << "marks put back";
 
         W->List->SetSelected(W->List->Items()->Item(3));
-        ASSERT_TRUE(
-            W->Frame.Guard([&] { W->Frame.DeleteRow(W->Request, 3, W->Status, kCreateAndGoDestroy); }));
+        ASSERT_TRUE(W->Frame.Guard([&] { W->Frame.Write(W->Request, TWrite::Delete(3, W->Status)); }));
         ASSERT_TRUE(ReadDone());
         ASSERT_EQ(Sets().size(), 2u);
         const ReceivedPdu del = Sets()[1];
@@ -267,7 +266,7 @@ TEST_F(FrameTest, WriteSequencesSendExactlyTheirColumns) {
 
         W->List->SetSelected(W->List->Items()->Item(1));
         W->Name->SetText("office");
-        ASSERT_TRUE(W->Frame.Guard([&] { W->Frame.EditRowByColumns(W->Request, {2, 1}); }));
+        ASSERT_TRUE(W->Frame.Guard([&] { W->Frame.Write(W->Request, TWrite::EachColumn({2, 1})); }));
         ASSERT_TRUE(ReadDone());
         ASSERT_EQ(Sets().size(), 4u);
         EXPECT_EQ(Sets()[2].varbinds.size(), 1u);
@@ -285,14 +284,14 @@ TEST_F(FrameTest, GuardPutsMarksBackAndShowsTheMessage) {
     W->Key->SetText("30");
     W->Status->Items()->Clear(); // no createAndGo item to pick
     EXPECT_FALSE(
-        W->Frame.Guard([&] { W->Frame.CreateRow(W->Request, 3, W->Status, kCreateAndGoDestroy, {1}); }));
+        W->Frame.Guard([&] { W->Frame.Write(W->Request, TWrite::Create(3, W->Status).LeaveOut({1})); }));
     EXPECT_TRUE(W->Frame.ReadFinished);
     EXPECT_EQ(W->Bar->Panels()->Items(0)->Text(), "No row status 4 for Status");
     EXPECT_TRUE(Sets().empty());
 
     // A write that raises with marks set: they are back afterwards.
     W->Request->BeforeSetHook = [] { throw Exception("bad value"); };
-    EXPECT_FALSE(W->Frame.Guard([&] { W->Frame.WriteColumns(W->Request, {1, 2}); }));
+    EXPECT_FALSE(W->Frame.Guard([&] { W->Frame.Write(W->Request, TWrite::Settings().LeaveOut({1, 2})); }));
     EXPECT_EQ(W->Bar->Panels()->Items(0)->Text(), "bad value");
     for (int i = 0; i < W->Request->Request.VarList.GetCount(); ++i)
         EXPECT_EQ(W->Request->Request.VarList.GetVar(i)->Access & invalid, 0u);
@@ -307,19 +306,65 @@ TEST_F(FrameTest, RefusedSetInAFlagWindowShowsTheBox) {
     Agent.faults().add(Fault::error(4, 1).on(PduType::Set));
     BoxRecorder boxes;
     boxes.ExpectContaining("");
-    ASSERT_TRUE(W->Frame.Guard([&] { W->Frame.EditRowByColumns(W->Request, {1}); }));
+    ASSERT_TRUE(W->Frame.Guard([&] { W->Frame.Write(W->Request, TWrite::EachColumn({1})); }));
     ASSERT_TRUE(PumpUntil([&] { return boxes.AllShown() && !TFeatureFrame::IsBusy(W->Request); }));
     EXPECT_EQ(boxes.Seen.at(0).Caption, "VQR-7480-52P");
 }
 
-TEST_F(FrameTest, SetThenRereadWaitsForTheAnswerThenReadsOnce) {
+// What a write's description leaves out, whether it waits for the answer and
+// the request's mode afterwards; a write with nothing left sends nothing.
+TEST_F(FrameTest, WriteDescriptionsSendWhatTheySay) {
+    W->Build(FullDefs, false);
+    ASSERT_TRUE(W->Frame.StartRead(W->Request));
+    ASSERT_TRUE(ReadDone());
+    const uint8_t asyncMode = W->Request->Mode;
+    struct Case {
+        const char* name;
+        TWrite write;
+        std::vector<std::string> carried; // empty: no SET at all
+        bool outWhenReturned;
+    };
+    const auto leaveOutPorts = [](TAccessMarkGuard& marks) { marks.Mark(2); };
+    const Case cases[] = {
+        {"the window's own marks",
+         TWrite::Settings().LeaveOut({3}).NoRead().Also(leaveOutPorts),
+         {".2.10"},
+         false},
+        {"nothing left to write", TWrite::Settings().LeaveOut({1, 2, 3}).NoRead(), {}, false},
+        {"blocking", TWrite::Settings().LeaveOut({2, 3}).NoRead().Blocked(), {".2.10"}, false},
+        {"not awaited", TWrite::Settings().LeaveOut({2, 3}).NoRead().Unawaited(), {".2.10"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        W->List->SetSelected(W->List->Items()->Item(1));
+        Agent.clearLog();
+        ASSERT_TRUE(W->Frame.Guard([&] { W->Frame.Write(W->Request, c.write); }));
+        EXPECT_EQ(TFeatureFrame::IsBusy(W->Request), c.outWhenReturned);
+        EXPECT_EQ(W->Request->Mode, asyncMode);
+        ASSERT_TRUE(ReadDone());
+        Application->ProcessMessages();
+        if (c.carried.empty()) {
+            EXPECT_TRUE(Sets().empty());
+        } else {
+            ASSERT_EQ(Sets().size(), 1u);
+            ASSERT_EQ(Sets()[0].varbinds.size(), c.carried.size());
+            for (size_t i = 0; i < c.carried.size(); ++i)
+                EXPECT_EQ(OidOf(Sets()[0], i), Entry + c.carried[i]);
+        }
+        EXPECT_TRUE(Agent.log(PduType::GetNext).empty());
+        for (int i = 0; i < W->Request->Request.VarList.GetCount(); ++i)
+            EXPECT_EQ(W->Request->Request.VarList.GetVar(i)->Access & invalid, 0u) << "marks put back";
+    }
+}
+
+TEST_F(FrameTest, ReadIfSentWaitsForTheAnswerThenReadsOnce) {
     W->Build(FullDefs, false);
     ASSERT_TRUE(W->Frame.StartRead(W->Request));
     ASSERT_TRUE(ReadDone());
     W->List->SetSelected(W->List->Items()->Item(2));
     W->Name->SetText("voice");
     Agent.clearLog();
-    ASSERT_TRUE(W->Frame.SetThenReread(W->Request));
+    ASSERT_TRUE(W->Frame.Write(W->Request, TWrite::Settings().ReadIfSent()));
     ASSERT_TRUE(Agent.waitForPdus(2, std::chrono::seconds(2)));
     const auto log = Agent.log();
     ASSERT_GE(log.size(), 2u);

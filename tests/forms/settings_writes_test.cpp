@@ -124,7 +124,7 @@ TEST_P(SettingsWritesTest, OrderedWritesSendEachStepAloneAndSkipEmptyOnes) {
     bool accepted = false;
     ASSERT_TRUE(W->Frame.Guard([&] {
         // The read-only Uptime alone is nothing to write: that step is skipped.
-        accepted = W->Frame.WriteOrdered(W->Request, {{0}, {3}, {1, 2}});
+        accepted = W->Frame.Write(W->Request, TWrite::Ordered({{0}, {3}, {1, 2}}));
     }));
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(accepted);
@@ -143,7 +143,7 @@ TEST_P(SettingsWritesTest, OrderedWritesKeepTheWindowsOwnMarks) {
         // An unticked box left out beforehand stays out; its step is empty.
         TAccessMarkGuard marks(*W->Request);
         marks.Mark(0);
-        accepted = W->Frame.WriteOrdered(W->Request, {{0}, {1}});
+        accepted = W->Frame.Write(W->Request, TWrite::Ordered({{0}, {1}}));
     }
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(accepted);
@@ -158,7 +158,9 @@ TEST_P(SettingsWritesTest, TheFirstRefusedStepEndsTheSequence) {
     {
         BoxRecorder boxes;
         boxes.ExpectContaining("");
-        ASSERT_TRUE(W->Frame.Guard([&] { accepted = W->Frame.WriteOrdered(W->Request, {{0}, {1}, {2}}); }));
+        ASSERT_TRUE(W->Frame.Guard([&] {
+            accepted = W->Frame.Write(W->Request, TWrite::Ordered({{0}, {1}, {2}}));
+        }));
         ASSERT_TRUE(PumpUntil([&] { return boxes.AllShown() && !TFeatureFrame::IsBusy(W->Request); }));
         EXPECT_EQ(boxes.Seen.at(0).Caption, "VQR-7480-52P") << "the library's report of the refusal";
     }
@@ -170,10 +172,10 @@ TEST_P(SettingsWritesTest, TheFirstRefusedStepEndsTheSequence) {
 
 TEST_P(SettingsWritesTest, ASendOfTheWindowDecidesEachStep) {
     int calls = 0;
-    const bool accepted = W->Frame.WriteOrdered(W->Request, {{0}, {1}}, [&] {
+    const bool accepted = W->Frame.Write(W->Request, TWrite::Ordered({{0}, {1}}).SendWith([&] {
         ++calls;
         return false; // the window's own check refused
-    });
+    }));
     EXPECT_FALSE(accepted);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Sets().empty());

@@ -1,10 +1,12 @@
 // The rule-window base form: scaling, the control operations, skip marking
 // and the port check.
+#include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/TBasicFormUnit.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest.h"
+#include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPVarDef.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
@@ -103,7 +105,8 @@ TEST_F(BasicFormTest, ByTagSkipsEntriesWithoutCheckBox) {
     auto* boxed = new TEdit(f.get());
     auto* box = new TCheckBox(f.get());
     auto* loose = new TEdit(f.get());
-    for (TControl* c : std::initializer_list<TControl*>{boxed, box, loose}) c->Tag = 7;
+    for (TControl* c : std::initializer_list<TControl*>{boxed, box, loose})
+        c->Tag = 7;
     boxed->SetText("a");
     loose->SetText("b");
     f->FieldCheckBoxes->Add(box);
@@ -131,9 +134,10 @@ constexpr KvSNMPVarDef RuleDefs[] = {
     {nullptr, nullptr, 0, 0},
 };
 
-TEST_F(BasicFormTest, MarkUncheckedSkipAndClear) {
+TEST_F(BasicFormTest, UncheckedFieldsSkippedWhileTheGuardLives) {
     std::unique_ptr<TBasicForm> f(Create<DesignedForm>(Application));
-    KvSNMPRequest request;
+    KvSNMPRequest2Edits edits(f.get());
+    KvSNMPRequest& request = edits.Request;
     request.VarList.AppendRows(RuleDefs);
     request.VarList.KeyCount = 2;
     f->FieldCount = 7;
@@ -148,17 +152,22 @@ TEST_F(BasicFormTest, MarkUncheckedSkipAndClear) {
     auto* radio = new TRadioButton(f.get());
     radio->SetParent(f.get());
     // Keys carry boxes too: they must never be marked.
-    TControl* boxes[] = {box(false, true), box(false, true), box(true, true), box(true, false),
-                         nullptr,          radio,            box(false, true)};
+    TControl* boxes[] = {box(false, true), box(false, true), box(true, true),
+                         box(true, false), nullptr,          radio,
+                         box(false, true)};
     for (TControl* b : boxes) {
         f->FieldCheckBoxes->Add(b);
         f->ValueControls->Add(nullptr);
     }
-    f->MarkUncheckedSkip(&request);
-    const bool marked[] = {false, false, false, true, false, true, false};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ((request.VarList.GetVar(i)->Access & invalid) != 0, marked[i]) << i;
-    f->ClearSkipFlags(&request);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(request.VarList.GetVar(i)->Access & invalid, 0u) << i;
+    {
+        TAccessMarkGuard marks(edits);
+        f->SkipUnchecked(marks);
+        const bool marked[] = {false, false, false, true, false, true, false};
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ((request.VarList.GetVar(i)->Access & invalid) != 0, marked[i]) << i;
+    }
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(request.VarList.GetVar(i)->Access & invalid, 0u) << i;
 }
 
 TEST_F(BasicFormTest, PortSelectorAndAtLeastOnePort) {
@@ -167,7 +176,8 @@ TEST_F(BasicFormTest, PortSelectorAndAtLeastOnePort) {
     f->SetClientHeight(300);
     auto* units = new TListView(f.get());
     units->SetViewStyle(vsReport);
-    for (auto [unit, mode, model] : {std::tuple{"1", "master", "VQR-7480-28TC"}, {"2", "slave", "VQR-7480-52T"}}) {
+    for (auto [unit, mode, model] :
+         {std::tuple{"1", "master", "VQR-7480-28TC"}, {"2", "slave", "VQR-7480-52T"}}) {
         TListItem* item = units->Items()->Add();
         item->SetCaption(unit);
         for (const char* cell : {"00-01-02-03-04-05", "1", "28", "", mode, "1.00", model, "exist"})

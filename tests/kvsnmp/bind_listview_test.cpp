@@ -210,6 +210,56 @@ TEST_F(ListViewTest, SecondWalkKeepsTheColumnsAndReplacesTheRows) {
     EXPECT_EQ(View->Items()->Count(), 2);
 }
 
+// A read again keeps the rows shown until it brings its first row, or ends
+// with none; one that fails leaves them, its failure said in the status
+// line. The list's change event counts the emptied list too.
+TEST_F(ListViewTest, RowsStayUntilTheReadBringsNewOnes) {
+    StartAgent(3);
+    TStatusBar* bar = New<TStatusBar>();
+    const struct {
+        const char* Name;
+        uint8_t Mode;
+        std::function<void()> Prepare;
+        int During, After;
+        bool Failed;
+    } cases[] = {
+        {"slow read", 1,
+         [&] { Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(100)).on(PduType::GetNext)); }, 3,
+         3, false},
+        {"failed read", 1, [&] { Agent.faults().add(Fault::error(err::genErr, 1).on(PduType::GetNext)); }, 3,
+         3, true},
+        {"failed blocking read", 0,
+         [&] { Agent.faults().add(Fault::error(err::genErr, 1).on(PduType::GetNext)); }, 3, 3, true},
+        {"no row any more", 1,
+         [&] {
+             for (int r = 1; r <= 3; ++r)
+                 for (int c = 2; c <= 5; ++c)
+                     Agent.remove(Entry + "." + std::to_string(c) + "." + std::to_string(r));
+         },
+         3, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        KvSNMPRequest2Edits req(Form.get());
+        Bind(req);
+        req.SetStatusOutput(bar);
+        ASSERT_TRUE(Walk(req));
+        ASSERT_EQ(View->Items()->Count(), 3);
+        int changes = 0;
+        View->OnChange = [&](TObject*, TListItem*, TItemChange) { ++changes; };
+        Agent.faults().clear();
+        c.Prepare();
+        req.Mode = c.Mode;
+        req.Get();
+        if (c.Mode == 1) EXPECT_EQ(View->Items()->Count(), c.During);
+        ASSERT_TRUE(PumpUntil([&] { return !req.Busy; }));
+        EXPECT_EQ(View->Items()->Count(), c.After);
+        EXPECT_EQ(bar->SimpleText().find("Ok!") == std::string::npos, c.Failed) << bar->SimpleText();
+        if (c.After == 0) EXPECT_GE(changes, 1) << "the emptied list is counted";
+        View->OnChange = nullptr;
+    }
+}
+
 TEST_F(ListViewTest, EmptyTableLeavesColumnsAndDisabledControls) {
     StartAgent(0);
     KvSNMPRequest2Edits req(Form.get());

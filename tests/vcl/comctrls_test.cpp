@@ -8,10 +8,13 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -158,6 +161,90 @@ TEST_F(ListViewTest, ColumnWidths) {
     cols->Items(2)->SetWidth(-2);
     EXPECT_EQ(cols->Items(2)->Width(), List->Width() - 2 * View()->frameWidth() - cols->Items(1)->Width())
         << "the last column takes the room left";
+}
+
+// What a desktop list view gives its user over cells longer than their
+// column: the divider drags the column wider, a double-click on it fits the
+// column to its widest cell, a cell cut short shows its whole text as its
+// hint, and the list scrolls sideways. A zero-width column, which carries
+// values the user is not shown, is not opened by its divider.
+TEST_F(ListViewTest, LongCellsAreReadByDraggingFittingHintsAndScrolling) {
+    const std::string mac = "00-11-22-33-44-55";
+    const std::string ports = "1-24,65-112,129-152[FFFFFF000000000000FFFFFFFFFFFF0000FFFFFF000000]";
+    List->SetBounds(0, 0, 300, 150);
+    List->Columns()->Items(1)->SetCaption("MAC");
+    List->Items()->Item(0)->SubItems()->Put(0, mac);
+    List->Items()->Item(0)->SubItems()->Put(1, ports);
+    List->Columns()->Items(0)->SetWidth(0);
+    List->Columns()->Items(1)->SetWidth(-2);
+    List->Columns()->Items(2)->SetWidth(-2);
+    Form->Show();
+    ASSERT_TRUE(vcl::WaitUntil([&] { return View()->isVisible(); }));
+    QHeaderView* header = View()->horizontalHeader();
+    QWidget* handles = header->viewport();
+    const QFontMetrics cells(View()->font());
+    TListColumn* column = List->Columns()->Items(1);
+    const int narrow = column->Width();
+    ASSERT_LT(narrow, cells.horizontalAdvance(QString::fromStdString(mac)));
+
+    // The hint of a cut cell is its text; a cell that fits has none, and a
+    // list with a hint of its own shows that one.
+    auto hint = [&](int row, int col) {
+        return View()->model()->index(row, col).data(Qt::ToolTipRole).toString().toStdString();
+    };
+    EXPECT_EQ(hint(0, 1), mac);
+    EXPECT_EQ(hint(0, 2), ports);
+    EXPECT_EQ(hint(1, 1), "") << "vlan2 fits";
+    {
+        const QRect cell = View()->visualRect(View()->model()->index(0, 1));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), View()->viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(View()->viewport(), &help);
+        EXPECT_EQ(QToolTip::text().toStdString(), mac);
+        QToolTip::hideText();
+    }
+    List->SetHint("row hint");
+    List->SetShowHint(true);
+    EXPECT_EQ(hint(0, 1), "");
+    List->SetShowHint(false);
+
+    auto mouse = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        const QPointF at(x, handles->height() / 2);
+        QMouseEvent e(type, at, QPointF(handles->mapToGlobal(at.toPoint())), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(handles, &e);
+    };
+    auto divider = [&](int index) {
+        return header->sectionViewportPosition(index) + header->sectionSize(index) - 1;
+    };
+
+    // Dragged 40 pixels wider; the column's Width follows.
+    const int from = divider(1);
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(QEvent::MouseMove, from + 20, Qt::LeftButton);
+    mouse(QEvent::MouseMove, from + 40, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, from + 40, Qt::NoButton);
+    EXPECT_EQ(column->Width(), narrow + 40);
+    EXPECT_EQ(header->sectionSize(1), narrow + 40);
+
+    // A double-click on the divider fits the widest cell, every row's.
+    mouse(QEvent::MouseButtonDblClick, divider(1), Qt::LeftButton);
+    EXPECT_EQ(column->Width(), cells.horizontalAdvance(QString::fromStdString(mac)) + 12);
+    EXPECT_EQ(hint(0, 1), "") << "the MAC is whole now";
+
+    // The hidden column stays shut.
+    EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(header->sectionResizeMode(1), QHeaderView::Interactive);
+
+    // The port list fitted runs past the list's right edge: the list scrolls sideways.
+    mouse(QEvent::MouseButtonDblClick, divider(2), Qt::LeftButton);
+    EXPECT_GT(List->Columns()->Items(2)->Width(), List->Width());
+    QScrollBar* sideways = View()->horizontalScrollBar();
+    Application->ProcessMessages();
+    ASSERT_GT(sideways->maximum(), 0);
+    sideways->setValue(sideways->maximum());
+    EXPECT_EQ(header->offset(), sideways->maximum()) << "the header scrolls with the rows";
+    if (const char* out = std::getenv("VQR_TEST_OUTPUT"))
+        Form->Widget()->grab().save(QString(out) + "/vcl_list_long_cells.png");
 }
 
 TEST(StatusBar, PanelsAndSimpleText) {

@@ -5,6 +5,9 @@
 #include "vcl/StdCtrls.h"
 #include "vcl/VclTesting.h"
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -128,6 +131,29 @@ TEST(Controls, DefaultFontIsEightPointAndFollowsParent) {
     form->Font()->SetStyle(0);
     EXPECT_EQ(label->Font()->Style(), fsBold) << "an own font no longer follows";
     EXPECT_EQ(label->Widget()->font().pixelSize(), -form->Font()->Height());
+}
+
+// "MS Sans Serif" is drawn with one face on every machine, whatever else is
+// installed, at close to that font's 8-point widths (52 letters span 323
+// pixels, 13 a line): menus, boxes and hints too.
+TEST(Controls, DialogFontIsOneFaceAtItsDesignedWidths) {
+    auto form = NewForm();
+    auto* label = new TLabel(form.get());
+    label->SetParent(form.get());
+    const QFontInfo face(label->Widget()->font());
+    EXPECT_EQ(face.family(), "FreeSans") << "scripts/install-deps.sh installs fonts-freefont-ttf";
+    EXPECT_EQ(face.pixelSize(), 11);
+    const QFontMetrics metrics(label->Widget()->font());
+    const int letters = metrics.horizontalAdvance("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_NEAR(letters, 323, 10);
+    EXPECT_LE(metrics.height(), 13);
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "FreeSans");
+
+    label->Font()->SetStyle(fsBold);
+    EXPECT_EQ(QFontInfo(label->Widget()->font()).family(), "FreeSans");
+    EXPECT_TRUE(QFontInfo(label->Widget()->font()).bold());
+    label->Font()->SetName("Courier");
+    EXPECT_NE(QFontInfo(label->Widget()->font()).family(), "FreeSans") << "other names are left alone";
 }
 
 TEST(Controls, FontHeightFollowsPixelsPerInch) {

@@ -13,6 +13,8 @@
 #include "platform/CommandLine.h"
 #include "tests/forms/acl/acl_fixture.h"
 #include "tests/support/SimulatedSwitch.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
 
 #include <functional>
 #include <map>
@@ -95,6 +97,38 @@ protected:
     void Permit(const char* action) {
         F->Action.cbxPermit->SetChecked(true);
         Choose(F.get(), "PermitComboBox", action);
+    }
+    // Every MAC field of the window ticked and filled well, then one of them
+    // given other than twelve hex digits (the edits take no separators): Add
+    // refuses it with a box before anything is sent, the text kept and the
+    // field made active.
+    void ExpectMacsOfOtherLengthsRefused() {
+        const std::pair<const char*, const char*> fields[] = {{"cbxSource", "SourceMACEdit"},
+                                                              {"cbxDestination", "DestMACEdit"},
+                                                              {"cbxMaskSource", "MaskSourceEdit"},
+                                                              {"cbxMaskDestination", "MaskDestinationEdit"}};
+        const char* const texts[] = {"00112233445", "0011223344556", "001122"};
+        auto control = [&](const char* name) { return F->FindComponent(name); };
+        for (const auto& [boxName, editName] : fields) {
+            for (const char* text : texts) {
+                SCOPED_TRACE(std::string(editName) + " \"" + text + "\"");
+                for (const auto& [b, e] : fields)
+                    Tick(dynamic_cast<TCheckBox*>(control(b)), dynamic_cast<TEdit*>(control(e)),
+                         "001122334455");
+                auto* edit = dynamic_cast<TEdit*>(control(editName));
+                ASSERT_NE(edit, nullptr);
+                edit->SetText(text);
+                Agent.clearLog();
+                BoxRecorder boxes;
+                boxes.Expect("Please enter a valid MAC address!");
+                F->AddButtonClick(F->AddButton);
+                Application->ProcessMessages();
+                EXPECT_TRUE(boxes.AllShown());
+                EXPECT_EQ(edit->Text(), text);
+                EXPECT_EQ(F->ActiveControl(), edit);
+                EXPECT_TRUE(Agent.log(PduType::Set).empty());
+            }
+        }
     }
     std::vector<VarBind> AddAndSettle() {
         F->AddButtonClick(F->AddButton);
@@ -268,17 +302,21 @@ TEST_F(RuleWindows, EthernetEditWithNoBoxTickedWritesTheRowsStatusAndPorts) {
 
 // ---- Delete: one blocking SET of the row status, then the walk
 
-struct DeleteCase {
+struct WindowCase {
     const char* name;
     const KvSNMPVarDef* defs;
     int rowStatusVar;
     std::function<TAclRuleForm*()> make;
 };
 
-class RuleWindowDelete : public RuleWindows, public testing::WithParamInterface<DeleteCase> {};
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-TEST_P(RuleWindowDelete, SendsTheRowStatusAloneThenReadsAgain) {
-    const DeleteCase& c = GetParam();
+class RuleWindowEach : public RuleWindows, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(RuleWindowEach, DeleteSendsTheRowStatusAloneThenReadsAgain) {
+    const WindowCase& c = GetParam();
     Fill(c.defs, c.rowStatusVar, {{"1.1", {}}, {"1.2", {}}});
     StartAgent();
     F.reset(c.make());
@@ -299,14 +337,29 @@ template <class W> std::function<TAclRuleForm*()> Maker() {
     return [] { return Create<W>(Application); };
 }
 
+// The status line runs along the whole foot of the window, under the button
+// column too, as tall as its text needs.
+TEST_P(RuleWindowEach, StatusLineAlongTheFootOfTheWindow) {
+    StartAgent();
+    F.reset(GetParam().make());
+    Read();
+    Application->ProcessMessages();
+    TStatusBar* status = F->StatusBar1;
+    EXPECT_EQ(status->Parent(), F.get());
+    EXPECT_EQ(status->Left(), 0);
+    EXPECT_EQ(status->Width(), F->ClientWidth());
+    EXPECT_EQ(status->Top() + status->Height(), F->ClientHeight());
+    EXPECT_LE(F->Panel1->Top() + F->Panel1->Height(), status->Top());
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Windows, RuleWindowDelete,
-    testing::Values(DeleteCase{"Ethernet", EthernetProfileRuleVarDefs, 15, Maker<TEthernetProfileRuleForm>()},
-                    DeleteCase{"IPv4", IPProfileRuleVarDefs, 22, Maker<TIPProfileRuleForm>()},
-                    DeleteCase{"EgressEthernet", EgrssEthernetProfileRuleAccessIdVarDefs, 2,
+    Windows, RuleWindowEach,
+    testing::Values(WindowCase{"Ethernet", EthernetProfileRuleVarDefs, 15, Maker<TEthernetProfileRuleForm>()},
+                    WindowCase{"IPv4", IPProfileRuleVarDefs, 22, Maker<TIPProfileRuleForm>()},
+                    WindowCase{"EgressEthernet", EgrssEthernetProfileRuleAccessIdVarDefs, 2,
                                Maker<TEgrssEthernetProfileRuleForm>()},
-                    DeleteCase{"EgressIPv4", EgressIPv4RuleVarDefs, 2, Maker<TEgressIPv4RuleForm>()}),
-    [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
+                    WindowCase{"EgressIPv4", EgressIPv4RuleVarDefs, 2, Maker<TEgressIPv4RuleForm>()}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 // ---- refusals: the exact texts, nothing sent
 
@@ -589,7 +642,7 @@ TEST_F(RuleWindows, EgressEditAfterSelectingAnotherRowSendsThatRowsPlaceAlone) {
         int column;
         int value;
     };
-    const Step steps[] = {{1, "1.2", 14, 2}, {0, "1.1", 13, 5}, {2, "2.1", 12, 30},
+    const Step steps[] = {{1, "1.2", 14, 2}, {0, "1.1", 13, 5},  {2, "2.1", 12, 30},
                           {1, "1.2", 14, 2}, {2, "2.1", 12, 30}, {0, "1.1", 13, 5}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.index);
@@ -642,6 +695,27 @@ TEST_F(RuleWindows, CheckAllTicksTheVlanSwitchToo) {
     EXPECT_FALSE(w->cbxVID->Checked());
 }
 
+TEST_F(RuleWindows, EthernetRefusesAMacOfOtherThanSixOctets) {
+    Fill(EthernetProfileRuleVarDefs, 15, {{"1.1", {{19, Value::Integer(0)}}}});
+    auto* w = Open<TEthernetProfileRuleForm>();
+    Read();
+    Keys("1", "0");
+    Permit("permit");
+    w->PortSelector->PortBoxes()[0]->SetChecked(true);
+    ExpectMacsOfOtherLengthsRefused();
+}
+
+TEST_F(RuleWindows, EgressEthernetRefusesAMacOfOtherThanSixOctets) {
+    Fill(EgrssEthernetProfileRuleAccessIdVarDefs, 2, {{"2.1", {{11, Value::Integer(0)}}}});
+    auto* w = Open<TEgrssEthernetProfileRuleForm>();
+    Read();
+    Keys("2", "3");
+    w->PortChkBox->SetChecked(true);
+    w->PortEdit->SetText("5");
+    Permit("permit");
+    ExpectMacsOfOtherLengthsRefused();
+}
+
 TEST_F(RuleWindows, ARefusedAddIsShownUnderTheProgramsName) {
     Fill(EgrssEthernetProfileRuleAccessIdVarDefs, 2, {{"2.1", {}}});
     auto* w = Open<TEgrssEthernetProfileRuleForm>();
@@ -690,8 +764,8 @@ TEST_F(RuleWindowsOnSim, EditOfAnAddressIsReadBack) {
     const Case cases[] = {
         {"Ethernet", Maker<TEthernetProfileRuleForm>(), "cbxSource", "SourceMACEdit", "00AABBCCDDEF", 4},
         {"IPv4", Maker<TIPProfileRuleForm>(), "cbxSourceIP", "SourceIPEdit", "10.9.9.9", 4},
-        {"EgressEthernet", Maker<TEgrssEthernetProfileRuleForm>(), "cbxSource", "SourceMACEdit", "00AABBCCDDEF",
-         5},
+        {"EgressEthernet", Maker<TEgrssEthernetProfileRuleForm>(), "cbxSource", "SourceMACEdit",
+         "00AABBCCDDEF", 5},
         {"EgressIPv4", Maker<TEgressIPv4RuleForm>(), "cbxSourceIP", "SourceIPEdit", "10.9.9.9", 5},
     };
     for (const Case& c : cases) {

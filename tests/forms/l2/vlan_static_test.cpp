@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,57 @@ TEST_F(VlanStatic, SetSendsFiveSetsInOrderThenOneWalk) {
         EXPECT_EQ(log[i].type, PduType::GetNext) << "one walk after the writes";
     EXPECT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Count(), 3);
     EXPECT_EQ(w->ED_VLANID->Text(), "") << "entry fields cleared";
+}
+
+// One failure, one report: an Add whose first SET is refused or never
+// answered says so once, sends no second SET, and the list keeps its rows
+// while the box is up and through the read that follows.
+TEST_F(VlanStatic, ARefusedAddIsSaidOnceAndTheListKeepsItsRows) {
+    const struct {
+        const char* Name;
+        std::function<Fault()> Make;
+        std::string Box;
+    } cases[] = {
+        {"refused", [] { return Fault::error(err::noSuchName, 1).on(PduType::Set).always(); },
+         "(SNMP) Variable does not exist!"},
+        {"unanswered", [] { return Fault::drop().on(PduType::Set).always(); },
+         "(SNMPClass) SNMP request timed out!"},
+    };
+    formtest::UseAgent(Agent.port(), 20);
+    TVlanStaticForm* w = OpenRead();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Agent.faults().clear();
+        Agent.faults().add(c.Make());
+        // The read after the write is slow: its rows come after the box.
+        Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(100)).on(PduType::GetNext));
+        Agent.clearLog();
+        std::vector<std::pair<std::string, int>> boxes; // text, rows shown meanwhile
+        auto previous = vcl::SetBoxHandler([&](const vcl::TBoxRequest& b) {
+            boxes.push_back({b.Text, w->LV_dot1qVlanStaticEntry->Items()->Count()});
+            return int(mrOk);
+        });
+        w->ED_VLANID->SetText("30");
+        w->EgressPorts->PortBoxes()[0]->SetChecked(true);
+        w->ForbiddenPorts->PortBoxes()[5]->SetChecked(true);
+        w->AddBtn->Click();
+        EXPECT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Count(), 3) << "the read under way keeps the rows";
+        ASSERT_TRUE(Idle(w));
+        vcl::SetBoxHandler(previous);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].first, c.Box);
+        EXPECT_EQ(boxes[0].second, 3);
+        // One SET (and, unanswered, its retry): the forbidden ports' step is not sent.
+        const auto sets = Sets();
+        ASSERT_FALSE(sets.empty());
+        for (const ReceivedPdu& s : sets) {
+            EXPECT_EQ(s.requestId, sets[0].requestId);
+            for (const VarBind& b : s.varbinds)
+                EXPECT_NE(formatOid(b.oid), Static + ".3.30");
+        }
+        EXPECT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Count(), 3);
+        EXPECT_EQ(w->ST_Count2->Caption(), "3");
+    }
 }
 
 TEST_F(VlanStatic, AddWithoutNameThenForbiddenAlone) {

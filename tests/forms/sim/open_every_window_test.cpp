@@ -124,10 +124,12 @@
 #include "menu/MenuBinding.h"
 #include "menu/MenuRecipes.h"
 #include "tests/forms/window_fixture.h"
+#include "tests/support/text_fit.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -294,6 +296,12 @@ std::string CellText(TListView* view, int row, int column) {
     return column == 0 ? item->Caption() : item->SubItems()->Strings(column - 1);
 }
 
+// Every text of the window fits its control, but for the table's exceptions.
+void CheckTextsFit(TForm* window) {
+    for (const textfit::Misfit& m : textfit::Unexcepted(window, std::cout))
+        ADD_FAILURE() << "text does not fit: " << m;
+}
+
 class OpenEveryWindow : public simtest::OnSimulatedSwitch<testing::TestWithParam<WindowRow>> {
 protected:
     void SetUp() override {
@@ -366,12 +374,14 @@ TEST_P(OpenEveryWindow, ReadsShowsAndClosesCleanly) {
         if (row.Dialog) {
             ModalDriver dialog;
             dialog.Then([&](TForm* d) {
+                CheckTextsFit(d);
                 formtest::SavePng(d, std::string("forms_sim_") + row.Name);
                 d->Close();
             });
             row.Dialog(f);
             EXPECT_EQ(dialog.Shown(), 1) << "no dialog opened";
         } else {
+            CheckTextsFit(f);
             formtest::SavePng(f, std::string("forms_sim_") + row.Name);
         }
 
