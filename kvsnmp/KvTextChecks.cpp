@@ -110,6 +110,8 @@ bool IsPlainMacText(const std::string& text) {
 }
 
 bool IsMulticastMacText(const std::string& text) {
+    // Six octets first: a shorter text would be sent as other octets.
+    if (!IsMacAddressText(text)) return false;
     if (std::count_if(text.begin(), text.end(), [](char c) { return c == 'F' || c == 'f'; }) == 12)
         return false; // broadcast
     if (text.size() > 2 && std::count(text.begin() + 2, text.end(), '0') > 9) return false;
@@ -117,6 +119,7 @@ bool IsMulticastMacText(const std::string& text) {
 }
 
 bool IsUnicastMacText(const std::string& text) {
+    if (!IsMacAddressText(text)) return false;
     if (std::count(text.begin(), text.end(), '0') == 12) return false;
     return !(text.size() > 1 && IsOddHexDigit(text[1]));
 }

@@ -14,8 +14,9 @@ bool IsNetmaskText(const std::string& text);
 bool IsHex32Text(const std::string& text);
 bool IsMacAddressText(const std::string& text);
 bool IsPlainMacText(const std::string& text);
-bool IsMulticastMacText(const std::string& text); // for texts IsMacAddressText accepts
-bool IsUnicastMacText(const std::string& text);   // for texts IsMacAddressText accepts
+// Six octets as IsMacAddressText takes them, of the one kind of address.
+bool IsMulticastMacText(const std::string& text);
+bool IsUnicastMacText(const std::string& text);
 // The text upper-cased and padded to four digits; false when it is no hex
 // value of at most four digits.
 bool NormalizeHex4Text(const std::string& text, std::string& normalized);

@@ -60,9 +60,19 @@ void About1Click(TMainForm*, TObject*) {
 
 void Help2Click(TMainForm*, TObject*) {
     const std::string path = ExecutableDirectory() + HelpFileName;
-    // WinHelp named a missing file itself; the desktop opener does not.
-    if (OpenHelpContents(path) == THelpResult::Missing)
+    std::string reason;
+    switch (OpenHelpContents(path, &reason)) {
+    case THelpResult::Opened:
+        break;
+    case THelpResult::Missing:
+        // WinHelp named a missing file itself; the desktop opener does not.
         ShowMessage("Cannot find the help file " + path + ".");
+        break;
+    case THelpResult::NotStarted:
+        // As a sibling program that cannot start: the item must not seem dead.
+        ShowMessage("The program \"" + std::string(HelpOpener) + "\" could not be started: " + reason + ".");
+        break;
+    }
 }
 
 void SecurityManagement1Click(TMainForm* form, TObject*) {

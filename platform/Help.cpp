@@ -13,9 +13,9 @@ std::string ExecutableDirectory() {
     return exe.parent_path().string() + "/";
 }
 
-THelpResult OpenHelpContents(const std::string& path) {
+THelpResult OpenHelpContents(const std::string& path, std::string* reason) {
     const std::string file = HostPath(path);
     if (!FileExists(file)) return THelpResult::Missing;
     // The desktop opener shows the file with whatever viewer the user has for it.
-    return StartProgram("xdg-open", {file}) ? THelpResult::Opened : THelpResult::NotStarted;
+    return StartProgram(HelpOpener, {file}, reason) ? THelpResult::Opened : THelpResult::NotStarted;
 }

@@ -7,8 +7,12 @@
 // empty when the system does not say.
 std::string ExecutableDirectory();
 
+// The desktop's opener that shows the file.
+inline constexpr const char* HelpOpener = "xdg-open";
+
 enum class THelpResult { Opened, Missing, NotStarted };
 
 // Opens the help file named path. Missing when no such file exists (nothing
-// is started); NotStarted when the opener could not be started.
-THelpResult OpenHelpContents(const std::string& path);
+// is started); NotStarted when the opener could not be started, with the
+// system's reason in *reason when given.
+THelpResult OpenHelpContents(const std::string& path, std::string* reason = nullptr);

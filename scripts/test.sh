@@ -60,6 +60,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 stage "sanitizer tests" run_tests build-asan
+# What the text-fit check of the window harnesses printed: the table of
+# exceptions and every text that does not fit its control.
+grep -h '^\[ TEXT FIT \]' build-asan/Testing/Temporary/LastTest.log | sort -u || true
 if $ci; then
   stage "program run" env -u DISPLAY -u WAYLAND_DISPLAY VQR_RUN_SKIP_BUILD=1 \
     VQR_RUN_BUILD_DIR="$root/build-asan" bash scripts/run.sh

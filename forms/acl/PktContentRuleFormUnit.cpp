@@ -1,6 +1,7 @@
 #include "forms/acl/PktContentRuleFormUnit.h"
 
 #include "forms/acl/AclChecks.h"
+#include "gui/FieldRefusal.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
@@ -175,8 +176,7 @@ bool TPktContentRuleForm::ValidateInput() {
         TEdit* content = edtChunkOffset[i];
         if (!CheckRequired(content, "Some checked field is empty")) return false;
         if (!IsContentText(content->Text())) {
-            if (content->Enabled()) SetActiveControl(content);
-            return false;
+            return RefuseField(content);
         }
     }
     if (!CheckActionFilled(cbxEnablePriority, CheckedEmpty, false) || !CheckReplaceBoth()) return false;

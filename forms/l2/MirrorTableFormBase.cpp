@@ -1,9 +1,9 @@
 #include "forms/l2/MirrorTableFormBase.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
-#include "vcl/Dialogs.h"
 
 namespace {
 const char* const NotComplete = "Get data not complete";
@@ -117,8 +117,7 @@ void TMirrorTableFormBase::RefreshBtnClick(TObject*) {
 void TMirrorTableFormBase::btnAddClick(TObject*) {
     if (!Frame.Admit(Request, NotComplete)) return;
     if (Key->Text().empty()) {
-        ShowMessage(FShape.KeyRefusal);
-        if (Key->CanFocus()) Key->SetFocus();
+        RefuseField(Key, FShape.KeyRefusal);
         return;
     }
     Frame.Guard([&] {

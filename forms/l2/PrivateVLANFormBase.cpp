@@ -3,7 +3,6 @@
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
-#include "vcl/Dialogs.h"
 
 TPrivateVLANFormBase::TPrivateVLANFormBase(TComponent* AOwner, const TPrivateVLANShape& shape)
     : TForm(AOwner), FShape(shape) {}
@@ -52,13 +51,6 @@ void TPrivateVLANFormBase::EndLayout(const char* statusName, int statusLeft, int
 void TPrivateVLANFormBase::AfterConstruction() {
     ScaleDesignedForm(this);
     TForm::AfterConstruction();
-}
-
-bool TPrivateVLANFormBase::Require(bool filled, const char* message, TWinControl* field) {
-    if (filled) return true;
-    ShowMessage(message);
-    if (field->CanFocus()) field->SetFocus();
-    return false;
 }
 
 void TPrivateVLANFormBase::FormCreate(TObject*) {

@@ -63,8 +63,6 @@ protected:
     void BeginLayout();
     void EndLayout(const char* statusName, int statusLeft, int statusWidth, const char* note, int pagesWidth,
                    int pagesHeight);
-    // Refuses with the message and the focus on the field when it is empty.
-    static bool Require(bool filled, const char* message, TWinControl* field);
 
     // Edits cleared and enabled with no row selected, disabled with one.
     std::vector<TEdit*> Entries;

@@ -1,6 +1,7 @@
 #include "forms/l2/PrivateVLANUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_privatevlan.h"
@@ -35,8 +36,8 @@ void TPrivateVLANForm::BindFields() {
 
 bool TPrivateVLANForm::AddChecksPass() {
     // A new private VLAN has no ports yet; Edit gives it its ports.
-    return Require(!edtVID->Text().empty(), "Please input VLAN ID first.", edtVID) &&
-           Require(!edtVLAN->Text().empty(), "Please input VLAN Name.", edtVLAN);
+    return RequireField(!edtVID->Text().empty(), edtVID, "Please input VLAN ID first.") &&
+           RequireField(!edtVLAN->Text().empty(), edtVLAN, "Please input VLAN Name.");
 }
 
 void TPrivateVLANForm::SetPortsUsable(bool usable) {

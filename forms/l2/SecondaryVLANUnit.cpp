@@ -1,6 +1,7 @@
 #include "forms/l2/SecondaryVLANUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_privatevlan.h"
@@ -41,9 +42,10 @@ void TSecondaryVlanForm::BindFields() {
 }
 
 bool TSecondaryVlanForm::AddChecksPass() {
-    return Require(!edtPrivateVID->Text().empty(), "Please input Private VLAN ID first.", edtPrivateVID) &&
-           Require(!edtSecondVID->Text().empty(), "Please input Second VLAN ID.", edtSecondVID) &&
-           Require(!cbbVLANType->Text().empty(), "Please selecct VLAN Type.", cbbVLANType);
+    return RequireField(!edtPrivateVID->Text().empty(), edtPrivateVID,
+                        "Please input Private VLAN ID first.") &&
+           RequireField(!edtSecondVID->Text().empty(), edtSecondVID, "Please input Second VLAN ID.") &&
+           RequireField(!cbbVLANType->Text().empty(), cbbVLANType, "Please selecct VLAN Type.");
 }
 
 void TSecondaryVlanForm::EntryReset() {

@@ -7,11 +7,16 @@
 #include "mibdefs/Oid_bridge.h"
 #include "platform/SysUtils.h"
 
+#include <iterator>
+
 TVLanCurrentTableForm* VLanCurrentTableForm = nullptr;
 
 namespace {
 
 enum { VarTimeMark, VarIndex, VarFdb, VarEgress, VarUntagged, VarState, VarCreated };
+
+// Each column at least as wide as its header ("VLAN Time Mark" needs 91).
+constexpr int ColumnWidths[] = {91, 70, 70, 150, 150, 150, 150};
 
 } // namespace
 
@@ -90,8 +95,8 @@ void TVLanCurrentTableForm::FormCreate(TObject*) {
         Request = Frame.AddRequest(VLanCurrentTableVlanTimeMarkVarDefs, MVT_UMV, 2);
         Request->BindListView(LV_dot1qVlanCurrentEntry, false);
         TListColumns* columns = LV_dot1qVlanCurrentEntry->Columns();
-        for (int i = 0; i < columns->Count(); ++i)
-            if (columns->Items(i)->Width() != 0) columns->Items(i)->SetWidth(i < 3 ? 70 : 150);
+        for (int i = 0; i < columns->Count() && i < int(std::size(ColumnWidths)); ++i)
+            if (columns->Items(i)->Width() != 0) columns->Items(i)->SetWidth(ColumnWidths[i]);
         Request->BindStaticText(VarIndex, StaticText1);
         const std::string ports = AllPortIndexList();
         Request->BindCheckBoxes(VarEgress, ports, EgressPorts->PortBoxes());
@@ -125,10 +130,6 @@ void TVLanCurrentTableForm::RefreshBtnClick(TObject*) {
     Frame.Guard([this] { Frame.StartRead(Request); });
     Frame.UpdateSampleCounter();
     ClearDetails();
-}
-
-void TVLanCurrentTableForm::LV_dot1qVlanCurrentEntryChange(TObject*, TListItem*, TItemChange) {
-    Frame.UpdateSampleCounter();
 }
 
 void TVLanCurrentTableForm::LV_dot1qVlanCurrentEntrySelectItem(TObject*, TListItem*, bool) {

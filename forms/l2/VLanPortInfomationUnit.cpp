@@ -5,6 +5,8 @@
 #include "mibdefs/Oid_bridge.h"
 #include "platform/SysUtils.h"
 
+#include <iterator>
+
 TVLanPortInfomationForm* VLanPortInfomationForm = nullptr;
 
 namespace {
@@ -12,6 +14,10 @@ namespace {
 const char* const NotComplete = "Refresh Not Complete";
 
 enum { VarPort, VarPvid, VarFrameTypes, VarIngress, VarGvrp };
+
+// Each column at least as wide as its header: "Acceptable Frame Types" needs
+// 128, "GVRP Failed Registrations" 136.
+constexpr int ColumnWidths[] = {80, 120, 128, 120, 120, 136, 120};
 
 } // namespace
 
@@ -70,8 +76,8 @@ void TVLanPortInfomationForm::FormCreate(TObject*) {
         Request = Frame.AddRequest(VLanPortInfomationVarDefs, MVT_FMV, 1);
         Request->BindListView(LV_dot1qPortVlanEntry, true);
         TListColumns* columns = LV_dot1qPortVlanEntry->Columns();
-        for (int i = 0; i < columns->Count(); ++i)
-            if (columns->Items(i)->Width() != 0) columns->Items(i)->SetWidth(i == 0 ? 80 : 120);
+        for (int i = 0; i < columns->Count() && i < int(std::size(ColumnWidths)); ++i)
+            if (columns->Items(i)->Width() != 0) columns->Items(i)->SetWidth(ColumnWidths[i]);
         Request->BindEdits(VarPvid, "%i{}", PortVLanID);
         Request->BindComboBox(VarFrameTypes, AcceptableFrameTypes);
         Request->BindComboBox(VarIngress, IngressFiltering);
@@ -107,10 +113,6 @@ void TVLanPortInfomationForm::SetBtnClick(TObject*) {
         }
     }
     PortVLanID->SetText("");
-}
-
-void TVLanPortInfomationForm::LV_dot1qPortVlanEntryChange(TObject*, TListItem*, TItemChange) {
-    Frame.UpdateSampleCounter();
 }
 
 void TVLanPortInfomationForm::ClosebtnClick(TObject*) {

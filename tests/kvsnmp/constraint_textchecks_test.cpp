@@ -90,11 +90,15 @@ INSTANTIATE_TEST_SUITE_P(Mac, TextCheck,
                                          CHECK_CASE(IsMulticastMacText, "00-00-5E-00-00-01", false),
                                          CHECK_CASE(IsMulticastMacText, "0a005E000001", false),
                                          CHECK_CASE(IsMulticastMacText, "0b005E000001", true),
+                                         CHECK_CASE(IsMulticastMacText, "01005E00000", false),
+                                         CHECK_CASE(IsMulticastMacText, "01-00-5E-00-00-011", false),
                                          CHECK_CASE(IsUnicastMacText, "00-11-22-33-44-55", true),
                                          CHECK_CASE(IsUnicastMacText, "0A1122334455", true),
                                          CHECK_CASE(IsUnicastMacText, "00-00-00-00-00-00", false),
                                          CHECK_CASE(IsUnicastMacText, "01-00-5E-00-00-01", false),
-                                         CHECK_CASE(IsUnicastMacText, "0b1122334455", false)));
+                                         CHECK_CASE(IsUnicastMacText, "0b1122334455", false),
+                                         CHECK_CASE(IsUnicastMacText, "00112233445", false),
+                                         CHECK_CASE(IsUnicastMacText, "0011223344556", false)));
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, TextCheck,

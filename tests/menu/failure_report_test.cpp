@@ -4,11 +4,16 @@
 #include "forms/FeatureFrame.h"
 #include "forms/l2/VlanStaticFormUnit.h"
 #include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
+#include "menu/SpecialCommands.h"
+#include "platform/Help.h"
+#include "platform/Process.h"
 #include "tests/menu/menu_fixture.h"
 #include "tests/support/SimulatedSwitch.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -141,5 +146,27 @@ const WindowKind Kinds[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, FailureReport, testing::ValuesIn(Kinds),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Help with an opener that cannot start names it with the reason, as a
+// sibling program's item does.
+class HelpFailure : public MenuFixture {};
+
+TEST_F(HelpFailure, AnOpenerThatCannotStartIsNamed) {
+    const std::string helpFile = ExecutableDirectory() + HelpFileName;
+    const bool made = !std::filesystem::exists(helpFile);
+    if (made) std::ofstream(helpFile) << "help";
+    {
+        ProgramStartRecorder starts(false);
+        starts.Reason = "No such file or directory";
+        vcl::testing::BoxRecorder boxes;
+        boxes.Expect("The program \"xdg-open\" could not be started: No such file or directory.");
+        BindMenuHandler(Form.get(), "Help2Click")(Form.get());
+        EXPECT_TRUE(boxes.AllShown());
+        ASSERT_EQ(starts.Starts.size(), 1u);
+        EXPECT_EQ(starts.Starts[0].Program, "xdg-open");
+        EXPECT_EQ(starts.Starts[0].Args, std::vector<std::string>{helpFile});
+    }
+    if (made) std::filesystem::remove(helpFile);
+}
 
 } // namespace

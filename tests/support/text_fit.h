@@ -45,12 +45,38 @@ inline std::ostream& operator<<(std::ostream& os, const Misfit& m) {
               << m.Room;
 }
 
-// A text whose width a Part's own numbers fix below what the text needs.
+// A text whose room the window's designed numbers fix below what the text
+// needs: left as designed, with the reason.
 struct Exception {
     const char* Window;
     const char* Control;
+    const char* Text;
     const char* Why;
 };
+
+// Empty: every text that did not fit had room of our own choosing and was
+// given what it needs.
+inline const std::vector<Exception>& Exceptions() {
+    static const std::vector<Exception> table;
+    return table;
+}
+
+inline bool Excepted(const Misfit& m) {
+    for (const Exception& e : Exceptions())
+        if (m.Window == e.Window && m.Control == e.Control && m.Text == e.Text) return true;
+    return false;
+}
+
+// The table once per run, so that a log shows what the check lets pass.
+inline void PrintExceptions(std::ostream& os) {
+    static bool printed = false;
+    if (printed) return;
+    printed = true;
+    os << "[ TEXT FIT ] exceptions: " << Exceptions().size() << "\n";
+    for (const Exception& e : Exceptions())
+        os << "[ TEXT FIT ] " << e.Window << " | " << e.Control << " | \"" << e.Text << "\": " << e.Why
+           << "\n";
+}
 
 inline std::string ClassName(const void* object, const std::type_info& type) {
     (void)object;
@@ -131,8 +157,7 @@ private:
         }
     }
 
-    void Label(TLabel* l) {
-        auto* q = static_cast<QLabel*>(l->Widget());
+    void Label(TControl* l, QLabel* q) {
         const QString text = q->text();
         if (!q->wordWrap()) {
             Add(l, text, Width(q, text), q->contentsRect().width());
@@ -148,8 +173,10 @@ private:
         for (int i = 0; i < parent->ControlCount(); ++i) {
             TControl* c = parent->Controls(i);
             if (!c->Showing()) continue;
-            if (auto* l = dynamic_cast<TLabel*>(c)) {
-                Label(l);
+            // Static texts are left out: they show values read from the
+            // switch, whose length the window cannot know.
+            if (dynamic_cast<TLabel*>(c)) {
+                Label(c, static_cast<QLabel*>(c->Widget()));
             } else if (auto* b = qobject_cast<QPushButton*>(c->Widget())) {
                 Button(c, b, QStyle::SE_PushButtonContents);
             } else if (auto* x = qobject_cast<QCheckBox*>(c->Widget())) {
@@ -172,6 +199,18 @@ private:
 // The window's texts that do not fit, in control order.
 inline std::vector<Misfit> Misfits(TForm* window) {
     return Checker(window).Misfits();
+}
+
+// Logs every text of the window that does not fit (and, once, the table of
+// exceptions); returns those the table does not let pass.
+inline std::vector<Misfit> Unexcepted(TForm* window, std::ostream& log) {
+    PrintExceptions(log);
+    std::vector<Misfit> failing;
+    for (const Misfit& m : Misfits(window)) {
+        log << "[ TEXT FIT ] " << m << (Excepted(m) ? " (excepted)" : "") << "\n";
+        if (!Excepted(m)) failing.push_back(m);
+    }
+    return failing;
 }
 
 } // namespace textfit

@@ -98,6 +98,38 @@ protected:
         F->Action.cbxPermit->SetChecked(true);
         Choose(F.get(), "PermitComboBox", action);
     }
+    // Every MAC field of the window ticked and filled well, then one of them
+    // given other than twelve hex digits (the edits take no separators): Add
+    // refuses it with a box before anything is sent, the text kept and the
+    // field made active.
+    void ExpectMacsOfOtherLengthsRefused() {
+        const std::pair<const char*, const char*> fields[] = {{"cbxSource", "SourceMACEdit"},
+                                                              {"cbxDestination", "DestMACEdit"},
+                                                              {"cbxMaskSource", "MaskSourceEdit"},
+                                                              {"cbxMaskDestination", "MaskDestinationEdit"}};
+        const char* const texts[] = {"00112233445", "0011223344556", "001122"};
+        auto control = [&](const char* name) { return F->FindComponent(name); };
+        for (const auto& [boxName, editName] : fields) {
+            for (const char* text : texts) {
+                SCOPED_TRACE(std::string(editName) + " \"" + text + "\"");
+                for (const auto& [b, e] : fields)
+                    Tick(dynamic_cast<TCheckBox*>(control(b)), dynamic_cast<TEdit*>(control(e)),
+                         "001122334455");
+                auto* edit = dynamic_cast<TEdit*>(control(editName));
+                ASSERT_NE(edit, nullptr);
+                edit->SetText(text);
+                Agent.clearLog();
+                BoxRecorder boxes;
+                boxes.Expect("Please enter a valid MAC address!");
+                F->AddButtonClick(F->AddButton);
+                Application->ProcessMessages();
+                EXPECT_TRUE(boxes.AllShown());
+                EXPECT_EQ(edit->Text(), text);
+                EXPECT_EQ(F->ActiveControl(), edit);
+                EXPECT_TRUE(Agent.log(PduType::Set).empty());
+            }
+        }
+    }
     std::vector<VarBind> AddAndSettle() {
         F->AddButtonClick(F->AddButton);
         EXPECT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
@@ -661,6 +693,27 @@ TEST_F(RuleWindows, CheckAllTicksTheVlanSwitchToo) {
     F->CleanCheButtonClick(F->CleanCheButton);
     EXPECT_FALSE(w->RuleVLANcbx->Checked());
     EXPECT_FALSE(w->cbxVID->Checked());
+}
+
+TEST_F(RuleWindows, EthernetRefusesAMacOfOtherThanSixOctets) {
+    Fill(EthernetProfileRuleVarDefs, 15, {{"1.1", {{19, Value::Integer(0)}}}});
+    auto* w = Open<TEthernetProfileRuleForm>();
+    Read();
+    Keys("1", "0");
+    Permit("permit");
+    w->PortSelector->PortBoxes()[0]->SetChecked(true);
+    ExpectMacsOfOtherLengthsRefused();
+}
+
+TEST_F(RuleWindows, EgressEthernetRefusesAMacOfOtherThanSixOctets) {
+    Fill(EgrssEthernetProfileRuleAccessIdVarDefs, 2, {{"2.1", {{11, Value::Integer(0)}}}});
+    auto* w = Open<TEgrssEthernetProfileRuleForm>();
+    Read();
+    Keys("2", "3");
+    w->PortChkBox->SetChecked(true);
+    w->PortEdit->SetText("5");
+    Permit("permit");
+    ExpectMacsOfOtherLengthsRefused();
 }
 
 TEST_F(RuleWindows, ARefusedAddIsShownUnderTheProgramsName) {

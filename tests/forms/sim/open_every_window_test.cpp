@@ -298,9 +298,8 @@ std::string CellText(TListView* view, int row, int column) {
 
 // Every text of the window fits its control, but for the table's exceptions.
 void CheckTextsFit(TForm* window) {
-    for (const textfit::Misfit& m : textfit::Misfits(window)) {
-        std::cout << "[ TEXT FIT ] " << m << "\n";
-    }
+    for (const textfit::Misfit& m : textfit::Unexcepted(window, std::cout))
+        ADD_FAILURE() << "text does not fit: " << m;
 }
 
 class OpenEveryWindow : public simtest::OnSimulatedSwitch<testing::TestWithParam<WindowRow>> {

@@ -301,11 +301,15 @@ protected:
         }
     }
 
-    static void SavePng(TForm* f, const std::string& name) {
+    // Also checks that every text of the window fits its control.
+    static void SavePng(TForm* f, const std::string& name, Outcome& o) {
         ShowPendingRows(f);
         Application->ProcessMessages();
-        for (const textfit::Misfit& m : textfit::Misfits(f))
-            std::cout << "[ TEXT FIT ] " << m << "\n";
+        for (const textfit::Misfit& m : textfit::Unexcepted(f, std::cout)) {
+            std::ostringstream text;
+            text << "text does not fit: " << m;
+            o.Fail(text.str());
+        }
         simtest::SaveImage(f->Widget()->grab().toImage(), name);
     }
 
@@ -337,15 +341,15 @@ protected:
                     const std::string name = listed ? listed->Caption : std::to_string(i);
                     CheckRead(f, pages->ActivePage(), "page \"" + name + "\": ", o);
                     if (listed && listed->ListPage) CheckRows(f, pages->ActivePage(), name, o);
-                    SavePng(f, i == 0 ? png : png + "_" + std::to_string(i));
+                    SavePng(f, i == 0 ? png : png + "_" + std::to_string(i), o);
                 }
             } else {
                 CheckRead(f, nullptr, "", o, IsUnreported(handler));
                 if (row && row->Family == TCommandFamily::Table) CheckRows(f, nullptr, "", o);
-                SavePng(f, png);
+                SavePng(f, png, o);
             }
         } else {
-            SavePng(f, png);
+            SavePng(f, png, o);
         }
         f->Close();
     }
