@@ -229,13 +229,17 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
     })) << StatusText(f);
     const int shown = list->Items()->Count();
     const std::set<std::string> before = Instances(port, row.Column);
-    if (row.Cell) EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1) << "the row is there before the Add";
+    if (row.Cell) {
+        EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1) << "the row is there before the Add";
+    }
 
     for (const Field& field : row.Fields) {
         // "?Name": only where the window has such a field.
         const bool optional = field.Name[0] == '?';
         const Field named{field.Name + (optional ? 1 : 0), field.Text};
-        if (!Fill(f, named) && !optional) ADD_FAILURE() << field.Name << " := " << field.Text;
+        if (!Fill(f, named) && !optional) {
+            ADD_FAILURE() << field.Name << " := " << field.Text;
+        }
     }
     auto* add = dynamic_cast<TButton*>(f->FindComponent(row.Add));
     ASSERT_NE(add, nullptr) << row.Add;
@@ -251,7 +255,9 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
         });
     }
     add->Click();
-    if (row.DialogButton) EXPECT_EQ(dialog.Shown(), 1) << "no Add dialog";
+    if (row.DialogButton) {
+        EXPECT_EQ(dialog.Shown(), 1) << "no Add dialog";
+    }
     ASSERT_EQ(boxes, std::vector<std::string>{}) << "the Add was refused";
     EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown + 1; }))
         << list->Items()->Count() << " rows after the Add; " << StatusText(f);
@@ -279,7 +285,9 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
     remove->Click();
     EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown; }))
         << list->Items()->Count() << " rows after the Delete; " << StatusText(f);
-    if (row.Cell) EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1);
+    if (row.Cell) {
+        EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1);
+    }
     EXPECT_EQ(Instances(port, row.Column), before) << "snmpwalk still finds the row";
 }
 
