@@ -1,10 +1,11 @@
 #include "gui/GUIGenerator.h"
 
 #include "gui/AccessMarkGuard.h"
-#include "gui/SecretEdit.h"
+#include "gui/FieldRefusal.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
 #include "gui/RequestIdle.h"
+#include "gui/SecretEdit.h"
 #include "kvsnmp/KvEditFormat.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "platform/Files.h"
@@ -82,8 +83,7 @@ bool WrittenRowsPass(KvSNMPRequest2Edits* request, TEditsPanel* editor, const st
             MessageBox(GetParentForm(edit), KvFieldMessage(RowName(var), message), Application->Title(),
                        MB_OK);
         if (request->Constraint) request->Constraint->NoteRefused(edit);
-        if (edit->CanFocus()) edit->SetFocus();
-        return false;
+        return RefuseField(edit);
     }
     return true;
 }
@@ -119,9 +119,9 @@ TCtrlBtnPanel::TCtrlBtnPanel(TComponent* AOwner) : TPanel(AOwner) {
     CloseBtn = NewButton(this, "Close");
     HiddenLabel = CreateHiddenLabel(this);
 
-    for (TControl* c : std::initializer_list<TControl*>{RefreshBtn, EditBtn, SetCheckedBtn, AddBtn, DeleteBtn,
-                                                        CheckAllBtn, ClearChecksBtn, StopBtn, CloseBtn,
-                                                        HiddenLabel})
+    for (TControl* c :
+         std::initializer_list<TControl*>{RefreshBtn, EditBtn, SetCheckedBtn, AddBtn, DeleteBtn, CheckAllBtn,
+                                          ClearChecksBtn, StopBtn, CloseBtn, HiddenLabel})
         LayoutList.push_back(c);
 
     LoadGlyphs();
@@ -138,8 +138,6 @@ TCtrlBtnPanel::TCtrlBtnPanel(TComponent* AOwner) : TPanel(AOwner) {
 }
 
 void TCtrlBtnPanel::LoadGlyphs() {
-    // Glyphs are decoration: the first file that fails ends the search and
-    // the buttons keep their captions.
     try {
         const std::string dir = GetCurrentDir();
         for (const GlyphFile& g : GlyphFiles) {
@@ -150,6 +148,8 @@ void TCtrlBtnPanel::LoadGlyphs() {
             button->SetCaption("");
         }
     } catch (const std::exception&) {
+        // Glyphs are decoration: the first file that fails ends the search
+        // and the buttons left keep their captions.
     }
 }
 
@@ -408,22 +408,6 @@ void TEditsPanel::UncheckRow(int row) {
     Rows.at(size_t(row)).CheckBox->SetChecked(false);
 }
 
-void TEditsPanel::EnableRow(int row) {
-    UISnmpVar& r = Rows.at(size_t(row));
-    r.ValueCtrl->SetEnabled(true);
-    r.CheckBox->SetEnabled(true);
-    if (dynamic_cast<TEdit*>(r.ValueCtrl) || dynamic_cast<TComboBox*>(r.ValueCtrl))
-        SetColors(r.ValueCtrl, clBlack, clWhite);
-}
-
-void TEditsPanel::DisableRow(int row) {
-    UISnmpVar& r = Rows.at(size_t(row));
-    r.ValueCtrl->SetEnabled(false);
-    r.CheckBox->SetEnabled(false);
-    if (dynamic_cast<TEdit*>(r.ValueCtrl) || dynamic_cast<TComboBox*>(r.ValueCtrl))
-        SetColors(r.ValueCtrl, ReadOnlyFontColor, ReadOnlyColor);
-}
-
 void TEditsPanel::ClearRow(int row) {
     UISnmpVar& r = Rows.at(size_t(row));
     if (auto* edit = dynamic_cast<TEdit*>(r.ValueCtrl))
@@ -495,13 +479,13 @@ int TEditsPanel::CountCheckedRows() const {
 
 void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {
     if (!Request) throw Exception("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!");
-    for (TControl* c : std::initializer_list<TControl*>{buttons->SamplesLabel, buttons->SampleCounter,
-                                                        buttons->EditBtn, buttons->AddBtn, buttons->DeleteBtn,
-                                                        buttons->StopBtn})
+    for (TControl* c :
+         std::initializer_list<TControl*>{buttons->SamplesLabel, buttons->SampleCounter, buttons->EditBtn,
+                                          buttons->AddBtn, buttons->DeleteBtn, buttons->StopBtn})
         c->Hide();
-    for (TControl* c : std::initializer_list<TControl*>{buttons->RefreshBtn, buttons->SetCheckedBtn,
-                                                        buttons->CheckAllBtn, buttons->ClearChecksBtn,
-                                                        buttons->CloseBtn})
+    for (TControl* c :
+         std::initializer_list<TControl*>{buttons->RefreshBtn, buttons->SetCheckedBtn, buttons->CheckAllBtn,
+                                          buttons->ClearChecksBtn, buttons->CloseBtn})
         c->Show();
 
     if (AllRowsReadOnly()) {
@@ -753,7 +737,8 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
                 list.GetVar(i)->Value == "active")
                 leaveOut = true;
             // A masked secret goes back only when the user typed it anew.
-            if (auto* edit = dynamic_cast<TEdit*>(row.ValueCtrl); edit && edit->PasswordChar() && !SecretRetyped(edit))
+            if (auto* edit = dynamic_cast<TEdit*>(row.ValueCtrl);
+                edit && edit->PasswordChar() && !SecretRetyped(edit))
                 leaveOut = true;
             // A row the caller left out already is not written: its emptiness
             // does not matter.
@@ -845,6 +830,7 @@ public:
         try {
             FStep();
         } catch (...) {
+            // Nothing may leave a destructor; the step has shown its own failure.
         }
     }
     TScopeExit(const TScopeExit&) = delete;
@@ -882,6 +868,8 @@ void TEditsPanel::ShowNumberPicker(int row) {
     try {
         request->ControlsToValues(-1);
     } catch (const std::exception&) {
+        // An edit whose text does not convert keeps its last value; the
+        // boxes start from that, and the edit's own check speaks on a write.
     }
 
     int right = 0;
@@ -915,6 +903,8 @@ void TEditsPanel::ShowNumberPicker(int row) {
             request->ValuesToControls(row);
             request->ControlsToValues(-1);
         } catch (const std::exception&) {
+            // The edit shows the boxes' value already; another edit that does
+            // not convert is refused by its own check when it is written.
         }
     });
     request->BindCheckBoxes(row, bits, boxes);
@@ -979,8 +969,9 @@ TListViewPanel::TListViewPanel(TWinControl* parent, KvSNMPRequest2Edits* request
 }
 
 void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {
-    for (TControl* c : std::initializer_list<TControl*>{buttons->SamplesLabel, buttons->SampleCounter,
-                                                        buttons->RefreshBtn, buttons->EditBtn, buttons->CloseBtn})
+    for (TControl* c :
+         std::initializer_list<TControl*>{buttons->SamplesLabel, buttons->SampleCounter, buttons->RefreshBtn,
+                                          buttons->EditBtn, buttons->CloseBtn})
         c->Show();
     buttons->EditBtn->SetEnabled(false);
     for (TControl* c : std::initializer_list<TControl*>{buttons->SetCheckedBtn, buttons->CheckAllBtn,
@@ -1001,7 +992,9 @@ TSNMPListViewPanel::TSNMPListViewPanel(TComponent* AOwner, KvSNMPRequest2Edits* 
     view->OnDblClick = [this](TObject* s) { ListDblClick(s); };
     view->OnClick = [this](TObject* s) { ListClick(s); };
     view->OnChange = [this](TObject* s, TListItem* item, TItemChange change) { ListChange(s, item, change); };
-    view->OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) { ListMouseMove(s, shift, x, y); };
+    view->OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) {
+        ListMouseMove(s, shift, x, y);
+    };
 
     BtnPanel->RefreshBtn->OnClick = [this](TObject* s) { RefreshClick(s); };
     BtnPanel->EditBtn->OnClick = [this](TObject* s) { EditClick(s); };
@@ -1050,10 +1043,7 @@ void TSNMPListViewPanel::ShowStopButton() {
 }
 
 void TSNMPListViewPanel::UpdateSampleCounter() {
-    try {
-        BtnPanel->SampleCounter->SetCaption(IntToStr(TableView->ListView->Items()->Count()));
-    } catch (const std::exception&) {
-    }
+    BtnPanel->SampleCounter->SetCaption(IntToStr(TableView->ListView->Items()->Count()));
 }
 
 void TSNMPListViewPanel::RefreshClick(TObject* sender) {
@@ -1115,7 +1105,9 @@ void TSNMPListViewPanel::ListDblClick(TObject* /*sender*/) {
     try {
         // The handler the button has now, shown or not.
         if (TNotifyEvent handler = BtnPanel->EditBtn->OnClick) handler(BtnPanel->EditBtn);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Shown as a click on the button itself would show it.
+        Application->HandleException(e);
     }
 }
 
@@ -1138,7 +1130,9 @@ void TSNMPListViewPanel::ListMouseMove(TObject* /*sender*/, TShiftState /*shift*
     for (int i = 0; i < columns->Count(); ++i) {
         const std::string& caption = columns->Items(i)->Caption();
         TStrings* cells = item->SubItems();
-        const std::string cell = i == 0 ? item->Caption() : i - 1 < cells->Count() ? cells->Strings(i - 1) : "";
+        const std::string cell = i == 0                   ? item->Caption()
+                                 : i - 1 < cells->Count() ? cells->Strings(i - 1)
+                                                          : "";
         hint += caption + std::string(longest - caption.size(), '\t') + "  " + cell + "\n";
     }
     view->SetHint(hint);
@@ -1286,8 +1280,9 @@ void TSNMPListViewPanel::ShowEditDialog() {
     panel->SetContent(Editor);
     panel->FitHostForm(dialog);
 
-    const std::pair<int, std::string> statuses[] = {{TableView->AddStatusRow, TableView->AddStatusText},
-                                                    {TableView->DeleteStatusRow, TableView->DeleteStatusText}};
+    const std::pair<int, std::string> statuses[] = {
+        {TableView->AddStatusRow, TableView->AddStatusText},
+        {TableView->DeleteStatusRow, TableView->DeleteStatusText}};
     for (const auto& [status, text] : statuses) {
         if (status < 0 || status >= Editor->RowCount()) continue;
         auto* box = dynamic_cast<TComboBox*>(Editor->Rows[size_t(status)].ValueCtrl);
