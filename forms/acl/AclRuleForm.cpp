@@ -329,7 +329,7 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
         ClearEditor();
         FirstEditorState();
         RunRules();
-        if (Egress()) RunPlaceRules();
+        if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Open);
         AddMode();
         Request->Request.Active = true;
         Request->OnGetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { GetDone(s, e); };
@@ -705,7 +705,7 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
         Request->Request.Active = true;
         ClearEditor();
         RunRules();
-        if (Egress()) RunPlaceRules();
+        if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Refresh);
         AddMode();
         DataComplete = 0;
         if (!Request->Get()) DataComplete = 1;
@@ -747,7 +747,7 @@ void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
         AddMode();
         ClearEditor();
         RunRules();
-        if (Egress()) RunPlaceRules();
+        if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Deselect);
         return;
     }
     MaskIDEdit->SetText(item->Caption());

@@ -132,9 +132,11 @@ RoundTripRow AclRule(const char* name, const char* handler, TFeatureOpener open,
              {"?IPRuleEdit", "1"},
              {"?ProfileIDEdit", "1"},
              {"?edtRuleID", "1"},
+             {"?edtProfile", "1"},
              {"?AccessEdit", "9"},
              {"?AccessIDEdit", "9"},
-             {"?edtRuleAccessID", "9"}},
+             {"?edtRuleAccessID", "9"},
+             {"?edtAccess", "9"}},
             "AddButton",
             "DeleteButton",
             column,
@@ -259,7 +261,9 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
         // "?Name": only where the window has such a field.
         const bool optional = field.Name[0] == '?';
         const Field named{field.Name + (optional ? 1 : 0), field.Text};
-        if (!Fill(f, named) && !optional) ADD_FAILURE() << field.Name << " := " << field.Text;
+        if (!Fill(f, named) && !optional) {
+            ADD_FAILURE() << field.Name << " := " << field.Text;
+        }
     }
     auto* add = dynamic_cast<TButton*>(f->FindComponent(row.Add));
     ASSERT_NE(add, nullptr) << row.Add;
