@@ -261,7 +261,9 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
         // "?Name": only where the window has such a field.
         const bool optional = field.Name[0] == '?';
         const Field named{field.Name + (optional ? 1 : 0), field.Text};
-        if (!Fill(f, named) && !optional) ADD_FAILURE() << field.Name << " := " << field.Text;
+        if (!Fill(f, named) && !optional) {
+            ADD_FAILURE() << field.Name << " := " << field.Text;
+        }
     }
     auto* add = dynamic_cast<TButton*>(f->FindComponent(row.Add));
     ASSERT_NE(add, nullptr) << row.Add;
