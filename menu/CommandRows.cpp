@@ -928,7 +928,12 @@ constexpr int FirstMisfit() {
         if (!AdjustmentsFit(Rows[i])) return i;
     return -1;
 }
-static_assert(FirstMisfit() < 0, "the row at this index has an adjustment its recipe does not make");
+// A misfit stops the build naming its row: the compiler shows MisfitRow<index in Rows>.
+template <int Row>
+struct MisfitRow {
+    static_assert(Row < 0, "the row at this index has an adjustment its recipe does not make");
+};
+template struct MisfitRow<FirstMisfit()>;
 
 } // namespace
 
