@@ -1,10 +1,10 @@
 #include "gui/GUIGenerator.h"
 
 #include "gui/AccessMarkGuard.h"
-#include "gui/SecretEdit.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
 #include "gui/RequestIdle.h"
+#include "gui/SecretEdit.h"
 #include "kvsnmp/KvEditFormat.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "platform/Files.h"
@@ -58,6 +58,22 @@ void SetColors(TControl* control, TColor font, TColor back) {
     control->SetColor(back);
 }
 
+// Names a refused row in a box (an empty message: its validator has said why
+// itself) and gives it the focus, its text kept. False when the row has no
+// edit the user typed into.
+bool RefuseRow(KvSNMPRequest2Edits* request, TEditsPanel* editor, int row, const std::string& message) {
+    if (row < 0 || row >= editor->RowCount()) return false;
+    auto* edit = dynamic_cast<TEdit*>(editor->Rows[size_t(row)].ValueCtrl);
+    if (!edit) return false;
+    if (!message.empty())
+        MessageBox(GetParentForm(edit),
+                   KvFieldMessage(RowName(request->Request.VarList.GetVar(row)), message),
+                   Application->Title(), MB_OK);
+    if (request->Constraint) request->Constraint->NoteRefused(edit);
+    if (edit->CanFocus()) edit->SetFocus();
+    return true;
+}
+
 // A value its edit's format or its variable's syntax refuses goes nowhere:
 // the first such row to be written is named in a box and keeps its text and
 // the focus, so the user corrects it where it is.
@@ -77,12 +93,7 @@ bool WrittenRowsPass(KvSNMPRequest2Edits* request, TEditsPanel* editor, const st
         if (passed && !edit->Text().empty())
             passed = CheckSyntaxText(var->Syntax, edit->Text(), i < list.KeyCount, message);
         if (passed) continue;
-        // An empty message: the validator has said why itself.
-        if (!message.empty())
-            MessageBox(GetParentForm(edit), KvFieldMessage(RowName(var), message), Application->Title(),
-                       MB_OK);
-        if (request->Constraint) request->Constraint->NoteRefused(edit);
-        if (edit->CanFocus()) edit->SetFocus();
+        RefuseRow(request, editor, i, message);
         return false;
     }
     return true;
@@ -119,9 +130,9 @@ TCtrlBtnPanel::TCtrlBtnPanel(TComponent* AOwner) : TPanel(AOwner) {
     CloseBtn = NewButton(this, "Close");
     HiddenLabel = CreateHiddenLabel(this);
 
-    for (TControl* c : std::initializer_list<TControl*>{RefreshBtn, EditBtn, SetCheckedBtn, AddBtn, DeleteBtn,
-                                                        CheckAllBtn, ClearChecksBtn, StopBtn, CloseBtn,
-                                                        HiddenLabel})
+    for (TControl* c :
+         std::initializer_list<TControl*>{RefreshBtn, EditBtn, SetCheckedBtn, AddBtn, DeleteBtn, CheckAllBtn,
+                                          ClearChecksBtn, StopBtn, CloseBtn, HiddenLabel})
         LayoutList.push_back(c);
 
     LoadGlyphs();
@@ -495,13 +506,13 @@ int TEditsPanel::CountCheckedRows() const {
 
 void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {
     if (!Request) throw Exception("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!");
-    for (TControl* c : std::initializer_list<TControl*>{buttons->SamplesLabel, buttons->SampleCounter,
-                                                        buttons->EditBtn, buttons->AddBtn, buttons->DeleteBtn,
-                                                        buttons->StopBtn})
+    for (TControl* c :
+         std::initializer_list<TControl*>{buttons->SamplesLabel, buttons->SampleCounter, buttons->EditBtn,
+                                          buttons->AddBtn, buttons->DeleteBtn, buttons->StopBtn})
         c->Hide();
-    for (TControl* c : std::initializer_list<TControl*>{buttons->RefreshBtn, buttons->SetCheckedBtn,
-                                                        buttons->CheckAllBtn, buttons->ClearChecksBtn,
-                                                        buttons->CloseBtn})
+    for (TControl* c :
+         std::initializer_list<TControl*>{buttons->RefreshBtn, buttons->SetCheckedBtn, buttons->CheckAllBtn,
+                                          buttons->ClearChecksBtn, buttons->CloseBtn})
         c->Show();
 
     if (AllRowsReadOnly()) {
@@ -753,7 +764,8 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
                 list.GetVar(i)->Value == "active")
                 leaveOut = true;
             // A masked secret goes back only when the user typed it anew.
-            if (auto* edit = dynamic_cast<TEdit*>(row.ValueCtrl); edit && edit->PasswordChar() && !SecretRetyped(edit))
+            if (auto* edit = dynamic_cast<TEdit*>(row.ValueCtrl);
+                edit && edit->PasswordChar() && !SecretRetyped(edit))
                 leaveOut = true;
             // A row the caller left out already is not written: its emptiness
             // does not matter.
@@ -775,6 +787,9 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
             else
                 request->Set(false, false, "", nullptr);
         } catch (const std::exception& e) {
+            // A text no check above could judge (a port list wider than the
+            // variable): named like the others, the dialog kept open.
+            if (RefuseRow(request, editor, request->RefusedVariable(), e.what())) return;
             // A value refused before anything was sent is still a failed write:
             // the line must not read as a failed read.
             request->MessageIndex = 1;
@@ -979,8 +994,9 @@ TListViewPanel::TListViewPanel(TWinControl* parent, KvSNMPRequest2Edits* request
 }
 
 void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {
-    for (TControl* c : std::initializer_list<TControl*>{buttons->SamplesLabel, buttons->SampleCounter,
-                                                        buttons->RefreshBtn, buttons->EditBtn, buttons->CloseBtn})
+    for (TControl* c :
+         std::initializer_list<TControl*>{buttons->SamplesLabel, buttons->SampleCounter, buttons->RefreshBtn,
+                                          buttons->EditBtn, buttons->CloseBtn})
         c->Show();
     buttons->EditBtn->SetEnabled(false);
     for (TControl* c : std::initializer_list<TControl*>{buttons->SetCheckedBtn, buttons->CheckAllBtn,
@@ -1001,7 +1017,9 @@ TSNMPListViewPanel::TSNMPListViewPanel(TComponent* AOwner, KvSNMPRequest2Edits* 
     view->OnDblClick = [this](TObject* s) { ListDblClick(s); };
     view->OnClick = [this](TObject* s) { ListClick(s); };
     view->OnChange = [this](TObject* s, TListItem* item, TItemChange change) { ListChange(s, item, change); };
-    view->OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) { ListMouseMove(s, shift, x, y); };
+    view->OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) {
+        ListMouseMove(s, shift, x, y);
+    };
 
     BtnPanel->RefreshBtn->OnClick = [this](TObject* s) { RefreshClick(s); };
     BtnPanel->EditBtn->OnClick = [this](TObject* s) { EditClick(s); };
@@ -1138,7 +1156,9 @@ void TSNMPListViewPanel::ListMouseMove(TObject* /*sender*/, TShiftState /*shift*
     for (int i = 0; i < columns->Count(); ++i) {
         const std::string& caption = columns->Items(i)->Caption();
         TStrings* cells = item->SubItems();
-        const std::string cell = i == 0 ? item->Caption() : i - 1 < cells->Count() ? cells->Strings(i - 1) : "";
+        const std::string cell = i == 0                   ? item->Caption()
+                                 : i - 1 < cells->Count() ? cells->Strings(i - 1)
+                                                          : "";
         hint += caption + std::string(longest - caption.size(), '\t') + "  " + cell + "\n";
     }
     view->SetHint(hint);
@@ -1286,8 +1306,9 @@ void TSNMPListViewPanel::ShowEditDialog() {
     panel->SetContent(Editor);
     panel->FitHostForm(dialog);
 
-    const std::pair<int, std::string> statuses[] = {{TableView->AddStatusRow, TableView->AddStatusText},
-                                                    {TableView->DeleteStatusRow, TableView->DeleteStatusText}};
+    const std::pair<int, std::string> statuses[] = {
+        {TableView->AddStatusRow, TableView->AddStatusText},
+        {TableView->DeleteStatusRow, TableView->DeleteStatusText}};
     for (const auto& [status, text] : statuses) {
         if (status < 0 || status >= Editor->RowCount()) continue;
         auto* box = dynamic_cast<TComboBox*>(Editor->Rows[size_t(status)].ValueCtrl);
