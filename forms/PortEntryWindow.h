@@ -72,13 +72,6 @@ template <class W> bool Ready(const W* w) {
     return !w->Frame.Closing() && w->Request && !TFeatureFrame::IsBusy(w->Request);
 }
 
-// The result of a field check whose failure has been said: the edit takes
-// the focus when it can.
-inline bool Passes(TEdit* edit, bool passed) {
-    if (!passed && edit->CanFocus()) edit->SetFocus();
-    return passed;
-}
-
 // After a write of the entry: the list read again when the write ran to its
 // end (the request has shown a refusal itself), else the entry reset unless
 // the window is closing.

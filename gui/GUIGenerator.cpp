@@ -1,6 +1,7 @@
 #include "gui/GUIGenerator.h"
 
 #include "gui/AccessMarkGuard.h"
+#include "gui/FieldRefusal.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
 #include "gui/RequestIdle.h"
@@ -70,7 +71,7 @@ bool RefuseRow(KvSNMPRequest2Edits* request, TEditsPanel* editor, int row, const
                    KvFieldMessage(RowName(request->Request.VarList.GetVar(row)), message),
                    Application->Title(), MB_OK);
     if (request->Constraint) request->Constraint->NoteRefused(edit);
-    if (edit->CanFocus()) edit->SetFocus();
+    RefuseField(edit);
     return true;
 }
 
@@ -149,8 +150,6 @@ TCtrlBtnPanel::TCtrlBtnPanel(TComponent* AOwner) : TPanel(AOwner) {
 }
 
 void TCtrlBtnPanel::LoadGlyphs() {
-    // Glyphs are decoration: the first file that fails ends the search and
-    // the buttons keep their captions.
     try {
         const std::string dir = GetCurrentDir();
         for (const GlyphFile& g : GlyphFiles) {
@@ -161,6 +160,8 @@ void TCtrlBtnPanel::LoadGlyphs() {
             button->SetCaption("");
         }
     } catch (const std::exception&) {
+        // Glyphs are decoration: the first file that fails ends the search
+        // and the buttons left keep their captions.
     }
 }
 
@@ -417,22 +418,6 @@ void TEditsPanel::ShowRow(int row) {
 
 void TEditsPanel::UncheckRow(int row) {
     Rows.at(size_t(row)).CheckBox->SetChecked(false);
-}
-
-void TEditsPanel::EnableRow(int row) {
-    UISnmpVar& r = Rows.at(size_t(row));
-    r.ValueCtrl->SetEnabled(true);
-    r.CheckBox->SetEnabled(true);
-    if (dynamic_cast<TEdit*>(r.ValueCtrl) || dynamic_cast<TComboBox*>(r.ValueCtrl))
-        SetColors(r.ValueCtrl, clBlack, clWhite);
-}
-
-void TEditsPanel::DisableRow(int row) {
-    UISnmpVar& r = Rows.at(size_t(row));
-    r.ValueCtrl->SetEnabled(false);
-    r.CheckBox->SetEnabled(false);
-    if (dynamic_cast<TEdit*>(r.ValueCtrl) || dynamic_cast<TComboBox*>(r.ValueCtrl))
-        SetColors(r.ValueCtrl, ReadOnlyFontColor, ReadOnlyColor);
 }
 
 void TEditsPanel::ClearRow(int row) {
@@ -860,6 +845,7 @@ public:
         try {
             FStep();
         } catch (...) {
+            // Nothing may leave a destructor; the step has shown its own failure.
         }
     }
     TScopeExit(const TScopeExit&) = delete;
@@ -897,6 +883,8 @@ void TEditsPanel::ShowNumberPicker(int row) {
     try {
         request->ControlsToValues(-1);
     } catch (const std::exception&) {
+        // An edit whose text does not convert keeps its last value; the
+        // boxes start from that, and the edit's own check speaks on a write.
     }
 
     int right = 0;
@@ -930,6 +918,8 @@ void TEditsPanel::ShowNumberPicker(int row) {
             request->ValuesToControls(row);
             request->ControlsToValues(-1);
         } catch (const std::exception&) {
+            // The edit shows the boxes' value already; another edit that does
+            // not convert is refused by its own check when it is written.
         }
     });
     request->BindCheckBoxes(row, bits, boxes);
@@ -1068,10 +1058,7 @@ void TSNMPListViewPanel::ShowStopButton() {
 }
 
 void TSNMPListViewPanel::UpdateSampleCounter() {
-    try {
-        BtnPanel->SampleCounter->SetCaption(IntToStr(TableView->ListView->Items()->Count()));
-    } catch (const std::exception&) {
-    }
+    BtnPanel->SampleCounter->SetCaption(IntToStr(TableView->ListView->Items()->Count()));
 }
 
 void TSNMPListViewPanel::RefreshClick(TObject* sender) {
@@ -1133,7 +1120,9 @@ void TSNMPListViewPanel::ListDblClick(TObject* /*sender*/) {
     try {
         // The handler the button has now, shown or not.
         if (TNotifyEvent handler = BtnPanel->EditBtn->OnClick) handler(BtnPanel->EditBtn);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Shown as a click on the button itself would show it.
+        Application->HandleException(e);
     }
 }
 

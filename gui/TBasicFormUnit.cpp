@@ -3,6 +3,7 @@
 #include <new>
 
 #include "gui/AccessMarkGuard.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -138,17 +139,11 @@ void TBasicForm::EnableControlsByTag(int tag) {
 }
 
 bool TBasicForm::CheckRequiredIfChecked(TCheckBox* box, TControl* control, const std::string& message) {
-    if (!box->Checked() || !TextOf(control).empty()) return true;
-    ShowMessage(message);
-    if (auto* w = dynamic_cast<TWinControl*>(control); w && w->Enabled()) SetActiveControl(w);
-    return false;
+    return !box->Checked() || CheckRequired(control, message);
 }
 
 bool TBasicForm::CheckRequired(TControl* control, const std::string& message) {
-    if (!control || !TextOf(control).empty()) return true;
-    ShowMessage(message);
-    if (auto* w = dynamic_cast<TWinControl*>(control); w && w->Enabled()) SetActiveControl(w);
-    return false;
+    return !control || RequireField(!TextOf(control).empty(), dynamic_cast<TWinControl*>(control), message);
 }
 
 void TBasicForm::ResetValueControls(TList* controls) {
@@ -183,11 +178,6 @@ void TBasicForm::SetReadOnly(TControl* c) {
         b->SetTabStop(false);
         b->SetColor(clBtnFace);
     }
-}
-
-void TBasicForm::SetReadOnlyControls(std::initializer_list<TControl*> controls) {
-    for (TControl* c : controls)
-        SetReadOnly(c);
 }
 
 void TBasicForm::BindComboField(KvSNMPRequest2Edits* request, int varIndex, TComboBox* combo,

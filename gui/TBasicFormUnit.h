@@ -42,7 +42,6 @@ public:
     void UncheckBoxes(TList* controls);
     void CheckEnabledBoxes(TList* controls);
     void SetReadOnly(TControl* control);
-    void SetReadOnlyControls(std::initializer_list<TControl*> controls);
     void BindComboField(KvSNMPRequest2Edits* request, int varIndex, TComboBox* combo, TControl* checkBox);
     void BindEditField(KvSNMPRequest2Edits* request, int varIndex, const std::string& format, TEdit* edit,
                        TControl* checkBox);

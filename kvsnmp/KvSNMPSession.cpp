@@ -6,6 +6,7 @@
 #include "kvsnmp/KvSNMPCommunities.h"
 #include "kvsnmp/KvSNMPError.h"
 #include "kvsnmp/KvSNMPLog.h"
+#include "kvsnmp/KvSNMPNetSnmpVbs.h"
 #include "kvsnmp/KvSNMPUsmKeys.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
@@ -217,7 +218,9 @@ int32_t MapReport(const netsnmp_pdu* pdu) {
     return KvStatus::UsmError;
 }
 
-void ToVbs(const netsnmp_pdu* pdu, std::vector<KvVb>& out) {
+} // namespace
+
+void KvNetSnmpToVbs(const netsnmp_pdu* pdu, std::vector<KvVb>& out) {
     out.clear();
     size_t count = 0;
     for (const netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable)
@@ -255,6 +258,8 @@ void ToVbs(const netsnmp_pdu* pdu, std::vector<KvVb>& out) {
         }
     }
 }
+
+namespace {
 
 int32_t AddVb(netsnmp_pdu* pdu, const KvVb& vb, bool withValue) {
     NameBuffer name;
@@ -538,7 +543,19 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, i
         }
     }
 
-    void* handle = snmp_sess_open(&init);
+    void* handle = nullptr;
+    if (sec.Version == 3) {
+        handle = snmp_sess_open(&init);
+    } else {
+        // What the library's open does for UDP, with our reader in front of its parser.
+        netsnmp_transport* transport =
+            netsnmp_tdomain_transport_full("snmp", init.peername, init.local_port, "udp,udp6", nullptr);
+        if (transport)
+            handle = snmp_sess_add_ex(&init, transport, nullptr, &KvSnmp::ParseAnswer, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr);
+        else
+            init.s_snmp_errno = SNMPERR_BAD_ADDRESS;
+    }
     if (!handle) {
         int liberr = 0, syserr = 0;
         char* msg = nullptr;
@@ -551,6 +568,7 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, i
         return nullptr;
     }
     netsnmp_session* opened = snmp_sess_session(handle);
+    opened->myvoid = handle; // for the library's parser behind ours
     if (sec.Version == 3) {
         if (opened->securityEngineIDLen) {
             FEngineIds[entry->AgentKey].assign(reinterpret_cast<char*>(opened->securityEngineID),
@@ -628,9 +646,34 @@ int32_t KvSnmp::Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint3
     return KvStatus::Success;
 }
 
+int KvSnmp::ParseAnswer(snmp_session* session, snmp_pdu* pdu, unsigned char* data, size_t size) {
+    KvSnmp* self = ActiveManager;
+    if (self) {
+        self->FReadPdu = nullptr;
+        const int32_t version = session->version == SNMP_VERSION_1 ? 0 : 1;
+        if (KvReadAnswer(std::string_view(reinterpret_cast<const char*>(data), size), version, self->FRead)) {
+            pdu->version = session->version;
+            pdu->command = SNMP_MSG_RESPONSE;
+            pdu->reqid = self->FRead.RequestId;
+            pdu->errstat = self->FRead.ErrorStatus;
+            pdu->errindex = self->FRead.ErrorIndex;
+            pdu->securityModel = version == 0 ? SNMP_SEC_MODEL_SNMPv1 : SNMP_SEC_MODEL_SNMPv2c;
+            pdu->securityLevel = SNMP_SEC_LEVEL_NOAUTH;
+            pdu->flags |= UCD_MSG_FLAG_RESPONSE_PDU;
+            // The bindings stay with us; the library's PDU carries none.
+            self->FReadPdu = pdu;
+            return SNMP_ERR_NOERROR;
+        }
+    }
+    return snmp_parse(static_cast<session_list*>(session->myvoid), session, pdu, data, size);
+}
+
 int KvSnmp::NetSnmpCallback(int op, snmp_session* session, int, snmp_pdu* pdu, void* magic) {
     KvSnmp* self = ActiveManager;
     if (!self) return 1;
+    // Only a v1/v2c session's datagrams pass our reader, each one resetting this.
+    const bool readByUs = pdu && pdu == self->FReadPdu && session && session->version != SNMP_VERSION_3;
+    self->FReadPdu = nullptr;
     auto it = self->FCalls.find(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(magic)));
     if (it == self->FCalls.end() || it->second->Done) return 1;
     LiveCall& c = *it->second;
@@ -641,7 +684,10 @@ int KvSnmp::NetSnmpCallback(int op, snmp_session* session, int, snmp_pdu* pdu, v
         } else {
             c.Answer.ErrorStatus = static_cast<int32_t>(pdu->errstat);
             c.Answer.ErrorIndex = static_cast<int32_t>(pdu->errindex);
-            ToVbs(pdu, c.Answer.Vbs);
+            if (readByUs)
+                c.Answer.Vbs = std::move(self->FRead.Vbs);
+            else
+                KvNetSnmpToVbs(pdu, c.Answer.Vbs);
             c.HasAnswer = true;
         }
         c.Reason = KvStatus::AsyncResponse;
@@ -693,9 +739,10 @@ int32_t KvSnmp::Send(KvPduKind kind, KvPdu& pdu, const KvTarget& target) {
             int block = 1;
             snmp_sess_select_info(s->Handle, &n, &fds, &tv, &block);
             int r = select(n, &fds, nullptr, nullptr, block ? nullptr : &tv);
-            if (r > 0)
+            if (r > 0) {
                 snmp_sess_read(s->Handle, &fds);
-            else if (r == 0)
+                FReadPdu = nullptr; // an answer no call took
+            } else if (r == 0)
                 snmp_sess_timeout(s->Handle);
             else if (errno != EINTR)
                 break;
@@ -756,6 +803,7 @@ void KvSnmp::ReadAndExpire(Session* s, bool readable) {
         FD_ZERO(&fds);
         FD_SET(s->Fd, &fds);
         snmp_sess_read(s->Handle, &fds);
+        FReadPdu = nullptr; // an answer no call took
     }
     snmp_sess_timeout(s->Handle);
 }

@@ -2,6 +2,7 @@
 // The program's SNMP session: default settings every request starts from,
 // the session manager over Net-SNMP (GlobalSnmp) and the hand-over of
 // asynchronous answers to the request engine.
+#include "kvsnmp/KvSNMPAnswer.h"
 #include "kvsnmp/KvSNMPPdu.h"
 
 #include <cstdint>
@@ -201,6 +202,8 @@ private:
 
     static int NetSnmpCallback(int op, struct snmp_session* session, int reqid, struct snmp_pdu* pdu,
                                void* magic);
+    static int ParseAnswer(struct snmp_session* session, struct snmp_pdu* pdu, unsigned char* data,
+                           size_t size);
 
     std::map<SessionKey, std::unique_ptr<Session>> FSessions;
     std::map<std::string, std::string> FEngineIds;    // agent -> discovered engine ID
@@ -214,6 +217,10 @@ private:
     // Sockets AwaitChained found readable, for the step that follows it.
     std::vector<int> FReady;
     bool FReadyKnown = false;
+    // The bindings of the answer our own reader took, for the callback that
+    // the library makes with that answer's PDU.
+    const struct snmp_pdu* FReadPdu = nullptr;
+    KvAnswer FRead;
 };
 
 extern KvSnmp* GlobalSnmp;

@@ -153,10 +153,6 @@ else
       --context-engine-id; do
       [[ -z ${given[$option]:-} ]] || refuse "$option needs --version 3"
     done
-    # The program takes an argument holding "/I" anywhere for the agent address.
-    for community in "$read_community" "$write_community"; do
-      [[ $community != */I* ]] || refuse "a community cannot hold '/I'"
-    done
   fi
 fi
 

@@ -1,7 +1,8 @@
 """The RowStatus tables of the definition tables, read from the C++ sources.
 
 gen-snmprec.py calls row_status_tables() to learn which tables the program
-creates and deletes rows in (a column whose options hold createAndGo), their
+creates and deletes rows in (a column whose options hold createAndGo or
+destroy), their
 columns, the syntax and access of each column and how an instance suffix
 splits into key parts, so that sim/variation/rowstatus.py can serve them.
 """
@@ -56,7 +57,8 @@ def _key_counts(index_file):
 
 
 def _is_status(options):
-    return bool(options) and any(v == 4 and n.lower() == "createandgo" for v, n in options)
+    # Tables whose rows only the switch makes offer active and destroy alone.
+    return bool(options) and any((v, n.lower()) in ((4, "createandgo"), (6, "destroy")) for v, n in options)
 
 
 def _invalid_value(options):

@@ -1,6 +1,7 @@
 #include "forms/acl/AclIPv6RuleForm.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Graphics.h"
 #include "vcl/StdCtrls.h"
@@ -78,8 +79,7 @@ bool TAclIPv6RuleForm::CheckTickedText(TCheckBox* box, TEdit* edit, const char* 
                                        bool (*check)(const std::string& text)) {
     if (!CheckRequiredIfChecked(box, edit, emptyMessage)) return false;
     if (!box->Checked() || check(edit->Text())) return true;
-    if (edit->Enabled()) SetActiveControl(edit);
-    return false;
+    return RefuseField(edit);
 }
 
 bool TAclIPv6RuleForm::CheckMasksClassAndIcmp(const char* emptyMessage) {

@@ -1,6 +1,7 @@
 #include "forms/acl/AclProfileForm.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPVarDef.h"
@@ -269,7 +270,5 @@ void TAclProfileForm::UpdateCounter() {
 }
 
 bool TAclProfileForm::Refuse(const std::string& message, TWinControl* focus) {
-    if (focus && focus->Enabled()) SetActiveControl(focus);
-    ShowMessage(message);
-    return false;
+    return RefuseField(focus, message);
 }

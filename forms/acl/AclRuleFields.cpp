@@ -1,6 +1,7 @@
 #include "forms/acl/AclRuleFields.h"
 
 #include "forms/acl/AclChecks.h"
+#include "gui/FieldRefusal.h"
 #include "gui/GUIValidators.h"
 #include "gui/TBasicFormUnit.h"
 #include "vcl/Dialogs.h"
@@ -18,22 +19,16 @@ bool RequireTicked(TBasicForm* form, std::initializer_list<std::pair<TCheckBox*,
     return true;
 }
 
-bool CheckMacFields(TBasicForm* form, std::initializer_list<std::pair<TCheckBox*, TEdit*>> fields) {
+bool CheckMacFields(std::initializer_list<std::pair<TCheckBox*, TEdit*>> fields) {
     for (const auto& [box, edit] : fields)
-        if (box->Checked() && !IsMacEdit(edit)) {
-            if (edit->Enabled()) form->SetActiveControl(edit);
-            return false;
-        }
+        if (box->Checked() && !IsMacEdit(edit)) return RefuseField(edit);
     return true;
 }
 
-bool CheckRanges(TBasicForm* form, std::initializer_list<TAclRange> ranges) {
+bool CheckRanges(std::initializer_list<TAclRange> ranges) {
     for (const TAclRange& r : ranges)
-        if (r.Box->Checked() && !AclIntegerInRange(r.Edit->Text(), r.Low, r.High)) {
-            ShowMessage(r.Message);
-            if (r.Edit->Enabled()) form->SetActiveControl(r.Edit);
-            return false;
-        }
+        if (r.Box->Checked() && !AclIntegerInRange(r.Edit->Text(), r.Low, r.High))
+            return RefuseField(r.Edit, r.Message);
     return true;
 }
 
@@ -44,16 +39,12 @@ void ApplyAddressRule(TCheckBox* address, TCheckBox* mask, TEdit* addressEdit, T
 }
 
 bool CheckAddressFields(TBasicForm* form, const TIPv4AddressFields& f, const std::string& emptyMessage) {
-    auto refuse = [form](TEdit* edit) {
-        if (edit->Enabled()) form->SetActiveControl(edit);
-        return false;
-    };
     if (!form->CheckRequiredIfChecked(f.cbxSourceIP, f.SourceIPEdit, emptyMessage)) return false;
-    if (f.cbxSourceIP->Checked() && !IsIPv4Edit(f.SourceIPEdit)) return refuse(f.SourceIPEdit);
+    if (f.cbxSourceIP->Checked() && !IsIPv4Edit(f.SourceIPEdit)) return RefuseField(f.SourceIPEdit);
     for (const auto& [box, edit] :
          {std::pair{f.cbxSourceIPMask, f.SourceIPMaskEdit}, std::pair{f.cbxDestIPMask, f.DestIPMaskEdit}}) {
         if (!form->CheckRequiredIfChecked(box, edit, emptyMessage)) return false;
-        if (box->Checked() && !IsNetmaskEdit(edit)) return refuse(edit);
+        if (box->Checked() && !IsNetmaskEdit(edit)) return RefuseField(edit);
     }
     return true;
 }

@@ -26,7 +26,7 @@ bool RequireTicked(TBasicForm* form, std::initializer_list<std::pair<TCheckBox*,
 
 // Each ticked MAC field must hold an address (IsMacEdit tells what is
 // wrong); false with the focus on the first that does not.
-bool CheckMacFields(TBasicForm* form, std::initializer_list<std::pair<TCheckBox*, TEdit*>> fields);
+bool CheckMacFields(std::initializer_list<std::pair<TCheckBox*, TEdit*>> fields);
 
 // A ticked field's number within the switch's limits, which may be narrower
 // than its edit admits; else the message, the focus on the edit, false.
@@ -37,7 +37,7 @@ struct TAclRange {
     int64_t High;
     const char* Message;
 };
-bool CheckRanges(TBasicForm* form, std::initializer_list<TAclRange> ranges);
+bool CheckRanges(std::initializer_list<TAclRange> ranges);
 
 // An address box opens its mask box and both edits; unticked it shuts the
 // mask box and the edits (plain enabling).

@@ -3,6 +3,7 @@
 #include "forms/WindowLayout.h"
 #include "forms/acl/AclChecks.h"
 #include "gui/AccessMarkGuard.h"
+#include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvEditFormat.h"
@@ -328,7 +329,7 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
         ClearEditor();
         FirstEditorState();
         RunRules();
-        if (Egress()) RunPlaceRules();
+        if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Open);
         AddMode();
         Request->Request.Active = true;
         Request->OnGetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { GetDone(s, e); };
@@ -600,9 +601,7 @@ bool TAclRuleForm::KeysPassTheirFormats() {
         ParseEditFormat(format, parsed, width);
         std::string message;
         if (CheckEditText(parsed, edit->Text(), message)) continue;
-        ShowMessage(message);
-        if (edit->Enabled()) SetActiveControl(edit);
-        return false;
+        return RefuseField(edit, message);
     }
     return true;
 }
@@ -635,13 +634,11 @@ void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
     Request->Request.Active = true;
     if (!CheckInput()) return;
     if (IsListed(MaskIDEdit->Text(), AccessEdit->Text())) {
-        ShowMessage(DuplicateRefusal);
-        SetActiveControl(MaskIDEdit);
+        RefuseField(MaskIDEdit, DuplicateRefusal);
         return;
     }
     if (Action.cbxPermit && !Action.cbxPermit->Checked()) {
-        ShowMessage(PermitRefusal);
-        if (Action.PermitComboBox->Enabled()) SetActiveControl(Action.PermitComboBox);
+        RefuseField(Action.PermitComboBox, PermitRefusal);
         return;
     }
     RowComboBox->SetText("createAndGo");
@@ -708,7 +705,7 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
         Request->Request.Active = true;
         ClearEditor();
         RunRules();
-        if (Egress()) RunPlaceRules();
+        if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Refresh);
         AddMode();
         DataComplete = 0;
         if (!Request->Get()) DataComplete = 1;
@@ -750,7 +747,7 @@ void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
         AddMode();
         ClearEditor();
         RunRules();
-        if (Egress()) RunPlaceRules();
+        if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Deselect);
         return;
     }
     MaskIDEdit->SetText(item->Caption());

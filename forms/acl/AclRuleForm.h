@@ -172,6 +172,13 @@ protected:
     virtual void FirstEditorState() {}
     // The boxes Check All and Clear Checks set besides the field boxes.
     virtual void CheckOwnBoxes(bool /*checked*/) {}
+    // Egress: when the place rules run besides a box's own click.
+    enum class TAclPlaceMoment { Open, Refresh, Deselect };
+    // The place rules a window runs at that moment; by default all of them,
+    // which leaves the VLAN-based VID and port-group edits open.
+    virtual void RunPlaceRulesAt(TAclPlaceMoment /*moment*/) { RunPlaceRules(); }
+    // Egress: the place and time-range rules in the order that settles the boxes.
+    void RunPlaceRules();
     void BindPortList(int varIndex);
     void BindPlain(int varIndex, TControl* control);
     // A key edit with its format and its invisible box.
@@ -240,8 +247,6 @@ private:
     // Checked: this place only; unchecked: the others open again.
     void ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff);
     void SelectPlace(TListItem* item, int varIndex, int high, TCheckBox* box, TEdit* edit);
-    // Egress: the place and time-range rules in the order that settles the boxes.
-    void RunPlaceRules();
     bool IsListed(const std::string& profile, const std::string& access) const;
     // The keys become the instance of every column written: a key its edit's
     // format refuses is refused here, with the format's message, as leaving

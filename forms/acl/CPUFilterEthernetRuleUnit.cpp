@@ -1,6 +1,7 @@
 #include "forms/acl/CPUFilterEthernetRuleUnit.h"
 
 #include "forms/acl/AclRuleFields.h"
+#include "gui/FieldRefusal.h"
 #include "gui/GUIValidators.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_acl.h"
@@ -78,8 +79,7 @@ bool TCPUFilterEthernetRuleForm::ValidateFields() {
     // The edit takes up to 12 digits; fewer would go out shifted by half an octet.
     for (auto [box, edit] : {std::pair{cbxSource, SourceMACEdit}, std::pair{cbxDestination, DestMACEdit}}) {
         if (box->Checked() && box->Enabled() && !IsPlainMacEdit(edit)) {
-            if (edit->Enabled()) SetActiveControl(edit);
-            return false;
+            return RefuseField(edit);
         }
     }
     return CheckFormats();

@@ -1,6 +1,7 @@
 #include "forms/acl/CPUFilterRuleForm.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "kvsnmp/KvEditFormat.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
@@ -93,9 +94,7 @@ bool TCPUFilterRuleForm::CheckFormats() {
         ParseEditFormat(field.Format, format, width);
         std::string message;
         if (CheckEditText(format, field.Edit->Text(), message)) continue;
-        ShowMessage(message);
-        if (field.Edit->Enabled()) SetActiveControl(field.Edit);
-        return false;
+        return RefuseField(field.Edit, message);
     }
     return true;
 }

@@ -142,16 +142,16 @@ bool TEgrssEthernetProfileRuleForm::ValidateFields() {
                         {VLANBaseChkBox, VLANBasedVIDEdit}},
                        AclCheckFieldEmpty))
         return false;
-    if (!CheckMacFields(this, {{cbxSource, SourceMACEdit},
-                               {cbxDestination, DestMACEdit},
-                               {cbxMaskSource, MaskSourceEdit},
-                               {cbxMaskDestination, MaskDestinationEdit}}))
+    if (!CheckMacFields({{cbxSource, SourceMACEdit},
+                         {cbxDestination, DestMACEdit},
+                         {cbxMaskSource, MaskSourceEdit},
+                         {cbxMaskDestination, MaskDestinationEdit}}))
         return false;
     // The limits the switch takes, narrower than the edits admit.
     return CheckRanges(
-        this, {{Action.cbxPriority, Action.PriorityEdit, 0, 7, "Priority value should between 0-7"},
-               {Action.cbxEnableDSCPValue, Action.DSCPEdit, 0, 63, "Replace DSCP Value should between 0-63"},
-               {cbxPortGroup, PortGroupEdit, 1, 63, "Port Group should between 1-63"},
-               {VLANBaseChkBox, VLANBasedVIDEdit, 1, 4094, "VLAN-based VID should between 1-4094"},
-               {PortChkBox, PortEdit, 1, 384, "Port should between 1-384"}});
+        {{Action.cbxPriority, Action.PriorityEdit, 0, 7, "Priority value should between 0-7"},
+         {Action.cbxEnableDSCPValue, Action.DSCPEdit, 0, 63, "Replace DSCP Value should between 0-63"},
+         {cbxPortGroup, PortGroupEdit, 1, 63, "Port Group should between 1-63"},
+         {VLANBaseChkBox, VLANBasedVIDEdit, 1, 4094, "VLAN-based VID should between 1-4094"},
+         {PortChkBox, PortEdit, 1, 384, "Port should between 1-384"}});
 }

@@ -169,6 +169,17 @@ void TEgressIPv4RuleForm::RunOwnRules() {
     cbxDestIPClick(cbxDestIP);
 }
 
+void TEgressIPv4RuleForm::RunPlaceRulesAt(TAclPlaceMoment moment) {
+    if (moment == TAclPlaceMoment::Refresh) {
+        RunPlaceRules();
+    } else if (moment == TAclPlaceMoment::Open) {
+        VLANBaseChkBoxClick(VLANBaseChkBox);
+        PortChkBoxClick(PortChkBox);
+        cbxPortGroupClick(cbxPortGroup);
+        cbxTimeRangeClick(cbxTimeRange);
+    }
+}
+
 void TEgressIPv4RuleForm::ResetOwnFields() {
     RuleVLANcbx->SetChecked(false);
     EnableControls({cbxProtocol, cbxType, TypeEdit, CodeEdit, cbxCode, cbxPortGroup, cbxUser, PortChkBox,

@@ -28,6 +28,9 @@ protected:
     void ResetOwnFields() override;
     void CheckOwnBoxes(bool checked) override;
     std::vector<TControl*> ProtocolIdFields() override;
+    // Opening settles the port-group edit shut, Refresh the port edit; a
+    // deselection leaves both as they were.
+    void RunPlaceRulesAt(TAclPlaceMoment moment) override;
 };
 
 extern TEgressIPv4RuleForm* EgressIPv4RuleForm;

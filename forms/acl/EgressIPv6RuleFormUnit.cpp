@@ -125,6 +125,10 @@ void TEgressIPv6RuleForm::ResetEditor() {
     PermitComboBoxChange(Action.PermitComboBox);
 }
 
+void TEgressIPv6RuleForm::RunPlaceRulesAt(TAclPlaceMoment moment) {
+    if (moment == TAclPlaceMoment::Open) VLANBaseChkBoxClick(VLANBaseChkBox);
+}
+
 void TEgressIPv6RuleForm::RunOwnRules() {
     RuleProtoComboxChange(RuleProtoCombox);
 }

@@ -19,6 +19,10 @@ protected:
     void ResetOwnFields() override;
     // The cleared editor with its priority, DSCP and permit rules run.
     void ResetEditor() override;
+    // Only opening runs a place rule, the VLAN-based one: its edit shut, the
+    // port and port-group edits open. A reset leaves them as the unticking
+    // of the boxes left them.
+    void RunPlaceRulesAt(TAclPlaceMoment moment) override;
 };
 
 extern TEgressIPv6RuleForm* EgressIPv6RuleForm;

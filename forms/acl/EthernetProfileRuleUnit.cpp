@@ -182,12 +182,11 @@ bool TEthernetProfileRuleForm::ValidateFields() {
                           {Action.cbxRepTosValue, Action.TosValueEdit},
                           {Action.cbxMirrorGroup, Action.MirrorGroupEdit}},
                          AclCheckFieldEmpty) &&
-           CheckMacFields(this, {{cbxSource, SourceMACEdit},
-                                 {cbxDestination, DestMACEdit},
-                                 {cbxMaskSource, MaskSourceEdit},
-                                 {cbxMaskDestination, MaskDestinationEdit}}) &&
-           CheckRanges(this,
-                       {{Action.cbxPriority, Action.PriorityEdit, 0, 7, "Priority value should between 0-7"},
+           CheckMacFields({{cbxSource, SourceMACEdit},
+                           {cbxDestination, DestMACEdit},
+                           {cbxMaskSource, MaskSourceEdit},
+                           {cbxMaskDestination, MaskDestinationEdit}}) &&
+           CheckRanges({{Action.cbxPriority, Action.PriorityEdit, 0, 7, "Priority value should between 0-7"},
                         {Action.cbxEnableDSCPValue, Action.DSCPEdit, 0, 63,
                          "Replace DSCP Value should between 0-63."}});
 }

@@ -2,6 +2,7 @@
 
 #include "forms/acl/AclChecks.h"
 #include "forms/acl/AclRules.h"
+#include "gui/FieldRefusal.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/Dialogs.h"
@@ -14,10 +15,8 @@ TIPv6ProfileForm* IPv6ProfileForm = nullptr;
 namespace {
 
 const TAclProfileDesign IPv6Design = {
-    IPv6ProfileVarDefs,
-    706, 521, "IPv6 Mask Information",
-    6, 9, 144,
-    "GetButton", "EditButton", "AddButton", "DeleteButton", "Static", "Label3", "edtMaskID",
+    IPv6ProfileVarDefs, 706,          521,         "IPv6 Mask Information", 6,        9,        144,
+    "GetButton",        "EditButton", "AddButton", "DeleteButton",          "Static", "Label3", "edtMaskID",
 };
 
 } // namespace
@@ -54,9 +53,10 @@ void TIPv6ProfileForm::Build() {
     cbxMaskState = AddCombo(grpOption, "cbxMaskState", lx, left("Address Mask State"));
     edtSrcMask = AddEdit(grpOption, "edtSrcMask", lx, left("Source IPv6 Mask"), maskWidth);
     edtDstMask = AddEdit(grpOption, "edtDstMask", lx, left("Destination IPv6 Mask"), maskWidth);
-    const char* right[] = {"Protocol Type", "TCP Option", "UDP Option", "ICMP Option", "Source Port Mask",
-                           "Desination Port Mask"};
-    for (int i = 0; i < 6; ++i) AddLabel(grpOption, right[i], rx - 120, 20 + 26 * i);
+    const char* right[] = {"Protocol Type", "TCP Option",       "UDP Option",
+                           "ICMP Option",   "Source Port Mask", "Desination Port Mask"};
+    for (int i = 0; i < 6; ++i)
+        AddLabel(grpOption, right[i], rx - 120, 20 + 26 * i);
     ProtoTypeCombo = AddCombo(grpOption, "ProtoTypeCombo", rx, 20, rw);
     TCPOptionCombo = AddCombo(grpOption, "TCPOptionCombo", rx, 46, rw);
     UDPOptionCombo = AddCombo(grpOption, "UDPOptionCombo", rx, 72, rw);
@@ -106,7 +106,8 @@ void TIPv6ProfileForm::InitialSelections() {
     cbxMaskState->SetItemIndex(0);
     cbbRowStatus->SetItemIndex(3);
     SelectItem(cbbOwner, 1);
-    for (TComboBox* c : {ProtoTypeCombo, TCPOptionCombo, UDPOptionCombo, ICMPOptionCombo}) c->SetItemIndex(0);
+    for (TComboBox* c : {ProtoTypeCombo, TCPOptionCombo, UDPOptionCombo, ICMPOptionCombo})
+        c->SetItemIndex(0);
     ApplyProtocolOptions();
     cbxMaskStateChange(cbxMaskState);
 }
@@ -158,13 +159,13 @@ bool TIPv6ProfileForm::CheckAdd() {
     if (IsListed(0, edtMaskID->Text()))
         return Refuse("There is already a record with the same Profile ID. Please modify it.", edtMaskID);
     if (IsListed(FVars.Name, edtProfileName->Text()))
-        return Refuse("There is already a record with the same Profile Name. Please modify it.", edtProfileName);
+        return Refuse("There is already a record with the same Profile Name. Please modify it.",
+                      edtProfileName);
     if (cbbRowStatus->ItemIndex() != 3) return Refuse("Row Status must be createAndGo.", cbbRowStatus);
     // An enabled mask goes out whole: a short or stray text would be sent as zeros.
     for (TEdit* mask : {edtSrcMask, edtDstMask})
         if (mask->Enabled() && !CheckIPv6Text(mask->Text())) {
-            if (mask->Enabled()) SetActiveControl(mask);
-            return false;
+            return RefuseField(mask);
         }
     for (TEdit* port : {SourcePortEdit, DstPortEdit})
         if (port->Enabled() && !CheckPortMaskText(port->Text())) {
@@ -174,4 +175,6 @@ bool TIPv6ProfileForm::CheckAdd() {
     return true;
 }
 
-void TIPv6ProfileForm::LeaveOut(std::vector<int>& vars) { LeaveOutDisabledAndNone(vars); }
+void TIPv6ProfileForm::LeaveOut(std::vector<int>& vars) {
+    LeaveOutDisabledAndNone(vars);
+}

@@ -1,10 +1,12 @@
 #include "forms/acl/PktContentRuleFormUnit.h"
 
 #include "forms/acl/AclChecks.h"
+#include "gui/FieldRefusal.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Graphics.h"
+#include "vcl/StdCtrls.h"
 
 TPktContentRuleForm* PktContentRuleForm = nullptr;
 
@@ -45,9 +47,31 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     SetName("PktContentRuleForm");
     SetCaption("Packet Content Rule");
     StackingPortPanel->SetHeight(110);
-    AddAutoAssignNote();
+    edtProfile = MaskIDEdit;
+    edtProfile->SetName("edtProfile");
+    edtAccess = AccessEdit;
+    edtAccess->SetName("edtAccess");
 
-    auto* option = MakeGroup("grpOption", "Option", 8, 34, 676, 116);
+    grpRule = MakeKeyGroup(330, "Profile ID (1-6)", "Access ID (0-256)");
+    lblAutoAssign->Font()->SetColor(clRed);
+    chkMaskID = MakeKeyBox(grpRule, "chkMaskID", true, false);
+    chkAccessID = MakeKeyBox(grpRule, "chkAccessID", true, false);
+    btnChkProfile = new TButton(this);
+    btnChkProfile->SetName("btnChkProfile");
+    btnChkProfile->SetParent(grpRule);
+    btnChkProfile->SetCaption("Check");
+    btnChkProfile->SetVisible(false);
+
+    // Beside the keys: the owner, shown only, and the VLAN a rule may apply to.
+    grpOther = MakeGroup("grpOther", "Other", 346, 4, 338, 74);
+    AddLabel(grpOther, "Owner", 10, Row(0) + 3);
+    OwnerComboBox = MakeFieldCombo(grpOther, "OwnerComboBox", 120, Row(0), 110);
+    OwnerComboBox->SetEnabled(false);
+    PlaceVlanBased(grpOther, Row(1), {10, 110, 120, 60});
+    cbxRow = MakeRowStatusBox(grpOther);
+    chkOwner = MakeKeyBox(grpOther, "chkOwner", false);
+
+    auto* option = MakeGroup("grpOption", "Option", 8, 82, 676, 116);
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         const int top = 16 + i * 24;
@@ -60,7 +84,7 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
         edtChunkOffset[i] = MakeFieldEdit(option, "edtChunk" + n + "Offset", 380, top, 90);
     }
 
-    auto* permit = MakeGroup("grpPermit", "Permit", 8, 154, 676, 140);
+    auto* permit = MakeGroup("grpPermit", "Permit", 8, 202, 676, 140);
     const int lb = 8, le = 160, rb = 430, re = 560;
     Action.cbxPermit = MakeFieldBox(permit, "cbxPermit", "Permit", lb, 16, 130);
     Action.PermitComboBox = MakeFieldCombo(permit, "PermitComboBox", le, 16, 100);
@@ -86,8 +110,6 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     Action.cbxRepTosValue = MakeFieldBox(permit, "cbxRepTosValue", "ToS Value (0-7)", rb, 112, 130, 1);
     Action.TosValueEdit = MakeFieldEdit(permit, "TosValueEdit", re, 112, 40, 1);
 
-    OwnerComboBox = MakeOwnerGroup(298, 676, "OwnerComboBox");
-
     DuplicateRefusal =
         "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.";
     PermitRefusal = "Permit option must be checked.";
@@ -108,8 +130,8 @@ void TPktContentRuleForm::HideRxRateRow() {
 }
 
 void TPktContentRuleForm::BindFields() {
-    BindPlain(ProfileId, MaskIDEdit);
-    BindPlain(AccessId, AccessEdit);
+    BindKeyField(ProfileId, "%i{n1x6l1}", edtProfile, chkMaskID);
+    BindKeyField(AccessId, "%i{n0x256l3}", edtAccess, chkAccessID);
     for (int i = 0; i < 4; ++i) {
         BindPlain(Chunk1Value + 2 * i, edtChunkValue[i]);
         // Chunk 3 takes any character as typed; only the check on Add and Edit stops it.
@@ -175,8 +197,7 @@ bool TPktContentRuleForm::ValidateInput() {
         TEdit* content = edtChunkOffset[i];
         if (!CheckRequired(content, "Some checked field is empty")) return false;
         if (!IsContentText(content->Text())) {
-            if (content->Enabled()) SetActiveControl(content);
-            return false;
+            return RefuseField(content);
         }
     }
     if (!CheckActionFilled(cbxEnablePriority, CheckedEmpty, false) || !CheckReplaceBoth()) return false;

@@ -7,13 +7,22 @@ class TPktContentRuleForm : public TAclRuleForm {
 public:
     explicit TPktContentRuleForm(TComponent* AOwner);
 
+    TGroupBox* grpRule;
+    TEdit* edtProfile;
+    TEdit* edtAccess;
+    TCheckBox* chkMaskID;
+    TCheckBox* chkAccessID;
+    TButton* btnChkProfile;
     TEdit* edtChunkValue[4];
     TCheckBox* cbxChunkOffset[4];
     TEdit* edtChunkOffset[4];
     TCheckBox* cbxEnablePriority;
     TCheckBox* cbxRxRate;
     TEdit* RxRateEdit;
+    TGroupBox* grpOther;
     TComboBox* OwnerComboBox;
+    TCheckBox* cbxRow;
+    TCheckBox* chkOwner;
 
     void CheckButtonClick(TObject* Sender);
     void UncheckButtonClick(TObject* Sender);

@@ -1,6 +1,7 @@
 #include "forms/l2/MSTPPortinstanceUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
@@ -308,8 +309,7 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
     for (int k = 0; k < kBlocks; ++k) {
         if (!cbxVlanRange[size_t(k)]->Checked() || !cbxVlanRange[size_t(k)]->Enabled()) continue;
         if (!IsVlanBlockList(VLANRangeEdit[size_t(k)]->Text(), k)) {
-            ShowMessage(VlanBlockRefusal(k));
-            if (VLANRangeEdit[size_t(k)]->Enabled()) VLANRangeEdit[size_t(k)]->SetFocus();
+            RefuseField(VLANRangeEdit[size_t(k)], VlanBlockRefusal(k));
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "forms/l2/MirrorgroupFormunit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -136,8 +137,7 @@ void TMirrorGroupForm::RefreshBtnClick(TObject*) {
 void TMirrorGroupForm::btnAddClick(TObject*) {
     if (!Frame.Admit(Request, NotComplete)) return;
     if (ED_GroupID->Text().empty()) {
-        ShowMessage("Group ID need to input.");
-        if (ED_GroupID->CanFocus()) ED_GroupID->SetFocus();
+        RefuseField(ED_GroupID, "Group ID need to input.");
         return;
     }
     // The group is created by its ID; state, target and ports follow by Set.

@@ -1,6 +1,7 @@
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "vcl/Dialogs.h"
@@ -76,8 +77,7 @@ void TPortSecurityGlobalSettingsForm::btnSetClick(TObject*) {
     if (!FRequest || TFeatureFrame::IsBusy(FRequest)) return;
     const std::weak_ptr<void> alive = AliveToken();
     if (cbxTrapLogState->ItemIndex() < 0) {
-        ShowMessage("You should choose Trap Log State.");
-        if (cbxTrapLogState->Enabled()) cbxTrapLogState->SetFocus();
+        RefuseField(cbxTrapLogState, "You should choose Trap Log State.");
     } else {
         Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess()); });
     }

@@ -2,6 +2,7 @@
 
 #include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
+#include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "vcl/Dialogs.h"
@@ -129,9 +130,7 @@ bool TPortSecurityVLANOnPortForm::InputChecked() {
     };
     for (const auto& c : checks)
         if (c.Missing) {
-            ShowMessage(c.Text);
-            if (c.Edit->Enabled()) c.Edit->SetFocus();
-            return false;
+            return RefuseField(c.Edit, c.Text);
         }
     return true;
 }

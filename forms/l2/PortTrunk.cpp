@@ -1,6 +1,7 @@
 #include "forms/l2/PortTrunk.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -27,10 +28,6 @@ int NumberOf(const std::string& text) {
     const char* end = text.data() + text.size();
     auto [at, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && at == end && !text.empty() ? value : -1;
-}
-
-void FocusIfEnabled(TWinControl* control) {
-    if (control->Enabled() && control->CanFocus()) control->SetFocus();
 }
 
 } // namespace
@@ -214,9 +211,7 @@ bool TPortTrunkForm::MasterPortValid(int& m) {
 
 bool TPortTrunkForm::MasterPortChecked(int m) {
     if (MemberPorts->PortBoxes().at(size_t(m - 1))->Checked()) return true;
-    ShowMessage("Master port must be checked.");
-    FocusIfEnabled(UnitPortEdit);
-    return false;
+    return RefuseField(UnitPortEdit, "Master port must be checked.");
 }
 
 bool TPortTrunkForm::MemberCountValid() {
@@ -240,39 +235,33 @@ bool TPortTrunkForm::MemberCountValid() {
 void TPortTrunkForm::BT_SetClick(TObject*) {
     if (Frame.Closing() || !Request) return;
     if (ED_Index->Text().empty()) {
-        ShowMessage("The index should not be empty.");
-        FocusIfEnabled(ED_Index);
+        RefuseField(ED_Index, "The index should not be empty.");
         return;
     }
     for (int i = 0; i < LV_PortTrunk->Items()->Count(); ++i) {
         if (LV_PortTrunk->Items()->Item(i)->Caption() == ED_Index->Text()) {
-            ShowMessage("The Index must be different.");
-            FocusIfEnabled(ED_Index);
+            RefuseField(ED_Index, "The Index must be different.");
             return;
         }
     }
     if (UnitEdit->Text().empty()) {
-        ShowMessage("The Unit should not be empty.");
-        FocusIfEnabled(UnitEdit);
+        RefuseField(UnitEdit, "The Unit should not be empty.");
         return;
     }
     if (UnitPortEdit->Text().empty()) {
-        ShowMessage("The Port should not be empty.");
-        FocusIfEnabled(UnitPortEdit);
+        RefuseField(UnitPortEdit, "The Port should not be empty.");
         return;
     }
     int m = 0;
     if (!MasterPortValid(m)) return;
     if (Combo_Type->ItemIndex() < 0) {
-        ShowMessage("Please choose trunk type.");
-        FocusIfEnabled(Combo_Type);
+        RefuseField(Combo_Type, "Please choose trunk type.");
         return;
     }
     const bool done = Frame.Guard([this, m] {
         for (int i = 0; i < LV_PortTrunk->Items()->Count(); ++i) {
             if (NumberOf(Cell(LV_PortTrunk->Items()->Item(i), "Master Port")) == m) {
-                ShowMessage("The master port must be different.");
-                FocusIfEnabled(UnitEdit);
+                RefuseField(UnitEdit, "The master port must be different.");
                 return;
             }
         }
@@ -297,13 +286,11 @@ void TPortTrunkForm::SetBtnClick(TObject*) {
         return;
     }
     if (UnitEdit->Text().empty()) {
-        ShowMessage("The Unit should not be empty.");
-        FocusIfEnabled(UnitEdit);
+        RefuseField(UnitEdit, "The Unit should not be empty.");
         return;
     }
     if (UnitPortEdit->Text().empty()) {
-        ShowMessage("The Port should not be empty.");
-        FocusIfEnabled(UnitPortEdit);
+        RefuseField(UnitPortEdit, "The Port should not be empty.");
         return;
     }
     const bool done = Frame.Guard([this] {
@@ -330,8 +317,7 @@ void TPortTrunkForm::SetBtnClick(TObject*) {
 void TPortTrunkForm::BT_DeleteClick(TObject*) {
     if (Frame.Closing() || !Request) return;
     if (ED_Index->Text().empty() || !LV_PortTrunk->Selected()) {
-        ShowMessage("Please select trunk group.");
-        FocusIfEnabled(ED_Index);
+        RefuseField(ED_Index, "Please select trunk group.");
         return;
     }
     const bool done = Frame.Guard([this] {

@@ -1,6 +1,7 @@
 #include "forms/l2/PrivateVLANUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -113,13 +114,11 @@ void TPrivateVLANForm::btnRefreshClick(TObject*) {
 void TPrivateVLANForm::btnSetClick(TObject*) {
     if (!Frame.Admit(Request, "")) return;
     if (edtVID->Text().empty()) {
-        ShowMessage("Please input VLAN ID first.");
-        if (edtVID->CanFocus()) edtVID->SetFocus();
+        RefuseField(edtVID, "Please input VLAN ID first.");
         return;
     }
     if (edtVLAN->Text().empty()) {
-        ShowMessage("Please input VLAN Name.");
-        if (edtVLAN->CanFocus()) edtVLAN->SetFocus();
+        RefuseField(edtVLAN, "Please input VLAN Name.");
         return;
     }
     // A new private VLAN has no ports yet; Edit gives it its ports.

@@ -1,6 +1,7 @@
 #include "forms/l2/ProtocolVLANUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_protocolvlan.h"
@@ -10,13 +11,6 @@ TProtocolVLANGroupForm* ProtocolVLANGroupForm = nullptr;
 
 namespace {
 enum { FrameType, ProtocolValue, GroupId, RowStatus };
-
-bool Require(bool filled, const char* message, TWinControl* field) {
-    if (filled) return true;
-    ShowMessage(message);
-    if (field->CanFocus()) field->SetFocus();
-    return false;
-}
 } // namespace
 
 TProtocolVLANGroupForm::TProtocolVLANGroupForm(TComponent* AOwner) : TForm(AOwner) {
@@ -101,9 +95,9 @@ void TProtocolVLANGroupForm::GetButtonClick(TObject*) {
 
 void TProtocolVLANGroupForm::AddButtonClick(TObject*) {
     if (!Frame.Admit(Request, "")) return;
-    if (!Require(!TypeComboBox->Text().empty(), "Template Frame Type must be set.", TypeComboBox) ||
-        !Require(!ValueEdit->Text().empty(), "Template Protocol Value must be set.", ValueEdit) ||
-        !Require(!IDEdit->Text().empty(), "Group ID must be set.", IDEdit))
+    if (!RequireField(!TypeComboBox->Text().empty(), TypeComboBox, "Template Frame Type must be set.") ||
+        !RequireField(!ValueEdit->Text().empty(), ValueEdit, "Template Protocol Value must be set.") ||
+        !RequireField(!IDEdit->Text().empty(), IDEdit, "Group ID must be set."))
         return;
     Frame.Guard([&] { Frame.Write(Request, TWrite::Create(RowStatus, RowComboBox).NoRead()); });
     DeleteButton->SetEnabled(false);

@@ -1,6 +1,7 @@
 #include "forms/l2/RSPANFFormUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -165,8 +166,7 @@ void TRSPANForm::RefreshBtnClick(TObject*) {
 void TRSPANForm::btnAddClick(TObject*) {
     if (!Frame.Admit(Request, NotComplete)) return;
     if (ED_VLANID->Text().empty()) {
-        ShowMessage("VLAN ID need to input.");
-        if (ED_VLANID->CanFocus()) ED_VLANID->SetFocus();
+        RefuseField(ED_VLANID, "VLAN ID need to input.");
         return;
     }
     Frame.Guard([&] {

@@ -1,6 +1,7 @@
 #include "forms/l2/SecondaryVLANUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -11,13 +12,6 @@ TSecondaryVlanForm* SecondaryVlanForm = nullptr;
 
 namespace {
 enum { PrivateVid, SecondaryVid, VlanType, VlanPortList, RowStatus };
-
-bool Require(bool filled, const char* message, TWinControl* field) {
-    if (filled) return true;
-    ShowMessage(message);
-    if (field->CanFocus()) field->SetFocus();
-    return false;
-}
 } // namespace
 
 TSecondaryVlanForm::TSecondaryVlanForm(TComponent* AOwner) : TForm(AOwner) {
@@ -115,9 +109,9 @@ void TSecondaryVlanForm::btnRefreshClick(TObject*) {
 
 void TSecondaryVlanForm::btnSetClick(TObject*) {
     if (!Frame.Admit(Request, "")) return;
-    if (!Require(!edtPrivateVID->Text().empty(), "Please input Private VLAN ID first.", edtPrivateVID) ||
-        !Require(!edtSecondVID->Text().empty(), "Please input Second VLAN ID.", edtSecondVID) ||
-        !Require(!cbbVLANType->Text().empty(), "Please selecct VLAN Type.", cbbVLANType))
+    if (!RequireField(!edtPrivateVID->Text().empty(), edtPrivateVID, "Please input Private VLAN ID first.") ||
+        !RequireField(!edtSecondVID->Text().empty(), edtSecondVID, "Please input Second VLAN ID.") ||
+        !RequireField(!cbbVLANType->Text().empty(), cbbVLANType, "Please selecct VLAN Type."))
         return;
     Frame.Guard(
         [&] {

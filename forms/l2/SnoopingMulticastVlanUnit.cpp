@@ -2,6 +2,7 @@
 
 #include "forms/WindowLayout.h"
 #include "forms/l2/SnoopingAddressChecks.h"
+#include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_igmpsnooping.h"
@@ -180,8 +181,7 @@ std::vector<int> TMulticastVlanForm::EmptyFields() const {
 
 bool TMulticastVlanForm::ReplacementAddressRefused() {
     if (IsDottedIPv4Text(RepalceIPEdit->Text())) return false;
-    ShowMessage("IP Address in not valid.");
-    if (RepalceIPEdit->Enabled() && RepalceIPEdit->CanFocus()) RepalceIPEdit->SetFocus();
+    RefuseField(RepalceIPEdit, "IP Address in not valid.");
     return true;
 }
 
@@ -215,8 +215,7 @@ void TMulticastVlanForm::btnSetClick(TObject*) {
 void TMulticastVlanForm::btnAddClick(TObject*) {
     if (!Frame.Admit(Request, NotComplete)) return;
     if (VlanIDEdit->Text().empty()) {
-        ShowMessage("Multicast VLAN ID need to input.");
-        if (VlanIDEdit->CanFocus()) VlanIDEdit->SetFocus();
+        RefuseField(VlanIDEdit, "Multicast VLAN ID need to input.");
         return;
     }
     if (Kind.CheckIPv4Address && !RepalceIPEdit->Text().empty() && CBoxType->Text() == "ipv4" &&

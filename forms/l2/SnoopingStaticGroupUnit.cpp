@@ -2,6 +2,7 @@
 
 #include "forms/WindowLayout.h"
 #include "forms/l2/SnoopingAddressChecks.h"
+#include "gui/FieldRefusal.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_igmpsnooping.h"
 #include "vcl/Dialogs.h"
@@ -142,21 +143,15 @@ void TSnoopingStaticGroupForm::btnSetClick(TObject*) {
 void TSnoopingStaticGroupForm::btnAddClick(TObject*) {
     if (!Frame.Admit(Request, NotComplete)) return;
     if (VlanIDEdit->Text().empty()) {
-        ShowMessage("Multicast VLAN ID need to input.");
-        if (VlanIDEdit->CanFocus()) VlanIDEdit->SetFocus();
+        RefuseField(VlanIDEdit, "Multicast VLAN ID need to input.");
         return;
     }
-    const auto focusAddress = [this] {
-        if (RepalceIPEdit->Enabled() && RepalceIPEdit->CanFocus()) RepalceIPEdit->SetFocus();
-    };
     if (RepalceIPEdit->Text().empty()) {
-        ShowMessage(Kind.EmptyAddressMessage);
-        focusAddress();
+        RefuseField(RepalceIPEdit, Kind.EmptyAddressMessage);
         return;
     }
     if (!Kind.CheckAddress(RepalceIPEdit->Text())) {
-        ShowMessage(Kind.InvalidAddressMessage);
-        focusAddress();
+        RefuseField(RepalceIPEdit, Kind.InvalidAddressMessage);
         return;
     }
     if (!Kind.AddPicksCreate && CBoxStatus->Text() != "createAndGo") {

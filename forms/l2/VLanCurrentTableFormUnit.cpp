@@ -132,10 +132,6 @@ void TVLanCurrentTableForm::RefreshBtnClick(TObject*) {
     ClearDetails();
 }
 
-void TVLanCurrentTableForm::LV_dot1qVlanCurrentEntryChange(TObject*, TListItem*, TItemChange) {
-    Frame.UpdateSampleCounter();
-}
-
 void TVLanCurrentTableForm::LV_dot1qVlanCurrentEntrySelectItem(TObject*, TListItem*, bool) {
     if (!LV_dot1qVlanCurrentEntry->Selected()) ClearDetails();
 }

@@ -115,10 +115,6 @@ void TVLanPortInfomationForm::SetBtnClick(TObject*) {
     PortVLanID->SetText("");
 }
 
-void TVLanPortInfomationForm::LV_dot1qPortVlanEntryChange(TObject*, TListItem*, TItemChange) {
-    Frame.UpdateSampleCounter();
-}
-
 void TVLanPortInfomationForm::ClosebtnClick(TObject*) {
     Close();
 }

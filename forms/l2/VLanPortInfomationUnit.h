@@ -36,7 +36,6 @@ public:
     void FormCreate(TObject* Sender);
     void RefreshBtnClick(TObject* Sender);
     void SetBtnClick(TObject* Sender);
-    void LV_dot1qPortVlanEntryChange(TObject* Sender, TListItem* Item, TItemChange Change);
     void ClosebtnClick(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
 };

@@ -1,6 +1,7 @@
 #include "forms/l2/VlanStaticFormUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -181,8 +182,7 @@ void TVlanStaticForm::SetBtnClick(TObject*) {
 void TVlanStaticForm::AddBtnClick(TObject*) {
     if (!Frame.Admit(Request, NotComplete)) return;
     if (ED_VLANID->Text().empty()) {
-        ShowMessage("Please input VLAN ID.");
-        if (ED_VLANID->CanFocus()) ED_VLANID->SetFocus();
+        RefuseField(ED_VLANID, "Please input VLAN ID.");
         return;
     }
     Frame.Guard([this] {

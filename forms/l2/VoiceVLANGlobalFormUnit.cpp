@@ -1,6 +1,7 @@
 #include "forms/l2/VoiceVLANGlobalFormUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -128,8 +129,7 @@ bool TVoiceVLANGlobalForm::CheckNewVlanId() {
         return true;
     if (message.empty()) CheckEditText(format, "0", message); // the range message
     MessageBox(this, message, Application->Title(), MB_OK);
-    if (tepVIDEdit->CanFocus()) tepVIDEdit->SetFocus();
-    return false;
+    return RefuseField(tepVIDEdit);
 }
 
 void TVoiceVLANGlobalForm::WriteAll() {

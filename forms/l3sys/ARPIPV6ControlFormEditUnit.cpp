@@ -3,18 +3,11 @@
 #include "forms/AddressChecks.h"
 #include "forms/WindowLayout.h"
 #include "forms/l3sys/ARPIPV6ControlFormUnit.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "vcl/Dialogs.h"
 
 TARPIPv6ControlEditForm* ARPIPv6ControlEditForm = nullptr;
-
-namespace {
-
-void FocusIfEnabled(TEdit* edit) {
-    if (edit->Enabled() && edit->CanFocus()) edit->SetFocus();
-}
-
-} // namespace
 
 TARPIPv6ControlEditForm::TARPIPv6ControlEditForm(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("IPv6 Neighbor Cache Table");
@@ -64,23 +57,13 @@ bool TARPIPv6ControlEditForm::ValidateNeighborFields() {
         ShowMessage("Please Set IPV6Address");
         return false;
     }
-    if (!CheckIPv6HexText(edtAddress->Text())) {
-        FocusIfEnabled(edtAddress);
-        return false;
-    }
+    if (!CheckIPv6HexText(edtAddress->Text())) return RefuseField(edtAddress);
     if (edtMac->Text().empty()) {
         ShowMessage("Please Set MAC Address");
         return false;
     }
-    if (!CheckMacHexText(edtMac->Text())) {
-        FocusIfEnabled(edtMac);
-        return false;
-    }
-    if (edtInterface->Text().empty()) {
-        ShowMessage("Please input an index first");
-        FocusIfEnabled(edtInterface);
-        return false;
-    }
+    if (!CheckMacHexText(edtMac->Text())) return RefuseField(edtMac);
+    if (edtInterface->Text().empty()) return RefuseField(edtInterface, "Please input an index first");
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -113,11 +114,11 @@ void TARPSpoofingPreventMgmtForm::ListView1Change(TObject*) {
 }
 
 bool TARPSpoofingPreventMgmtForm::FieldsValid() {
-    if (!portentry::Passes(edtIpAddr, ValidateIPv4Edit(edtIpAddr))) return false;
+    if (!RequireField(ValidateIPv4Edit(edtIpAddr), edtIpAddr)) return false;
     // The agent takes the key's numbers without leading zeros.
     if (IsCheckedIPv4Text(edtIpAddr->Text())) edtIpAddr->SetText(CanonicalIPv4Text(edtIpAddr->Text()));
     // Only twelve digits make a six-octet key, and a refusal is said.
-    return portentry::Passes(edtMacAddr, CheckMacHexText(edtMacAddr->Text()));
+    return RequireField(CheckMacHexText(edtMacAddr->Text()), edtMacAddr);
 }
 
 void TARPSpoofingPreventMgmtForm::btnEditClick(TObject*) {

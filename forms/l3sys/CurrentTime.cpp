@@ -2,6 +2,7 @@
 
 #include "forms/DateAndTimeCheck.h"
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_time.h"
 #include "vcl/Dialogs.h"
@@ -84,14 +85,12 @@ void TCurrentTimeForm::SetButtonClick(TObject*) {
     if (!FRequest) return;
     Frame.Guard([&] {
         if (currentclockEdit->Text().empty()) {
-            ShowMessage("The Current Edit should not be empty!");
-            SetActiveControl(currentclockEdit);
+            RefuseField(currentclockEdit, "The Current Edit should not be empty!");
             return;
         }
         // The library would send month 13 or 31 April as they stand.
         if (!CheckDateAndTimeText(currentclockEdit->Text())) {
-            ShowMessage("The Current Clock is not a valid date and time.");
-            SetActiveControl(currentclockEdit);
+            RefuseField(currentclockEdit, "The Current Clock is not a valid date and time.");
             return;
         }
         Frame.Write(FRequest, TWrite::Settings().NoRead());

@@ -4,6 +4,7 @@
 #include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -102,8 +103,8 @@ void TFilterDHCPPermitForm::btnGetClick(TObject*) {
 
 void TFilterDHCPPermitForm::WriteRow(bool create) {
     if (!portentry::Ready(this)) return;
-    if (!portentry::Passes(edtIpAddr, CheckIPAddress(edtIpAddr->Text())) ||
-        !portentry::Passes(edtMacAddr, CheckMACAddress(edtMacAddr->Text())))
+    if (!RequireField(CheckIPAddress(edtIpAddr->Text()), edtIpAddr) ||
+        !RequireField(CheckMACAddress(edtMacAddr->Text()), edtMacAddr))
         return;
     if (!AnyUnitPortChecked()) {
         ShowMessage(create ? "Please select at least one port to add."

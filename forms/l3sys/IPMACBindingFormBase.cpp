@@ -4,6 +4,7 @@
 #include "forms/PortEntryWindow.h"
 #include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -90,8 +91,8 @@ void TIPMACBindingFormBase::btnGetClick(TObject*) {
 
 void TIPMACBindingFormBase::WriteRow(bool create) {
     if (!portentry::Ready(this)) return;
-    if (!portentry::Passes(edtIpAddr, CheckAddress(edtIpAddr->Text())) ||
-        !portentry::Passes(edtMacAddr, CheckMACAddress(edtMacAddr->Text())))
+    if (!RequireField(CheckAddress(edtIpAddr->Text()), edtIpAddr) ||
+        !RequireField(CheckMACAddress(edtMacAddr->Text()), edtMacAddr))
         return;
     const bool written = Frame.Guard([&] {
         edtIpAddr->SetText(KeyText(edtIpAddr->Text()));

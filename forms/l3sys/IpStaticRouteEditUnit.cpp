@@ -3,6 +3,7 @@
 #include "forms/AddressChecks.h"
 #include "forms/WindowLayout.h"
 #include "forms/l3sys/IPStaticRouteUnit.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
@@ -87,15 +88,11 @@ void TIpStaticRouteEditForm::FormActivate(TObject*) {
     NextHopEdit->SetEnabled(true);
 }
 
-void TIpStaticRouteEditForm::FocusIfEnabled(TEdit* field) {
-    if (field->Enabled() && field->CanFocus()) field->SetFocus();
-}
-
 bool TIpStaticRouteEditForm::AskDefaultRoute(TEdit* field) {
     if (MessageDlg(DefaultRouteQuestion, mtConfirmation, mbOKCancel) == mrOk)
         Close();
     else
-        FocusIfEnabled(field);
+        RefuseField(field);
     return false;
 }
 
@@ -104,52 +101,36 @@ bool TIpStaticRouteEditForm::CheckIPv4Text(const std::string& text) {
 }
 
 bool TIpStaticRouteEditForm::ValidateRouteFields() {
-    const auto refuse = [this](TEdit* field, const char* message) {
-        ShowMessage(message);
-        FocusIfEnabled(field);
-        return false;
-    };
     const std::string& dest = DesEdit->Text();
-    if (dest.empty()) return refuse(DesEdit, "Destination IP should be Set!");
-    if (dest.size() > 16) return refuse(DesEdit, "IP should be 16 bit");
+    if (dest.empty()) return RefuseField(DesEdit, "Destination IP should be Set!");
+    if (dest.size() > 16) return RefuseField(DesEdit, "IP should be 16 bit");
     if (dest == "0.0.0.0") return AskDefaultRoute(DesEdit);
     // The last part may carry leading zeros: 255.255.255.0255 is the same
     // broadcast address.
     if (CanonicalIPv4Text(dest) == "255.255.255.255")
-        return refuse(DesEdit, "Destination IP can not be 255.255.255.255");
-    if (!CheckIPv4Text(dest)) {
-        FocusIfEnabled(DesEdit);
-        return false;
-    }
+        return RefuseField(DesEdit, "Destination IP can not be 255.255.255.255");
+    if (!CheckIPv4Text(dest)) return RefuseField(DesEdit);
     const std::string& mask = MaskEdit->Text();
-    if (mask.empty()) return refuse(MaskEdit, "Mask should be Set");
-    if (mask.size() > 16) return refuse(MaskEdit, "IP should be 16 bit");
+    if (mask.empty()) return RefuseField(MaskEdit, "Mask should be Set");
+    if (mask.size() > 16) return RefuseField(MaskEdit, "IP should be 16 bit");
     if (mask == "0.0.0.0") return AskDefaultRoute(MaskEdit);
-    if (!IsNetmaskEdit(MaskEdit)) return refuse(MaskEdit, "Please input a valid subnet mask.");
+    if (!IsNetmaskEdit(MaskEdit)) return RefuseField(MaskEdit, "Please input a valid subnet mask.");
     return ValidateDefaultRouteFields();
 }
 
 bool TIpStaticRouteEditForm::ValidateDefaultRouteFields() {
-    const auto refuse = [this](TEdit* field, const char* message) {
-        ShowMessage(message);
-        FocusIfEnabled(field);
-        return false;
-    };
     const std::string& hop = NextHopEdit->Text();
-    if (hop.empty()) return refuse(NextHopEdit, "Next Hop should be Set");
-    if (hop.size() > 16) return refuse(NextHopEdit, "Next Hop should be 16 bit");
-    if (hop == "0.0.0.0") return refuse(NextHopEdit, "Next Hop can not be 0.0.0.0");
+    if (hop.empty()) return RefuseField(NextHopEdit, "Next Hop should be Set");
+    if (hop.size() > 16) return RefuseField(NextHopEdit, "Next Hop should be 16 bit");
+    if (hop == "0.0.0.0") return RefuseField(NextHopEdit, "Next Hop can not be 0.0.0.0");
     // 010.0.0.1 names the same host as 10.0.0.1.
     if (CanonicalIPv4Text(hop) == CanonicalIPv4Text(AgentIpText))
-        return refuse(NextHopEdit, "Next Hop can not be itself");
-    if (!CheckIPv4Text(hop)) {
-        FocusIfEnabled(NextHopEdit);
-        return false;
-    }
+        return RefuseField(NextHopEdit, "Next Hop can not be itself");
+    if (!CheckIPv4Text(hop)) return RefuseField(NextHopEdit);
     const std::string& metric = MetricEdit->Text();
     if (!metric.empty()) {
         const int64_t value = WholeNumber(metric);
-        if (value < 1 || value > 65535) return refuse(MetricEdit, "Metric should between 1-65535");
+        if (value < 1 || value > 65535) return RefuseField(MetricEdit, "Metric should between 1-65535");
     }
     return true;
 }

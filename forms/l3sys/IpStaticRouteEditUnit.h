@@ -41,7 +41,6 @@ public:
 private:
     // The default-route question; false in both answers, the dialog closed on OK.
     bool AskDefaultRoute(TEdit* field);
-    void FocusIfEnabled(TEdit* field);
 };
 
 extern TIpStaticRouteEditForm* IpStaticRouteEditForm;

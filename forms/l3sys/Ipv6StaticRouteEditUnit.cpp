@@ -3,6 +3,7 @@
 #include "forms/AddressChecks.h"
 #include "forms/WindowLayout.h"
 #include "forms/l3sys/Ipv6StaticRouteUnit.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "platform/NumberText.h"
 #include "vcl/Dialogs.h"
@@ -24,10 +25,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(),
                       [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
-}
-
-void FocusIfEnabled(TEdit* edit) {
-    if (edit->Enabled() && edit->CanFocus()) edit->SetFocus();
 }
 
 } // namespace
@@ -83,32 +80,21 @@ bool TIpv6StaticRouteEditForm::CheckIPv6HexText(const std::string& text) {
 }
 
 bool TIpv6StaticRouteEditForm::ValidateIpv6RouteFields() {
-    const auto refuse = [](TEdit* field, const char* message) {
-        ShowMessage(message);
-        FocusIfEnabled(field);
-        return false;
-    };
     if (Mode == Add) {
-        if (edtDst->Text().empty()) return refuse(edtDst, "Please Set Destination Address");
-        if (!CheckIPv6HexText(edtDst->Text())) {
-            FocusIfEnabled(edtDst);
-            return false;
-        }
-        if (edtPrefix->Text().empty()) return refuse(edtPrefix, "Please Set Prefix length");
+        if (edtDst->Text().empty()) return RefuseField(edtDst, "Please Set Destination Address");
+        if (!CheckIPv6HexText(edtDst->Text())) return RefuseField(edtDst);
+        if (edtPrefix->Text().empty()) return RefuseField(edtPrefix, "Please Set Prefix length");
         const int64_t prefix = WholeNumber(edtPrefix->Text());
-        if (prefix < 0 || prefix > 128) return refuse(edtPrefix, "Prefix should between 0-128");
+        if (prefix < 0 || prefix > 128) return RefuseField(edtPrefix, "Prefix should between 0-128");
     }
-    if (edtNextHop->Text().empty()) return refuse(edtNextHop, "Please Set Next Hop Address");
-    if (!CheckIPv6HexText(edtNextHop->Text())) {
-        FocusIfEnabled(edtNextHop);
-        return false;
-    }
+    if (edtNextHop->Text().empty()) return RefuseField(edtNextHop, "Please Set Next Hop Address");
+    if (!CheckIPv6HexText(edtNextHop->Text())) return RefuseField(edtNextHop);
     // Hex digits name the same address in either case.
     if (SameIgnoringCase(edtNextHop->Text(), edtDst->Text()))
-        return refuse(edtNextHop, "Duplicate IP address, Please input a valid Next Hop");
+        return RefuseField(edtNextHop, "Duplicate IP address, Please input a valid Next Hop");
     if (!edtMetric->Text().empty()) {
         const int64_t metric = WholeNumber(edtMetric->Text());
-        if (metric < 1 || metric > 65535) return refuse(edtMetric, "Metric should between 1-65535");
+        if (metric < 1 || metric > 65535) return RefuseField(edtMetric, "Metric should between 1-65535");
     }
     return true;
 }

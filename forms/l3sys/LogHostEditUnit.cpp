@@ -3,6 +3,7 @@
 #include "forms/FeatureFrame.h"
 #include "forms/WindowLayout.h"
 #include "forms/l3sys/SystemLogHostUnit.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "vcl/Dialogs.h"
@@ -78,8 +79,7 @@ void TLogHostEditForm::FormActivate(TObject*) {
 }
 
 void TLogHostEditForm::Refuse(const std::string& message, TWinControl* control) {
-    ShowMessage(message);
-    if (control && control->Enabled()) SetActiveControl(control);
+    RefuseField(control, message);
 }
 
 bool TLogHostEditForm::CheckAddress() {

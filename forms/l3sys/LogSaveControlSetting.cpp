@@ -1,5 +1,6 @@
 #include "forms/l3sys/LogSaveControlSetting.h"
 
+#include "gui/FieldRefusal.h"
 #include "mibdefs/Oid_systemlogunit.h"
 #include "vcl/Dialogs.h"
 
@@ -60,8 +61,7 @@ void TLogSaveControlForm::btnSetClick(TObject* Sender) {
     if (!FRequest || FRequest->Busy) return;
     Frame.Guard([&] {
         if (cbxLogSaveMethod->ItemIndex() < 0) {
-            ShowMessage("You should choose Log Save Method.");
-            SetActiveControl(cbxLogSaveMethod);
+            RefuseField(cbxLogSaveMethod, "You should choose Log Save Method.");
             return;
         }
         // The interval belongs to the time-interval method alone.

@@ -2,6 +2,7 @@
 
 #include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
+#include "gui/FieldRefusal.h"
 #include "gui/GUIValidators.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_aac.h"
@@ -161,10 +162,7 @@ void TLoginMethodListForm::GetButtonClick(TObject*) {
 void TLoginMethodListForm::AddButtonClick(TObject*) {
     if (Frame.Closing()) return;
     const std::string name = ListnameEdit->Text();
-    const auto refuse = [&](const char* text) {
-        ShowMessage(text);
-        if (ListnameEdit->CanFocus()) ListnameEdit->SetFocus();
-    };
+    const auto refuse = [&](const char* text) { RefuseField(ListnameEdit, text); };
     if (name.empty()) return refuse("Name must be set.");
     for (int i = 0; i < ListView1->Items()->Count(); ++i)
         if (ListView1->Items()->Item(i)->Caption() == name)

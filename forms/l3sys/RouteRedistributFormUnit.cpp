@@ -1,6 +1,7 @@
 #include "forms/l3sys/RouteRedistributFormUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
 #include "mibdefs/Oid_routing.h"
@@ -142,9 +143,7 @@ bool TRouteRedistributForm::CheckMetricBound() {
     else if (destination == "ospf" && metric > 16777214)
         message = "Metric out of Bound (0-16777214)";
     if (!message) return true;
-    ShowMessage(message);
-    if (MetricEdit->CanFocus()) MetricEdit->SetFocus();
-    return false;
+    return RefuseField(MetricEdit, message);
 }
 
 void TRouteRedistributForm::Src_ComboBoxChange(TObject*) {

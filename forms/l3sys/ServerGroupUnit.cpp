@@ -1,6 +1,7 @@
 #include "forms/l3sys/ServerGroupUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "gui/FieldRefusal.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_aac.h"
 #include "vcl/Dialogs.h"
@@ -127,14 +128,13 @@ void TServerGroupForm::AddButtonClick(TObject*) {
     if (Frame.Closing() || !Frame.Admit(Request, Busy)) return;
     const std::string name = edtServerName->Text();
     if (name.empty()) {
-        ShowMessage("Server Group Name can not be null.");
-        if (edtServerName->CanFocus()) edtServerName->SetFocus();
+        RefuseField(edtServerName, "Server Group Name can not be null.");
         return;
     }
     for (int i = 0; i < ListView2->Items()->Count(); ++i)
         if (ListView2->Items()->Item(i)->Caption() == name) {
-            ShowMessage("Has already a record with the same Server Group Name. Please change it.");
-            if (edtServerName->CanFocus()) edtServerName->SetFocus();
+            RefuseField(edtServerName,
+                        "Has already a record with the same Server Group Name. Please change it.");
             return;
         }
     Frame.Guard([&] {

@@ -2,6 +2,7 @@
 
 #include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
+#include "gui/FieldRefusal.h"
 #include "gui/GUIValidators.h"
 #include "gui/SecretEdit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -128,23 +129,21 @@ void TServerInformationForm::AddButtonClick(TObject*) {
     const std::string ip = IPEdit->Text();
     const std::string protocol = ProtocolComboBox->Text();
     if (ip.empty()) {
-        ShowMessage("Server IP must be set.");
-        if (IPEdit->CanFocus()) IPEdit->SetFocus();
+        RefuseField(IPEdit, "Server IP must be set.");
         return;
     }
     if (protocol.empty()) {
-        ShowMessage("Protocol must be set.");
-        if (ProtocolComboBox->CanFocus()) ProtocolComboBox->SetFocus();
+        RefuseField(ProtocolComboBox, "Protocol must be set.");
         return;
     }
     for (int i = 0; i < ListView1->Items()->Count(); ++i) {
         TListItem* item = ListView1->Items()->Item(i);
         if (item->Caption() == ip && item->SubItems()->Count() > 0 &&
             item->SubItems()->Strings(0) == protocol) {
-            ShowMessage(
+            RefuseField(
+                IPEdit,
                 "Has already a record with the same Server IP and Protocol. Please Change Server IP or "
                 "Protocol.");
-            if (IPEdit->CanFocus()) IPEdit->SetFocus();
             return;
         }
     }

@@ -47,7 +47,6 @@ TEST(RunScript, RefusesWhatItCannotUseWithAUsageLine) {
         {{"--agent", "10.0.0.1", "--version", "2"}, "bad version '2'"},
         {{"--read", "public"}, "--read needs --agent"},
         {{"--agent", "10.0.0.1", "--user", "admin"}, "--user needs --version 3"},
-        {{"--agent", "10.0.0.1", "--read", "a/Ib"}, "a community cannot hold '/I'"},
         {{"--agent", "10.0.0.1", "--version", "3"}, "SNMPv3 needs --user"},
         {{"--agent", "10.0.0.1", "--version", "3", "--user", "u", "--read", "x"}, "--read is for SNMPv1"},
         {{"--agent", "10.0.0.1", "--version", "3", "--user", "u", "--level", "authPriv", "--auth-pass", "a"},
@@ -114,6 +113,14 @@ TEST(RunScript, WritesTheAgentsHostSetUpAndKeepsPassPhrasesOffCommandLines) {
          "Information]\nAgentPort=1161\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\n"
          "PrivProtocol=0\n",
          "-com"},
+        {"communities that hold switch letters",
+         {"--agent", "10.1.2.3", "--version", "2c", "--read", "a/Ib", "--write", "x/Ry"},
+         {},
+         "/I10.1.2.3\n/v1\n/Ra/Ib\n/Wx/Ry\n",
+         "[Program "
+         "Information]\nAgentPort=161\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\n"
+         "PrivProtocol=0\n",
+         "/Ib"},
         {"v3 authPriv",
          {"--agent", "10.1.2.3", "--version", "3", "--user", "admin", "--auth-protocol", "sha", "--auth-pass",
           "auth-phrase-1", "--priv-pass", "priv-phrase-2", "--context", "ctx", "--context-engine-id",

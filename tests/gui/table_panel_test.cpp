@@ -94,7 +94,8 @@ protected:
         AgentIpText = "127.0.0.1";
         for (auto [unit, port] : {std::pair{1, 10}, {1, 20}, {2, 10}}) {
             const std::string i = "." + std::to_string(unit) + "." + std::to_string(port);
-            Agent.set(Entry + ".3" + i, Value::OctetString("rule" + std::to_string(unit) + std::to_string(port)));
+            Agent.set(Entry + ".3" + i,
+                      Value::OctetString("rule" + std::to_string(unit) + std::to_string(port)));
             Agent.set(Entry + ".4" + i, Value::Integer(port / 10));
             Agent.set(Entry + ".5" + i, Value::OctetString(std::string(7, '\0')));
             Agent.set(Entry + ".6" + i, Value::Integer(1));
@@ -113,7 +114,9 @@ protected:
         Config()->SetCaption("Filter Table: 127.0.0.1");
     }
     TConfigForm* Config() const { return static_cast<TConfigForm*>(Form.get()); }
-    void OpenTable() { Panel = Config()->SetListViewPanel(Req.get(), Status, "createAndGo", Status, "destroy"); }
+    void OpenTable() {
+        Panel = Config()->SetListViewPanel(Req.get(), Status, "createAndGo", Status, "destroy");
+    }
 
     // Runs the window modally; script runs once the first walk has ended.
     void Run(const std::function<void()>& script) {
@@ -167,7 +170,7 @@ protected:
     }
 
     TestAgent Agent;
-    std::unique_ptr<KvSNMPRequest2Edits> Req; // outlives the window, as the menu's do
+    std::unique_ptr<KvSNMPRequest2Edits> Req;    // outlives the window, as the menu's do
     std::unique_ptr<KvSNMPRequest2Edits> Second; // a second page's, likewise
     kvtest::FormPtr Form;
     TSNMPListViewPanel* Panel = nullptr;
@@ -402,7 +405,8 @@ TEST_F(TableWindow, EditShowsAStatusRowTagged100WithoutCreateAndDestroy) {
         modal.Then([&](TForm* dialog) {
             EXPECT_TRUE(status->Visible());
             EXPECT_TRUE(Editor()->Rows[Status].CheckBox->Visible());
-            EXPECT_EQ(Items(status), (std::vector<std::string>{"active", "notInService", "notReady", "createAndWait"}));
+            EXPECT_EQ(Items(status),
+                      (std::vector<std::string>{"active", "notInService", "notReady", "createAndWait"}));
             EXPECT_EQ(status->Text(), "active");
             dialog->SetModalResult(mrCancel);
         });
@@ -506,7 +510,8 @@ TEST_F(TableWindow, EditWhoseWaitRanOutWritesOnlyAfterTheWalkEnded) {
         });
         Buttons()->EditBtn->Click();
         ASSERT_EQ(Sets().size(), 1u);
-        EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Entry + ".3.1.20", Value::OctetString("edited"))}));
+        EXPECT_EQ(Sets()[0].varbinds,
+                  (std::vector<VarBind>{vb(Entry + ".3.1.20", Value::OctetString("edited"))}));
         ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
         EXPECT_EQ(WalksStarted(), 2u);
         EXPECT_EQ(Rows(), (std::vector<std::string>{"1.10", "1.20", "2.10"}));
@@ -543,6 +548,11 @@ TEST_F(TableWindow, DoubleClickRunsTheEditButtonsHandlerShownOrNot) {
         SelectRow(2);
         vcl::testing::DoubleClickControl(View());
         EXPECT_EQ(edits, 1);
+        // A failing handler is shown, as a click on the button would show it.
+        Buttons()->EditBtn->OnClick = [](TObject*) { throw Exception("Edit failed"); };
+        BoxRecorder boxes;
+        boxes.Expect("Edit failed.");
+        vcl::testing::DoubleClickControl(View());
     });
 }
 
@@ -651,7 +661,8 @@ TEST_F(TableWindow, NumberPickerSetsTheBitsTheNextSetCarries) {
         Buttons()->EditBtn->Click();
         ASSERT_EQ(Sets().size(), 1u);
         EXPECT_EQ(Sets()[0].varbinds,
-                  (std::vector<VarBind>{vb(Entry + ".5.1.10", Value::OctetString(std::string("\x80\x80\0\0\0\0\0", 7)))}));
+                  (std::vector<VarBind>{
+                      vb(Entry + ".5.1.10", Value::OctetString(std::string("\x80\x80\0\0\0\0\0", 7)))}));
     });
 }
 

@@ -251,11 +251,15 @@ TEST_F(ListViewTest, RowsStayUntilTheReadBringsNewOnes) {
         c.Prepare();
         req.Mode = c.Mode;
         req.Get();
-        if (c.Mode == 1) EXPECT_EQ(View->Items()->Count(), c.During);
+        if (c.Mode == 1) {
+            EXPECT_EQ(View->Items()->Count(), c.During);
+        }
         ASSERT_TRUE(PumpUntil([&] { return !req.Busy; }));
         EXPECT_EQ(View->Items()->Count(), c.After);
         EXPECT_EQ(bar->SimpleText().find("Ok!") == std::string::npos, c.Failed) << bar->SimpleText();
-        if (c.After == 0) EXPECT_GE(changes, 1) << "the emptied list is counted";
+        if (c.After == 0) {
+            EXPECT_GE(changes, 1) << "the emptied list is counted";
+        }
         View->OnChange = nullptr;
     }
 }

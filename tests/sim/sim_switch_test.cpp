@@ -332,6 +332,26 @@ TEST_F(SimSwitch, EveryRecordOfTheDataFileIsReachedByAWalk) {
     EXPECT_EQ(all.size(), records);
 }
 
+TEST(SimSwitchRows, EntriesTheSwitchMadeGoWithDestroy) {
+    // Blocked IP-MAC binding entries: the switch makes them, the window only
+    // destroys them (the status column offers active and destroy alone).
+    // A switch of its own: the shared one's walks count every record.
+    SimulatedSwitch sw;
+    sw.start();
+    ToolTarget reader;
+    reader.port = sw.port();
+    ToolTarget writer = reader;
+    writer.community = "private";
+    const std::string entry = "1.3.6.1.4.1.171.12.23.4.2.1";
+    const std::string blocked = ".1.0.170.187.204.221.238"; // VLAN 1, 00-AA-BB-CC-DD-EE
+    ASSERT_EQ(parse(runNetSnmp("snmpget", reader, {entry + ".7" + blocked}, 2).out)[entry + ".7" + blocked],
+              "INTEGER: 1");
+    ProcessResult r = runNetSnmp("snmpset", writer, {entry + ".7" + blocked, "i", "6"}, 2);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    r = runNetSnmp("snmpwalk", reader, {entry}, 2);
+    EXPECT_EQ(r.out.find(blocked), std::string::npos) << r.out;
+}
+
 TEST(SimStartScript, RefusesABadPort) {
     const std::string script = std::string(VQR_SOURCE_DIR) + "/sim/start.sh";
     for (const char* port : {"0", "65536", "16161x", "-1"}) {

@@ -1,4 +1,4 @@
-// The text-fit check of the windows: every shown label, button, check box,
+// The text-fit check of the windows: every label, button, check box,
 // radio button, group caption and list column header of a window, its
 // text's width at the control's font against the room the control gives
 // the text (as the style lays the control out). A text that does not fit
@@ -172,7 +172,9 @@ private:
     void Walk(TWinControl* parent) {
         for (int i = 0; i < parent->ControlCount(); ++i) {
             TControl* c = parent->Controls(i);
-            if (!c->Showing()) continue;
+            // A page not selected is hidden until its tab is clicked; its
+            // texts are checked as the user will see them.
+            if (!c->Visible() && !dynamic_cast<TTabSheet*>(c)) continue;
             // Static texts are left out: they show values read from the
             // switch, whose length the window cannot know.
             if (dynamic_cast<TLabel*>(c)) {

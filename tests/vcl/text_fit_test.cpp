@@ -72,6 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
                     l->SetVisible(false);
                 },
                 nullptr},
+        FitCase{"LabelOnAPageNotShown",
+                [](TForm* f) {
+                    auto* pages = Put<TPageControl>(f, 300, 200);
+                    for (int i = 0; i < 2; ++i) {
+                        auto* sheet = new TTabSheet(f);
+                        sheet->SetPageControl(pages);
+                        sheet->SetCaption("Page " + std::to_string(i + 1));
+                    }
+                    pages->SetActivePageIndex(0);
+                    auto* l = new TLabel(f);
+                    l->SetParent(pages->Pages(1));
+                    l->SetBounds(8, 8, 40, 17);
+                    l->SetAutoSize(false);
+                    l->SetCaption(Long);
+                },
+                Long},
         FitCase{"ButtonNarrow", [](TForm* f) { Put<TButton>(f, 40, 25)->SetCaption("&Refresh Table"); },
                 "Refresh Table"},
         FitCase{"ButtonThatFits", [](TForm* f) { Put<TButton>(f, 75, 25)->SetCaption("&Close"); }, nullptr},

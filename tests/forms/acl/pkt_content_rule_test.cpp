@@ -144,6 +144,69 @@ TEST_F(PktContentRule, CheckAllLeavesTheVlanAndMirrorBoxes) {
     EXPECT_TRUE(F->VLANBaseChkBox->Checked());
 }
 
+TEST_F(PktContentRule, KeysSitInTheRuleGroupWithTheirRanges) {
+    Open();
+    EXPECT_EQ(F->edtProfile->Parent(), F->grpRule);
+    EXPECT_EQ(F->edtAccess->Parent(), F->grpRule);
+    EXPECT_EQ(F->lblMaskID->Caption(), "Profile ID (1-6)");
+    EXPECT_EQ(F->lblAccessID->Caption(), "Access ID (0-256)");
+    EXPECT_EQ(F->lblAutoAssign->Parent(), F->grpRule);
+    for (TControl* hidden : std::initializer_list<TControl*>{F->chkMaskID, F->chkAccessID, F->btnChkProfile,
+                                                             F->cbxRow, F->chkOwner})
+        EXPECT_FALSE(hidden->Visible()) << hidden->Name();
+    for (TControl* other : std::initializer_list<TControl*>{F->OwnerComboBox, F->VLANBaseChkBox,
+                                                            F->VLANBasedVIDEdit, F->cbxRow})
+        EXPECT_EQ(other->Parent(), F->grpOther) << other->Name();
+}
+
+// The keys are the instance of every column a write sends: a key outside the
+// switch's range, or no number, is refused before anything is sent.
+TEST_F(PktContentRule, KeysTakeOnlyTheirRanges) {
+    const struct {
+        const char* profile; // as typed
+        const char* access;
+        const char* refusal; // null: the rule is written
+        TEdit* TPktContentRuleForm::*refused;
+    } cases[] = {
+        {"7", "5", " Please enter a number between 1 and 6!", &TPktContentRuleForm::edtProfile},
+        {"0", "5", " Please enter a number between 1 and 6!", &TPktContentRuleForm::edtProfile},
+        {"1", "257", " Please enter a number between 0 and 256!", &TPktContentRuleForm::edtAccess},
+        // A letter is not taken.
+        {"x", "5", "IP Rule ID must be set.", &TPktContentRuleForm::edtProfile},
+        {"1", "x", "IP Rule Access ID must be set.", &TPktContentRuleForm::edtAccess},
+        {"6", "256", nullptr, nullptr},
+        {"1", "0", nullptr, nullptr},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + "." + c.access);
+        F->ClearEditor();
+        Agent.clearLog();
+        vcl::testing::TypeText(F->edtProfile, c.profile);
+        vcl::testing::TypeText(F->edtAccess, c.access);
+        Permit("deny");
+        F->VLANBaseChkBox->SetChecked(true);
+        F->VLANBasedVIDEdit->SetText("20");
+        {
+            BoxRecorder boxes;
+            if (c.refusal) boxes.Expect(c.refusal);
+            F->AddButtonClick(F->AddButton);
+        }
+        if (c.refusal) {
+            EXPECT_TRUE(Agent.log().empty());
+            EXPECT_EQ(F->ActiveControl(), F.get()->*c.refused);
+            continue;
+        }
+        ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+        Settle();
+        const std::string at = std::string(".") + c.profile + "." + c.access;
+        EXPECT_EQ(OnlySet(), (std::vector<VarBind>{vb(Entry + ".16" + at, Value::Integer(1)),
+                                                   vb(Entry + ".18" + at, Value::Integer(4)),
+                                                   vb(Entry + ".23" + at, Value::Integer(20))}));
+        EXPECT_TRUE(ReadAgainAfterSet(Entry));
+    }
+}
+
 TEST_F(PktContentRule, CloseWithAWalkOutLetsNoAnswerIn) {
     StartAgent();
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(150)).on(PduType::GetNext).times(1));

@@ -4,6 +4,7 @@
 // and an Edit on the simulated switch, read back.
 #include "forms/acl/EgressACLEthernetRuleFormUnit.h"
 #include "forms/acl/EgressACLIPV4RuleFormUnit.h"
+#include "forms/acl/EgressIPv6RuleFormUnit.h"
 #include "forms/acl/EthernetProfileRuleUnit.h"
 #include "forms/acl/IPProfileRuleUnit.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -360,6 +361,77 @@ INSTANTIATE_TEST_SUITE_P(
                                Maker<TEgrssEthernetProfileRuleForm>()},
                     WindowCase{"EgressIPv4", EgressIPv4RuleVarDefs, 2, Maker<TEgressIPv4RuleForm>()}),
     [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// ---- the egress place edits a window opens with and a Refresh leaves: the
+// windows differ in which place rules they run then
+
+struct PlaceEdits {
+    bool vlanBased, port, portGroup;
+    bool operator==(const PlaceEdits&) const = default;
+};
+
+void PrintTo(const PlaceEdits& e, std::ostream* os) {
+    *os << "VLAN-based " << e.vlanBased << ", Port " << e.port << ", Port Group " << e.portGroup;
+}
+
+struct PlaceCase {
+    const char* name;
+    const KvSNMPVarDef* defs;
+    std::function<TAclRuleForm*()> make;
+    PlaceEdits opened, refreshed;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EgressPlaceEdits : public RuleWindows, public testing::WithParamInterface<PlaceCase> {
+protected:
+    PlaceEdits Edits() const {
+        return {F->VLANBasedVIDEdit->Enabled(), F->Place.PortEdit->Enabled(),
+                F->Place.PortGroupEdit->Enabled()};
+    }
+    void ExpectNoPlaceTicked() const {
+        for (TCheckBox* box : {F->VLANBaseChkBox, F->Place.PortChkBox, F->Place.cbxPortGroup}) {
+            EXPECT_FALSE(box->Checked()) << box->Name();
+            EXPECT_TRUE(box->Enabled()) << box->Name();
+        }
+    }
+};
+
+TEST_P(EgressPlaceEdits, AfterOpeningAndAfterRefresh) {
+    const PlaceCase& c = GetParam();
+    Fill(c.defs, 2, {{"1.1", {}}});
+    StartAgent();
+    F.reset(c.make());
+    EXPECT_EQ(Edits(), c.opened);
+    ExpectNoPlaceTicked();
+    Read();
+    F->GetButtonClick(F->GetButton);
+    EXPECT_EQ(Edits(), c.refreshed);
+    ExpectNoPlaceTicked();
+    Settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EgressPlaceEdits,
+                         testing::Values(PlaceCase{"EgressEthernet",
+                                                   EgrssEthernetProfileRuleAccessIdVarDefs,
+                                                   Maker<TEgrssEthernetProfileRuleForm>(),
+                                                   {true, false, true},
+                                                   {true, false, true}},
+                                         PlaceCase{"EgressIPv4",
+                                                   EgressIPv4RuleVarDefs,
+                                                   Maker<TEgressIPv4RuleForm>(),
+                                                   {true, true, false},
+                                                   {true, false, true}},
+                                         PlaceCase{"EgressIPv6",
+                                                   EgressIPv6RuleVarDefs,
+                                                   Maker<TEgressIPv6RuleForm>(),
+                                                   {false, true, true},
+                                                   {false, true, true}}),
+                         [](const testing::TestParamInfo<PlaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- refusals: the exact texts, nothing sent
 

@@ -8,8 +8,10 @@
 //    {{"Field", "text"}, ...}, "AddButton", "DeleteButton", "<status column OID>", column, "cell text"},
 // the new row being the one whose cell in that column shows the text (null:
 // the row in its instance's place); InDialog(row, fields, "Button") when
-// Add opens a dialog. A field's text goes into an edit, or picks the combo
-// box item of that text ("#n": the item at n); "+Box" checks a check box,
+// Add opens a dialog; Kept(row, "INTEGER: 3") when the new row's status
+// column reads the kept value of a valid/invalid table, not active. A
+// field's text goes into an edit, or picks the combo box item of that text
+// ("#n": the item at n); "+Box" checks a check box,
 // "@port" the first port of the window's port page; "?Name" is filled only
 // where the window has that field.
 #include "forms/FeatureFrame.h"
@@ -75,6 +77,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -109,6 +112,9 @@ struct RoundTripRow {
     std::vector<Field> DialogFields = {};
     const char* DialogButton = nullptr;
     bool Unreported = false; // the window's request writes no status line
+    // What the new row's status column reads: active, or the kept value of
+    // a valid/invalid table; a row left waiting is not a working row.
+    const char* Working = "INTEGER: 1";
 };
 
 // An ACL rule window: access ID 9 of profile 1, placed on VLAN 10 (where
@@ -126,9 +132,11 @@ RoundTripRow AclRule(const char* name, const char* handler, TFeatureOpener open,
              {"?IPRuleEdit", "1"},
              {"?ProfileIDEdit", "1"},
              {"?edtRuleID", "1"},
+             {"?edtProfile", "1"},
              {"?AccessEdit", "9"},
              {"?AccessIDEdit", "9"},
-             {"?edtRuleAccessID", "9"}},
+             {"?edtRuleAccessID", "9"},
+             {"?edtAccess", "9"}},
             "AddButton",
             "DeleteButton",
             column,
@@ -138,6 +146,11 @@ RoundTripRow AclRule(const char* name, const char* handler, TFeatureOpener open,
 
 RoundTripRow Silent(RoundTripRow row) {
     row.Unreported = true;
+    return row;
+}
+
+RoundTripRow Kept(RoundTripRow row, const char* status) {
+    row.Working = status;
     return row;
 }
 
@@ -151,15 +164,26 @@ void PrintTo(const RoundTripRow& row, std::ostream* os) {
     *os << row.Name;
 }
 
-std::set<std::string> Instances(uint16_t port, const std::string& column) {
+// The instances of a status column as snmpwalk finds them, with their values.
+std::map<std::string, std::string> Walk(uint16_t port, const std::string& column) {
     vqrtest::ToolTarget target;
     target.port = port;
     vqrtest::ProcessResult r = vqrtest::runNetSnmp("snmpwalk", target, {column}, 2);
-    std::set<std::string> found;
+    std::map<std::string, std::string> found;
     std::istringstream out(r.out);
     const std::string head = "." + column + ".";
-    for (std::string line; std::getline(out, line);)
-        if (line.rfind(head, 0) == 0) found.insert(line.substr(head.size(), line.find(' ') - head.size()));
+    for (std::string line; std::getline(out, line);) {
+        const size_t equals = line.find(" = ");
+        if (line.rfind(head, 0) == 0 && equals != std::string::npos)
+            found[line.substr(head.size(), equals - head.size())] = line.substr(equals + 3);
+    }
+    return found;
+}
+
+std::set<std::string> Instances(uint16_t port, const std::string& column) {
+    std::set<std::string> found;
+    for (const auto& [instance, value] : Walk(port, column))
+        found.insert(instance);
     return found;
 }
 
@@ -229,13 +253,17 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
     })) << StatusText(f);
     const int shown = list->Items()->Count();
     const std::set<std::string> before = Instances(port, row.Column);
-    if (row.Cell) EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1) << "the row is there before the Add";
+    if (row.Cell) {
+        EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1) << "the row is there before the Add";
+    }
 
     for (const Field& field : row.Fields) {
         // "?Name": only where the window has such a field.
         const bool optional = field.Name[0] == '?';
         const Field named{field.Name + (optional ? 1 : 0), field.Text};
-        if (!Fill(f, named) && !optional) ADD_FAILURE() << field.Name << " := " << field.Text;
+        if (!Fill(f, named) && !optional) {
+            ADD_FAILURE() << field.Name << " := " << field.Text;
+        }
     }
     auto* add = dynamic_cast<TButton*>(f->FindComponent(row.Add));
     ASSERT_NE(add, nullptr) << row.Add;
@@ -251,15 +279,23 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
         });
     }
     add->Click();
-    if (row.DialogButton) EXPECT_EQ(dialog.Shown(), 1) << "no Add dialog";
+    if (row.DialogButton) {
+        EXPECT_EQ(dialog.Shown(), 1) << "no Add dialog";
+    }
     ASSERT_EQ(boxes, std::vector<std::string>{}) << "the Add was refused";
     EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown + 1; }))
         << list->Items()->Count() << " rows after the Add; " << StatusText(f);
     EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
-    const std::set<std::string> after = Instances(port, row.Column);
+    const std::map<std::string, std::string> statuses = Walk(port, row.Column);
+    std::set<std::string> after;
+    for (const auto& [instance, value] : statuses)
+        after.insert(instance);
     std::vector<std::string> added;
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
     EXPECT_EQ(added.size(), 1u) << "snmpwalk finds " << added.size() << " new rows";
+    if (added.size() == 1) {
+        EXPECT_EQ(statuses.at(added[0]), row.Working) << "status of the new row " << added[0];
+    }
 
     int index = -1;
     if (row.Cell) {
@@ -279,7 +315,9 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
     remove->Click();
     EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown; }))
         << list->Items()->Count() << " rows after the Delete; " << StatusText(f);
-    if (row.Cell) EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1);
+    if (row.Cell) {
+        EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1);
+    }
     EXPECT_EQ(Instances(port, row.Column), before) << "snmpwalk still finds the row";
 }
 
@@ -355,21 +393,23 @@ const std::vector<RoundTripRow> Windows = {
     {"mld_multicast_vlan", "MulticastVLANTable1Click", Opens<TmldMulticastVlanForm, &mldMulticastVlanForm>,
      "LV_IGMPMulticastVlanEntry", {{"VlanIDEdit", "30"}, {"VlanNameEdit", "mv30"}}, "btnAdd", "btnDelete",
      "1.3.6.1.4.1.171.12.64.3.4.1.13", 0, "30"},
-    // static filtering entries: a write makes the row, status invalid removes it
-    {"unicast_filter", "UnicastInformation1Click", Opens<TUnicastFilterInformationForm, &UnicastFilterInformationForm>,
-     "LV_dot1qStaticUnicastEntry", {{"ED_UnicastVID", "10"}, {"UnicastAddress", "001122334499"}, {"@port", ""}},
-     "ADDBtn", "DeleteBtn", "1.3.6.1.2.1.17.7.1.3.1.1.4", 0, nullptr},
-    {"multicast_filter", "MulticastInformation1Click",
-     Opens<TMulticastFilterInformationForm, &MulticastFilterInformationForm>, "LV_dot1qStaticMulticastEntry",
-     {{"ED_MulticastVID", "10"}, {"ED_MACAddress", "01005E010109"}, {"@port", ""}}, "AddBtn", "btnDelete",
-     "1.3.6.1.2.1.17.7.1.3.2.1.5", 0, nullptr},
-    // Layer 3 and system
-    InDialog({"ipv4_static_route", "IPStaticRoutingtable1Click", Opens<TIpStaticRouteForm, &IpStaticRouteForm>,
-              "ListView1", {}, "AddButton", "DeleteButton", "1.3.6.1.4.1.171.11.118.5.3.2.5.1.6", 0, nullptr},
-             {{"DesEdit", "10.99.0.0"}, {"MaskEdit", "255.255.0.0"}, {"NextHopEdit", "10.90.90.254"}}, "SetButton"),
-    InDialog({"dns_relay", "DNSControlTable1Click", Opens<TDNSCtrlForm, &DNSCtrlForm>, "ListView1", {}, "btnAdd",
-              "btnDelete", "1.3.6.1.4.1.171.11.118.5.3.3.3.6.1.3", 0, nullptr},
-             {{"edtName", "host9.example"}, {"edtIP", "10.90.90.99"}, {"cbxState", "valid"}}, "btnAdd"),
+    // static filtering entries: a write makes the row (permanent), status invalid removes it
+    Kept({"unicast_filter", "UnicastInformation1Click", Opens<TUnicastFilterInformationForm, &UnicastFilterInformationForm>,
+          "LV_dot1qStaticUnicastEntry", {{"ED_UnicastVID", "10"}, {"UnicastAddress", "001122334499"}, {"@port", ""}},
+          "ADDBtn", "DeleteBtn", "1.3.6.1.2.1.17.7.1.3.1.1.4", 0, nullptr}, "INTEGER: 3"),
+    Kept({"multicast_filter", "MulticastInformation1Click",
+          Opens<TMulticastFilterInformationForm, &MulticastFilterInformationForm>, "LV_dot1qStaticMulticastEntry",
+          {{"ED_MulticastVID", "10"}, {"ED_MACAddress", "01005E010109"}, {"@port", ""}}, "AddBtn", "btnDelete",
+          "1.3.6.1.2.1.17.7.1.3.2.1.5", 0, nullptr}, "INTEGER: 3"),
+    // Layer 3 and system (routes and DNS relay entries: valid 3, invalid 2)
+    Kept(InDialog({"ipv4_static_route", "IPStaticRoutingtable1Click", Opens<TIpStaticRouteForm, &IpStaticRouteForm>,
+                   "ListView1", {}, "AddButton", "DeleteButton", "1.3.6.1.4.1.171.11.118.5.3.2.5.1.6", 0, nullptr},
+                  {{"DesEdit", "10.99.0.0"}, {"MaskEdit", "255.255.0.0"}, {"NextHopEdit", "10.90.90.254"}}, "SetButton"),
+         "INTEGER: 3"),
+    Kept(InDialog({"dns_relay", "DNSControlTable1Click", Opens<TDNSCtrlForm, &DNSCtrlForm>, "ListView1", {}, "btnAdd",
+                   "btnDelete", "1.3.6.1.4.1.171.11.118.5.3.3.3.6.1.3", 0, nullptr},
+                  {{"edtName", "host9.example"}, {"edtIP", "10.90.90.99"}, {"cbxState", "valid"}}, "btnAdd"),
+         "INTEGER: 3"),
     InDialog({"ipv6_neighbour", "IPv6NeighborCache1Click", Opens<TARPIPV6ControlForm, &ARPIPV6ControlForm>, "ListView1",
               {}, "btnAdd", "btnDelete", "1.3.6.1.4.1.171.12.26.4.1.1.5", 0, nullptr},
              {{"edtAddress", "FE80000000000000021122FFFE334499"}, {"edtMac", "001122334499"},

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -69,16 +70,26 @@ std::vector<AddDeleteTarget> AddDeleteTargets() {
     return targets;
 }
 
-// Instances of a column as snmpwalk finds them: the OID suffixes after it.
-std::set<std::string> Instances(uint16_t port, const std::string& column) {
+// A column as snmpwalk finds it: the OID suffixes after it, with their values.
+std::map<std::string, std::string> Walk(uint16_t port, const std::string& column) {
     vqrtest::ToolTarget target;
     target.port = port;
     vqrtest::ProcessResult r = vqrtest::runNetSnmp("snmpwalk", target, {column}, 2);
-    std::set<std::string> found;
+    std::map<std::string, std::string> found;
     std::istringstream out(r.out);
     const std::string head = "." + column + ".";
-    for (std::string line; std::getline(out, line);)
-        if (line.rfind(head, 0) == 0) found.insert(line.substr(head.size(), line.find(' ') - head.size()));
+    for (std::string line; std::getline(out, line);) {
+        const size_t equals = line.find(" = ");
+        if (line.rfind(head, 0) == 0 && equals != std::string::npos)
+            found[line.substr(head.size(), equals - head.size())] = line.substr(equals + 3);
+    }
+    return found;
+}
+
+std::set<std::string> Instances(uint16_t port, const std::string& column) {
+    std::set<std::string> found;
+    for (const auto& [instance, value] : Walk(port, column))
+        found.insert(instance);
     return found;
 }
 
@@ -287,10 +298,16 @@ void RoundTrip(TForm* f, const AddDeleteTarget& row, uint16_t port, Trip& t,
     if (!bindtest::PumpUntil([&] { return !request->Busy && list->Items()->Count() == shown + 1; }, {}, 8000))
         return t.Fail("Add: " + std::to_string(list->Items()->Count()) + " rows shown, not " +
                       std::to_string(shown + 1) + " (\"" + status() + "\")");
-    const std::set<std::string> after = Instances(port, statusColumn);
+    const std::map<std::string, std::string> statuses = Walk(port, statusColumn);
+    std::set<std::string> after;
+    for (const auto& [instance, value] : statuses)
+        after.insert(instance);
     std::vector<std::string> added;
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
     if (added.size() != 1) return t.Fail("snmpwalk finds " + std::to_string(added.size()) + " new rows");
+    // Made with createAndGo: a working row, not one left waiting.
+    if (statuses.at(added[0]) != "INTEGER: 1")
+        t.Fail("the new row " + added[0] + " has status " + statuses.at(added[0]) + ", not active");
 
     // The window lists rows in instance order, as the walk returns them.
     std::vector<std::vector<unsigned>> order;
