@@ -4,9 +4,11 @@
 #   sim/start.sh [PORT]
 #
 # Listens on 127.0.0.1:PORT, by default 16161 or $VQR_SIM_PORT. Community
-# "public" reads, "private" writes (both see the same data; SET values, and
-# rows created and destroyed through a RowStatus column by our variation
-# module sim/variation/rowstatus.py, are kept in memory until it stops). Runs in the foreground until SIGINT/SIGTERM; with
+# "public" reads, "private" reads and writes (both see the same data; a SET
+# with "public" is refused as a switch refuses it). SET values, and rows
+# created and destroyed through a RowStatus column by our variation module
+# sim/variation/rowstatus.py, are kept in memory until it stops. Runs in the
+# foreground until SIGINT/SIGTERM; with
 # VQR_SIM_PIDFILE set, its process id is written there so that a caller can
 # stop it with `kill $(cat "$VQR_SIM_PIDFILE")`.
 set -euo pipefail
@@ -43,7 +45,7 @@ cp "$here"/variation/rowstatus.py "$run/variation/"
 cp "$here"/data/public.rows.json "$run/rows.json"
 
 args=(--data-dir="$run/data" --cache-dir="$run/cache" --agent-udpv4-endpoint="127.0.0.1:$port"
-      --variation-modules-dir="$run/variation" --variation-module-options="rowstatus:$run/rows.json"
+      --variation-modules-dir="$run/variation" --variation-module-options="rowstatus:write=private,data=$run/data/public.snmprec,tables=$run/rows.json"
       --logging-method=stderr)
 if [[ $(id -u) == 0 ]]; then
   # snmpsimd will not run as root: it switches to nobody, who must read the data and own the cache.

@@ -12,7 +12,7 @@ enum { VarPort, VarAdminState, VarNotification };
 using namespace layout;
 
 TLLDPTLVConfigFormBase::TLLDPTLVConfigFormBase(TComponent* AOwner, const TLLDPTLVConfigShape& shape)
-    : TForm(AOwner), FShape(shape) {
+    : TLLDPConfigFormBase(AOwner, "Get data not complete"), FShape(shape) {
     SetName(shape.FormName);
     SetPosition(poMainFormCenter);
     SetWidth(shape.Width);
@@ -25,6 +25,7 @@ TLLDPTLVConfigFormBase::TLLDPTLVConfigFormBase(TComponent* AOwner, const TLLDPTL
     EditButton = buttons.Button(1, "EditButton", shape.EditCaption);
     StopButton = buttons.Button(2, shape.StopName, "Stop");
     CloseButton = buttons.Button(3, "CloseButton", "Close");
+    WriteButton = EditButton;
     StaticText1 = buttons.SampleBox(4, "StaticText1");
 
     EditorPanel = Panel(this, this, "EditorPanel", alBottom, shape.StateCombos ? 124 : 70);
@@ -96,39 +97,15 @@ void TLLDPTLVConfigFormBase::TLVsEditClick(TObject*) {
 }
 
 void TLLDPTLVConfigFormBase::GetButtonClick(TObject*) {
-    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
-    const bool ok = Frame.Guard([&] {
-        ClearEditor();
-        Frame.StartRead(FRequest);
-    });
-    if (!ok) EditButton->SetEnabled(false);
-    Frame.UpdateSampleCounter();
+    Refresh();
+}
+
+void TLLDPTLVConfigFormBase::BeforeWrite() {
+    PortEditLabel->SetEnabled(false);
 }
 
 void TLLDPTLVConfigFormBase::EditButtonClick(TObject*) {
-    if (!FRequest || !ListView1->Selected()) return;
-    if (!Frame.Admit(FRequest, "Get data not complete")) return;
-    PortEditLabel->SetEnabled(false);
-    // The window may close while the Set waits for its answer.
-    const std::weak_ptr<void> alive = AliveToken();
-    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); });
-    if (!alive.expired() && !Frame.Closing()) ClearEditor();
-}
-
-void TLLDPTLVConfigFormBase::StopButtonClick(TObject*) {
-    // The walk ends at its next answer; the read gate lets it end before
-    // the next action starts one.
-    if (FRequest) Frame.Stop(FRequest);
-    Frame.ReadFinished = true;
-}
-
-void TLLDPTLVConfigFormBase::CloseButtonClick(TObject*) {
-    Close();
-}
-
-void TLLDPTLVConfigFormBase::FormClose(TObject*, TCloseAction&) {
-    Frame.Close(ListView1);
-    FRequest = nullptr;
+    WriteSelected();
 }
 
 void TLLDPTLVConfigFormBase::ClearEditor() {

@@ -3,9 +3,8 @@
 // whose TLV column shows bit names, a row editor with the names text that a
 // dialog of check boxes fills, and Set of the selected port followed by a
 // read once the agent has answered.
-#include "forms/FeatureFrame.h"
 #include "forms/l2/LLDPBitNames.h"
-#include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "forms/l2/LLDPConfigFormBase.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -23,12 +22,11 @@ struct TLLDPTLVConfigShape {
     const char* StopName;
 };
 
-class TLLDPTLVConfigFormBase : public TForm {
+class TLLDPTLVConfigFormBase : public TLLDPConfigFormBase {
 public:
     TLLDPTLVConfigFormBase(TComponent* AOwner, const TLLDPTLVConfigShape& shape);
     ~TLLDPTLVConfigFormBase() override;
 
-    TListView* ListView1;
     TPanel* EditorPanel;
     TLabel* PortEditLabel;
     TStaticText* PortText;
@@ -39,22 +37,15 @@ public:
     TButton* EditButton;
     TButton* StopButton;
     TButton* CloseButton;
-    TStaticText* StaticText1;
-    TStatusBar* StatusBar1;
 
     const TLLDPTLVConfigShape& Shape() const { return FShape; }
-    KvSNMPRequest2Edits* Request() const { return FRequest; }
     TForm* Dialog() const { return FDialog; }
-    TFeatureFrame Frame{this};
 
     void FormCreate(TObject* Sender);
     void ListView1Click(TObject* Sender);
     void TLVsEditClick(TObject* Sender);
     void GetButtonClick(TObject* Sender);
     void EditButtonClick(TObject* Sender);
-    void StopButtonClick(TObject* Sender);
-    void CloseButtonClick(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
 
     // The request's prepare step: the selected row, then the window's combo
     // texts and names text, the names turned back into the octet.
@@ -63,11 +54,10 @@ public:
 protected:
     virtual KvSNMPRequest2Edits* CreateRequest() = 0;
     virtual TForm* CreateDialog() = 0;
+    void ClearEditor() override;
+    void BeforeWrite() override;
 
 private:
-    void ClearEditor();
-
     const TLLDPTLVConfigShape& FShape;
-    KvSNMPRequest2Edits* FRequest = nullptr;
     TForm* FDialog = nullptr;
 };

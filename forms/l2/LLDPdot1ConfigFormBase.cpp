@@ -11,7 +11,7 @@ enum { VarPort, VarEntry, VarTransmit };
 using namespace layout;
 
 TLLDPDot1ConfigFormBase::TLLDPDot1ConfigFormBase(TComponent* AOwner, const TLLDPDot1ConfigShape& shape)
-    : TForm(AOwner), FShape(shape) {
+    : TLLDPConfigFormBase(AOwner, "Get data not complete!"), FShape(shape) {
     SetName(shape.FormName);
     SetPosition(poMainFormCenter);
     SetWidth(shape.Width);
@@ -23,6 +23,7 @@ TLLDPDot1ConfigFormBase::TLLDPDot1ConfigFormBase(TComponent* AOwner, const TLLDP
     SetButton = buttons.Button(1, "SetButton", "Set");
     StopButton = buttons.Button(2, "StopButton", "Stop");
     CloseButton = buttons.Button(3, "CloseButton", "Close");
+    WriteButton = SetButton;
     StaticText1 = buttons.SampleBox(4, "StaticText1");
 
     EditorPanel = Panel(this, this, "EditorPanel", alBottom, 96);
@@ -75,38 +76,16 @@ void TLLDPDot1ConfigFormBase::ListView1Click(TObject*) {
 }
 
 void TLLDPDot1ConfigFormBase::RefreshButtonClick(TObject*) {
-    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete!")) return;
-    const bool ok = Frame.Guard([&] {
-        ClearEditor();
-        Label1->SetEnabled(false);
-        Label2->SetEnabled(false);
-        Frame.StartRead(FRequest);
-    });
-    if (!ok) SetButton->SetEnabled(false);
-    Frame.UpdateSampleCounter();
+    Refresh();
+}
+
+void TLLDPDot1ConfigFormBase::BeforeRead() {
+    Label1->SetEnabled(false);
+    Label2->SetEnabled(false);
 }
 
 void TLLDPDot1ConfigFormBase::SetButtonClick(TObject*) {
-    if (!FRequest || !ListView1->Selected()) return;
-    if (!Frame.Admit(FRequest, "Get data not complete")) return;
-    // The window may close while the Set waits for its answer.
-    const std::weak_ptr<void> alive = AliveToken();
-    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); });
-    if (!alive.expired() && !Frame.Closing()) ClearEditor();
-}
-
-void TLLDPDot1ConfigFormBase::StopButtonClick(TObject*) {
-    if (FRequest) Frame.Stop(FRequest);
-    Frame.ReadFinished = true;
-}
-
-void TLLDPDot1ConfigFormBase::CloseButtonClick(TObject*) {
-    Close();
-}
-
-void TLLDPDot1ConfigFormBase::FormClose(TObject*, TCloseAction&) {
-    Frame.Close(ListView1);
-    FRequest = nullptr;
+    WriteSelected();
 }
 
 void TLLDPDot1ConfigFormBase::ClearEditor() {

@@ -1,8 +1,6 @@
 #include "forms/l2/RSPANFFormUnit.h"
 
 #include "forms/WindowLayout.h"
-#include "gui/FieldRefusal.h"
-#include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_mainunit.h"
@@ -14,7 +12,13 @@ TRSPANForm* RSPANForm = nullptr;
 
 namespace {
 enum { VlanId, Ingress, Egress, Redirect, RowStatus, MirrorGroup };
-const char* const NotComplete = "Get data not complete";
+const TMirrorTableShape Shape{"RSPANForm",
+                              "RSPAN Information Table",
+                              RSPANVarDefs,
+                              RowStatus,
+                              {Ingress, Egress, Redirect, MirrorGroup},
+                              "VLAN ID need to input.",
+                              "LabelSamples"};
 
 // A port-list cell, "ports[hex]", that names no port.
 bool IsEmptyPortCell(const std::string& cell) {
@@ -26,16 +30,9 @@ bool IsEmptyPortCell(const std::string& cell) {
 }
 } // namespace
 
-TRSPANForm::TRSPANForm(TComponent* AOwner) : TForm(AOwner) {
+TRSPANForm::TRSPANForm(TComponent* AOwner) : TMirrorTableFormBase(AOwner, Shape) {
     using namespace layout;
-    SetName("RSPANForm");
-    SetCaption("RSPAN Information Table");
-    SetPosition(poScreenCenter);
-    SetBorderStyle(bsSingle);
-    SetWidth(680);
-    SetHeight(460);
-
-    ListView1 = ReportList(this, this, "ListView1", 8, 8, 570, 130);
+    BeginLayout();
     LabelVLAN = Label(this, this, "LabelVLAN", "VLAN ID", 8, 150);
     ED_VLANID = Edit(this, this, "ED_VLANID", 8, 166, 80);
     Label1 = Label(this, this, "Label1", "Mirror Group ID", 100, 150);
@@ -46,55 +43,22 @@ TRSPANForm::TRSPANForm(TComponent* AOwner) : TForm(AOwner) {
     LabelStatus->SetVisible(false);
     CBoxStatus = Combo(this, this, "CBoxStatus", 204, 166, 90);
     CBoxStatus->SetVisible(false);
-    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 196, 570, 210);
-
-    RefreshBtn = Button(this, this, "RefreshBtn", "Refresh", 590, 8);
-    btnSet = Button(this, this, "btnSet", "Set", 590, 40);
-    btnAdd = Button(this, this, "btnAdd", "Add", 590, 72);
-    btnDelete = Button(this, this, "btnDelete", "Delete", 590, 104);
-    btnClose = Button(this, this, "btnClose", "Close", 590, 136);
-    LabelSamples = Label(this, this, "LabelSamples", "Samples", 590, 172);
-    StaticText1 = Counter(this, this, "StaticText1", 648, 172);
-    StatusBar1 = StatusBar(this, this);
-
-    RefreshBtn->OnClick = [this](TObject* s) { RefreshBtnClick(s); };
-    btnSet->OnClick = [this](TObject* s) { btnSetClick(s); };
-    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
-    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    Frame.ReadFinished = false;
-    Frame.RefuseCloseWhileReading = true;
+    EndLayout();
+    Key = ED_VLANID;
     MirrorIDEdit->SetVisible(true);
     Label1->SetVisible(true);
 }
 
-void TRSPANForm::AfterConstruction() {
-    ScaleDesignedForm(this);
-    TForm::AfterConstruction();
+void TRSPANForm::AddPages() {
+    IngressPorts = Frame.AddPortPage("Ingress Ports", PageControl1, Request, Ingress);
+    EgressPorts = Frame.AddPortPage("Egress Ports", PageControl1, Request, Egress);
+    RedirectPorts = Frame.AddPortPage("Redirect Port", PageControl1, Request, Redirect);
 }
 
-void TRSPANForm::FormCreate(TObject*) {
-    Frame.SetStatusBar(StatusBar1);
-    Request = Frame.AddRequest(RSPANVarDefs, MVT_UMV, 1);
-    Frame.Guard([&] {
-        IngressPorts = Frame.AddPortPage("Ingress Ports", PageControl1, Request, Ingress);
-        EgressPorts = Frame.AddPortPage("Egress Ports", PageControl1, Request, Egress);
-        RedirectPorts = Frame.AddPortPage("Redirect Port", PageControl1, Request, Redirect);
-        Request->BindListView(ListView1, true);
-        Request->BindEdits(VlanId, "%i{n1x4094l4}", ED_VLANID);
-        Request->BindComboBox(RowStatus, CBoxStatus);
-        Request->BindEdits(MirrorGroup, "%i", MirrorIDEdit);
-        Frame.ReportTo(Request);
-        Frame.UseReadFlag(Request);
-        Frame.BindSampleCounter(ListView1, StaticText1);
-        Frame.StartRead(Request);
-    });
-    Frame.UpdateSampleCounter();
-    AddLayout();
+void TRSPANForm::BindFields() {
+    Request->BindEdits(VlanId, "%i{n1x4094l4}", ED_VLANID);
+    Request->BindComboBox(RowStatus, CBoxStatus);
+    Request->BindEdits(MirrorGroup, "%i", MirrorIDEdit);
 }
 
 std::string TRSPANForm::Cell(TListItem* item, const std::string& label) {
@@ -113,38 +77,17 @@ void TRSPANForm::SetSourcesUsable(bool usable) {
     layout::Usable(MirrorIDEdit, usable);
 }
 
-void TRSPANForm::AddLayout() {
-    btnSet->SetEnabled(false);
-    btnDelete->SetEnabled(false);
-    btnAdd->SetEnabled(true);
+void TRSPANForm::AddLayoutFields() {
     SetSourcesUsable(false);
     if (RedirectPorts) RedirectPorts->DisableAllPorts();
-    CBoxStatus->SetItemIndex(3); // createAndGo
 }
 
-void TRSPANForm::ResetEditor() {
-    // The emptied key edits no longer show a row: a click selects it afresh.
-    ListView1->SetSelected(nullptr);
-    Frame.UncheckPortPages();
-    ED_VLANID->SetText("");
-    layout::Usable(ED_VLANID, true);
-    Frame.LockKeys(false, {ED_VLANID});
+void TRSPANForm::ResetFields() {
     MirrorIDEdit->SetText("");
     AddLayout();
-    Frame.UpdateSampleCounter();
 }
 
-void TRSPANForm::ListView1Click(TObject*) {
-    TListItem* selected = ListView1->Selected();
-    if (!selected) {
-        ResetEditor();
-        return;
-    }
-    layout::Usable(ED_VLANID, false);
-    Frame.LockKeys(true, {ED_VLANID});
-    btnSet->SetEnabled(true);
-    btnDelete->SetEnabled(true);
-    btnAdd->SetEnabled(false);
+void TRSPANForm::RowChosen(TListItem* selected) {
     if (RedirectPorts) RedirectPorts->EnableAllPorts();
     // The VLAN that serves a mirror group owns the sources and the group; with
     // no group served yet, a VLAN takes a group first and its sources after.
@@ -153,27 +96,6 @@ void TRSPANForm::ListView1Click(TObject*) {
         groupInUse = Cell(ListView1->Items()->Item(i), "Mirror Group ID") != "0";
     SetSourcesUsable(Cell(selected, "Mirror Group ID") != "0");
     if (!groupInUse) layout::Usable(MirrorIDEdit, true);
-}
-
-void TRSPANForm::RefreshBtnClick(TObject*) {
-    if (!Frame.Admit(Request, "")) return;
-    Frame.Guard([&] {
-        Frame.StartRead(Request);
-        ResetEditor();
-    });
-}
-
-void TRSPANForm::btnAddClick(TObject*) {
-    if (!Frame.Admit(Request, NotComplete)) return;
-    if (ED_VLANID->Text().empty()) {
-        RefuseField(ED_VLANID, "VLAN ID need to input.");
-        return;
-    }
-    Frame.Guard([&] {
-        Frame.Write(Request,
-                    TWrite::Create(RowStatus, CBoxStatus).LeaveOut({Ingress, Egress, Redirect, MirrorGroup}));
-        ResetEditor();
-    });
 }
 
 bool TRSPANForm::ColumnsLeftOut(std::vector<int>& leaveOut) {
@@ -207,34 +129,13 @@ bool TRSPANForm::ColumnsLeftOut(std::vector<int>& leaveOut) {
     return true;
 }
 
-void TRSPANForm::btnSetClick(TObject*) {
-    if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    layout::Usable(ED_VLANID, false);
+bool TRSPANForm::SetLeavesOut(std::vector<std::vector<int>>& perSet) {
     std::vector<int> leaveOut;
-    if (!ColumnsLeftOut(leaveOut)) return;
-    Frame.Guard([&] { Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut)); });
-    ResetEditor();
+    if (!ColumnsLeftOut(leaveOut)) return false;
+    perSet = {leaveOut};
+    return true;
 }
 
-void TRSPANForm::btnDeleteClick(TObject*) {
-    if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
-    Frame.Guard([&] {
-        Frame.Write(Request, TWrite::Delete(RowStatus, CBoxStatus));
-        ResetEditor();
-    });
-    AddLayout();
-}
-
-void TRSPANForm::btnCloseClick(TObject*) {
-    Close();
-}
-
-void TRSPANForm::FormCloseQuery(TObject*, bool& CanClose) {
-    CanClose = Frame.CloseQuery();
-}
-
-void TRSPANForm::FormClose(TObject*, TCloseAction&) {
-    Frame.Close(ListView1);
-    Request = nullptr;
-    IngressPorts = EgressPorts = RedirectPorts = nullptr;
+void TRSPANForm::PagesReleased() {
+    RedirectPorts = nullptr;
 }

@@ -62,11 +62,6 @@ void TDHCPRelayOptionFormBase::TextFieldFollows() {
     if (!used) box->SetChecked(false);
 }
 
-bool TDHCPRelayOptionFormBase::SkipUnusedFields() {
-    if (TextUnused()) Request->Request.VarList.GetVar(TextVar())->Access |= invalid;
-    return true;
-}
-
 void TDHCPRelayOptionFormBase::btnRefreshClick(TObject*) {
     if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
     Frame.Guard([&] { Request->Get(); });
@@ -76,9 +71,8 @@ void TDHCPRelayOptionFormBase::btnRefreshClick(TObject*) {
 void TDHCPRelayOptionFormBase::btnSetClick(TObject*) {
     if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
     Frame.Guard([&] {
-        TAccessMarkGuard marks(*Request);
-        SkipUnusedFields();
-        Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
+        const std::vector<int> unused = TextUnused() ? std::vector<int>{TextVar()} : std::vector<int>{};
+        Frame.Write(Request, TWrite::Settings().LeaveOut(unused).RereadOnSuccess());
     });
     // Whatever the outcome, the controls show the switch's values again.
     btnRefreshClick(nullptr);

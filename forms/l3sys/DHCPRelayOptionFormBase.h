@@ -55,8 +55,6 @@ public:
     void btnSetClick(TObject* Sender);
     void StopBtnClick(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
-    // Marks the text field out of the next Set while it does not count.
-    bool SkipUnusedFields();
 
 protected:
     // The text field and its box follow the controlling combo.

@@ -1,66 +1,29 @@
 #include "forms/l3sys/DNSCtrlFormUnit.h"
 
-#include "forms/WindowLayout.h"
 #include "forms/l3sys/DNSCtrlAddFormUnit.h"
-#include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_routing.h"
 
 TDNSCtrlForm* DNSCtrlForm = nullptr;
 
-TDNSCtrlForm::TDNSCtrlForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
-    SetCaption("DNS Relay Static Table");
-    SetPosition(poMainFormCenter);
-    SetClientWidth(560);
-    SetClientHeight(300);
-    StatusBar1 = layout::StatusBar(this, this);
-    StatusBar1->Panels()->Items(0)->SetWidth(500);
-    StaticText1 = layout::CountedColumn(this, layout::kLayer3Column, "StaticText1", "SamplesLabel",
-                                        {{&btnGet, "btnGet", "Refresh"},
-                                         {&btnAdd, "btnAdd", "Add"},
-                                         {&btnDelete, "btnDelete", "Delete"},
-                                         {&btnClose, "btnClose", "Close"}})
-                      .Counter;
-    ListView1 = layout::Place<TListView>(this, this, "ListView1", 0, 0, 460, 280);
-    ListView1->SetAlign(alClient);
+namespace {
+const TDialogListShape Shape{"DNS Relay Static Table", 560, 300, 500, 460,   280,
+                             DNSCtrlVarDefs,           2,   120, 180, false, false};
+} // namespace
 
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    btnGet->OnClick = [this](TObject* s) { btnGetClick(s); };
-    btnAdd->OnClick = [this](TObject* s) { btnAddClick(s); };
-    btnDelete->OnClick = [this](TObject* s) { btnDeleteClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    ListView1->OnSelectItem = [this](TObject* s, TListItem* i, bool on) { ListView1SelectItem(s, i, on); };
-    ScaleDesignedForm(this);
-    Frame.SetStatusBar(StatusBar1);
+TDNSCtrlForm::TDNSCtrlForm(TComponent* AOwner) : TDialogListFormBase(AOwner, Shape) {}
+
+void TDNSCtrlForm::CreateDialog() {
+    auto* dialog = new TDNSCtrlAddForm(this);
+    DNSCtrlAddForm = dialog;
+    Frame.AdoptDialog(dialog, &DNSCtrlAddForm);
 }
 
-void TDNSCtrlForm::FormCreate(TObject*) {
-    Frame.Guard([this] {
-        Request = Frame.AddRequest(DNSCtrlVarDefs, MVT_UMV, 2);
-        auto* dialog = new TDNSCtrlAddForm(this);
-        DNSCtrlAddForm = dialog;
-        Frame.AdoptDialog(dialog, &DNSCtrlAddForm);
-        Request->BindListView(ListView1, true);
-        layout::WidenColumns(ListView1, 120);
-        if (ListView1->Columns()->Count() > 0) ListView1->Columns()->Items(0)->SetWidth(180);
-        Request->BindEdits(DnsName, "%s{l32}", dialog->edtName);
-        Request->BindEdits(DnsAddress, "%s{l16}", dialog->edtIP);
-        Request->BindComboBox(DnsState, dialog->cbxState);
-        Frame.ReportTo(Request);
-        Frame.BindSampleCounter(ListView1, StaticText1);
-        Frame.StartRead(Request);
-    });
-    btnDelete->SetEnabled(false);
-    Frame.UpdateSampleCounter();
-}
-
-void TDNSCtrlForm::ListView1SelectItem(TObject*, TListItem*, bool) {
-    btnDelete->SetEnabled(ListView1->Selected() != nullptr);
-}
-
-void TDNSCtrlForm::ListView1Change(TObject*) {
-    Frame.UpdateSampleCounter();
+void TDNSCtrlForm::BindDialog() {
+    TDNSCtrlAddForm* dialog = DNSCtrlAddForm;
+    Request->BindEdits(DnsName, "%s{l32}", dialog->edtName);
+    Request->BindEdits(DnsAddress, "%s{l16}", dialog->edtIP);
+    Request->BindComboBox(DnsState, dialog->cbxState);
 }
 
 void TDNSCtrlForm::btnGetClick(TObject*) {
@@ -91,22 +54,16 @@ void TDNSCtrlForm::btnAddClick(TObject*) {
     btnDelete->SetEnabled(false);
 }
 
-void TDNSCtrlForm::btnDeleteClick(TObject*) {
+void TDNSCtrlForm::WriteDelete() {
     TDNSCtrlAddForm* dialog = DNSCtrlAddForm;
-    if (!ListView1->Selected() || !dialog || !StopReadForWrite()) return;
+    if (!dialog) return;
     // One write of State invalid, one read after its answer.
-    Frame.Guard([&] {
-        dialog->cbxState->SetItemIndex(0);
-        Frame.Write(Request, TWrite::Settings());
-    });
+    dialog->cbxState->SetItemIndex(0);
+    Frame.Write(Request, TWrite::Settings());
+}
+
+void TDNSCtrlForm::btnDeleteClick(TObject*) {
+    if (!ListView1->Selected() || !DNSCtrlAddForm || !StopReadForWrite()) return;
+    Frame.Guard([&] { WriteDelete(); });
     Frame.UpdateSampleCounter();
-}
-
-void TDNSCtrlForm::btnCloseClick(TObject*) {
-    Close();
-}
-
-void TDNSCtrlForm::FormClose(TObject*, TCloseAction&) {
-    Frame.Close(ListView1);
-    Request = nullptr;
 }

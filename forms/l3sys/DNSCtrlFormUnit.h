@@ -3,39 +3,24 @@
 // through the dialog and deleted by writing State invalid. A running read
 // that Add or Delete meets is stopped first, and the window reads again
 // after the write.
-#include "forms/FeatureFrame.h"
-#include "vcl/ComCtrls.h"
-#include "vcl/ExtCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "forms/l3sys/DialogListFormBase.h"
 
-class TDNSCtrlForm : public TForm {
+class TDNSCtrlForm : public TDialogListFormBase {
 public:
     explicit TDNSCtrlForm(TComponent* AOwner);
 
-    TListView* ListView1;
-    TStaticText* StaticText1;
-    TButton* btnGet;
-    TButton* btnAdd;
-    TButton* btnDelete;
-    TButton* btnClose;
-    TStatusBar* StatusBar1;
-
-    KvSNMPRequest2Edits* Request = nullptr;
-    TFeatureFrame Frame;
-
-    void FormCreate(TObject* Sender);
-    void btnGetClick(TObject* Sender);
-    void btnAddClick(TObject* Sender);
-    void btnDeleteClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
-    void ListView1SelectItem(TObject* Sender, TListItem* Item, bool Selected);
-    void ListView1Change(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+    void btnGetClick(TObject* Sender) override;
+    void btnAddClick(TObject* Sender) override;
+    void btnDeleteClick(TObject* Sender) override;
 
     // Ends a read still out and makes the request active again, so the
     // write that follows is sent. False when the window went meanwhile.
     bool StopReadForWrite();
+
+protected:
+    void CreateDialog() override;
+    void BindDialog() override;
+    void WriteDelete() override;
 };
 
 enum TDnsVar { DnsName, DnsAddress, DnsState };

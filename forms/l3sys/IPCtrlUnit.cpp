@@ -112,6 +112,8 @@ void TIpCtrlForm::FormCreate(TObject*) {
                                                                         const KvSNMPError* error) {
             btnAdd->SetEnabled(true);
             btnDel->SetEnabled(false);
+            // A re-read can drop the selected row (after a Delete, say) without a deselect event.
+            btnEdit->SetEnabled(ListView1->Selected() != nullptr);
             flag(sender, error);
         };
         Frame.BindSampleCounter(ListView1, StaticText1);

@@ -68,11 +68,6 @@ bool TIPMACBindingFormBase::CheckMACAddress(const std::string& text) {
     return CheckMacHexText(text);
 }
 
-void TIPMACBindingFormBase::MarkPortsToSend() {
-    const bool any = BindingPorts && BindingPorts->CountCheckedPorts() > 0;
-    Request->Request.VarList.GetVar(PortsVar)->Access = any ? readwrite : invalid;
-}
-
 void TIPMACBindingFormBase::ResetEntry() {
     btnEdit->SetEnabled(false);
     btnDelete->SetEnabled(false);
@@ -96,10 +91,12 @@ void TIPMACBindingFormBase::WriteRow(bool create) {
         return;
     const bool written = Frame.Guard([&] {
         edtIpAddr->SetText(KeyText(edtIpAddr->Text()));
+        // No port ticked: the SET leaves the ports out.
+        const bool anyPort = BindingPorts && BindingPorts->CountCheckedPorts() > 0;
         // A refusal is shown in its own box; the list is read again all the same.
         Frame.Write(Request, (create ? TWrite::Create(FKind.StatusIndex, ComboStatus) : TWrite::Settings())
-                                 .NoRead()
-                                 .Also([this](TAccessMarkGuard&) { MarkPortsToSend(); }));
+                                 .LeaveOut(anyPort ? std::vector<int>{} : std::vector<int>{PortsVar})
+                                 .NoRead());
     });
     portentry::AfterWrite(this, written, [this] { ResetEntry(); });
 }

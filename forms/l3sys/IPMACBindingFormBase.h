@@ -61,7 +61,6 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
 
     bool CheckMACAddress(const std::string& text);
-    void MarkPortsToSend();
 
 protected:
     // The window's address check: shows its message and returns false.

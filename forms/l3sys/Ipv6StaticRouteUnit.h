@@ -2,37 +2,22 @@
 // The IPv6 static route table: routes are added (one, or the default route)
 // and deleted, never edited. The window keeps no read flag: its handlers
 // look only at whether the request has an exchange out.
-#include "forms/FeatureFrame.h"
-#include "vcl/ComCtrls.h"
-#include "vcl/ExtCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "forms/l3sys/DialogListFormBase.h"
 
-class TIpv6StaticRouteForm : public TForm {
+#include <string>
+
+class TIpv6StaticRouteForm : public TDialogListFormBase {
 public:
     explicit TIpv6StaticRouteForm(TComponent* AOwner);
 
-    TListView* ListView1;
-    TStaticText* StaticText1;
-    TButton* btnGet;
-    TButton* btnAddDefault;
-    TButton* btnAdd;
-    TButton* btnDelete;
-    TButton* btnClose;
-    TStatusBar* StatusBar1;
+    void btnAddClick(TObject* Sender) override;
+    void btnAddDefaultClick(TObject* Sender) override;
 
-    KvSNMPRequest2Edits* Request = nullptr;
-    TFeatureFrame Frame;
-
-    void FormCreate(TObject* Sender);
-    void btnGetClick(TObject* Sender);
-    void btnAddClick(TObject* Sender);
-    void btnAddDefaultClick(TObject* Sender);
-    void btnDeleteClick(TObject* Sender);
-    void btnCloseClick(TObject* Sender);
-    void ListView1SelectItem(TObject* Sender, TListItem* Item, bool Selected);
-    void ListView1Change(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+protected:
+    void CreateDialog() override;
+    void BindDialog() override;
+    void SelectionChanged() override;
+    void WriteDelete() override;
 
 private:
     void ShowDialog(int mode, const std::string& suffix);

@@ -26,7 +26,7 @@ int ServerVar(int method) {
 } // namespace
 
 TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
-    : TBasicForm(AOwner), Kind(uint8_t(kind)) {
+    : TAacTableFormBase(AOwner), Kind(uint8_t(kind)) {
     using namespace layout;
     SetName("LoginMethodListForm");
     SetCaption(kind == 1 ? "Login Method List Table" : "Enable Method List Table");
@@ -51,24 +51,7 @@ TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
     RowComboBox = Combo(this, this, "RowComboBox", 320, 198, 100);
     RowComboBox->SetVisible(false);
 
-    GetButton = Button(this, this, "GetButton", "Refresh", right, 8);
-    EditButton = Button(this, this, "EditButton", "Edit", right, 40);
-    AddButton = Button(this, this, "AddButton", "Add", right, 72);
-    DeleteButton = Button(this, this, "DeleteButton", "Delete", right, 104);
-    Label(this, this, "LabelSamples", "Samples", right + 4, 140);
-    StaticText1 = Counter(this, this, "StaticText1", right + 60, 140);
-    btnClose = Button(this, this, "btnClose", "Close", right, 164);
-    StatusBar1 = StatusBar(this, this);
-
-    GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
-    EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };
-    AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };
-    DeleteButton->OnClick = [this](TObject* s) { DeleteButtonClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    Frame.SetStatusBar(StatusBar1);
+    StaticText1 = ButtonColumn(right, "StaticText1");
 }
 
 void TLoginMethodListForm::FormCreate(TObject*) {
@@ -227,13 +210,4 @@ void TLoginMethodListForm::ListView1Click(TObject*) {
     DeleteButton->SetEnabled(selected && selected->Caption() != "default");
     ListnameEdit->SetEnabled(!selected);
     AddButton->SetEnabled(!selected);
-}
-
-void TLoginMethodListForm::btnCloseClick(TObject*) {
-    Close();
-}
-
-void TLoginMethodListForm::FormClose(TObject*, TCloseAction&) {
-    Frame.Close(ListView1);
-    Request = nullptr;
 }

@@ -17,7 +17,7 @@ namespace {
 enum { IpVar, ProtocolVar, PortVar, KeyVar, TimeoutVar, RetryVar, RowStatusVar };
 } // namespace
 
-TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TBasicForm(AOwner) {
+TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TAacTableFormBase(AOwner) {
     using namespace layout;
     SetName("ServerInformationForm");
     SetCaption("AAC Server Information Table");
@@ -43,24 +43,7 @@ TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TBasicForm(
     RowComboBox = Combo(this, this, "RowComboBox", 150, 290, 100);
     RowComboBox->SetVisible(false);
 
-    GetButton = Button(this, this, "GetButton", "Refresh", right, 8);
-    EditButton = Button(this, this, "EditButton", "Edit", right, 40);
-    AddButton = Button(this, this, "AddButton", "Add", right, 72);
-    DeleteButton = Button(this, this, "DeleteButton", "Delete", right, 104);
-    Label(this, this, "LabelSamples", "Samples", right + 4, 140);
-    Static = Counter(this, this, "Static", right + 60, 140);
-    btnClose = Button(this, this, "btnClose", "Close", right, 164);
-    StatusBar1 = StatusBar(this, this);
-
-    GetButton->OnClick = [this](TObject* s) { GetButtonClick(s); };
-    EditButton->OnClick = [this](TObject* s) { EditButtonClick(s); };
-    AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };
-    DeleteButton->OnClick = [this](TObject* s) { DeleteButtonClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    Frame.SetStatusBar(StatusBar1);
+    Static = ButtonColumn(right, "Static");
 }
 
 void TServerInformationForm::FormCreate(TObject*) {
@@ -196,13 +179,4 @@ void TServerInformationForm::ListView1Click(TObject*) {
     AddButton->SetEnabled(!selected);
     if (!selected) ClearFields();
     ForgetSecretRetype(KeyEdit);
-}
-
-void TServerInformationForm::btnCloseClick(TObject*) {
-    Close();
-}
-
-void TServerInformationForm::FormClose(TObject*, TCloseAction&) {
-    Frame.Close(ListView1);
-    Request = nullptr;
 }

@@ -23,14 +23,27 @@
 # kept in memory until the simulator stops. Walks see rows in OID order,
 # each step a binary search, however many rows a table holds.
 #
+# Every SET passes a check first, so that the simulator refuses what a
+# switch's agent (Net-SNMP's snmpd here) refuses and writes nothing when it
+# does: a SET with a community other than the write community answers noAccess;
+# one to an object that is neither a table cell above nor a writable
+# (writecache) record of the data file, a read-only scalar or an OID the
+# data does not hold, notWritable; a value of another type than a writable
+# record's, wrongType (SNMPv1 sees noSuchName, badValue for wrongType).
+#
+# Options: write=<community>,data=<data file>,tables=<table file>
+#
 import bisect
+import hashlib
 import json
+import sys
 
 from pyasn1.type import univ
 from pysnmp.proto import rfc1902
-from pysnmp.proto.api import v2c
 from pysnmp.smi import error
 from snmpsim import log
+from snmpsim.grammar.snmprec import SnmprecGrammar
+from snmpsim.record.snmprec import SnmprecRecord
 
 ACTIVE, NOT_IN_SERVICE, NOT_READY, CREATE_AND_GO, CREATE_AND_WAIT, DESTROY = 1, 2, 3, 4, 5, 6
 
@@ -211,19 +224,83 @@ class Table(object):
         return None
 
 
+def parse_options(text):
+    options = dict(part.split("=", 1) for part in (text or "").split(",") if "=" in part)
+    for name in ("write", "data", "tables"):
+        if not options.get(name):
+            raise ValueError("rowstatus: option %s= missing (write=<community>,data=<file>,tables=<file>)" % name)
+    return options
+
+
+def writable_records(path):
+    """{OID: an empty value of its type} of the data file's writable records."""
+    records = {}
+    with open(path) as source:
+        for line in source:
+            oid, tag, _ = line.rstrip("\n").split("|", 2)
+            if tag.endswith(":writecache"):
+                kind, _ = SnmprecRecord.unpackTag(tag.split(":")[0])
+                records[tuple(int(a) for a in oid.split("."))] = SnmprecGrammar.tagMap[kind]()
+    return records
+
+
 def init(**context):
+    options = parse_options(context["options"])
     moduleContext["tables"] = {}
     moduleContext["lengths"] = set()
-    moduleContext["request"] = None
-    if not context["options"]:
-        raise ValueError("rowstatus: no table file given")
-    with open(context["options"]) as source:
+    # snmpsimd registers each community's data under the MD5 of its name (and,
+    # up to 32 characters, the name itself) as the context of the request.
+    write = options["write"].encode()
+    moduleContext["writers"] = {write, hashlib.md5(write).hexdigest().encode()}
+    moduleContext["scalars"] = writable_records(options["data"])
+    with open(options["tables"]) as source:
         specs = json.load(source)
     for spec in specs:
         table = Table(spec)
         moduleContext["tables"][table.entry] = table
         moduleContext["lengths"].add(len(table.entry))
-    log.msg("rowstatus: %d tables" % len(moduleContext["tables"]))
+    guard_writes()
+    log.msg("rowstatus: %d tables, %d writable scalars" % (len(moduleContext["tables"]), len(moduleContext["scalars"])))
+
+
+def guard_writes():
+    """Puts check_set in front of every SET snmpsimd serves.
+
+    Records without a variation module never reach one on a SET, nor do OIDs
+    past the last record, so the check sits where every SET passes: the
+    data file controller of the snmpsimd script.
+    """
+    controller = getattr(sys.modules.get("__main__"), "MibInstrumController", None)
+    if controller is None or not hasattr(controller, "writeVars"):
+        log.msg("rowstatus: snmpsimd without MibInstrumController.writeVars; SETs cannot be checked")
+        sys.exit(1)
+    original = controller.writeVars
+
+    def writeVars(self, varBinds, acInfo=None):
+        check_set(varBinds, acInfo)
+        return original(self, varBinds, acInfo)
+
+    controller.writeVars = writeVars
+
+
+def check_set(varbinds, acInfo):
+    """Raises the error an agent answers to this SET; else applies its table cells."""
+    engine = acInfo[1] if acInfo else None
+    if engine is None:
+        raise error.GenError(name=varbinds[0][0] if varbinds else (), idx=0)
+    request = engine.observer.getExecutionContext("rfc3412.receiveMessage:request")
+    if request["contextName"].asOctets() not in moduleContext["writers"]:
+        raise error.NoAccessError(name=varbinds[0][0] if varbinds else (), idx=0)
+    for index, (oid, value) in enumerate(varbinds):
+        oid = tuple(oid)
+        if table_of(oid) is not None:
+            continue
+        kind = moduleContext["scalars"].get(oid)
+        if kind is None:
+            raise error.NotWritableError(name=oid, idx=index)
+        if not kind.isSameTypeWith(value):
+            raise error.WrongTypeError(name=oid, idx=index)
+    plan_request(varbinds)
 
 
 def table_of(oid):
@@ -320,16 +397,8 @@ def variate(oid, tag, value, **context):
     asked = context["origOid"]
 
     if context["setFlag"]:
-        # The first var-bind of a request that reaches a table checks and
-        # applies the whole request, so that a row is created with every
-        # value it carries and nothing is written when one of them fails.
-        engine = context.get("snmpEngine")
-        if engine is None:
-            raise error.GenError(name=asked, idx=0)
-        request = engine.observer.getExecutionContext("rfc3412.receiveMessage:request")["pdu"]
-        if moduleContext["request"] is not request:
-            moduleContext["request"] = request
-            plan_request(v2c.apiPDU.getVarBinds(request))
+        # check_set has checked and applied the table cells of the whole
+        # request before snmpsimd reached this one.
         return asked, tag, context["origValue"]
 
     if context["nextFlag"]:

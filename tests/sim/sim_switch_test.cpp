@@ -2,6 +2,7 @@
 // stacking mode, spanning-tree version, unit table and per-unit LED strings.
 #include "tests/support/NetSnmpTools.h"
 #include "tests/support/SimulatedSwitch.h"
+#include "tests/support/SnmpdServer.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -131,11 +132,79 @@ TEST_F(SimSwitch, WritesArePrivateAndKeptInMemory) {
         r = runNetSnmp("snmpget", target(), {"1.3.6.1.4.1.171.12.15.1.2.0"}, 2);
         EXPECT_EQ(r.out, std::string(".1.3.6.1.4.1.171.12.15.1.2.0 = INTEGER: ") + value + "\n");
     }
-    // A read-only object stays as it is; snmpsim refuses with a noSuchInstance value, not an error-status.
+    // A read-only object stays as it is.
     ProcessResult r = runNetSnmp("snmpset", target("private"), {kUnitEntry + ".9.1", "s", "other"}, 2);
-    EXPECT_NE(r.out.find("No Such Instance"), std::string::npos) << r.out << r.err;
+    EXPECT_NE((r.out + r.err).find("Reason: notWritable"), std::string::npos) << r.out << r.err;
     r = runNetSnmp("snmpget", target(), {kUnitEntry + ".9.1"}, 2);
     EXPECT_EQ(r.out, "." + kUnitEntry + ".9.1 = STRING: \"VQR-7480-28TC\"\n");
+}
+
+// ---- SETs an agent refuses: the simulated switch answers them as snmpd
+// does with "rocommunity public" and "rwcommunity private", and writes nothing.
+const std::string kSysName = "1.3.6.1.2.1.1.5.0";
+const std::string kSysUpTime = "1.3.6.1.2.1.1.3.0";
+const std::string kNoSuchOid = "1.3.6.1.4.1.99999.1.0";
+
+struct RefusedWrite {
+    const char* name;
+    const char* community;
+    const char* version;
+    std::vector<std::string> args; // snmpset's OID, type, value triples
+    const char* reason;            // as snmpset reports the error-status
+    std::string failed;            // the OID named as the failed object
+};
+
+const std::vector<RefusedWrite>& refusedWrites() {
+    static const std::vector<RefusedWrite> cases = {
+        {"read community", "public", "2c", {kSysName, "s", "x"}, "noAccess", kSysName},
+        {"read community over SNMPv1", "public", "1", {kSysName, "s", "x"}, "(noSuchName)", kSysName},
+        {"read community, unknown OID", "public", "2c", {kNoSuchOid, "i", "1"}, "noAccess", kNoSuchOid},
+        {"read-only scalar", "private", "2c", {kSysUpTime, "t", "5"}, "notWritable", kSysUpTime},
+        {"read-only scalar over SNMPv1", "private", "1", {kSysUpTime, "t", "5"}, "(noSuchName)", kSysUpTime},
+        {"OID the agent does not hold", "private", "2c", {kNoSuchOid, "i", "1"}, "notWritable", kNoSuchOid},
+        {"OID past every object", "private", "2c", {"2.1.0", "i", "1"}, "notWritable", "2.1.0"},
+        {"value of another type", "private", "2c", {kSysName, "i", "1"}, "wrongType", kSysName},
+        {"writable then read-only",
+         "private",
+         "2c",
+         {kSysName, "s", "x", kSysUpTime, "t", "5"},
+         "notWritable",
+         kSysUpTime},
+    };
+    return cases;
+}
+
+void expectRefused(ToolTarget t, const RefusedWrite& c) {
+    SCOPED_TRACE(c.name);
+    t.community = c.community;
+    t.version = c.version;
+    ProcessResult r = runNetSnmp("snmpset", t, c.args, 2);
+    EXPECT_NE(r.exitCode, 0);
+    const std::string said = r.out + r.err;
+    EXPECT_NE(said.find(std::string("Reason: ") + c.reason), std::string::npos) << said;
+    EXPECT_NE(said.find("Failed object: ." + c.failed + "\n"), std::string::npos) << said;
+}
+
+TEST(RefusedWrites, AsSnmpdAnswersThem) {
+    SnmpdServer snmpd;
+    snmpd.start();
+    const ToolTarget reader = snmpd.community("2c", "public");
+    const std::string name = runNetSnmp("snmpget", reader, {kSysName}, 2).out;
+    for (const RefusedWrite& c : refusedWrites())
+        expectRefused(reader, c);
+    EXPECT_EQ(runNetSnmp("snmpget", reader, {kSysName}, 2).out, name);
+}
+
+TEST_F(SimSwitch, RefusesWritesAsSnmpdDoes) {
+    const std::string name = runNetSnmp("snmpget", target(), {kSysName}, 2).out;
+    for (const RefusedWrite& c : refusedWrites())
+        expectRefused(target(), c);
+    // Nor does the read community make rows.
+    const std::string vlan = "1.3.6.1.2.1.17.7.1.4.3.1.5.79";
+    expectRefused(target(),
+                  {"read community creates a row", "public", "2c", {vlan, "i", "4"}, "noAccess", vlan});
+    EXPECT_NE(runNetSnmp("snmpget", target(), {vlan}, 2).out.find("No Such Instance"), std::string::npos);
+    EXPECT_EQ(runNetSnmp("snmpget", target(), {kSysName}, 2).out, name);
 }
 
 struct RuleWriteCase {

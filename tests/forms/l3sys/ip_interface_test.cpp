@@ -209,6 +209,10 @@ TEST_F(IpInterface, DeleteSendsDestroyAloneAndSystemIsNeverDeleted) {
     EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(If + ".16" + Ip10Key, Value::Integer(6))}));
     EXPECT_EQ(w->ListView1->Items()->Count(), 1);
     EXPECT_FALSE(w->btnDel->Enabled());
+    // The re-read leaves no row selected: Edit has nothing to edit.
+    EXPECT_EQ(w->ListView1->Selected(), nullptr);
+    EXPECT_FALSE(w->btnEdit->Enabled());
+    EXPECT_TRUE(w->btnAdd->Enabled());
 }
 
 TEST_F(IpInterface, WhileReadingActionsAreRefusedAndRefreshIsIgnored) {
