@@ -59,6 +59,22 @@ void SetColors(TControl* control, TColor font, TColor back) {
     control->SetColor(back);
 }
 
+// Names a refused row in a box (an empty message: its validator has said why
+// itself) and gives it the focus, its text kept. False when the row has no
+// edit the user typed into.
+bool RefuseRow(KvSNMPRequest2Edits* request, TEditsPanel* editor, int row, const std::string& message) {
+    if (row < 0 || row >= editor->RowCount()) return false;
+    auto* edit = dynamic_cast<TEdit*>(editor->Rows[size_t(row)].ValueCtrl);
+    if (!edit) return false;
+    if (!message.empty())
+        MessageBox(GetParentForm(edit),
+                   KvFieldMessage(RowName(request->Request.VarList.GetVar(row)), message),
+                   Application->Title(), MB_OK);
+    if (request->Constraint) request->Constraint->NoteRefused(edit);
+    RefuseField(edit);
+    return true;
+}
+
 // A value its edit's format or its variable's syntax refuses goes nowhere:
 // the first such row to be written is named in a box and keeps its text and
 // the focus, so the user corrects it where it is.
@@ -78,12 +94,8 @@ bool WrittenRowsPass(KvSNMPRequest2Edits* request, TEditsPanel* editor, const st
         if (passed && !edit->Text().empty())
             passed = CheckSyntaxText(var->Syntax, edit->Text(), i < list.KeyCount, message);
         if (passed) continue;
-        // An empty message: the validator has said why itself.
-        if (!message.empty())
-            MessageBox(GetParentForm(edit), KvFieldMessage(RowName(var), message), Application->Title(),
-                       MB_OK);
-        if (request->Constraint) request->Constraint->NoteRefused(edit);
-        return RefuseField(edit);
+        RefuseRow(request, editor, i, message);
+        return false;
     }
     return true;
 }
@@ -760,6 +772,9 @@ void TSNMPEditorPanel::SetCheckedClick(TObject* sender) {
             else
                 request->Set(false, false, "", nullptr);
         } catch (const std::exception& e) {
+            // A text no check above could judge (a port list wider than the
+            // variable): named like the others, the dialog kept open.
+            if (RefuseRow(request, editor, request->RefusedVariable(), e.what())) return;
             // A value refused before anything was sent is still a failed write:
             // the line must not read as a failed read.
             request->MessageIndex = 1;

@@ -142,6 +142,7 @@ void KvSNMPRequest2Edits::ValuesToControls(int varIndex) {
 
 void KvSNMPRequest2Edits::ControlsToValues(int varIndex) {
     KvSNMPVarList& list = Request.VarList;
+    FRefusedVar = -1;
     for (int i = 0; i < list.GetCount(); ++i) {
         if (varIndex != -1 && i != varIndex) continue;
         if (!list.IsSettable(i)) continue;
@@ -152,7 +153,12 @@ void KvSNMPRequest2Edits::ControlsToValues(int varIndex) {
         KvSNMPVar* var = list.GetVar(i);
         const std::string& portTemplate =
             var->Value.empty() && size_t(i) < FPreparedFrom.size() ? FPreparedFrom[size_t(i)] : var->Value;
-        KvControlBinding::BuildValue(*var, mine, portTemplate);
+        try {
+            KvControlBinding::BuildValue(*var, mine, portTemplate);
+        } catch (...) {
+            FRefusedVar = i;
+            throw;
+        }
     }
 }
 
@@ -213,6 +219,10 @@ void KvSNMPRequest2Edits::PrepareSet() {
         if (ListView) SelectedRowToValues();
         ControlsToValues(-1);
     } catch (...) {
+        // Nothing is sent: the values stay as they were, so the next write
+        // (a corrected port list takes its width from them) starts from them.
+        for (size_t i = 0; i < FPreparedFrom.size(); ++i)
+            list.GetVar(int(i))->Value = std::move(FPreparedFrom[i]);
         FPreparedFrom.clear();
         throw;
     }

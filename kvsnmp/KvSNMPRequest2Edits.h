@@ -76,6 +76,9 @@ public:
     // -1: every variable.
     void ValuesToControls(int varIndex);
     void ControlsToValues(int varIndex);
+    // The variable whose controls the last ControlsToValues could not turn
+    // into a value (-1: none), so a window can name the field.
+    int RefusedVariable() const { return FRefusedVar; }
     void EnableControls(bool enabled);
 
     void BuildColumns();
@@ -98,6 +101,7 @@ private:
     void ClearPendingRows();
     bool FClearPending = false;
     int64_t FSerialAtGet = 0;
+    int FRefusedVar = -1;
     // Value texts as they were before PrepareSet emptied them; a port list
     // typed into an edit takes its width from there when the text is empty.
     std::vector<std::string> FPreparedFrom;

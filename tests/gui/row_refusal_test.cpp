@@ -38,9 +38,10 @@ const KvSNMPVarDef AddressDefs[] = {
     {"1.3.6.1.4.1.99.60.1.4", "Gateway", ipaddress, readwrite},
     {"1.3.6.1.4.1.99.60.1.5", "Next Hop", ipv6address, readwrite},
     {"1.3.6.1.4.1.99.60.1.6", "Row Status", integer, readwrite, &RowStatus},
+    {"1.3.6.1.4.1.99.60.1.7", "Member Ports", bitlist, readwrite},
     {nullptr, nullptr, 0, 0},
 };
-enum { Vlan, Mac, Port, Gateway, NextHop, Status };
+enum { Vlan, Mac, Port, Gateway, NextHop, Status, Members };
 
 // The scalars of a settings window.
 const std::string Group = "1.3.6.1.4.1.99.61";
@@ -49,6 +50,7 @@ const KvSNMPVarDef SettingsDefs[] = {
     {"1.3.6.1.4.1.99.61.2", "Router MAC", macaddress, readwrite},
     {"1.3.6.1.4.1.99.61.3", "Octets Sent", counter64, readwrite},
     {"1.3.6.1.4.1.99.61.4", "Server", inetaddress, readwrite},
+    {"1.3.6.1.4.1.99.61.5", "Mirror Ports", bitlist, readwrite},
     {nullptr, nullptr, 0, 0},
 };
 
@@ -70,10 +72,12 @@ protected:
         AgentIpText = "127.0.0.1";
         Agent.set(Entry + ".3.1.0.17.34.51.68.85", Value::Integer(1));
         Agent.set(Entry + ".6.1.0.17.34.51.68.85", Value::Integer(1));
+        Agent.set(Entry + ".7.1.0.17.34.51.68.85", Value::OctetString(std::string("\x80\0\0\0", 4)));
         Agent.set(Group + ".1.0", Value::Integer(1));
         Agent.set(Group + ".2.0", Value::OctetString(std::string("\0\x11\x22\x33\x44\x55", 6)));
         Agent.set(Group + ".3.0", Value::Counter64(0));
         Agent.set(Group + ".4.0", Value::OctetString(std::string("\x0a\0\0\x01", 4)));
+        Agent.set(Group + ".5.0", Value::OctetString(std::string("\x80\0\0\0", 4)));
         Agent.set("1.3.6.1.4.1.99.62.0", Value::Integer(0));
         Agent.declareRowStatus(Entry, 6);
         Agent.start();
@@ -136,6 +140,7 @@ protected:
 
 // The Add dialog: the keys typed, one column ticked and typed, Set pressed.
 TEST_F(RowRefusal, AddDialogRefusesWhatItCannotSend) {
+    const char* const PortsBox = "Member Ports: Bad value of the associated SNMP variable's (partial) data!";
     const RefusalCase cases[] = {
         {"MAC of eleven digits", Mac, "00112233445", "MAC Address: Please enter a valid MAC address!", {}},
         {"MAC of three octets", Mac, "001122", "MAC Address: Please enter a valid MAC address!", {}},
@@ -151,6 +156,9 @@ TEST_F(RowRefusal, AddDialogRefusesWhatItCannotSend) {
          {}},
         {"address part of 300", Gateway, "300.1.1.1", "Gateway: Please input a valid IP.", {}},
         {"IPv6 address of 31 digits", NextHop, Hex31, "Next Hop: Please enter a valid IPV6 address!", {}},
+        {"port beyond the list's 32", Members, "1-33", PortsBox, {}},
+        {"port list with a letter", Members, "1,x", PortsBox, {}},
+        {"port list running backwards", Members, "4-1", PortsBox, {}},
         {"every value fits",
          Port,
          "24",
@@ -202,6 +210,21 @@ TEST_F(RowRefusal, SettingsWindowRefusesWhatItsRowsCannotCarry) {
          "Octets Sent: Please enter a number between 0 and 18446744073709551615!",
          {}},
         {"address part of 300", 3, "300.1.1.1", "Server: Please enter a valid IP address!", {}},
+        {"port beyond the list's 32",
+         4,
+         "1-33",
+         "Mirror Ports: Bad value of the associated SNMP variable's (partial) data!",
+         {}},
+        {"port list with a letter",
+         4,
+         "1,x",
+         "Mirror Ports: Bad value of the associated SNMP variable's (partial) data!",
+         {}},
+        {"ports within the list",
+         4,
+         "1-4,32",
+         nullptr,
+         {vb(Group + ".5.0", Value::OctetString(std::string("\xf0\0\0\x01", 4)))}},
         {"VLAN 4094", 0, "4094", nullptr, {vb(Group + ".1.0", Value::Integer(4094))}},
         {"MAC of twelve digits",
          1,
