@@ -10,6 +10,7 @@
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -151,8 +152,9 @@ void KvSNMPRequest2Edits::ControlsToValues(int varIndex) {
             if (b->VarIndex == i) mine.push_back(b.get());
         if (mine.empty()) continue;
         KvSNMPVar* var = list.GetVar(i);
-        const std::string& portTemplate =
+        std::string portTemplate =
             var->Value.empty() && size_t(i) < FPreparedFrom.size() ? FPreparedFrom[size_t(i)] : var->Value;
+        if (portTemplate.empty() && var->Syntax == bitlist) portTemplate = ReadPortListWidth(i);
         try {
             KvControlBinding::BuildValue(*var, mine, portTemplate);
         } catch (...) {
@@ -337,6 +339,29 @@ void KvSNMPRequest2Edits::AddListRow() {
         kept = std::move(values);
         item->Data = &kept;
     }
+}
+
+std::string KvSNMPRequest2Edits::ReadPortListWidth(int varIndex) {
+    // The stack's flat port space (12 units of 64 ports) when no row says more.
+    constexpr size_t StackPortNibbles = 12 * 64 / 4;
+    size_t nibbles = 0;
+    TListView* view = ListView.Get();
+    const std::vector<int> columns = view ? ColumnOrder() : std::vector<int>();
+    const auto at = std::find(columns.begin(), columns.end(), varIndex);
+    if (at != columns.end()) {
+        const size_t pos = size_t(at - columns.begin());
+        for (int n = 0; n < view->Items()->Count() && nibbles == 0; ++n) {
+            TListItem* item = view->Items()->Item(n);
+            const auto found = FRowValues.find(item);
+            if (found != FRowValues.end() && item->Data == &found->second && pos < found->second.size())
+                nibbles = BitmapFromCell(found->second[pos]).size();
+            else if (pos == 0)
+                nibbles = BitmapFromCell(item->Caption()).size();
+            else if (int(pos) - 1 < item->SubItems()->Count())
+                nibbles = BitmapFromCell(item->SubItems()->Strings(int(pos) - 1)).size();
+        }
+    }
+    return std::string(nibbles ? nibbles : StackPortNibbles, '0');
 }
 
 void KvSNMPRequest2Edits::SelectedRowToValues() {

@@ -105,6 +105,9 @@ private:
     // Value texts as they were before PrepareSet emptied them; a port list
     // typed into an edit takes its width from there when the text is empty.
     std::vector<std::string> FPreparedFrom;
+    // Zeros as wide as the port list of a new row: the width the same column
+    // has in the rows read, else the whole stack's ports.
+    std::string ReadPortListWidth(int varIndex);
     std::vector<int> FColumnOrder;
     // The values of the rows this request added while ListCellText was set,
     // in column order. An item points at its own entry through Data, so an

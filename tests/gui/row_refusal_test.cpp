@@ -133,6 +133,42 @@ protected:
         EXPECT_EQ(sets[0].varbinds, c.Sent);
     }
 
+    // The Add dialog of the address table: the keys typed, one column ticked
+    // and typed, Set pressed.
+    template <size_t N> void RunAddDialog(const RefusalCase (&cases)[N]) {
+        Req->Request.VarList = KvSNMPVarList(AddressDefs, MVT_UMV, 2);
+        TSNMPListViewPanel* table =
+            Config()->SetListViewPanel(Req.get(), Status, "createAndGo", Status, "destroy");
+        Run([&] {
+            TEditsPanel* editor = table->Editor;
+            for (const RefusalCase& c : cases) {
+                SCOPED_TRACE(c.Name);
+                Agent.clearLog();
+                ModalDriver dialog;
+                dialog.Then([&](TForm* d) {
+                    TSNMPPanel* panel = nullptr;
+                    for (int i = 0; i < d->ComponentCount() && !panel; ++i)
+                        panel = dynamic_cast<TSNMPPanel*>(d->Components(i));
+                    ASSERT_NE(panel, nullptr);
+                    table->ClearChecksClick(nullptr); // the rows keep their ticks from one dialog to the next
+                    Type(editor, Vlan, "2");
+                    Type(editor, Mac, "001122334455");
+                    if (c.Row != Vlan && c.Row != Mac) editor->Rows[size_t(c.Row)].CheckBox->SetChecked(true);
+                    Type(editor, c.Row, c.Typed);
+                    ExpectRefused(editor, panel->BtnPanel->SetCheckedBtn, c, d);
+                    if (c.Box) d->SetModalResult(mrCancel);
+                });
+                table->BtnPanel->AddBtn->Click();
+                EXPECT_EQ(dialog.Shown(), 1);
+                ExpectSent(c);
+                ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
+                // The next accepted case creates the same row afresh.
+                for (int column = 1; column <= 7; ++column)
+                    Agent.remove(Entry + "." + std::to_string(column) + MacKey);
+            }
+        });
+    }
+
     TestAgent Agent;
     std::unique_ptr<KvSNMPRequest2Edits> Req; // outlives the window, as the menu's do
     kvtest::FormPtr Form;
@@ -159,40 +195,42 @@ TEST_F(RowRefusal, AddDialogRefusesWhatItCannotSend) {
         {"port beyond the list's 32", Members, "1-33", PortsBox, {}},
         {"port list with a letter", Members, "1,x", PortsBox, {}},
         {"port list running backwards", Members, "4-1", PortsBox, {}},
+        {"ports within the read rows' 32",
+         Members,
+         "1-4,32",
+         nullptr,
+         {vb(Entry + ".6" + MacKey, Value::Integer(4)),
+          vb(Entry + ".7" + MacKey, Value::OctetString(std::string("\xf0\0\0\x01", 4)))}},
         {"every value fits",
          Port,
          "24",
          nullptr,
          {vb(Entry + ".3" + MacKey, Value::Integer(24)), vb(Entry + ".6" + MacKey, Value::Integer(4))}},
     };
-    Req->Request.VarList = KvSNMPVarList(AddressDefs, MVT_UMV, 2);
-    TSNMPListViewPanel* table =
-        Config()->SetListViewPanel(Req.get(), Status, "createAndGo", Status, "destroy");
-    Run([&] {
-        TEditsPanel* editor = table->Editor;
-        for (const RefusalCase& c : cases) {
-            SCOPED_TRACE(c.Name);
-            Agent.clearLog();
-            ModalDriver dialog;
-            dialog.Then([&](TForm* d) {
-                TSNMPPanel* panel = nullptr;
-                for (int i = 0; i < d->ComponentCount() && !panel; ++i)
-                    panel = dynamic_cast<TSNMPPanel*>(d->Components(i));
-                ASSERT_NE(panel, nullptr);
-                table->ClearChecksClick(nullptr); // the rows keep their ticks from one dialog to the next
-                Type(editor, Vlan, "2");
-                Type(editor, Mac, "001122334455");
-                if (c.Row != Vlan && c.Row != Mac) editor->Rows[size_t(c.Row)].CheckBox->SetChecked(true);
-                Type(editor, c.Row, c.Typed);
-                ExpectRefused(editor, panel->BtnPanel->SetCheckedBtn, c, d);
-                if (c.Box) d->SetModalResult(mrCancel);
-            });
-            table->BtnPanel->AddBtn->Click();
-            EXPECT_EQ(dialog.Shown(), 1);
-            ExpectSent(c);
-            ASSERT_TRUE(PumpUntil([&] { return !Req->Busy; }));
-        }
-    });
+    RunAddDialog(cases);
+}
+
+// With no row read, a new row's port list spans the whole stack: 96 octets.
+TEST_F(RowRefusal, AddDialogWithNoRowReadTakesTheStacksPorts) {
+    for (const char* column : {".3", ".6", ".7"})
+        Agent.remove(Entry + column + ".1.0.17.34.51.68.85");
+    std::string ports(96, '\0');
+    ports[0] = char(0xf0);
+    ports[95] = char(0x01);
+    const RefusalCase cases[] = {
+        {"port beyond the stack's 768",
+         Members,
+         "769",
+         "Member Ports: Bad value of the associated SNMP variable's (partial) data!",
+         {}},
+        {"ports within the stack",
+         Members,
+         "1-4,768",
+         nullptr,
+         {vb(Entry + ".6" + MacKey, Value::Integer(4)),
+          vb(Entry + ".7" + MacKey, Value::OctetString(ports))}},
+    };
+    RunAddDialog(cases);
 }
 
 // The settings window: one row ticked and typed, Set Checked pressed.
