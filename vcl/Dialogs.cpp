@@ -5,8 +5,14 @@
 #include "vcl/VclQt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 #include <algorithm>
 
 namespace {
@@ -43,6 +49,29 @@ const char* ButtonText(int answer) {
     }
 }
 
+// A message box sizes itself to its text and buttons; a short text with a
+// long title (a device or table name) leaves the title bar too narrow for
+// the title next to the window manager's icon and buttons. The title is
+// measured in a bold title font, with a quarter more for a window manager
+// whose title font is larger than ours, plus room for four title bar buttons.
+// Never wider than the screen.
+void FitBoxToTitle(QMessageBox& box) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (QApplication::font().pointSizeF() > font.pointSizeF()) font = QApplication::font();
+    font.setBold(true);
+    QFontMetrics fm(font);
+    int width = fm.horizontalAdvance(box.windowTitle()) * 5 / 4 + 5 * (fm.height() + 8);
+    QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (screen) width = std::min(width, screen->availableGeometry().width());
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QMargins m = grid->contentsMargins();
+    width -= m.left() + m.right();
+    if (width <= 0) return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int RealBox(const vcl::TBoxRequest& r) {
     QWidget* parent = r.Parent ? r.Parent->Widget()->window() : nullptr;
     QMessageBox box(parent);
@@ -72,6 +101,7 @@ int RealBox(const vcl::TBoxRequest& r) {
         if (answer == mrCancel || (answer == mrNo && r.Buttons.size() == 2) || r.Buttons.size() == 1)
             box.setEscapeButton(b);
     }
+    FitBoxToTitle(box);
     box.exec();
     for (auto& [b, answer] : buttons)
         if (box.clickedButton() == b) return answer;
