@@ -2,52 +2,37 @@
 // 802.1Q static multicast filter table: VLAN, MAC address and its egress
 // ports. Rows are added with the static status permanent, their ports set
 // without the status, and deleted with invalid after a confirmation.
-#include "forms/FeatureFrame.h"
-#include "vcl/ComCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "forms/l2/StaticAddressFormBase.h"
 
-class TStaticFilterRequest;
-class TStackingPortUitForm;
-
-class TMulticastFilterInformationForm : public TForm {
+class TMulticastFilterInformationForm : public TStaticAddressFormBase {
 public:
     explicit TMulticastFilterInformationForm(TComponent* AOwner);
-    void AfterConstruction() override;
 
-    TFeatureFrame Frame{this};
-
-    TListView* LV_dot1qStaticMulticastEntry;
-    TLabel* LabelVID;
-    TEdit* ED_MulticastVID;
-    TLabel* LabelMAC;
-    TEdit* ED_MACAddress;
-    TLabel* LabelStatus;
-    TComboBox* Status;
-    TPageControl* PageControl1;
-    TLabel* LabelSamples;
-    TStaticText* ST_Count;
+    TListView*& LV_dot1qStaticMulticastEntry = List;
+    TEdit*& ED_MulticastVID = VidEdit;
+    TEdit*& ED_MACAddress = MacEdit;
+    TComboBox*& Status = StatusBox;
+    TPageControl*& PageControl1 = Pages;
     TButton* RefreshBtn;
     TButton* SetBtn;
     TButton* btnDelete;
     TButton* AddBtn;
     TButton* btnClose;
-    TStatusBar* StatusBar1;
 
-    TStaticFilterRequest* Request = nullptr;
-    TStackingPortUitForm* EgressPorts = nullptr;
+    TStackingPortUitForm*& EgressPorts = Ports;
 
-    void FormCreate(TObject* Sender);
     void RefreshBtnClick(TObject* Sender);
     void AddBtnClick(TObject* Sender);
     void SetBtnClick(TObject* Sender);
     void btnDeleteClick(TObject* Sender);
     void LV_dot1qStaticMulticastEntryClick(TObject* Sender);
     void btnCloseClick(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+
+protected:
+    KvSNMPRequest2Edits* AddRequest() override;
+    void Opened() override;
 
 private:
-    void ResetEditor();
     void AddLayout();
 };
 

@@ -2,52 +2,38 @@
 // NLB multicast forwarding table: a VLAN and MAC address with the egress
 // ports its frames go to. Rows are created and destroyed by their RowStatus
 // alone; Set writes the egress ports.
-#include "forms/FeatureFrame.h"
-#include "vcl/ComCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "forms/l2/StaticAddressFormBase.h"
 
-class KvSNMPRequest2Edits;
-class TStackingPortUitForm;
-
-class TNLBMulticastFDBForm : public TForm {
+class TNLBMulticastFDBForm : public TStaticAddressFormBase {
 public:
     explicit TNLBMulticastFDBForm(TComponent* AOwner);
-    void AfterConstruction() override;
 
-    TFeatureFrame Frame{this};
-
-    TListView* LV_NLBMulticastFDBEntry;
-    TLabel* LabelVID;
-    TEdit* ED_UnicastVID;
-    TLabel* LabelMAC;
-    TEdit* UnicastAddress;
-    TLabel* LabelStatus;
-    TComboBox* UStatus;
-    TPageControl* pgc1;
-    TLabel* LabelSamples;
-    TStaticText* ST_Count;
+    TListView*& LV_NLBMulticastFDBEntry = List;
+    TEdit*& ED_UnicastVID = VidEdit;
+    TEdit*& UnicastAddress = MacEdit;
+    TComboBox*& UStatus = StatusBox;
+    TPageControl*& pgc1 = Pages;
     TButton* RefreshBtn;
     TButton* AddBtn;
     TButton* DeleteBtn;
     TButton* SetBtn;
     TButton* CloseButton;
-    TStatusBar* StatusBar1;
 
-    KvSNMPRequest2Edits* Request = nullptr;
-    TStackingPortUitForm* EgressPorts = nullptr;
+    TStackingPortUitForm*& EgressPorts = Ports;
 
-    void FormCreate(TObject* Sender);
     void RefreshBtnClick(TObject* Sender);
     void AddBtnClick(TObject* Sender);
     void DeleteBtnClick(TObject* Sender);
     void SetBtnClick(TObject* Sender);
     void CloseButtonClick(TObject* Sender);
     void LV_NLBMulticastFDBEntryClick(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+
+protected:
+    KvSNMPRequest2Edits* AddRequest() override;
+    void Opened() override;
 
 private:
-    void ResetEditor();
+    void ResetNlbEditor();
 };
 
 extern TNLBMulticastFDBForm* NLBMulticastFDBForm;

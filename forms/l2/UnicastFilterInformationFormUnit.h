@@ -2,50 +2,35 @@
 // 802.1Q static unicast filter table: VLAN, MAC address and the ports
 // allowed to reach it. Rows are added with the static status permanent and
 // deleted with invalid after a confirmation.
-#include "forms/FeatureFrame.h"
-#include "vcl/ComCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "forms/l2/StaticAddressFormBase.h"
 
-class TStaticFilterRequest;
-class TStackingPortUitForm;
-
-class TUnicastFilterInformationForm : public TForm {
+class TUnicastFilterInformationForm : public TStaticAddressFormBase {
 public:
     explicit TUnicastFilterInformationForm(TComponent* AOwner);
-    void AfterConstruction() override;
 
-    TFeatureFrame Frame{this};
-
-    TListView* LV_dot1qStaticUnicastEntry;
-    TLabel* LabelVID;
-    TEdit* ED_UnicastVID;
-    TLabel* LabelMAC;
-    TEdit* UnicastAddress;
-    TLabel* LabelStatus;
-    TComboBox* UStatus;
-    TPageControl* PageControl1;
-    TLabel* LabelSamples;
-    TStaticText* ST_Count;
+    TListView*& LV_dot1qStaticUnicastEntry = List;
+    TEdit*& ED_UnicastVID = VidEdit;
+    TEdit*& UnicastAddress = MacEdit;
+    TComboBox*& UStatus = StatusBox;
+    TPageControl*& PageControl1 = Pages;
     TButton* RefreshBtn;
     TButton* ADDBtn;
     TButton* DeleteBtn;
     TButton* btnClose;
-    TStatusBar* StatusBar1;
 
-    TStaticFilterRequest* Request = nullptr;
-    TStackingPortUitForm* AllowedPorts = nullptr;
+    TStackingPortUitForm*& AllowedPorts = Ports;
 
-    void FormCreate(TObject* Sender);
     void RefreshBtnClick(TObject* Sender);
     void ADDBtnClick(TObject* Sender);
     void DeleteBtnClick(TObject* Sender);
     void LV_dot1qStaticUnicastEntryClick(TObject* Sender);
     void btnCloseClick(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
+
+protected:
+    KvSNMPRequest2Edits* AddRequest() override;
+    void Opened() override;
 
 private:
-    void ResetEditor();
     void AddLayout();
 };
 
