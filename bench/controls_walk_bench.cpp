@@ -15,7 +15,8 @@
 // snmptable's is its own process'. Ratios are ours / snmptable, each printed
 // as the median and the range over the runs; a goal is judged on the median.
 // The exit status is 1 when a goal is missed.
-// Usage: controls_walk_bench [runs, default 7] [-v: every run's times]. Pin it when the machine is
+// Usage: controls_walk_bench [runs, default 7] [-v: every run's times] [-l: latency only]
+// [-w ROWS: only our walks of ROWS rows, to run under a profiler]. Pin it when the machine is
 // shared: taskset -c 0,1 build/bench/controls_walk_bench
 #include "kvsnmp/KvSNMPEventPump.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -478,11 +479,43 @@ struct SizeFigures {
     double BytesPerRow = 0;
 };
 
+// Answer arrival to continuation, interleaved sample by sample.
+void MeasureLatency(int runs, bool& ok, std::vector<std::string>& missed) {
+    TestAgent agent;
+    Fill(agent, 2);
+    agent.start();
+    Relay relay(agent.port());
+    std::vector<double> pumps, raws, ratios;
+    for (int i = 0; i < runs; ++i) {
+        const LatencyRun r = MeasureLatency(relay, ok);
+        pumps.push_back(r.Pump);
+        raws.push_back(r.Raw);
+        ratios.push_back(r.Pump / r.Raw);
+    }
+    const Spread ratio = SpreadOf(ratios);
+    std::printf("answer arrival to continuation (medians of %d samples per run): pump %.1f us, plain UDP "
+                "socket %.1f us, ratio %s (goal %.2f)\n",
+                LatencySamples, Median(pumps), Median(raws), Show(ratio).c_str(), LatencyGoal);
+    if (ratio.Median > LatencyGoal) missed.push_back("latency");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int runs = std::max(1, argc > 1 ? std::atoi(argv[1]) : 7);
-    const bool verbose = argc > 2 && std::string(argv[2]) == "-v";
+    int runs = 7;
+    bool verbose = false, latencyOnly = false;
+    int profileRows = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-v")
+            verbose = true;
+        else if (a == "-l")
+            latencyOnly = true;
+        else if (a == "-w" && i + 1 < argc)
+            profileRows = std::atoi(argv[++i]);
+        else
+            runs = std::max(1, std::atoi(a.c_str()));
+    }
     PrintLoad("start");
 
     int32_t status = 0;
@@ -495,189 +528,190 @@ int main(int argc, char** argv) {
     bool ok = true;
     std::vector<std::string> missed;
     SnmpEventProcessor->Start();
-    SnmpTable tool;
-
-    // snmptable's start-up: a 1-row table of an agent of its own, run in
-    // turn with the walks.
-    TestAgent small;
-    Fill(small, 1);
-    small.start();
-    std::vector<Sample> startups;
-
-    std::vector<SizeFigures> sizes;
-    for (int rows : Sizes) {
+    if (profileRows > 0) {
+        // Our walks alone, for a profiler.
         TestAgent agent;
-        Fill(agent, rows);
+        Fill(agent, profileRows);
         agent.start();
         DefaultSNMPSettings.Device = {"127.0.0.1", agent.port()};
         Window window;
-        // The first walk opens the session and warms the caches.
-        window.Walk(rows, ok);
-        SizeFigures f;
-        std::vector<Sample> ours, theirs, start;
         for (int i = 0; i < runs; ++i) {
-            // Ours, snmptable, its start-up; each run starts one later.
-            for (int k = 0; k < 3; ++k) {
-                switch ((i + k) % 3) {
-                case 0:
-                    ours.push_back(window.Walk(rows, ok));
-                    break;
-                case 1:
-                    theirs.push_back(tool.Run(agent.port(), rows, ok));
-                    break;
-                case 2:
-                    start.push_back(tool.Run(small.port(), 1, ok));
-                    break;
-                }
-            }
+            const Sample s = window.Walk(profileRows, ok);
             agent.clearLog();
+            std::printf("walk of %d rows: %.1f ms wall, %.1f ms CPU\n", profileRows, 1e3 * s.Wall,
+                        1e3 * s.Cpu);
         }
-        startups.insert(startups.end(), start.begin(), start.end());
-        for (int i = 0; i < runs; ++i) {
-            f.OursWall.push_back(ours[size_t(i)].Wall);
-            f.OursCpu.push_back(ours[size_t(i)].Cpu);
-            f.TheirWall.push_back(theirs[size_t(i)].Wall);
-            f.TheirCpu.push_back(theirs[size_t(i)].Cpu);
-            f.CpuPerRow.push_back(1e6 * ours[size_t(i)].Cpu / rows);
-            if (verbose)
-                std::printf(
-                    "run %d at %d rows, wall/CPU ms: ours %.1f/%.1f, snmptable %.1f/%.1f, its start-up "
-                    "%.1f/%.1f\n",
-                    i + 1, rows, 1e3 * ours[size_t(i)].Wall, 1e3 * ours[size_t(i)].Cpu,
-                    1e3 * theirs[size_t(i)].Wall, 1e3 * theirs[size_t(i)].Cpu, 1e3 * start[size_t(i)].Wall,
-                    1e3 * start[size_t(i)].Cpu);
-        }
-        f.BytesPerRow = window.BytesPerRow(agent, rows, ok);
-        sizes.push_back(std::move(f));
+        FreeSnmpEventProcessor();
+        return ok ? 0 : 1;
     }
+    SnmpTable tool;
+    if (!latencyOnly) {
 
-    std::vector<double> startWall, startCpu;
-    for (const Sample& s : startups) {
-        startWall.push_back(s.Wall);
-        startCpu.push_back(s.Cpu);
-    }
-    const double sw = Median(startWall), sc = Median(startCpu);
-    std::printf("snmptable start-up (median of %zu 1-row runs): %.1f ms wall, %.1f ms CPU\n", startups.size(),
-                1e3 * sw, 1e3 * sc);
-    std::printf("walks of %d columns, %d runs per size, ours / snmptable as median [min-max]:\n", Columns,
-                runs);
-    std::printf("%6s %19s %19s %18s %18s %18s %18s %9s\n", "rows", "ours wall/CPU ms", "snmptable ms", "wall",
-                "wall, start-up out", "CPU", "CPU, start-up out", "CPU/row");
-    for (size_t k = 0; k < sizes.size(); ++k) {
-        SizeFigures& f = sizes[k];
-        const int rows = Sizes[k];
-        for (int i = 0; i < runs; ++i) {
-            const size_t j = size_t(i);
-            f.WallRatio.push_back(f.OursWall[j] / f.TheirWall[j]);
-            f.CpuRatio.push_back(f.OursCpu[j] / f.TheirCpu[j]);
-            f.WallNet.push_back(f.OursWall[j] / std::max(1e-6, f.TheirWall[j] - sw));
-            f.CpuNet.push_back(f.OursCpu[j] / std::max(1e-6, f.TheirCpu[j] - sc));
-        }
-        const Spread wallNet = SpreadOf(f.WallNet), cpuNet = SpreadOf(f.CpuNet);
-        std::printf("%6d %8.1f /%8.1f %8.1f /%8.1f %18s %18s %18s %18s %6.1f us\n", rows,
-                    1e3 * Median(f.OursWall), 1e3 * Median(f.OursCpu), 1e3 * Median(f.TheirWall),
-                    1e3 * Median(f.TheirCpu), Show(SpreadOf(f.WallRatio)).c_str(), Show(wallNet).c_str(),
-                    Show(SpreadOf(f.CpuRatio)).c_str(), Show(cpuNet).c_str(), Median(f.CpuPerRow));
-        if (wallNet.Median > WallGoal) missed.push_back("wall at " + std::to_string(rows));
-        if (cpuNet.Median > CpuGoal) missed.push_back("CPU at " + std::to_string(rows));
-    }
-    std::printf("goals, start-up out: wall <= %.2f, CPU <= %.2f at each size\n", WallGoal, CpuGoal);
+        // snmptable's start-up: a 1-row table of an agent of its own, run in
+        // turn with the walks.
+        TestAgent small;
+        Fill(small, 1);
+        small.start();
+        std::vector<Sample> startups;
 
-    std::vector<double> flat;
-    for (int i = 0; i < runs; ++i)
-        flat.push_back(sizes.back().CpuPerRow[size_t(i)] / sizes.front().CpuPerRow[size_t(i)]);
-    const Spread fl = SpreadOf(flat);
-    std::printf("CPU per row at %d / at %d rows: %s (goal %.2f)\n", Sizes[2], Sizes[0], Show(fl).c_str(),
-                FlatGoal);
-    if (fl.Median > FlatGoal) missed.push_back("CPU per row");
-
-    // The same through snmpd, which passes the table on from a test agent
-    // and answers far slower: a walk of 20,000 rows lasts seconds there, so
-    // whatever the list does while rows come in counts many times over.
-    {
-        const int small = Sizes[0], large = Sizes[2];
-        TestAgent smallAgent, largeAgent;
-        Fill(smallAgent, small);
-        Fill(largeAgent, large);
-        smallAgent.start();
-        largeAgent.start();
-        auto proxy = [](const TestAgent& agent) {
-            return "proxy -v 1 -c public 127.0.0.1:" + std::to_string(agent.port()) + " 1.3.6.1.4.1.99.7\n";
-        };
-        SnmpdServer smallSnmpd, largeSnmpd;
-        smallSnmpd.start(proxy(smallAgent));
-        largeSnmpd.start(proxy(largeAgent));
-        Window window;
-        auto walk = [&](const SnmpdServer& snmpd, int rows) {
-            window.Request->Request.Device = {"127.0.0.1", snmpd.port()};
-            return window.Walk(rows, ok);
-        };
-        walk(smallSnmpd, small);
-        walk(largeSnmpd, large);
-        std::vector<double> perRow[2], ratio;
-        for (int i = 0; i < runs; ++i) {
-            for (int k = 0; k < 2; ++k) {
-                const bool first = (i + k) % 2 == 0;
-                const Sample s = first ? walk(smallSnmpd, small) : walk(largeSnmpd, large);
-                perRow[first ? 0 : 1].push_back(1e6 * s.Cpu / (first ? small : large));
+        std::vector<SizeFigures> sizes;
+        for (int rows : Sizes) {
+            TestAgent agent;
+            Fill(agent, rows);
+            agent.start();
+            DefaultSNMPSettings.Device = {"127.0.0.1", agent.port()};
+            Window window;
+            // The first walk opens the session and warms the caches.
+            window.Walk(rows, ok);
+            SizeFigures f;
+            std::vector<Sample> ours, theirs, start;
+            for (int i = 0; i < runs; ++i) {
+                // Ours, snmptable, its start-up; each run starts one later.
+                for (int k = 0; k < 3; ++k) {
+                    switch ((i + k) % 3) {
+                    case 0:
+                        ours.push_back(window.Walk(rows, ok));
+                        break;
+                    case 1:
+                        theirs.push_back(tool.Run(agent.port(), rows, ok));
+                        break;
+                    case 2:
+                        start.push_back(tool.Run(small.port(), 1, ok));
+                        break;
+                    }
+                }
+                agent.clearLog();
             }
-            ratio.push_back(perRow[1].back() / perRow[0].back());
+            startups.insert(startups.end(), start.begin(), start.end());
+            for (int i = 0; i < runs; ++i) {
+                f.OursWall.push_back(ours[size_t(i)].Wall);
+                f.OursCpu.push_back(ours[size_t(i)].Cpu);
+                f.TheirWall.push_back(theirs[size_t(i)].Wall);
+                f.TheirCpu.push_back(theirs[size_t(i)].Cpu);
+                f.CpuPerRow.push_back(1e6 * ours[size_t(i)].Cpu / rows);
+                if (verbose)
+                    std::printf(
+                        "run %d at %d rows, wall/CPU ms: ours %.1f/%.1f, snmptable %.1f/%.1f, its start-up "
+                        "%.1f/%.1f\n",
+                        i + 1, rows, 1e3 * ours[size_t(i)].Wall, 1e3 * ours[size_t(i)].Cpu,
+                        1e3 * theirs[size_t(i)].Wall, 1e3 * theirs[size_t(i)].Cpu,
+                        1e3 * start[size_t(i)].Wall, 1e3 * start[size_t(i)].Cpu);
+            }
+            f.BytesPerRow = window.BytesPerRow(agent, rows, ok);
+            sizes.push_back(std::move(f));
         }
-        const Spread r = SpreadOf(ratio);
-        std::printf(
-            "through snmpd, our CPU per row: %.1f us at %d, %.1f us at %d rows, ratio %s (goal %.2f)\n",
-            Median(perRow[0]), small, Median(perRow[1]), large, Show(r).c_str(), FlatGoal);
-        if (r.Median > FlatGoal) missed.push_back("CPU per row through snmpd");
-    }
 
-    std::printf("heap kept per row:");
-    bool memoryOk = true;
-    for (size_t k = 0; k < sizes.size(); ++k) {
-        std::printf(" %.0f B at %d%s", sizes[k].BytesPerRow, Sizes[k], k + 1 < sizes.size() ? "," : "");
-        memoryOk = memoryOk && sizes[k].BytesPerRow <= MemoryGoal;
-    }
-    std::printf(" (goal %.0f B at each)\n", MemoryGoal);
-    if (!memoryOk) missed.push_back("memory");
-    std::fflush(stdout);
-
-    // Answer arrival to continuation, interleaved sample by sample.
-    {
-        TestAgent agent;
-        Fill(agent, 2);
-        agent.start();
-        Relay relay(agent.port());
-        std::vector<double> pumps, raws, ratios;
-        for (int i = 0; i < runs; ++i) {
-            const LatencyRun r = MeasureLatency(relay, ok);
-            pumps.push_back(r.Pump);
-            raws.push_back(r.Raw);
-            ratios.push_back(r.Pump / r.Raw);
+        std::vector<double> startWall, startCpu;
+        for (const Sample& s : startups) {
+            startWall.push_back(s.Wall);
+            startCpu.push_back(s.Cpu);
         }
-        const Spread ratio = SpreadOf(ratios);
-        std::printf("answer arrival to continuation (medians of %d samples per run): pump %.1f us, plain UDP "
-                    "socket %.1f us, ratio %s (goal %.2f)\n",
-                    LatencySamples, Median(pumps), Median(raws), Show(ratio).c_str(), LatencyGoal);
-        if (ratio.Median > LatencyGoal) missed.push_back("latency");
-    }
-
-    // Idle in turns, the pump stopped (Qt alone) and started, with the
-    // asynchronous sessions of the walks still open.
-    std::vector<double> qtIdle, pumpIdle;
-    {
-        Window window;
-        for (int i = 0; i < runs; ++i) {
-            SnmpEventProcessor->Stop();
-            qtIdle.push_back(IdlePercent());
-            SnmpEventProcessor->Start();
-            pumpIdle.push_back(IdlePercent());
+        const double sw = Median(startWall), sc = Median(startCpu);
+        std::printf("snmptable start-up (median of %zu 1-row runs): %.1f ms wall, %.1f ms CPU\n",
+                    startups.size(), 1e3 * sw, 1e3 * sc);
+        std::printf("walks of %d columns, %d runs per size, ours / snmptable as median [min-max]:\n", Columns,
+                    runs);
+        std::printf("%6s %19s %19s %18s %18s %18s %18s %9s\n", "rows", "ours wall/CPU ms", "snmptable ms",
+                    "wall", "wall, start-up out", "CPU", "CPU, start-up out", "CPU/row");
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            SizeFigures& f = sizes[k];
+            const int rows = Sizes[k];
+            for (int i = 0; i < runs; ++i) {
+                const size_t j = size_t(i);
+                f.WallRatio.push_back(f.OursWall[j] / f.TheirWall[j]);
+                f.CpuRatio.push_back(f.OursCpu[j] / f.TheirCpu[j]);
+                f.WallNet.push_back(f.OursWall[j] / std::max(1e-6, f.TheirWall[j] - sw));
+                f.CpuNet.push_back(f.OursCpu[j] / std::max(1e-6, f.TheirCpu[j] - sc));
+            }
+            const Spread wallNet = SpreadOf(f.WallNet), cpuNet = SpreadOf(f.CpuNet);
+            std::printf("%6d %8.1f /%8.1f %8.1f /%8.1f %18s %18s %18s %18s %6.1f us\n", rows,
+                        1e3 * Median(f.OursWall), 1e3 * Median(f.OursCpu), 1e3 * Median(f.TheirWall),
+                        1e3 * Median(f.TheirCpu), Show(SpreadOf(f.WallRatio)).c_str(), Show(wallNet).c_str(),
+                        Show(SpreadOf(f.CpuRatio)).c_str(), Show(cpuNet).c_str(), Median(f.CpuPerRow));
+            if (wallNet.Median > WallGoal) missed.push_back("wall at " + std::to_string(rows));
+            if (cpuNet.Median > CpuGoal) missed.push_back("CPU at " + std::to_string(rows));
         }
-    }
-    const double qt = Median(qtIdle), pump = Median(pumpIdle);
-    std::printf("idle, %% of a core (medians of %.0f s turns): Qt alone %.3f, with an open session %.3f, "
-                "difference %.3f (goal %.2f)\n",
-                IdleSeconds, qt, pump, pump - qt, IdleGoal);
-    if (pump - qt > IdleGoal) missed.push_back("idle");
+        std::printf("goals, start-up out: wall <= %.2f, CPU <= %.2f at each size\n", WallGoal, CpuGoal);
 
+        std::vector<double> flat;
+        for (int i = 0; i < runs; ++i)
+            flat.push_back(sizes.back().CpuPerRow[size_t(i)] / sizes.front().CpuPerRow[size_t(i)]);
+        const Spread fl = SpreadOf(flat);
+        std::printf("CPU per row at %d / at %d rows: %s (goal %.2f)\n", Sizes[2], Sizes[0], Show(fl).c_str(),
+                    FlatGoal);
+        if (fl.Median > FlatGoal) missed.push_back("CPU per row");
+
+        // The same through snmpd, which passes the table on from a test agent
+        // and answers far slower: a walk of 20,000 rows lasts seconds there, so
+        // whatever the list does while rows come in counts many times over.
+        {
+            const int small = Sizes[0], large = Sizes[2];
+            TestAgent smallAgent, largeAgent;
+            Fill(smallAgent, small);
+            Fill(largeAgent, large);
+            smallAgent.start();
+            largeAgent.start();
+            auto proxy = [](const TestAgent& agent) {
+                return "proxy -v 1 -c public 127.0.0.1:" + std::to_string(agent.port()) +
+                       " 1.3.6.1.4.1.99.7\n";
+            };
+            SnmpdServer smallSnmpd, largeSnmpd;
+            smallSnmpd.start(proxy(smallAgent));
+            largeSnmpd.start(proxy(largeAgent));
+            Window window;
+            auto walk = [&](const SnmpdServer& snmpd, int rows) {
+                window.Request->Request.Device = {"127.0.0.1", snmpd.port()};
+                return window.Walk(rows, ok);
+            };
+            walk(smallSnmpd, small);
+            walk(largeSnmpd, large);
+            std::vector<double> perRow[2], ratio;
+            for (int i = 0; i < runs; ++i) {
+                for (int k = 0; k < 2; ++k) {
+                    const bool first = (i + k) % 2 == 0;
+                    const Sample s = first ? walk(smallSnmpd, small) : walk(largeSnmpd, large);
+                    perRow[first ? 0 : 1].push_back(1e6 * s.Cpu / (first ? small : large));
+                }
+                ratio.push_back(perRow[1].back() / perRow[0].back());
+            }
+            const Spread r = SpreadOf(ratio);
+            std::printf(
+                "through snmpd, our CPU per row: %.1f us at %d, %.1f us at %d rows, ratio %s (goal %.2f)\n",
+                Median(perRow[0]), small, Median(perRow[1]), large, Show(r).c_str(), FlatGoal);
+            if (r.Median > FlatGoal) missed.push_back("CPU per row through snmpd");
+        }
+
+        std::printf("heap kept per row:");
+        bool memoryOk = true;
+        for (size_t k = 0; k < sizes.size(); ++k) {
+            std::printf(" %.0f B at %d%s", sizes[k].BytesPerRow, Sizes[k], k + 1 < sizes.size() ? "," : "");
+            memoryOk = memoryOk && sizes[k].BytesPerRow <= MemoryGoal;
+        }
+        std::printf(" (goal %.0f B at each)\n", MemoryGoal);
+        if (!memoryOk) missed.push_back("memory");
+        std::fflush(stdout);
+    }
+    MeasureLatency(runs, ok, missed);
+    if (!latencyOnly) {
+
+        // Idle in turns, the pump stopped (Qt alone) and started, with the
+        // asynchronous sessions of the walks still open.
+        std::vector<double> qtIdle, pumpIdle;
+        {
+            Window window;
+            for (int i = 0; i < runs; ++i) {
+                SnmpEventProcessor->Stop();
+                qtIdle.push_back(IdlePercent());
+                SnmpEventProcessor->Start();
+                pumpIdle.push_back(IdlePercent());
+            }
+        }
+        const double qt = Median(qtIdle), pump = Median(pumpIdle);
+        std::printf("idle, %% of a core (medians of %.0f s turns): Qt alone %.3f, with an open session %.3f, "
+                    "difference %.3f (goal %.2f)\n",
+                    IdleSeconds, qt, pump, pump - qt, IdleGoal);
+        if (pump - qt > IdleGoal) missed.push_back("idle");
+    }
     PrintLoad("end");
     if (!ok) missed.push_back("a walk or snmptable run failed");
     if (missed.empty()) {
