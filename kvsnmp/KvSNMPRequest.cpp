@@ -10,7 +10,9 @@
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -24,6 +26,10 @@ KvSnmp& Snmp() {
 
 std::string ToName(const KvSNMPVar& v, const std::string& text) {
     return v.Options ? v.Options->ValueToName(text) : text;
+}
+
+std::string ToName(const KvSNMPVar& v, std::string&& text) {
+    return v.Options ? v.Options->ValueToName(text) : std::move(text);
 }
 
 std::string ToValue(const KvSNMPVar& v) {
@@ -64,29 +70,41 @@ void HandleLostException(const std::exception& e) noexcept {
 } // namespace
 
 int KvCompareOids(std::string_view a, std::string_view b) {
-    // Sub-identifiers before the first differing character are the same in
-    // both; the comparison starts at the one that holds it.
+    // Texts that differ share everything before the first differing
+    // character; found eight bytes at a time, since two OIDs of a column
+    // share a long prefix.
     const size_t common = std::min(a.size(), b.size());
     size_t k = 0;
+    for (; k + 8 <= common; k += 8) {
+        uint64_t x = 0, y = 0;
+        std::memcpy(&x, a.data() + k, 8);
+        std::memcpy(&y, b.data() + k, 8);
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little)
+                k += static_cast<size_t>(std::countr_zero(x ^ y)) / 8;
+            else
+                k += static_cast<size_t>(std::countl_zero(x ^ y)) / 8;
+            break;
+        }
+    }
     while (k < common && a[k] == b[k])
         ++k;
     if (k == a.size() && k == b.size()) return 0;
-    size_t i = k;
-    while (i > 0 && a[i - 1] != '.')
-        --i;
-    size_t j = i;
-    while (i < a.size() && j < b.size()) {
-        size_t ie = a.find('.', i), je = b.find('.', j);
-        if (ie == std::string_view::npos) ie = a.size();
-        if (je == std::string_view::npos) je = b.size();
-        // Sub-identifiers compare by value: a longer digit run is larger.
-        size_t la = ie - i, lb = je - j;
-        int c = la != lb ? (la < lb ? -1 : 1) : a.substr(i, la).compare(b.substr(j, lb));
-        if (c != 0) return c < 0 ? -1 : 1;
-        i = ie + 1;
-        j = je + 1;
-    }
-    bool aLeft = i < a.size(), bLeft = j < b.size();
+    // The sub-identifiers holding k start at the same place in both and
+    // compare by value: a longer digit run is larger, else the differing
+    // digit decides.
+    size_t ea = k, eb = k;
+    while (ea < a.size() && a[ea] != '.')
+        ++ea;
+    while (eb < b.size() && b[eb] != '.')
+        ++eb;
+    if (ea != eb) return ea < eb ? -1 : 1;
+    if (k < ea) return static_cast<unsigned char>(a[k]) < static_cast<unsigned char>(b[k]) ? -1 : 1;
+    // Equal up to k, where one text ends and the other goes on with a dot.
+    // After a sub-identifier the dot only separates (a lone trailing dot
+    // adds nothing); after no digits (an empty one) it counts as more.
+    const size_t next = k > 0 && a[k - 1] != '.' ? k + 1 : k;
+    const bool aLeft = next < a.size(), bLeft = next < b.size();
     return aLeft == bLeft ? 0 : (aLeft ? 1 : -1);
 }
 
@@ -149,7 +167,7 @@ std::string KvSNMPRequest::BaseOid(int index) const {
 const std::string& KvSNMPRequest::BaseOid(int index, std::string& scratch) const {
     const KvSNMPVar* v = VarList.GetVar(index);
     if (VarList.InstanceSuffix.empty()) return v->Oid;
-    scratch = v->Oid + "." + VarList.InstanceSuffix;
+    scratch.assign(v->Oid).append(1, '.').append(VarList.InstanceSuffix);
     return scratch;
 }
 
@@ -200,7 +218,7 @@ std::string KvSNMPRequest::KeyFromIndex(int index, const std::string& suffix) {
     std::string value;
     std::string rest = KvKeyFromIndex(v.Syntax, suffix, index == VarList.KeyCount - 1,
                                       VarList.IsImplied(index), index, VarList.KeyCount, value);
-    v.Value = ToName(v, value);
+    v.Value = ToName(v, std::move(value));
     return rest;
 }
 
@@ -260,7 +278,7 @@ void KvSNMPRequest::ApplyFormula(int index, bool read) {
     case KvFormulaRule::None:
         RaiseKvError(kvBadSyntaxInExpression);
     }
-    v.Value = ToName(v, text);
+    v.Value = ToName(v, std::move(text));
 }
 
 bool KvSNMPRequest::MatchFilter(const std::string& filter) {
@@ -280,9 +298,14 @@ bool KvSNMPRequest::IsOutOfColumn(const std::string& prefix, const std::string& 
 
 void KvSNMPRequest::KeysFromIndex(const std::string& suffix) {
     std::string rest = suffix;
+    std::string scratch;
     for (int i = 0; i < VarList.KeyCount; ++i) {
         if (rest.empty()) RaiseKvError(kvBadKeyCount);
-        if (!VarList.IsReadable(i)) VarList.GetVar(i)->LastOid = BaseOid(i) + "." + suffix;
+        if (!VarList.IsReadable(i)) {
+            // Into the text the last row left, which has room for this one.
+            std::string& last = VarList.GetVar(i)->LastOid;
+            last.assign(BaseOid(i, scratch)).append(1, '.').append(suffix);
+        }
         rest = KeyFromIndex(i, rest);
     }
 }
@@ -318,7 +341,6 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
     pdu.SecurityLevel = Security.SecurityLevel;
     pdu.ContextName = Scope.ContextName;
     pdu.ContextEngineId = Scope.ContextEngineId;
-    pdu.Vbs.clear();
     const uint8_t type = VarList.ItemType;
     if (kind == 1 && (type == SVT_SV || type == MVT_SV)) RaiseKvError(kvGetNextSingleValue);
     if (kind == 2 && !IsKnownItemType(type)) RaiseKvError(kvBadItemType);
@@ -326,22 +348,36 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
         FColumns.assign(static_cast<size_t>(VarList.GetCount()), ColumnState());
     if (kind != 2) FSent.clear();
     FSkippedPlaceholders = 0;
+    // The bindings a PDU already holds are written over: a walk builds each
+    // step into the PDU of the one before, whose OID texts have room for
+    // the next ones.
+    size_t n = 0;
+    auto next = [&]() -> KvVb& {
+        if (n == pdu.Vbs.size()) pdu.Vbs.emplace_back();
+        KvVb& vb = pdu.Vbs[n++];
+        vb.Type = vbNull;
+        vb.Number = 0;
+        vb.Octets.clear();
+        vb.ObjectId.clear();
+        return vb;
+    };
+    std::string scratch;
     for (int i = 0; i < VarList.GetCount(); ++i) {
         KvSNMPVar& v = *VarList.GetVar(i);
-        std::string scratch;
-        const std::string& base = BaseOid(i, scratch);
-        KvVb vb;
         if (kind == 0 || kind == 1) {
             if (!VarList.IsReadable(i)) continue;
             if (kind == 0) {
                 v.LastOid.clear();
-                vb.Oid = type == SVT_SV ? base + ".0" : base;
+                const std::string& base = BaseOid(i, scratch);
+                KvVb& vb = next();
+                vb.Oid.assign(base);
+                if (type == SVT_SV) vb.Oid.append(".0");
             } else {
                 // An ended column has nothing more to ask; a held answer
                 // is already here.
                 const ColumnState& c = FColumns[static_cast<size_t>(i)];
                 if (c.Ended || c.Held) continue;
-                vb.Oid = v.LastOid.empty() ? base : v.LastOid;
+                next().Oid.assign(v.LastOid.empty() ? BaseOid(i, scratch) : v.LastOid);
             }
             FSent.push_back(i);
         } else {
@@ -352,6 +388,8 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
                 ++FSkippedPlaceholders;
                 continue;
             }
+            const std::string& base = BaseOid(i, scratch);
+            KvVb& vb = next();
             if (type == SVT_SV)
                 vb.Oid = base + ".0";
             else if (type == MVT_SV)
@@ -363,8 +401,8 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
                 vb.Oid = base + "." + KeysToIndex();
             LoadValue(i, vb);
         }
-        pdu.Vbs.push_back(std::move(vb));
     }
+    pdu.Vbs.resize(n);
 }
 
 // ---------------------------------------------------------------------------
@@ -448,11 +486,15 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
             c.Answer = std::move(b);
         }
     }
+    // Only the length of a column's base is needed from here on: a held
+    // answer lies in its column (IsOutOfColumn).
+    const size_t suffixSize = VarList.InstanceSuffix.empty() ? 0 : VarList.InstanceSuffix.size() + 1;
     std::string_view smallest;
     for (int i = 0; i < VarList.GetCount(); ++i) {
         const ColumnState& c = FColumns[static_cast<size_t>(i)];
         if (!c.Held) continue;
-        const std::string_view suffix = std::string_view(c.Answer.Oid).substr(BaseOid(i, scratch).size() + 1);
+        const size_t prefix = VarList.GetVar(i)->Oid.size() + suffixSize;
+        const std::string_view suffix = std::string_view(c.Answer.Oid).substr(prefix + 1);
         if (smallest.empty() || KvCompareOids(suffix, smallest) < 0) smallest = suffix;
     }
     const std::string row(smallest);
@@ -460,7 +502,7 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
         if (!VarList.IsReadable(i)) continue;
         ColumnState& c = FColumns[static_cast<size_t>(i)];
         KvSNMPVar& v = *VarList.GetVar(i);
-        const size_t prefix = BaseOid(i, scratch).size();
+        const size_t prefix = v.Oid.size() + suffixSize;
         if (c.Held && c.Answer.Oid.size() == prefix + 1 + row.size() &&
             c.Answer.Oid.compare(prefix + 1, std::string::npos, row) == 0) {
             c.Held = false;
@@ -565,7 +607,10 @@ void KvSNMPRequest::GetAsync(bool& ok, KvContinuation continuation, bool first, 
     }
     KvTarget target;
     BuildTarget(target, first);
-    KvPdu pdu;
+    // Sent before anything can call back: the next step may build into it.
+    KvPdu& pdu = FStepPdu;
+    pdu.ErrorStatus = 0;
+    pdu.ErrorIndex = 0;
     BuildPdu(first ? 0 : 1, pdu);
     KvPduKind kind;
     const uint8_t type = VarList.ItemType;

@@ -143,6 +143,7 @@ private:
     std::string FAgentAddress;         // Device.Address in dotted form, from the last start
     std::vector<ColumnState> FColumns; // by variable index
     std::vector<int> FSent;            // the variable of each binding of the step built last
+    KvPdu FStepPdu;                    // what an asynchronous Get step sends, built anew each step
     int FSkippedPlaceholders = 0;      // Set variables left out because they hold no value
     // The instance the last read found for a table list without key columns
     // (its variables are written there; ".0" before any read).
