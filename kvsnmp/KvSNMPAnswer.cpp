@@ -1,5 +1,7 @@
 #include "kvsnmp/KvSNMPAnswer.h"
 
+#include "platform/NumberText.h"
+
 namespace {
 
 // What Net-SNMP keeps of an OID: 128 sub-identifiers of at most 32 bits.
@@ -68,52 +70,34 @@ bool Unsigned(const Span& v, size_t bytes, uint64_t& out) {
     return true;
 }
 
-size_t PutArc(char* buf, size_t at, uint32_t v) {
-    // Most arcs of an OID are one digit long.
-    if (v < 10) {
-        buf[at] = char('0' + v);
-        return at + 1;
-    }
-    char digits[10];
-    size_t n = 0;
-    do {
-        digits[n++] = char('0' + v % 10);
-        v /= 10;
-    } while (v);
-    while (n)
-        buf[at++] = digits[--n];
-    return at;
-}
-
 // An OID's content as dotted text, the way Net-SNMP splits the first
 // sub-identifier. A sub-identifier over 32 bits, a cut one, more arcs than
 // Net-SNMP keeps, and the empty OID (which it reads as 0.0) are left to it.
+// The text is written over what `text` held, in the room it already has.
 bool OidText(const Span& v, std::string& text) {
     if (v.Left() == 0) return false;
-    char buf[MaxArcs * 11];
-    size_t used = 0, arcs = 0;
+    uint32_t arcs[MaxArcs];
+    size_t n = 0;
     const uint8_t* p = v.At;
     while (p < v.End) {
-        if (arcs >= MaxArcs) return false;
+        if (n >= MaxArcs) return false;
         uint64_t sub = *p & 0x7F;
         while (*p++ & 0x80) {
             if (p == v.End) return false;
             sub = (sub << 7) | (*p & 0x7F);
             if (sub > 0xFFFFFFFFu) return false;
         }
-        if (arcs == 0) {
+        if (n == 0) {
             const uint32_t first = sub < 40 ? 0 : sub < 80 ? 1 : 2;
-            used = PutArc(buf, used, first);
-            buf[used++] = '.';
-            used = PutArc(buf, used, static_cast<uint32_t>(sub - 40u * first));
-            arcs = 2;
+            arcs[0] = first;
+            arcs[1] = static_cast<uint32_t>(sub - 40u * first);
+            n = 2;
         } else {
-            buf[used++] = '.';
-            used = PutArc(buf, used, static_cast<uint32_t>(sub));
-            ++arcs;
+            arcs[n++] = static_cast<uint32_t>(sub);
         }
     }
-    text.assign(buf, used);
+    text.clear();
+    AppendOidText(text, arcs, n);
     return true;
 }
 
@@ -124,7 +108,11 @@ bool TakeBinding(Span& list, bool v2, KvVb& vb) {
     const uint8_t type = b.At[0];
     Span v;
     if (!Take(b, type, v) || b.Left() != 0) return false;
+    // The binding may be one of an earlier answer, kept for its room.
     vb.Type = type;
+    vb.Number = 0;
+    vb.Octets.clear();
+    vb.ObjectId.clear();
     switch (type) {
     case vbInteger: {
         int32_t i = 0;
@@ -175,9 +163,9 @@ bool KvReadAnswer(std::string_view datagram, int32_t version, KvAnswer& out) {
     size_t count = 0;
     for (Span rest = list, vb; rest.Left() != 0; ++count)
         if (!Take(rest, 0x30, vb)) return false;
-    out.Vbs.clear();
-    out.Vbs.reserve(count);
-    while (list.Left() != 0)
-        if (!TakeBinding(list, version == 1, out.Vbs.emplace_back())) return false;
+    // Bindings already there are written over: their strings keep their room.
+    out.Vbs.resize(count);
+    for (KvVb& vb : out.Vbs)
+        if (!TakeBinding(list, version == 1, vb)) return false;
     return true;
 }

@@ -21,4 +21,6 @@ struct KvAnswer {
 
 // True when the datagram is a Response of the given version that this reader
 // takes; `out` is then complete. On false `out` holds nothing of use.
+// Bindings that `out` holds already are written over, and their strings keep
+// their room: a reader that keeps one KvAnswer allocates little per answer.
 bool KvReadAnswer(std::string_view datagram, int32_t version, KvAnswer& out);

@@ -321,6 +321,7 @@ struct KvSnmp::Session {
 };
 
 struct KvSnmp::LiveCall {
+    uint64_t Handle = 0;
     std::unique_ptr<KvAsyncCall> Call; // null for a blocking exchange
     const Session* Owner = nullptr;    // the asynchronous session it went out on
     KvTarget Target;
@@ -330,7 +331,34 @@ struct KvSnmp::LiveCall {
     bool HasAnswer = false;
     bool Detached = false;
     int Fd = -1; // the asynchronous socket the answer comes to
+
+    // As made, but the strings of the target and the room of the bindings'
+    // vector stay for the next call. No binding stays: a call without an
+    // answer is delivered with none.
+    void Reset() {
+        Handle = 0;
+        Call.reset();
+        Owner = nullptr;
+        Answer.ErrorStatus = 0;
+        Answer.ErrorIndex = 0;
+        Answer.SecurityLevel = 1;
+        Answer.ContextName.clear();
+        Answer.ContextEngineId.clear();
+        Answer.Vbs.clear();
+        Reason = KvStatus::AsyncResponse;
+        Done = false;
+        HasAnswer = false;
+        Detached = false;
+        Fd = -1;
+    }
 };
+
+namespace {
+
+// Finished calls kept for reuse; a burst of more leaves no lasting memory.
+constexpr size_t MaxSpareCalls = 8;
+
+} // namespace
 
 void AsyncTrampoline(int32_t reason, void*, KvPdu* pdu, const KvTarget* target, KvAsyncCall* call) {
     std::unique_ptr<KvAsyncCall> owned(call);
@@ -386,6 +414,7 @@ KvSnmp::KvSnmp(int32_t& status) {
 
 KvSnmp::~KvSnmp() {
     FCalls.clear();
+    FSpare.clear();
     for (auto& [key, s] : FSessions)
         snmp_sess_close(s->Handle);
     FSessions.clear();
@@ -593,19 +622,19 @@ void KvSnmp::CloseSession(const SessionKey& key) {
     bool async = !it->second->Blocking;
     void* handle = it->second->Handle;
     // Calls still pending there end as "session closed" at the next step.
-    for (auto& [h, c] : FCalls)
+    for (auto& c : FCalls)
         if (c->Owner == it->second.get() && !c->Done) {
             c->Done = true;
             c->Reason = KvStatus::SessionClosed;
             c->Answer.ErrorStatus = KvStatus::SessionClosed;
-            if (c->Call) FCompleted.push_back(h);
+            if (c->Call) FCompleted.push_back(c->Handle);
         }
     FSessions.erase(it);
     snmp_sess_close(handle);
     if (async && OnSocketsChanged) OnSocketsChanged();
 }
 
-int32_t KvSnmp::Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint32_t handle) {
+int32_t KvSnmp::Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint64_t handle) {
     int command = kind == KvPduKind::Get       ? SNMP_MSG_GET
                   : kind == KvPduKind::GetNext ? SNMP_MSG_GETNEXT
                                                : SNMP_MSG_SET;
@@ -674,9 +703,9 @@ int KvSnmp::NetSnmpCallback(int op, snmp_session* session, int, snmp_pdu* pdu, v
     // Only a v1/v2c session's datagrams pass our reader, each one resetting this.
     const bool readByUs = pdu && pdu == self->FReadPdu && session && session->version != SNMP_VERSION_3;
     self->FReadPdu = nullptr;
-    auto it = self->FCalls.find(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(magic)));
-    if (it == self->FCalls.end() || it->second->Done) return 1;
-    LiveCall& c = *it->second;
+    LiveCall* found = self->FindCall(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(magic)));
+    if (!found || found->Done) return 1;
+    LiveCall& c = *found;
     switch (op) {
     case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
         if (pdu->command == SNMP_MSG_REPORT) {
@@ -685,7 +714,7 @@ int KvSnmp::NetSnmpCallback(int op, snmp_session* session, int, snmp_pdu* pdu, v
             c.Answer.ErrorStatus = static_cast<int32_t>(pdu->errstat);
             c.Answer.ErrorIndex = static_cast<int32_t>(pdu->errindex);
             if (readByUs)
-                c.Answer.Vbs = std::move(self->FRead.Vbs);
+                c.Answer.Vbs.swap(self->FRead.Vbs); // an empty vector goes back
             else
                 KvNetSnmpToVbs(pdu, c.Answer.Vbs);
             c.HasAnswer = true;
@@ -713,7 +742,7 @@ int KvSnmp::NetSnmpCallback(int op, snmp_session* session, int, snmp_pdu* pdu, v
         return 1;
     }
     c.Done = true;
-    if (c.Call) self->FCompleted.push_back(it->first);
+    if (c.Call) self->FCompleted.push_back(c.Handle);
     return 1;
 }
 
@@ -725,10 +754,8 @@ int32_t KvSnmp::Send(KvPduKind kind, KvPdu& pdu, const KvTarget& target) {
     ss->timeout = static_cast<long>(target.Timeout) * 10000L;
     ss->retries = target.Retries;
 
-    const uint32_t handle = FNextHandle++;
-    auto live = std::make_unique<LiveCall>();
-    LiveCall* c = live.get();
-    FCalls[handle] = std::move(live);
+    LiveCall* c = AddCall(NewCall());
+    const uint64_t handle = c->Handle;
     status = Submit(s, kind, pdu, handle);
     if (status == KvStatus::Success) {
         while (!c->Done) {
@@ -755,7 +782,7 @@ int32_t KvSnmp::Send(KvPduKind kind, KvPdu& pdu, const KvTarget& target) {
         }
         pdu.ErrorStatus = status;
     }
-    FCalls.erase(handle);
+    Recycle(TakeCall(handle));
     return status;
 }
 
@@ -763,8 +790,7 @@ int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& targ
                           std::unique_ptr<KvAsyncCall> call) {
     int32_t status = 0;
     Session* s = SessionFor(target, kind, false, status);
-    const uint32_t handle = FNextHandle++;
-    auto live = std::make_unique<LiveCall>();
+    std::unique_ptr<LiveCall> live = NewCall();
     live->Call = std::move(call);
     live->Call->Kind = kind;
     live->Target = target;
@@ -774,23 +800,25 @@ int32_t KvSnmp::AsyncSend(KvPduKind kind, const KvPdu& pdu, const KvTarget& targ
         live->Done = true;
         live->Reason = KvStatus::Timeout;
         live->Answer.ErrorStatus = KvStatus::Timeout;
-        FCalls[handle] = std::move(live);
-        FCompleted.push_back(handle);
+        FCompleted.push_back(AddCall(std::move(live))->Handle);
         if (OnCallsPending) OnCallsPending();
         return KvStatus::Success;
     }
-    if (!s) return status;
+    if (!s) {
+        Recycle(std::move(live));
+        return status;
+    }
     netsnmp_session* ss = snmp_sess_session(s->Handle);
     ss->timeout = static_cast<long>(target.Timeout) * 10000L;
     ss->retries = target.Retries;
     live->Owner = s;
     live->Fd = s->Fd;
-    FCalls[handle] = std::move(live);
+    const uint64_t handle = AddCall(std::move(live))->Handle;
     status = Submit(s, kind, pdu, handle);
     if (status != KvStatus::Success) {
         // A failure the library reported inside the send is not a completion.
         std::erase(FCompleted, handle);
-        FCalls.erase(handle);
+        Recycle(TakeCall(handle));
     } else if (OnCallsPending) {
         OnCallsPending();
     }
@@ -851,24 +879,77 @@ void KvSnmp::ProcessEvents() {
 void KvSnmp::Deliver() {
     // Only what completed before delivery began; later completions wait for
     // the next step, so a chain of failing sends cannot spin here.
-    std::vector<uint32_t> batch;
+    std::vector<uint64_t>& batch = FDelivering;
+    batch.clear();
     batch.swap(FCompleted);
     for (size_t i = 0; i < batch.size(); ++i) {
-        auto it = FCalls.find(batch[i]);
-        if (it == FCalls.end()) continue;
-        std::unique_ptr<LiveCall> c = std::move(it->second);
-        FCalls.erase(it);
-        if (c->Detached || !c->Call) continue;
+        std::unique_ptr<LiveCall> c = TakeCall(batch[i]);
+        if (!c) continue;
+        if (c->Detached || !c->Call) {
+            Recycle(std::move(c));
+            continue;
+        }
         try {
             AsyncTrampoline(c->Reason, nullptr, &c->Answer, &c->Target, c->Call.release());
         } catch (...) {
+            Recycle(std::move(c));
             // The rest of the batch waits for the next step; the exception
             // goes on to whoever runs the step.
             FCompleted.insert(FCompleted.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                               batch.end());
+            batch.clear();
             throw;
         }
+        Recycle(std::move(c));
     }
+    batch.clear();
+}
+
+std::unique_ptr<KvSnmp::LiveCall> KvSnmp::NewCall() {
+    if (FSpare.empty()) return std::make_unique<LiveCall>();
+    std::unique_ptr<LiveCall> c = std::move(FSpare.back());
+    FSpare.pop_back();
+    return c;
+}
+
+KvSnmp::LiveCall* KvSnmp::AddCall(std::unique_ptr<LiveCall> call) {
+    call->Handle = FNextHandle++;
+    FCalls.push_back(std::move(call));
+    return FCalls.back().get();
+}
+
+namespace {
+
+template <class Calls> auto CallAt(Calls& calls, uint64_t handle) {
+    auto it = std::lower_bound(calls.begin(), calls.end(), handle,
+                               [](const auto& c, uint64_t h) { return c->Handle < h; });
+    return it != calls.end() && (*it)->Handle == handle ? it : calls.end();
+}
+
+} // namespace
+
+KvSnmp::LiveCall* KvSnmp::FindCall(uint64_t handle) const {
+    auto it = CallAt(FCalls, handle);
+    return it == FCalls.end() ? nullptr : it->get();
+}
+
+std::unique_ptr<KvSnmp::LiveCall> KvSnmp::TakeCall(uint64_t handle) {
+    auto it = CallAt(FCalls, handle);
+    if (it == FCalls.end()) return nullptr;
+    std::unique_ptr<LiveCall> c = std::move(*it);
+    FCalls.erase(it);
+    return c;
+}
+
+void KvSnmp::Recycle(std::unique_ptr<LiveCall> c) {
+    if (!c) return;
+    // What the call still owns may run code of its owner when it goes.
+    std::unique_ptr<KvAsyncCall> gone = std::move(c->Call);
+    gone.reset();
+    // The answer's bindings go back to the reader, which writes over them.
+    if (FRead.Vbs.empty()) FRead.Vbs.swap(c->Answer.Vbs);
+    c->Reset();
+    if (FSpare.size() < MaxSpareCalls) FSpare.push_back(std::move(c));
 }
 
 void KvSnmp::WaitForEvents(int maxMs) {
@@ -904,7 +985,7 @@ bool KvSnmp::AwaitChained(int64_t maxUs) {
     if (!FCompleted.empty()) return true;
     pollfd fds[8];
     nfds_t n = 0;
-    for (auto& [h, c] : FCalls) {
+    for (auto& c : FCalls) {
         if (!c->Call || !c->Call->Chained || c->Done || c->Detached || c->Fd < 0) continue;
         bool known = false;
         for (nfds_t i = 0; i < n; ++i)
@@ -924,13 +1005,13 @@ bool KvSnmp::AwaitChained(int64_t maxUs) {
 }
 
 void KvSnmp::DetachCalls(const KvSNMPRequest* request) {
-    for (auto& [h, c] : FCalls)
+    for (auto& c : FCalls)
         if (c->Call && c->Call->Request == request) c->Detached = true;
 }
 
 int KvSnmp::PendingCalls() const {
     int n = 0;
-    for (auto& [h, c] : FCalls)
+    for (auto& c : FCalls)
         if (c->Call && !c->Detached) ++n;
     return n;
 }

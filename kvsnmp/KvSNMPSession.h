@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -196,9 +195,14 @@ private:
     Session* SessionFor(const KvTarget& target, KvPduKind kind, bool blocking, int32_t& status);
     Session* OpenSession(const KvTarget& target, const SessionKey& key, int32_t& status);
     void CloseSession(const SessionKey& key);
-    int32_t Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint32_t handle);
+    int32_t Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint64_t handle);
     void ReadAndExpire(Session* session, bool readable);
     void Deliver();
+    std::unique_ptr<LiveCall> NewCall();
+    LiveCall* AddCall(std::unique_ptr<LiveCall> call);
+    LiveCall* FindCall(uint64_t handle) const;
+    std::unique_ptr<LiveCall> TakeCall(uint64_t handle);
+    void Recycle(std::unique_ptr<LiveCall> call);
 
     static int NetSnmpCallback(int op, struct snmp_session* session, int reqid, struct snmp_pdu* pdu,
                                void* magic);
@@ -209,16 +213,22 @@ private:
     std::map<std::string, std::string> FEngineIds;    // agent -> discovered engine ID
     std::map<std::string, uint64_t> FDiscoveryFailed; // agent -> tick count of a discovery that timed out
     std::map<UserKey, Credentials> FV3UserTuple;      // credentials in use per v3 user
-    std::unordered_map<uint32_t, std::unique_ptr<LiveCall>> FCalls;
-    std::vector<uint32_t> FCompleted;
-    uint32_t FNextHandle = 1;
+    // Live calls by handle; handles only grow, so the order of making is the
+    // order of handles.
+    std::vector<std::unique_ptr<LiveCall>> FCalls;
+    // Finished calls, kept with the room of their strings for the next sends.
+    std::vector<std::unique_ptr<LiveCall>> FSpare;
+    std::vector<uint64_t> FCompleted;
+    std::vector<uint64_t> FDelivering; // the batch a step delivers
+    uint64_t FNextHandle = 1;
     bool FInStep = false;
     std::vector<Session*> FAsyncScratch; // the sessions a step looks at
     // Sockets AwaitChained found readable, for the step that follows it.
     std::vector<int> FReady;
     bool FReadyKnown = false;
     // The bindings of the answer our own reader took, for the callback that
-    // the library makes with that answer's PDU.
+    // the library makes with that answer's PDU. A delivered answer's bindings
+    // come back here, to be written over by the next.
     const struct snmp_pdu* FReadPdu = nullptr;
     KvAnswer FRead;
 };

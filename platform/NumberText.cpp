@@ -121,26 +121,23 @@ bool TryTextToReal(std::string_view text, double& value) {
 namespace {
 
 // Reads a dotted OID in one pass, handing each arc to put; put returns false
-// to give up.
+// to give up. OIDs are read from text for every request sent, so an arc's
+// digits are taken in a loop of their own.
 template <class Put> bool ReadOidText(std::string_view text, Put put) {
-    if (!text.empty() && text[0] == '.') text.remove_prefix(1);
-    if (text.empty()) return false;
-    uint64_t arc = 0;
-    bool digits = false;
-    for (const char c : text) {
-        if (c == '.') {
-            if (!digits || !put(uint32_t(arc))) return false;
-            arc = 0;
-            digits = false;
-        } else if (IsDigit(c)) {
-            arc = arc * 10 + uint64_t(c - '0');
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p != end && *p == '.') ++p;
+    for (;;) {
+        if (p == end || !IsDigit(*p)) return false;
+        uint64_t arc = 0;
+        do {
+            arc = arc * 10 + uint64_t(*p++ - '0');
             if (arc > UINT32_MAX) return false;
-            digits = true;
-        } else {
-            return false;
-        }
+        } while (p != end && IsDigit(*p));
+        if (!put(uint32_t(arc))) return false;
+        if (p == end) return true;
+        if (*p++ != '.') return false;
     }
-    return digits && put(uint32_t(arc));
 }
 
 } // namespace
@@ -166,31 +163,56 @@ size_t TextToOidArcs(std::string_view text, uint32_t* arcs, size_t capacity) {
     return ok ? n : 0;
 }
 
+namespace {
+
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+size_t DigitCount(uint32_t v) {
+    size_t n = 1;
+    for (; v >= 10000; v /= 10000)
+        n += 4;
+    return n + (v >= 10) + (v >= 100) + (v >= 1000);
+}
+
+// The digits of v, ending just before end; two at a time.
+void PutDigits(char* end, uint32_t v) {
+    while (v >= 100) {
+        const uint32_t pair = v % 100;
+        v /= 100;
+        end -= 2;
+        std::memcpy(end, DigitPairs + 2 * pair, 2);
+    }
+    if (v >= 10)
+        std::memcpy(end - 2, DigitPairs + 2 * v, 2);
+    else
+        end[-1] = char('0' + v);
+}
+
+} // namespace
+
 void AppendOidText(std::string& text, const uint32_t* arcs, size_t count) {
-    char buf[11 * 128];
-    size_t used = 0;
+    if (count == 0) return;
+    // The size first, so a string that already has the room keeps it.
+    size_t size = count - 1;
+    for (size_t i = 0; i < count; ++i)
+        size += arcs[i] < 10 ? 1 : DigitCount(arcs[i]);
+    const size_t at = text.size();
+    text.resize(at + size);
+    char* p = text.data() + at;
     for (size_t i = 0; i < count; ++i) {
-        if (used + 11 > sizeof buf) {
-            text.append(buf, used);
-            used = 0;
-        }
-        if (i) buf[used++] = '.';
-        uint32_t v = arcs[i];
+        if (i) *p++ = '.';
+        const uint32_t v = arcs[i];
         // Most arcs of an OID are one digit long.
         if (v < 10) {
-            buf[used++] = char('0' + v);
+            *p++ = char('0' + v);
             continue;
         }
-        char digits[10];
-        size_t n = 0;
-        do {
-            digits[n++] = char('0' + v % 10);
-            v /= 10;
-        } while (v);
-        while (n)
-            buf[used++] = digits[--n];
+        p += DigitCount(v);
+        PutDigits(p, v);
     }
-    text.append(buf, used);
 }
 
 bool TryTextToDottedQuad(std::string_view text, std::array<uint8_t, 4>& quad) {

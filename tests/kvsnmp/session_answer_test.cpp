@@ -266,6 +266,27 @@ TEST(AnswerReader, TakesWhatNetSnmpReadsAlikeAndLeavesTheRest) {
     }
 }
 
+TEST(AnswerReader, ReadsOverAnEarlierAnswerAsIntoANewOne) {
+    // The reader writes over the bindings it is given: whatever an earlier
+    // answer left there (values of every kind, more bindings or fewer, longer
+    // or shorter names) must not show through.
+    std::vector<std::string> earlier;
+    for (const Case& c : Cases())
+        if (c.Taken && c.Version == 1) earlier.push_back(c.Datagram);
+    for (const Case& c : Cases()) {
+        if (!c.Taken) continue;
+        SCOPED_TRACE(c.What);
+        KvAnswer fresh;
+        ASSERT_TRUE(KvReadAnswer(c.Datagram, c.Version, fresh));
+        for (const std::string& before : earlier) {
+            KvAnswer reused;
+            ASSERT_TRUE(KvReadAnswer(before, 1, reused));
+            ASSERT_TRUE(KvReadAnswer(c.Datagram, c.Version, reused));
+            EXPECT_EQ(Show(reused), Show(fresh));
+        }
+    }
+}
+
 // Over the wire: answers our reader takes and one it leaves to Net-SNMP
 // arrive alike, on both the blocking and the asynchronous session.
 TEST(AnswerReader, AnswersOfEveryTypeArriveThroughEitherReader) {

@@ -157,6 +157,36 @@ TEST_F(AgentExchange, DroppedRequestIsRetriedOnceThenTimesOut) {
     EXPECT_EQ(Agent.pduCount(), 2u);
 }
 
+TEST_F(AgentExchange, CallsEndingWithoutAnAnswerCarryNoBindingsOfEarlierAnswers) {
+    // Answered, timed out, answered again, in turn on one session: an
+    // outcome without an answer never shows bindings of one before it.
+    KvTarget t = CommunityTarget(Agent.port());
+    t.Timeout = 10;
+    t.Retries = 0;
+    Recorder r;
+    for (const bool drop : {false, true, false, true}) {
+        SCOPED_TRACE(drop ? "dropped" : "answered");
+        Agent.faults().clear();
+        if (drop) Agent.faults().add(Fault::drop().always());
+        r.Calls.clear();
+        ASSERT_EQ(r.Send(KvPduKind::Get, GetPdu({"1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.1.6.0"}), t), 0);
+        ASSERT_TRUE(PumpUntil([&] { return !r.Calls.empty(); }));
+        ASSERT_EQ(r.Calls.size(), 1u);
+        if (drop) {
+            EXPECT_EQ(r.Calls[0].Reason, KvStatus::Timeout);
+            EXPECT_TRUE(r.Calls[0].Pdu.Vbs.empty());
+        } else {
+            EXPECT_EQ(r.Calls[0].Reason, KvStatus::AsyncResponse);
+            ASSERT_EQ(r.Calls[0].Pdu.Vbs.size(), 2u);
+            EXPECT_EQ(r.Calls[0].Pdu.Vbs[0].Oid, "1.3.6.1.2.1.1.5.0");
+            EXPECT_EQ(r.Calls[0].Pdu.Vbs[0].Octets, "sw1");
+            EXPECT_EQ(r.Calls[0].Pdu.Vbs[1].Oid, "1.3.6.1.2.1.1.6.0");
+            EXPECT_EQ(r.Calls[0].Pdu.Vbs[1].Octets, "lab");
+        }
+    }
+    EXPECT_EQ(Snmp().PendingCalls(), 0);
+}
+
 TEST_F(AgentExchange, ReadCommunityOnGetAndGetNextWriteCommunityOnSet) {
     Agent.setCommunities("reader-x", "writer-y");
     KvTarget t = CommunityTarget(Agent.port(), 0);

@@ -142,6 +142,13 @@ const OidCase OidCases[] = {
     {"7", true, {7}},
     {"1.4294967295", true, {1, 4294967295u}},
     {"1.4294967296", false, {}},
+    {"0.9.10.99.100.999.1000.9999.10000.99999.100000.1000000.10000000.100000000.999999999.1000000000",
+     true,
+     {0, 9, 10, 99, 100, 999, 1000, 9999, 10000, 99999, 100000, 1000000, 10000000, 100000000, 999999999,
+      1000000000}},
+    {"1.99999999999", false, {}},
+    {"1.3a", false, {}},
+
     {"", false, {}},
     {".", false, {}},
     {"1..3", false, {}},
@@ -218,8 +225,8 @@ void CheckAll() {
         std::vector<uint32_t> arcs;
         EXPECT_EQ(TryTextToOid(c.text, arcs), c.ok) << c.text;
         EXPECT_EQ(arcs, c.arcs) << c.text;
-        uint32_t fixed[4] = {};
-        const size_t n = TextToOidArcs(c.text, fixed, 4);
+        uint32_t fixed[16] = {};
+        const size_t n = TextToOidArcs(c.text, fixed, 16);
         EXPECT_EQ(std::vector<uint32_t>(fixed, fixed + n), c.arcs) << c.text;
         if (c.ok) {
             std::string text = "x";
