@@ -228,7 +228,7 @@ void KvSNMPRequest::StoreValue(int index, const KvVb& binding) {
     if (v.Options)
         v.Value = v.Options->ValueToName(KvBindingToText(v.Syntax, binding));
     else
-        v.Value = KvBindingToText(v.Syntax, binding);
+        KvBindingToText(v.Syntax, binding, v.Value);
 }
 
 void KvSNMPRequest::LoadValue(int index, KvVb& binding) {
