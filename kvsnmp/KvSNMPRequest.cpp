@@ -288,8 +288,8 @@ bool KvSNMPRequest::MatchFilter(const std::string& filter) {
 bool KvSNMPRequest::IsOutOfColumn(const std::string& prefix, const std::string& lastOid,
                                   const std::string& received) {
     if (!IsTableList()) return false;
-    if (received.size() <= prefix.size() + 1 || received.compare(0, prefix.size(), prefix) != 0 ||
-        received[prefix.size()] != '.')
+    if (received.size() <= prefix.size() + 1 || received[prefix.size()] != '.' ||
+        std::memcmp(received.data(), prefix.data(), prefix.size()) != 0)
         return true;
     // A column only moves forward; an agent that repeats or goes back ends it.
     return !lastOid.empty() && KvCompareOids(received, lastOid) <= 0;
