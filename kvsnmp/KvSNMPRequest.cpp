@@ -10,9 +10,7 @@
 #include "platform/NumberText.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -24,8 +22,8 @@ KvSnmp& Snmp() {
     return *GlobalSnmp;
 }
 
-std::string ToName(const KvSNMPVar& v, std::string&& text) {
-    return v.Options ? v.Options->ValueToName(text) : std::move(text);
+std::string ToName(const KvSNMPVar& v, const std::string& text) {
+    return v.Options ? v.Options->ValueToName(text) : text;
 }
 
 std::string ToValue(const KvSNMPVar& v) {
@@ -66,41 +64,29 @@ void HandleLostException(const std::exception& e) noexcept {
 } // namespace
 
 int KvCompareOids(std::string_view a, std::string_view b) {
-    // Texts that differ share everything before the first differing
-    // character; found eight bytes at a time, since two OIDs of a column
-    // share a long prefix.
+    // Sub-identifiers before the first differing character are the same in
+    // both; the comparison starts at the one that holds it.
     const size_t common = std::min(a.size(), b.size());
     size_t k = 0;
-    for (; k + 8 <= common; k += 8) {
-        uint64_t x = 0, y = 0;
-        std::memcpy(&x, a.data() + k, 8);
-        std::memcpy(&y, b.data() + k, 8);
-        if (x != y) {
-            if constexpr (std::endian::native == std::endian::little)
-                k += static_cast<size_t>(std::countr_zero(x ^ y)) / 8;
-            else
-                k += static_cast<size_t>(std::countl_zero(x ^ y)) / 8;
-            break;
-        }
-    }
     while (k < common && a[k] == b[k])
         ++k;
     if (k == a.size() && k == b.size()) return 0;
-    // The sub-identifiers holding k start at the same place in both and
-    // compare by value: a longer digit run is larger, else the differing
-    // digit decides.
-    size_t ea = k, eb = k;
-    while (ea < a.size() && a[ea] != '.')
-        ++ea;
-    while (eb < b.size() && b[eb] != '.')
-        ++eb;
-    if (ea != eb) return ea < eb ? -1 : 1;
-    if (k < ea) return static_cast<unsigned char>(a[k]) < static_cast<unsigned char>(b[k]) ? -1 : 1;
-    // Equal up to k, where one text ends and the other goes on with a dot.
-    // After a sub-identifier the dot only separates (a lone trailing dot
-    // adds nothing); after no digits (an empty one) it counts as more.
-    const size_t next = k > 0 && a[k - 1] != '.' ? k + 1 : k;
-    const bool aLeft = next < a.size(), bLeft = next < b.size();
+    size_t i = k;
+    while (i > 0 && a[i - 1] != '.')
+        --i;
+    size_t j = i;
+    while (i < a.size() && j < b.size()) {
+        size_t ie = a.find('.', i), je = b.find('.', j);
+        if (ie == std::string_view::npos) ie = a.size();
+        if (je == std::string_view::npos) je = b.size();
+        // Sub-identifiers compare by value: a longer digit run is larger.
+        size_t la = ie - i, lb = je - j;
+        int c = la != lb ? (la < lb ? -1 : 1) : a.substr(i, la).compare(b.substr(j, lb));
+        if (c != 0) return c < 0 ? -1 : 1;
+        i = ie + 1;
+        j = je + 1;
+    }
+    bool aLeft = i < a.size(), bLeft = j < b.size();
     return aLeft == bLeft ? 0 : (aLeft ? 1 : -1);
 }
 
@@ -163,7 +149,7 @@ std::string KvSNMPRequest::BaseOid(int index) const {
 const std::string& KvSNMPRequest::BaseOid(int index, std::string& scratch) const {
     const KvSNMPVar* v = VarList.GetVar(index);
     if (VarList.InstanceSuffix.empty()) return v->Oid;
-    scratch.assign(v->Oid).append(1, '.').append(VarList.InstanceSuffix);
+    scratch = v->Oid + "." + VarList.InstanceSuffix;
     return scratch;
 }
 
@@ -214,7 +200,7 @@ std::string KvSNMPRequest::KeyFromIndex(int index, const std::string& suffix) {
     std::string value;
     std::string rest = KvKeyFromIndex(v.Syntax, suffix, index == VarList.KeyCount - 1,
                                       VarList.IsImplied(index), index, VarList.KeyCount, value);
-    v.Value = ToName(v, std::move(value));
+    v.Value = ToName(v, value);
     return rest;
 }
 
@@ -225,10 +211,7 @@ std::string KvSNMPRequest::KeyToIndex(int index) {
 
 void KvSNMPRequest::StoreValue(int index, const KvVb& binding) {
     KvSNMPVar& v = *VarList.GetVar(index);
-    if (v.Options)
-        v.Value = v.Options->ValueToName(KvBindingToText(v.Syntax, binding));
-    else
-        KvBindingToText(v.Syntax, binding, v.Value);
+    v.Value = ToName(v, KvBindingToText(v.Syntax, binding));
 }
 
 void KvSNMPRequest::LoadValue(int index, KvVb& binding) {
@@ -277,7 +260,7 @@ void KvSNMPRequest::ApplyFormula(int index, bool read) {
     case KvFormulaRule::None:
         RaiseKvError(kvBadSyntaxInExpression);
     }
-    v.Value = ToName(v, std::move(text));
+    v.Value = ToName(v, text);
 }
 
 bool KvSNMPRequest::MatchFilter(const std::string& filter) {
@@ -288,8 +271,8 @@ bool KvSNMPRequest::MatchFilter(const std::string& filter) {
 bool KvSNMPRequest::IsOutOfColumn(const std::string& prefix, const std::string& lastOid,
                                   const std::string& received) {
     if (!IsTableList()) return false;
-    if (received.size() <= prefix.size() + 1 || received[prefix.size()] != '.' ||
-        std::memcmp(received.data(), prefix.data(), prefix.size()) != 0)
+    if (received.size() <= prefix.size() + 1 || received.compare(0, prefix.size(), prefix) != 0 ||
+        received[prefix.size()] != '.')
         return true;
     // A column only moves forward; an agent that repeats or goes back ends it.
     return !lastOid.empty() && KvCompareOids(received, lastOid) <= 0;
@@ -297,14 +280,9 @@ bool KvSNMPRequest::IsOutOfColumn(const std::string& prefix, const std::string& 
 
 void KvSNMPRequest::KeysFromIndex(const std::string& suffix) {
     std::string rest = suffix;
-    std::string scratch;
     for (int i = 0; i < VarList.KeyCount; ++i) {
         if (rest.empty()) RaiseKvError(kvBadKeyCount);
-        if (!VarList.IsReadable(i)) {
-            // Into the text the last row left, which has room for this one.
-            std::string& last = VarList.GetVar(i)->LastOid;
-            last.assign(BaseOid(i, scratch)).append(1, '.').append(suffix);
-        }
+        if (!VarList.IsReadable(i)) VarList.GetVar(i)->LastOid = BaseOid(i) + "." + suffix;
         rest = KeyFromIndex(i, rest);
     }
 }
@@ -340,6 +318,7 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
     pdu.SecurityLevel = Security.SecurityLevel;
     pdu.ContextName = Scope.ContextName;
     pdu.ContextEngineId = Scope.ContextEngineId;
+    pdu.Vbs.clear();
     const uint8_t type = VarList.ItemType;
     if (kind == 1 && (type == SVT_SV || type == MVT_SV)) RaiseKvError(kvGetNextSingleValue);
     if (kind == 2 && !IsKnownItemType(type)) RaiseKvError(kvBadItemType);
@@ -347,36 +326,22 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
         FColumns.assign(static_cast<size_t>(VarList.GetCount()), ColumnState());
     if (kind != 2) FSent.clear();
     FSkippedPlaceholders = 0;
-    // The bindings a PDU already holds are written over: a walk builds each
-    // step into the PDU of the one before, whose OID texts have room for
-    // the next ones.
-    size_t n = 0;
-    auto next = [&]() -> KvVb& {
-        if (n == pdu.Vbs.size()) pdu.Vbs.emplace_back();
-        KvVb& vb = pdu.Vbs[n++];
-        vb.Type = vbNull;
-        vb.Number = 0;
-        vb.Octets.clear();
-        vb.ObjectId.clear();
-        return vb;
-    };
-    std::string scratch;
     for (int i = 0; i < VarList.GetCount(); ++i) {
         KvSNMPVar& v = *VarList.GetVar(i);
+        std::string scratch;
+        const std::string& base = BaseOid(i, scratch);
+        KvVb vb;
         if (kind == 0 || kind == 1) {
             if (!VarList.IsReadable(i)) continue;
             if (kind == 0) {
                 v.LastOid.clear();
-                const std::string& base = BaseOid(i, scratch);
-                KvVb& vb = next();
-                vb.Oid.assign(base);
-                if (type == SVT_SV) vb.Oid.append(".0");
+                vb.Oid = type == SVT_SV ? base + ".0" : base;
             } else {
                 // An ended column has nothing more to ask; a held answer
                 // is already here.
                 const ColumnState& c = FColumns[static_cast<size_t>(i)];
                 if (c.Ended || c.Held) continue;
-                next().Oid.assign(v.LastOid.empty() ? BaseOid(i, scratch) : v.LastOid);
+                vb.Oid = v.LastOid.empty() ? base : v.LastOid;
             }
             FSent.push_back(i);
         } else {
@@ -387,8 +352,6 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
                 ++FSkippedPlaceholders;
                 continue;
             }
-            const std::string& base = BaseOid(i, scratch);
-            KvVb& vb = next();
             if (type == SVT_SV)
                 vb.Oid = base + ".0";
             else if (type == MVT_SV)
@@ -400,8 +363,8 @@ void KvSNMPRequest::BuildPdu(int kind, KvPdu& pdu) {
                 vb.Oid = base + "." + KeysToIndex();
             LoadValue(i, vb);
         }
+        pdu.Vbs.push_back(std::move(vb));
     }
-    pdu.Vbs.resize(n);
 }
 
 // ---------------------------------------------------------------------------
@@ -472,44 +435,24 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
     // A table row is the smallest instance among the columns' answers: a
     // sparse column whose answer lies beyond it reads "(NOTDONE)" here and
     // keeps the answer for its own row, so keys and cells stay together.
-    // This step's answers are read where they lie; only what is kept for a
-    // later row is moved out, when the step is left (however it is left).
-    struct KeepHeld {
-        std::vector<ColumnState>& Columns;
-        KvPdu& Answer;
-        ~KeepHeld() {
-            for (ColumnState& c : Columns) {
-                if (c.InAnswer < 0) continue;
-                c.Answer = std::move(Answer.Vbs[static_cast<size_t>(c.InAnswer)]);
-                c.InAnswer = -1;
-            }
-        }
-    } keep{FColumns, answer};
     for (size_t j = 0; j < FSent.size(); ++j) {
         const int i = FSent[j];
         ColumnState& c = FColumns[static_cast<size_t>(i)];
-        const KvVb& b = answer.Vbs[j];
+        KvVb& b = answer.Vbs[j];
         // endOfMibView ends the column whatever OID the agent put with it.
         if (b.Type == vbEndOfMibView ||
             IsOutOfColumn(BaseOid(i, scratch), VarList.GetVar(i)->LastOid, b.Oid)) {
             c.Ended = true;
         } else {
             c.Held = true;
-            c.InAnswer = static_cast<int>(j);
+            c.Answer = std::move(b);
         }
     }
-    auto held = [&](ColumnState& c) -> KvVb& {
-        return c.InAnswer < 0 ? c.Answer : answer.Vbs[static_cast<size_t>(c.InAnswer)];
-    };
-    // Only the length of a column's base is needed from here on: a held
-    // answer lies in its column (IsOutOfColumn).
-    const size_t suffixSize = VarList.InstanceSuffix.empty() ? 0 : VarList.InstanceSuffix.size() + 1;
     std::string_view smallest;
     for (int i = 0; i < VarList.GetCount(); ++i) {
-        ColumnState& c = FColumns[static_cast<size_t>(i)];
+        const ColumnState& c = FColumns[static_cast<size_t>(i)];
         if (!c.Held) continue;
-        const size_t prefix = VarList.GetVar(i)->Oid.size() + suffixSize;
-        const std::string_view suffix = std::string_view(held(c).Oid).substr(prefix + 1);
+        const std::string_view suffix = std::string_view(c.Answer.Oid).substr(BaseOid(i, scratch).size() + 1);
         if (smallest.empty() || KvCompareOids(suffix, smallest) < 0) smallest = suffix;
     }
     const std::string row(smallest);
@@ -517,14 +460,12 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
         if (!VarList.IsReadable(i)) continue;
         ColumnState& c = FColumns[static_cast<size_t>(i)];
         KvSNMPVar& v = *VarList.GetVar(i);
-        const size_t prefix = v.Oid.size() + suffixSize;
-        KvVb* b = c.Held ? &held(c) : nullptr;
-        if (b && b->Oid.size() == prefix + 1 + row.size() &&
-            b->Oid.compare(prefix + 1, std::string::npos, row) == 0) {
+        const size_t prefix = BaseOid(i, scratch).size();
+        if (c.Held && c.Answer.Oid.size() == prefix + 1 + row.size() &&
+            c.Answer.Oid.compare(prefix + 1, std::string::npos, row) == 0) {
             c.Held = false;
-            StoreValue(i, *b);
-            v.LastOid = std::move(b->Oid);
-            c.InAnswer = -1;
+            StoreValue(i, c.Answer);
+            v.LastOid = std::move(c.Answer.Oid);
         } else {
             v.Value = "(NOTDONE)";
         }
@@ -624,10 +565,7 @@ void KvSNMPRequest::GetAsync(bool& ok, KvContinuation continuation, bool first, 
     }
     KvTarget target;
     BuildTarget(target, first);
-    // Sent before anything can call back: the next step may build into it.
-    KvPdu& pdu = FStepPdu;
-    pdu.ErrorStatus = 0;
-    pdu.ErrorIndex = 0;
+    KvPdu pdu;
     BuildPdu(first ? 0 : 1, pdu);
     KvPduKind kind;
     const uint8_t type = VarList.ItemType;

@@ -112,7 +112,6 @@ private:
         bool Ended = false; // left its column, repeated or went back: ended for the rest of the walk
         bool Held = false;  // Answer lies beyond the row read last and waits for its own row
         KvVb Answer;
-        int InAnswer = -1; // while a step stores: its binding in the answer, held there instead of Answer
     };
     struct WalkState {
         KvContinuation Row;
@@ -144,7 +143,6 @@ private:
     std::string FAgentAddress;         // Device.Address in dotted form, from the last start
     std::vector<ColumnState> FColumns; // by variable index
     std::vector<int> FSent;            // the variable of each binding of the step built last
-    KvPdu FStepPdu;                    // what an asynchronous Get step sends, built anew each step
     int FSkippedPlaceholders = 0;      // Set variables left out because they hold no value
     // The instance the last read found for a table list without key columns
     // (its variables are written there; ".0" before any read).

@@ -1,5 +1,5 @@
-// The pieces of a walk step: the order of OIDs it relies on, the PDU it
-// builds over the one before, and a walk under an instance suffix.
+// The pieces of a walk step: the order of OIDs it relies on, a PDU built
+// into one that held other bindings, and a walk under an instance suffix.
 #include "kvsnmp/KvSNMPRequest.h"
 #include "tests/kvsnmp/test_fixture.h"
 #include "tests/support/NetSnmpTools.h"
@@ -44,8 +44,9 @@ TEST(OidOrder, SubIdentifiersCompareByValue) {
     }
 }
 
-// A PDU built into one that held other bindings holds exactly what one
-// built afresh holds: no value, type or binding of the old one stays.
+// A PDU built into one that held other bindings (a blocking walk builds its
+// next step into the answer of the last when a v1 column has ended) holds
+// exactly what one built afresh holds: no value, type or binding stays.
 TEST(StepBuild, APduBuiltAgainKeepsNothingOfTheOldOne) {
     KvSNMPRequest r;
     r.VarList = KvSNMPVarList(TableDefs, MVT_FMV, 1);
