@@ -24,10 +24,6 @@ KvSnmp& Snmp() {
     return *GlobalSnmp;
 }
 
-std::string ToName(const KvSNMPVar& v, const std::string& text) {
-    return v.Options ? v.Options->ValueToName(text) : text;
-}
-
 std::string ToName(const KvSNMPVar& v, std::string&& text) {
     return v.Options ? v.Options->ValueToName(text) : std::move(text);
 }
@@ -229,7 +225,10 @@ std::string KvSNMPRequest::KeyToIndex(int index) {
 
 void KvSNMPRequest::StoreValue(int index, const KvVb& binding) {
     KvSNMPVar& v = *VarList.GetVar(index);
-    v.Value = ToName(v, KvBindingToText(v.Syntax, binding));
+    if (v.Options)
+        v.Value = v.Options->ValueToName(KvBindingToText(v.Syntax, binding));
+    else
+        KvBindingToText(v.Syntax, binding, v.Value);
 }
 
 void KvSNMPRequest::LoadValue(int index, KvVb& binding) {
@@ -289,8 +288,8 @@ bool KvSNMPRequest::MatchFilter(const std::string& filter) {
 bool KvSNMPRequest::IsOutOfColumn(const std::string& prefix, const std::string& lastOid,
                                   const std::string& received) {
     if (!IsTableList()) return false;
-    if (received.size() <= prefix.size() + 1 || received.compare(0, prefix.size(), prefix) != 0 ||
-        received[prefix.size()] != '.')
+    if (received.size() <= prefix.size() + 1 || received[prefix.size()] != '.' ||
+        std::memcmp(received.data(), prefix.data(), prefix.size()) != 0)
         return true;
     // A column only moves forward; an agent that repeats or goes back ends it.
     return !lastOid.empty() && KvCompareOids(received, lastOid) <= 0;
@@ -473,28 +472,44 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
     // A table row is the smallest instance among the columns' answers: a
     // sparse column whose answer lies beyond it reads "(NOTDONE)" here and
     // keeps the answer for its own row, so keys and cells stay together.
+    // This step's answers are read where they lie; only what is kept for a
+    // later row is moved out, when the step is left (however it is left).
+    struct KeepHeld {
+        std::vector<ColumnState>& Columns;
+        KvPdu& Answer;
+        ~KeepHeld() {
+            for (ColumnState& c : Columns) {
+                if (c.InAnswer < 0) continue;
+                c.Answer = std::move(Answer.Vbs[static_cast<size_t>(c.InAnswer)]);
+                c.InAnswer = -1;
+            }
+        }
+    } keep{FColumns, answer};
     for (size_t j = 0; j < FSent.size(); ++j) {
         const int i = FSent[j];
         ColumnState& c = FColumns[static_cast<size_t>(i)];
-        KvVb& b = answer.Vbs[j];
+        const KvVb& b = answer.Vbs[j];
         // endOfMibView ends the column whatever OID the agent put with it.
         if (b.Type == vbEndOfMibView ||
             IsOutOfColumn(BaseOid(i, scratch), VarList.GetVar(i)->LastOid, b.Oid)) {
             c.Ended = true;
         } else {
             c.Held = true;
-            c.Answer = std::move(b);
+            c.InAnswer = static_cast<int>(j);
         }
     }
+    auto held = [&](ColumnState& c) -> KvVb& {
+        return c.InAnswer < 0 ? c.Answer : answer.Vbs[static_cast<size_t>(c.InAnswer)];
+    };
     // Only the length of a column's base is needed from here on: a held
     // answer lies in its column (IsOutOfColumn).
     const size_t suffixSize = VarList.InstanceSuffix.empty() ? 0 : VarList.InstanceSuffix.size() + 1;
     std::string_view smallest;
     for (int i = 0; i < VarList.GetCount(); ++i) {
-        const ColumnState& c = FColumns[static_cast<size_t>(i)];
+        ColumnState& c = FColumns[static_cast<size_t>(i)];
         if (!c.Held) continue;
         const size_t prefix = VarList.GetVar(i)->Oid.size() + suffixSize;
-        const std::string_view suffix = std::string_view(c.Answer.Oid).substr(prefix + 1);
+        const std::string_view suffix = std::string_view(held(c).Oid).substr(prefix + 1);
         if (smallest.empty() || KvCompareOids(suffix, smallest) < 0) smallest = suffix;
     }
     const std::string row(smallest);
@@ -503,11 +518,13 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
         ColumnState& c = FColumns[static_cast<size_t>(i)];
         KvSNMPVar& v = *VarList.GetVar(i);
         const size_t prefix = v.Oid.size() + suffixSize;
-        if (c.Held && c.Answer.Oid.size() == prefix + 1 + row.size() &&
-            c.Answer.Oid.compare(prefix + 1, std::string::npos, row) == 0) {
+        KvVb* b = c.Held ? &held(c) : nullptr;
+        if (b && b->Oid.size() == prefix + 1 + row.size() &&
+            b->Oid.compare(prefix + 1, std::string::npos, row) == 0) {
             c.Held = false;
-            StoreValue(i, c.Answer);
-            v.LastOid = std::move(c.Answer.Oid);
+            StoreValue(i, *b);
+            v.LastOid = std::move(b->Oid);
+            c.InAnswer = -1;
         } else {
             v.Value = "(NOTDONE)";
         }

@@ -112,6 +112,7 @@ private:
         bool Ended = false; // left its column, repeated or went back: ended for the rest of the walk
         bool Held = false;  // Answer lies beyond the row read last and waits for its own row
         KvVb Answer;
+        int InAnswer = -1; // while a step stores: its binding in the answer, held there instead of Answer
     };
     struct WalkState {
         KvContinuation Row;

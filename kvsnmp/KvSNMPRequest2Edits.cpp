@@ -319,20 +319,25 @@ void KvSNMPRequest2Edits::AddListRow() {
     } update{cells};
     cells->BeginUpdate();
     std::vector<std::string> values;
+    std::string made;
     for (size_t pos = 0; pos < columns.size(); ++pos) {
         const KvSNMPVar* var = Request.VarList.GetVar(columns[pos]);
+        // Most cells show the value as it is, without a copy of their own.
+        const std::string* cell = &var->Value;
         // A placeholder is shown as it is, not read as a bitmap.
-        std::string cell = var->Syntax == bitlist && !KvIsPlaceholder(var->Value)
-                               ? BitmapToPortList(var->Value, true)
-                               : var->Value;
+        if (var->Syntax == bitlist && !KvIsPlaceholder(var->Value)) {
+            made = BitmapToPortList(var->Value, true);
+            cell = &made;
+        }
         if (ListCellText) {
-            values.push_back(cell);
-            cell = ListCellText(columns[pos], cell);
+            values.push_back(*cell);
+            made = ListCellText(columns[pos], values.back());
+            cell = &made;
         }
         if (pos == 0)
-            item->SetCaption(cell);
+            item->SetCaption(*cell);
         else
-            cells->Add(cell);
+            cells->Add(*cell);
     }
     if (ListCellText) {
         std::vector<std::string>& kept = FRowValues[item];

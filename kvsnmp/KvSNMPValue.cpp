@@ -56,7 +56,13 @@ std::string DottedIPv4(const std::string& o) {
 }
 
 bool ParseOidText(const std::string& text, std::vector<uint32_t>& out) {
-    return TryTextToOid(Trim(text), out);
+    // Trimmed as Trim does, without a copy.
+    std::string_view t(text);
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ')
+        t.remove_suffix(1);
+    return TryTextToOid(t, out);
 }
 
 std::string JoinIds(const std::vector<uint32_t>& ids, size_t from = 0, size_t to = SIZE_MAX) {
@@ -271,7 +277,8 @@ struct KeyReader {
 // suffix in both directions. The "(NULL)" and no-value cases come first,
 // from the syntax's rule (KvSyntaxRules).
 struct SyntaxCodec {
-    std::string (*ToText)(uint32_t syntax, const KvVb& vb);
+    // Into text, which keeps its room (a walk replaces each row's texts).
+    void (*ToText)(uint32_t syntax, const KvVb& vb, std::string& text);
     void (*ToBinding)(uint32_t syntax, const std::string& text, KvVb& out);
     void (*ToIndex)(uint32_t syntax, const std::string& value, bool noCount, KeyIds& key);
     std::string (*FromIndex)(uint32_t syntax, KeyReader& key);
@@ -283,7 +290,9 @@ bool Numeric(const KvVb& vb) {
 
 // boolean: "true" or "false"; any non-zero number reads as true.
 const SyntaxCodec Truth = {
-    [](uint32_t, const KvVb& vb) -> std::string { return Numeric(vb) && vb.Number != 0 ? "true" : "false"; },
+    [](uint32_t, const KvVb& vb, std::string& text) {
+        text = Numeric(vb) && vb.Number != 0 ? "true" : "false";
+    },
     [](uint32_t, const std::string& text, KvVb& out) {
         out.Type = vbInteger;
         out.Number = text == "true" ? 1 : 0;
@@ -294,10 +303,13 @@ const SyntaxCodec Truth = {
 
 // integer: signed 32 bits (a Counter64 answer shows whole).
 const SyntaxCodec Int32 = {
-    [](uint32_t, const KvVb& vb) -> std::string {
-        if (!Numeric(vb)) return "(NULL)";
-        return vb.Type == vbCounter64 ? std::to_string(vb.Number)
-                                      : std::to_string(static_cast<int32_t>(vb.Number & 0xFFFFFFFFu));
+    [](uint32_t, const KvVb& vb, std::string& text) {
+        if (!Numeric(vb))
+            text = "(NULL)";
+        else if (vb.Type == vbCounter64)
+            text = std::to_string(vb.Number);
+        else
+            text = std::to_string(static_cast<int32_t>(vb.Number & 0xFFFFFFFFu));
     },
     [](uint32_t, const std::string& text, KvVb& out) {
         int64_t v = 0;
@@ -317,9 +329,11 @@ const SyntaxCodec Int32 = {
 
 // counter, gauge, unsigned: unsigned 32 bits, sent as a Gauge32.
 const SyntaxCodec UInt32 = {
-    [](uint32_t, const KvVb& vb) -> std::string {
-        if (!Numeric(vb)) return "(NULL)";
-        return vb.Type == vbCounter64 ? std::to_string(vb.Number) : std::to_string(vb.Number & 0xFFFFFFFFu);
+    [](uint32_t, const KvVb& vb, std::string& text) {
+        if (!Numeric(vb))
+            text = "(NULL)";
+        else
+            text = std::to_string(vb.Type == vbCounter64 ? vb.Number : vb.Number & 0xFFFFFFFFu);
     },
     [](uint32_t, const std::string& text, KvVb& out) {
         out.Type = vbGauge32;
@@ -331,9 +345,8 @@ const SyntaxCodec UInt32 = {
 
 // timeticks: hundredths of a second as "n days, h:mm:ss.hh".
 const SyntaxCodec Ticks = {
-    [](uint32_t, const KvVb& vb) -> std::string {
-        if (!Numeric(vb)) return "(NULL)";
-        return KvTicksToText(static_cast<uint32_t>(vb.Number & 0xFFFFFFFFu));
+    [](uint32_t, const KvVb& vb, std::string& text) {
+        text = Numeric(vb) ? KvTicksToText(static_cast<uint32_t>(vb.Number & 0xFFFFFFFFu)) : "(NULL)";
     },
     [](uint32_t, const std::string& text, KvVb& out) {
         out.Type = vbTimeTicks;
@@ -345,10 +358,13 @@ const SyntaxCodec Ticks = {
 
 // counter64: unsigned 64 bits; a key is two sub-identifiers, high half first.
 const SyntaxCodec UInt64 = {
-    [](uint32_t, const KvVb& vb) -> std::string {
-        if (!Numeric(vb)) return "(NULL)";
+    [](uint32_t, const KvVb& vb, std::string& text) {
+        if (!Numeric(vb)) {
+            text = "(NULL)";
+            return;
+        }
         const uint64_t n = vb.Number;
-        return std::to_string(vb.Type == vbCounter64 ? n : (vb.Type == vbInteger ? n : n & 0xFFFFFFFFu));
+        text = std::to_string(vb.Type == vbCounter64 ? n : (vb.Type == vbInteger ? n : n & 0xFFFFFFFFu));
     },
     [](uint32_t, const std::string& text, KvVb& out) {
         out.Type = vbCounter64;
@@ -370,12 +386,14 @@ const SyntaxCodec UInt64 = {
 // bitstr, octetstr, opaque, bitlist: hex text; a key is counted unless it is
 // the last and implied (or, read back, the last at all).
 const SyntaxCodec HexOctets = {
-    [](uint32_t, const KvVb& vb) { return KvOctetsToHex(vb.Octets); },
+    [](uint32_t, const KvVb& vb, std::string& text) { text = KvOctetsToHex(vb.Octets); },
     [](uint32_t syntax, const std::string& text, KvVb& out) {
         out.Type = syntax == opaque ? vbOpaque : vbOctetString;
         out.Octets = KvHexToOctets(text);
     },
-    [](uint32_t, const std::string& value, bool noCount, KeyIds& key) { key.Octets(KvHexToOctets(value), !noCount); },
+    [](uint32_t, const std::string& value, bool noCount, KeyIds& key) {
+        key.Octets(KvHexToOctets(value), !noCount);
+    },
     [](uint32_t syntax, KeyReader& key) -> std::string {
         // The PTP foreign-master table (Port, Port Identity, Port Number)
         // writes its 8-octet clock identity without a length, followed by the
@@ -396,7 +414,7 @@ const SyntaxCodec HexOctets = {
 
 // null: no value and no sub-identifier.
 const SyntaxCodec Null = {
-    [](uint32_t, const KvVb&) -> std::string { return "(NULL)"; },
+    [](uint32_t, const KvVb&, std::string& text) { text = "(NULL)"; },
     [](uint32_t, const std::string&, KvVb& out) { out.Type = vbNull; },
     [](uint32_t, const std::string&, bool, KeyIds&) {},
     [](uint32_t, KeyReader&) -> std::string { return "(NULL)"; },
@@ -404,7 +422,12 @@ const SyntaxCodec Null = {
 
 // objectid: dotted sub-identifiers, at least two to send.
 const SyntaxCodec Oid = {
-    [](uint32_t, const KvVb& vb) -> std::string { return vb.Type == vbObjectId ? vb.ObjectId : "(NULL)"; },
+    [](uint32_t, const KvVb& vb, std::string& text) {
+        if (vb.Type == vbObjectId)
+            text = vb.ObjectId;
+        else
+            text = "(NULL)";
+    },
     [](uint32_t, const std::string& text, KvVb& out) {
         std::vector<uint32_t> ids;
         if (!ParseOidText(text, ids) || ids.size() < 2) RaiseKvError(kvBadSyntax);
@@ -429,8 +452,8 @@ const SyntaxCodec Oid = {
 
 // ipaddress, nsapaddr: dotted four octets.
 const SyntaxCodec IPv4 = {
-    [](uint32_t, const KvVb& vb) -> std::string {
-        return vb.Octets.size() >= 4 ? DottedIPv4(vb.Octets) : "(NULL)";
+    [](uint32_t, const KvVb& vb, std::string& text) {
+        text = vb.Octets.size() >= 4 ? DottedIPv4(vb.Octets) : "(NULL)";
     },
     [](uint32_t, const std::string& text, KvVb& out) {
         out.Type = vbIpAddress;
@@ -451,14 +474,18 @@ const SyntaxCodec IPv4 = {
 // double and bcdatetime: an IEEE double in eight little-endian octets (a
 // number, or a day number shown as a date); a key is its bits, low half first.
 const SyntaxCodec Real = {
-    [](uint32_t syntax, const KvVb& vb) -> std::string {
-        if (vb.Octets.empty()) return "(NULL)";
+    [](uint32_t syntax, const KvVb& vb, std::string& text) {
+        if (vb.Octets.empty()) {
+            text = "(NULL)";
+            return;
+        }
         const double d = DoubleFromLE(vb.Octets);
-        return syntax == double_ ? FloatToStr(d) : DateValueText(d);
+        text = syntax == double_ ? FloatToStr(d) : DateValueText(d);
     },
     [](uint32_t syntax, const std::string& text, KvVb& out) {
         double d = 0;
-        if (!(syntax == double_ ? ParseDouble(text, d) : KvParseDateTimeText(text, d))) RaiseKvError(kvBadSyntax);
+        if (!(syntax == double_ ? ParseDouble(text, d) : KvParseDateTimeText(text, d)))
+            RaiseKvError(kvBadSyntax);
         out.Type = vbOctetString;
         out.Octets = DoubleToLE(d);
     },
@@ -482,7 +509,7 @@ const SyntaxCodec Real = {
 // in a key; an IPv6 key that is last and implied takes the rest.
 template <size_t Octets>
 const SyntaxCodec FixedHex = {
-    [](uint32_t, const KvVb& vb) { return KvOctetsToHex(vb.Octets); },
+    [](uint32_t, const KvVb& vb, std::string& text) { text = KvOctetsToHex(vb.Octets); },
     [](uint32_t, const std::string& text, KvVb& out) {
         out.Type = vbOctetString;
         out.Octets = KvHexToOctets(text);
@@ -504,14 +531,16 @@ const SyntaxCodec FixedHex = {
 
 // datetime: the eleven octets of a DateAndTime.
 const SyntaxCodec DateAndTime = {
-    [](uint32_t, const KvVb& vb) -> std::string {
-        return vb.Octets.empty() ? "(NULL)" : DateAndTimeText(vb.Octets);
+    [](uint32_t, const KvVb& vb, std::string& text) {
+        text = vb.Octets.empty() ? "(NULL)" : DateAndTimeText(vb.Octets);
     },
     [](uint32_t, const std::string& text, KvVb& out) {
         out.Type = vbOctetString;
         out.Octets = DateAndTimeOctets(text);
     },
-    [](uint32_t, const std::string& value, bool, KeyIds& key) { key.Octets(DateAndTimeOctets(value), false); },
+    [](uint32_t, const std::string& value, bool, KeyIds& key) {
+        key.Octets(DateAndTimeOctets(value), false);
+    },
     [](uint32_t, KeyReader& key) {
         key.Need(11);
         key.used = 11;
@@ -521,10 +550,7 @@ const SyntaxCodec DateAndTime = {
 
 // displaystr: the text itself, up to a NUL.
 const SyntaxCodec Display = {
-    [](uint32_t, const KvVb& vb) {
-        const size_t z = vb.Octets.find('\0');
-        return z == std::string::npos ? vb.Octets : vb.Octets.substr(0, z);
-    },
+    [](uint32_t, const KvVb& vb, std::string& text) { text.assign(vb.Octets, 0, vb.Octets.find('\0')); },
     [](uint32_t, const std::string& text, KvVb& out) {
         out.Type = vbOctetString;
         out.Octets = text;
@@ -543,10 +569,13 @@ const SyntaxCodec Display = {
 // inetaddress: "" for no address, dotted for four octets, hex for any other
 // length.
 const SyntaxCodec Inet = {
-    [](uint32_t, const KvVb& vb) {
-        if (vb.Octets.size() > 15) return KvOctetsToHex(vb.Octets);
-        if (vb.Octets.size() == 4) return DottedIPv4(vb.Octets);
-        return KvOctetsToHex(vb.Octets);
+    [](uint32_t, const KvVb& vb, std::string& text) {
+        if (vb.Octets.size() > 15)
+            text = KvOctetsToHex(vb.Octets);
+        else if (vb.Octets.size() == 4)
+            text = DottedIPv4(vb.Octets);
+        else
+            text = KvOctetsToHex(vb.Octets);
     },
     [](uint32_t, const std::string& text, KvVb& out) {
         out.Type = vbOctetString;
@@ -651,21 +680,29 @@ const SyntaxCodec& KnownCodec(uint32_t syntax) {
 } // namespace
 
 std::string KvBindingToText(uint32_t syntax, const KvVb& vb) {
+    std::string text;
+    KvBindingToText(syntax, vb, text);
+    return text;
+}
+
+void KvBindingToText(uint32_t syntax, const KvVb& vb, std::string& text) {
     const KvSyntaxRule* rule = KvFindSyntaxRule(syntax);
     if (!rule || !rule->BindingRule) RaiseKvError(kvBadSyntax);
     if (vb.HasNoValue()) {
         switch (rule->NoValue) {
         case KvNoValueRule::Null:
-            return "(NULL)";
+            text = "(NULL)";
+            return;
         case KvNoValueRule::Empty:
-            return "";
+            text.clear();
+            return;
         case KvNoValueRule::Refuse:
             RaiseKvError(kvBadSyntax);
         case KvNoValueRule::Decode:
             break;
         }
     }
-    return KnownCodec(syntax).ToText(syntax, vb);
+    KnownCodec(syntax).ToText(syntax, vb, text);
 }
 
 void KvTextToBinding(uint32_t syntax, const std::string& text, KvVb& vb) {

@@ -29,6 +29,8 @@ bool KvParseDateTimeText(const std::string& text, double& value);
 // The value text of a received binding, read by the definition's syntax.
 // Raises -511 for a syntax without a text rule.
 std::string KvBindingToText(uint32_t syntax, const KvVb& vb);
+// The same into text, which is left as it was when it raises.
+void KvBindingToText(uint32_t syntax, const KvVb& vb, std::string& text);
 
 // Sets type and value of a binding to send from a value text. Raises -511
 // for a syntax without a rule and for a text that is no value of the syntax

@@ -136,14 +136,8 @@ void KvSNMPVarList::Clear() {
     Vars.clear();
 }
 
-KvSNMPVar* KvSNMPVarList::GetVar(int index) const {
-    if (index < 0 || index >= GetCount()) RaiseKvError(kvIndexOutOfRange);
-    return Vars[size_t(index)].get();
-}
-
-bool KvSNMPVarList::IsReadable(int index) const {
-    const uint32_t a = AccessOf(index);
-    return !(a & invalid) && (a & readonly);
+void KvSNMPVarList::RaiseIndexOutOfRange() {
+    RaiseKvError(kvIndexOutOfRange);
 }
 
 bool KvSNMPVarList::IsSettable(int index) const {

@@ -39,11 +39,17 @@ public:
 
     int32_t GetCount() const { return int32_t(Vars.size()); }
     // Raises the library error -12 for an index outside the list.
-    KvSNMPVar* GetVar(int index) const;
+    KvSNMPVar* GetVar(int index) const {
+        if (index < 0 || index >= GetCount()) RaiseIndexOutOfRange();
+        return Vars[size_t(index)].get();
+    }
 
     static int CountDefinitionRows(const KvSNMPVarDef* table);
 
-    bool IsReadable(int index) const;
+    bool IsReadable(int index) const {
+        const uint32_t a = AccessOf(index);
+        return !(a & invalid) && (a & readonly);
+    }
     bool IsSettable(int index) const;
     bool IsImplied(int index) const;
     bool IsVisibleColumn(int index) const;
@@ -58,6 +64,7 @@ public:
     std::vector<std::unique_ptr<KvSNMPVar>> Vars;
 
 private:
+    [[noreturn]] static void RaiseIndexOutOfRange();
     uint32_t AccessOf(int index) const { return GetVar(index)->Access; }
 };
 
