@@ -22,11 +22,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <sys/select.h>
 #include <sys/socket.h>
+#include <type_traits>
 #include <unistd.h>
 
 KvSNMPSettings DefaultSNMPSettings;
@@ -84,6 +86,25 @@ bool ParseOid(const std::string& text, NameBuffer& out) {
     if (n < 2) return false;
     std::copy(arcs, arcs + n, out.Arcs);
     out.Len = n;
+    return true;
+}
+
+// A binding's name in the library's form: the arcs of a name the last answer
+// brought, as they are (a request mostly asks for those, near the same
+// place), else read from the text into `buffer`.
+bool NameArcs(const std::string& text, const KvAnswer& known, size_t place, NameBuffer& buffer,
+              const oid*& arcs, size_t& len) {
+    if constexpr (std::is_same_v<oid, uint64_t>) {
+        if (const std::vector<uint64_t>* found = KvKnownOidArcs(known, text, place)) {
+            if (found->size() < 2 || found->size() > MAX_OID_LEN) return false;
+            arcs = found->data();
+            len = found->size();
+            return true;
+        }
+    }
+    if (!ParseOid(text, buffer)) return false;
+    arcs = buffer.Arcs;
+    len = buffer.Len;
     return true;
 }
 
@@ -261,46 +282,47 @@ void KvNetSnmpToVbs(const netsnmp_pdu* pdu, std::vector<KvVb>& out) {
 
 namespace {
 
-int32_t AddVb(netsnmp_pdu* pdu, const KvVb& vb, bool withValue) {
-    NameBuffer name;
-    if (!ParseOid(vb.Oid, name)) return KvStatus::InvalidOid;
+int32_t AddVb(netsnmp_pdu* pdu, const KvVb& vb, bool withValue, const KvAnswer& known, size_t place) {
+    NameBuffer buffer;
+    const oid* name = nullptr;
+    size_t len = 0;
+    if (!NameArcs(vb.Oid, known, place, buffer, name, len)) return KvStatus::InvalidOid;
     if (!withValue || vb.Type == vbNull) {
-        snmp_add_null_var(pdu, name.Arcs, name.Len);
+        snmp_add_null_var(pdu, name, len);
         return KvStatus::Success;
     }
     netsnmp_variable_list* added = nullptr;
     switch (vb.Type) {
     case vbInteger: {
         long v = static_cast<long>(vb.Signed());
-        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, ASN_INTEGER, &v, sizeof v);
+        added = snmp_pdu_add_variable(pdu, name, len, ASN_INTEGER, &v, sizeof v);
         break;
     }
     case vbCounter32:
     case vbGauge32:
     case vbTimeTicks: {
         u_long v = static_cast<u_long>(vb.Number & 0xFFFFFFFFull);
-        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, vb.Type, &v, sizeof v);
+        added = snmp_pdu_add_variable(pdu, name, len, vb.Type, &v, sizeof v);
         break;
     }
     case vbCounter64: {
         counter64 v{static_cast<u_long>(vb.Number >> 32), static_cast<u_long>(vb.Number & 0xFFFFFFFFull)};
-        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, ASN_COUNTER64, &v, sizeof v);
+        added = snmp_pdu_add_variable(pdu, name, len, ASN_COUNTER64, &v, sizeof v);
         break;
     }
     case vbObjectId: {
         NameBuffer value;
         if (!ParseOid(vb.ObjectId, value)) return KvStatus::InvalidOid;
-        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, ASN_OBJECT_ID, value.Arcs,
-                                      value.Len * sizeof(oid));
+        added = snmp_pdu_add_variable(pdu, name, len, ASN_OBJECT_ID, value.Arcs, value.Len * sizeof(oid));
         break;
     }
     case vbIpAddress:
         if (vb.Octets.size() != 4) return KvStatus::InvalidPdu;
-        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, ASN_IPADDRESS, vb.Octets.data(), 4);
+        added = snmp_pdu_add_variable(pdu, name, len, ASN_IPADDRESS, vb.Octets.data(), 4);
         break;
     case vbOctetString:
     case vbOpaque:
-        added = snmp_pdu_add_variable(pdu, name.Arcs, name.Len, vb.Type, vb.Octets.data(), vb.Octets.size());
+        added = snmp_pdu_add_variable(pdu, name, len, vb.Type, vb.Octets.data(), vb.Octets.size());
         break;
     default:
         return KvStatus::InvalidPdu;
@@ -418,6 +440,8 @@ KvSnmp::~KvSnmp() {
     for (auto& [key, s] : FSessions)
         snmp_sess_close(s->Handle);
     FSessions.clear();
+    FLastKey = nullptr;
+    FLastSession = nullptr;
     if (ActiveManager == this) ActiveManager = nullptr;
 }
 
@@ -431,16 +455,28 @@ void KvSnmp::SetupV3(const std::string& localEngineId, uint32_t boots) {
 
 KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool blocking, int32_t& status) {
     status = KvStatus::Success;
-    std::string addr = t.ResolvedAddress;
-    if (addr.empty() && !KvResolveAddress(t.Device.Address, addr)) {
+    std::string looked;
+    if (t.ResolvedAddress.empty() && !KvResolveAddress(t.Device.Address, looked)) {
         status = KvStatus::InvalidAddress;
         return nullptr;
     }
+    const std::string& addr = t.ResolvedAddress.empty() ? looked : t.ResolvedAddress;
     const KvSNMPSecurity& s = t.Security;
-    SessionKey key;
+    // Made in place every send: the key's strings keep their room.
+    SessionKey& key = FKey;
     key.Blocking = blocking;
-    key.Agent = addr + ":" + std::to_string(t.Device.Port);
+    key.Agent.assign(addr);
+    key.Agent += ':';
+    char port[8];
+    key.Agent.append(port, std::to_chars(port, port + sizeof port, t.Device.Port).ptr);
     key.Cred.Version = s.Version;
+    key.Cred.Community.clear();
+    key.Cred.SecurityName.clear();
+    key.Cred.SecurityLevel = 0;
+    key.Cred.AuthProtocol = 0;
+    key.Cred.AuthPassword.clear();
+    key.Cred.PrivProtocol = 0;
+    key.Cred.PrivPassword.clear();
     if (s.Version == 3) {
         if (s.SecurityModel != 3) {
             status = KvStatus::MpUnsupportedSecurityModel;
@@ -481,13 +517,19 @@ KvSnmp::Session* KvSnmp::SessionFor(const KvTarget& t, KvPduKind kind, bool bloc
             key.Cred.PrivPassword = s.PrivPassword;
         }
     } else if (s.Version == 0 || s.Version == 1) {
-        key.Cred.Community = kind == KvPduKind::Set ? s.WriteCommunity : s.ReadCommunity;
+        key.Cred.Community.assign(kind == KvPduKind::Set ? s.WriteCommunity : s.ReadCommunity);
     } else {
         status = KvStatus::InvalidPdu;
         return nullptr;
     }
+    // Most sends go where the one before went.
+    if (FLastSession && *FLastKey == key) return FLastSession;
     auto it = FSessions.find(key);
-    if (it != FSessions.end()) return it->second.get();
+    if (it != FSessions.end()) {
+        FLastKey = &it->first;
+        FLastSession = it->second.get();
+        return FLastSession;
+    }
     KvTarget resolved = t;
     resolved.Device.Address = addr;
     return OpenSession(resolved, key, status);
@@ -619,6 +661,8 @@ KvSnmp::Session* KvSnmp::OpenSession(const KvTarget& t, const SessionKey& key, i
 void KvSnmp::CloseSession(const SessionKey& key) {
     auto it = FSessions.find(key);
     if (it == FSessions.end()) return;
+    FLastKey = nullptr;
+    FLastSession = nullptr;
     bool async = !it->second->Blocking;
     void* handle = it->second->Handle;
     // Calls still pending there end as "session closed" at the next step.
@@ -655,8 +699,8 @@ int32_t KvSnmp::Submit(Session* session, KvPduKind kind, const KvPdu& pdu, uint6
             np->contextEngineIDLen = ce.size();
         }
     }
-    for (const auto& vb : pdu.Vbs) {
-        int32_t st = AddVb(np, vb, kind == KvPduKind::Set);
+    for (size_t j = 0; j < pdu.Vbs.size(); ++j) {
+        int32_t st = AddVb(np, pdu.Vbs[j], kind == KvPduKind::Set, FRead, j);
         if (st != KvStatus::Success) {
             snmp_free_pdu(np);
             return st;

@@ -221,6 +221,11 @@ private:
     std::vector<uint64_t> FCompleted;
     std::vector<uint64_t> FDelivering; // the batch a step delivers
     uint64_t FNextHandle = 1;
+    SessionKey FKey; // made anew for every send, in place
+    // The session the last send found, and its key in FSessions; cleared
+    // whenever a session closes.
+    const SessionKey* FLastKey = nullptr;
+    Session* FLastSession = nullptr;
     bool FInStep = false;
     std::vector<Session*> FAsyncScratch; // the sessions a step looks at
     // Sockets AwaitChained found readable, for the step that follows it.

@@ -193,6 +193,16 @@ void PutDigits(char* end, uint32_t v) {
 
 } // namespace
 
+size_t PutDecimal(char* at, uint32_t v) {
+    if (v < 10) {
+        *at = char('0' + v);
+        return 1;
+    }
+    const size_t n = DigitCount(v);
+    PutDigits(at + n, v);
+    return n;
+}
+
 void AppendOidText(std::string& text, const uint32_t* arcs, size_t count) {
     if (count == 0) return;
     // The size first, so a string that already has the room keeps it.

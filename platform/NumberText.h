@@ -34,6 +34,8 @@ bool TryTextToOid(std::string_view text, std::vector<uint32_t>& arcs);
 size_t TextToOidArcs(std::string_view text, uint32_t* arcs, size_t capacity);
 // Dotted decimal text of arcs ("1.3.6"), appended to text.
 void AppendOidText(std::string& text, const uint32_t* arcs, size_t count);
+// The decimal digits of v written at `at`, which has room for ten: how many.
+size_t PutDecimal(char* at, uint32_t v);
 
 // Four dotted decimal numbers of 0 to 255 ("10.0.0.1"; "010" is ten).
 bool TryTextToDottedQuad(std::string_view text, std::array<uint8_t, 4>& quad);

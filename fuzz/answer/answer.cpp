@@ -1,6 +1,7 @@
 // Our reader of v1/v2c answers against Net-SNMP's parser: a datagram our
 // reader takes must be one Net-SNMP reads as a Response, with the same
-// header and the same bindings. The first input byte picks the version.
+// header and the same bindings, read alone or over the inputs before it.
+// The first input byte picks the version.
 #include "fuzz/FuzzInput.h"
 #include "kvsnmp/KvSNMPAnswer.h"
 #include "kvsnmp/KvSNMPNetSnmpVbs.h"
@@ -53,7 +54,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int version = in.Byte() & 1;
     const std::string datagram = in.Remaining();
     KvAnswer ours;
-    if (!KvReadAnswer(datagram, version, ours)) return 0;
+    // The program reads every answer over the one before; what the reader
+    // keeps from earlier inputs must not change what this one reads as.
+    static KvAnswer kept;
+    const bool keptTaken = KvReadAnswer(datagram, version, kept);
+    if (!KvReadAnswer(datagram, version, ours)) {
+        if (keptTaken)
+            fuzz::Fail("read over an earlier answer, a datagram is taken that alone is not",
+                       fuzz::Show(datagram));
+        return 0;
+    }
+    if (!keptTaken)
+        fuzz::Fail("read over an earlier answer, a datagram is refused that alone is taken",
+                   fuzz::Show(datagram));
+    if (Show(kept) != Show(ours))
+        fuzz::Fail("read over an earlier answer, a datagram reads otherwise",
+                   fuzz::Show(datagram) + "\nover: " + Show(kept) + "\nalone: " + Show(ours));
 
     void* handle = Session(version);
     std::vector<u_char> buf(datagram.begin(), datagram.end());

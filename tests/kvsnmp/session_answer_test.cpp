@@ -3,6 +3,7 @@
 #include "kvsnmp/KvSNMPAnswer.h"
 #include "kvsnmp/KvSNMPNetSnmpVbs.h"
 #include "kvsnmp/KvSNMPSession.h"
+#include "platform/NumberText.h"
 #include "tests/support/TestAgent.h"
 
 // net-snmp-config.h must come first.
@@ -283,6 +284,71 @@ TEST(AnswerReader, ReadsOverAnEarlierAnswerAsIntoANewOne) {
             ASSERT_TRUE(KvReadAnswer(before, 1, reused));
             ASSERT_TRUE(KvReadAnswer(c.Datagram, c.Version, reused));
             EXPECT_EQ(Show(reused), Show(fresh));
+        }
+    }
+}
+
+// A name's encoding from its dotted text; "cut" gives one whose last
+// sub-identifier is cut off.
+std::string NameOf(const std::string& text) {
+    if (text == "cut") return Tlv(0x06, Bytes({0x2B, 6, 0x81}));
+    uint32_t arcs[128];
+    const size_t n = TextToOidArcs(text, arcs, 128);
+    std::string content;
+    for (size_t i = 1; i < n; ++i) {
+        uint64_t sub = i == 1 ? uint64_t(arcs[0]) * 40 + arcs[1] : arcs[i];
+        std::string bytes(1, char(sub & 0x7F));
+        for (sub >>= 7; sub; sub >>= 7)
+            bytes.insert(bytes.begin(), char(0x80 | (sub & 0x7F)));
+        content += bytes;
+    }
+    return Tlv(0x06, content);
+}
+
+TEST(AnswerReader, NamesInOnePlaceFromAnswerToAnswer) {
+    // The reader keeps each place's last name and writes only the arcs that
+    // differ; a request's names are then found by their exact text. Each
+    // answer holds a sequence's name and the next one, so both places change.
+    const std::vector<std::vector<std::string>> sequences = {
+        {"1.3.6.1.4.1.99.1.1.1", "1.3.6.1.4.1.99.1.1.2", "1.3.6.1.4.1.99.1.1.10", "1.3.6.1.4.1.99.1.1.9"},
+        {"1.3.6.1.4.1.99.1.1.1.4294967295", "1.3.6.1.4.1.99.1.2.1", "1.3.6.1.4.1.99", "1.3.6.1.4.1.99.0"},
+        {"1.3.6.1", "1.3.6.1.2.1.1.5.0", "1.3.6.1.2.1.1.5", "1.3.6.1.2.1.1.50"},
+        {"1.3.6.1.2", "2.100.3", "0.39", "2.100.3.1", "1.3.6.1.2"},
+        {"1.3.6.1.2.1", "1.3.6.1.2.1", "cut", "1.3.6.1.2.1", "cut", "1.3.6.1.2.2"},
+    };
+    for (const auto& names : sequences) {
+        SCOPED_TRACE(names[0]);
+        KvAnswer kept;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string& first = names[i];
+            const std::string& second = names[(i + 1) % names.size()];
+            SCOPED_TRACE(first + " then " + second);
+            const std::string datagram =
+                Answer(Binding(Tlv(0x05, ""), NameOf(first)) + Binding(Tlv(0x02, "\x01"), NameOf(second)));
+            const bool cut = first == "cut" || second == "cut";
+            ASSERT_EQ(KvReadAnswer(datagram, 1, kept), !cut);
+            if (!cut) {
+                KvAnswer fresh;
+                ASSERT_TRUE(KvReadAnswer(datagram, 1, fresh));
+                EXPECT_EQ(Show(kept), Show(fresh));
+                ASSERT_EQ(kept.Vbs.size(), 2u);
+                EXPECT_EQ(kept.Vbs[0].Oid, first);
+                EXPECT_EQ(kept.Vbs[1].Oid, second);
+            }
+            // Whatever is found, from any place, is what the text reads as;
+            // after a whole answer, both of its names are found.
+            for (const std::string& text : names) {
+                if (text == "cut") continue;
+                uint32_t arcs[128];
+                const size_t n = TextToOidArcs(text, arcs, 128);
+                for (size_t place : {0u, 1u, 5u}) {
+                    const std::vector<uint64_t>* found = KvKnownOidArcs(kept, text, place);
+                    if (found) EXPECT_EQ(*found, std::vector<uint64_t>(arcs, arcs + n)) << text;
+                    if (!cut && (text == first || text == second)) EXPECT_TRUE(found) << text;
+                }
+                EXPECT_FALSE(KvKnownOidArcs(kept, "." + text, 0));
+                EXPECT_FALSE(KvKnownOidArcs(kept, text + ".77777", 0));
+            }
         }
     }
 }
