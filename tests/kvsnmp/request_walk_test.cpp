@@ -147,6 +147,102 @@ TEST_F(RequestTest, AsynchronousWalkOfThreeRows) {
     EXPECT_FALSE(r->Walking());
 }
 
+// Two walks of the same columns at once, on two agents with other rows,
+// versions and communities: the session keeps the names, bindings and calls
+// of one answer for the next, whichever agent it comes from, so each walk
+// must still send exactly its own steps and show exactly its own rows.
+TEST_F(RequestTest, TwoWalksAtOnceKeepToTheirOwnAgents) {
+    StartAgent();
+    TestAgent other;
+    other.setCommunities("other-r", "other-w");
+    for (int r = 2; r <= 24; r += 2) {
+        other.set(E + ".2." + std::to_string(r), Value::OctetString("b" + std::to_string(r)));
+        other.set(E + ".3." + std::to_string(r), Value::Integer(1000 + r));
+    }
+    other.set(E + ".2.100", Value::OctetString("beyond the level column"));
+    other.start();
+    kvtest::SetTableRows(Agent, 9);
+
+    auto a = TableRequest();
+    auto b = TableRequest(1);
+    b->Device.Port = other.port();
+    b->Security.ReadCommunity = "other-r";
+    struct Walk {
+        std::vector<Row> Rows;
+        KvSNMPError End;
+        bool Finished = false;
+        KvLifetime Life;
+        bool Start(KvSNMPRequest& r) {
+            return r.StartWalk(KvContinuation(Life,
+                                              [this, &r](KvSNMPError*, KvSNMPVarList*) {
+                                                  Rows.push_back(RowOf(r));
+                                                  if (Rows.size() > 50) r.Active = false;
+                                              }),
+                               KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) {
+                                   End = *e;
+                                   Finished = true;
+                               }));
+        }
+    } wa, wb;
+    ASSERT_TRUE(wa.Start(*a));
+    ASSERT_TRUE(wb.Start(*b));
+    ASSERT_TRUE(PumpUntil([&] { return wa.Finished && wb.Finished; }));
+
+    std::vector<Row> rowsA, rowsB;
+    for (int r = 1; r <= 9; ++r)
+        rowsA.push_back({std::to_string(r), "port" + std::to_string(r), std::to_string(10 * r)});
+    for (int r = 2; r <= 24; r += 2)
+        rowsB.push_back({std::to_string(r), "b" + std::to_string(r), std::to_string(1000 + r)});
+    // The other agent's name column goes on past its last level: that row
+    // comes with its level not read.
+    rowsB.push_back({"100", "beyond the level column", "(NOTDONE)"});
+    struct Case {
+        const char* What;
+        const Walk& W;
+        const std::vector<Row>& Rows;
+        std::vector<ReceivedPdu> Log;
+        Version V;
+        const char* Community;
+        std::vector<std::string> Steps; // the instance each step with both columns goes on from
+        std::string Alone;              // the name column's step once the level column ended, if any
+    };
+    std::vector<std::string> stepsA{""}, stepsB{""};
+    for (int r = 1; r <= 9; ++r)
+        stepsA.push_back("." + std::to_string(r));
+    for (int r = 2; r <= 24; r += 2)
+        stepsB.push_back("." + std::to_string(r));
+    const Case cases[] = {
+        {"v1 agent", wa, rowsA, Agent.log(), Version::V1, "public", stepsA, ""},
+        {"v2c agent", wb, rowsB, other.log(), Version::V2c, "other-r", stepsB, E + ".2.100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_EQ(c.W.Rows.size(), c.Rows.size());
+        for (size_t i = 0; i < c.Rows.size(); ++i) {
+            EXPECT_EQ(c.W.Rows[i].Id, c.Rows[i].Id) << i;
+            EXPECT_EQ(c.W.Rows[i].Name, c.Rows[i].Name) << i;
+            EXPECT_EQ(c.W.Rows[i].Level, c.Rows[i].Level) << i;
+        }
+        EXPECT_EQ(c.W.End.Code, 0);
+        EXPECT_TRUE(c.W.End.WalkFinished);
+        ASSERT_EQ(c.Log.size(), c.Steps.size() + (c.Alone.empty() ? 0 : 1));
+        for (size_t i = 0; i < c.Log.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(c.Log[i].type, PduType::GetNext);
+            EXPECT_EQ(c.Log[i].version, c.V);
+            EXPECT_EQ(c.Log[i].community, c.Community);
+            if (i < c.Steps.size()) {
+                ASSERT_EQ(c.Log[i].varbinds.size(), 2u);
+                EXPECT_EQ(formatOid(c.Log[i].varbinds[0].oid), E + ".2" + c.Steps[i]);
+                EXPECT_EQ(formatOid(c.Log[i].varbinds[1].oid), E + ".3" + c.Steps[i]);
+            } else {
+                ASSERT_EQ(c.Log[i].varbinds.size(), 1u);
+                EXPECT_EQ(formatOid(c.Log[i].varbinds[0].oid), c.Alone);
+            }
+        }
+    }
+}
+
 TEST_F(RequestTest, WalkEndsOnV1NoSuchNameAndV2cEndOfMibView) {
     StartAgent(false);
     for (uint8_t version : {0, 1}) {
