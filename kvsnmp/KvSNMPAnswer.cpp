@@ -77,6 +77,18 @@ bool Unsigned(const Span& v, size_t bytes, uint64_t& out) {
     return true;
 }
 
+// One sub-identifier from p on, p left after it; false for one that is cut
+// at `end` or over 32 bits, which Net-SNMP reads its own way.
+inline bool TakeSubId(const uint8_t*& p, const uint8_t* end, uint64_t& sub) {
+    sub = *p & 0x7F;
+    while (*p++ & 0x80) {
+        if (p == end) return false;
+        sub = (sub << 7) | (*p & 0x7F);
+        if (sub > 0xFFFFFFFFu) return false;
+    }
+    return true;
+}
+
 // An OID's content as arcs, the way Net-SNMP splits the first
 // sub-identifier. A sub-identifier over 32 bits, a cut one, more arcs than
 // Net-SNMP keeps, and the empty OID (which it reads as 0.0) are left to it.
@@ -86,12 +98,8 @@ bool OidArcs(const Span& v, uint32_t (&arcs)[MaxArcs], size_t& n) {
     const uint8_t* p = v.At;
     while (p < v.End) {
         if (n >= MaxArcs) return false;
-        uint64_t sub = *p & 0x7F;
-        while (*p++ & 0x80) {
-            if (p == v.End) return false;
-            sub = (sub << 7) | (*p & 0x7F);
-            if (sub > 0xFFFFFFFFu) return false;
-        }
+        uint64_t sub = 0;
+        if (!TakeSubId(p, v.End, sub)) return false;
         if (n == 0) {
             const uint32_t first = sub < 40 ? 0 : sub < 80 ? 1 : 2;
             arcs[0] = first;
@@ -153,12 +161,8 @@ bool NameText(const Span& v, KvAnswerName& kept, std::string& text) {
     const uint8_t* p = v.At + from;
     while (p < v.End) {
         if (arcs >= MaxArcs) return false;
-        uint64_t sub = *p & 0x7F;
-        while (*p++ & 0x80) {
-            if (p == v.End) return false;
-            sub = (sub << 7) | (*p & 0x7F);
-            if (sub > 0xFFFFFFFFu) return false;
-        }
+        uint64_t sub = 0;
+        if (!TakeSubId(p, v.End, sub)) return false;
         if (arcs == 0) {
             const uint32_t first = sub < 40 ? 0 : sub < 80 ? 1 : 2;
             const uint32_t second = static_cast<uint32_t>(sub - 40u * first);
