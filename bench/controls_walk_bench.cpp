@@ -511,10 +511,15 @@ int main(int argc, char** argv) {
             verbose = true;
         else if (a == "-l")
             latencyOnly = true;
-        else if (a == "-w" && i + 1 < argc)
+        else if (a == "-w" && i + 1 < argc && std::atoi(argv[i + 1]) > 0)
             profileRows = std::atoi(argv[++i]);
-        else
-            runs = std::max(1, std::atoi(a.c_str()));
+        else if (std::atoi(a.c_str()) > 0 && a.find_first_not_of("0123456789") == std::string::npos)
+            runs = std::atoi(a.c_str());
+        else {
+            // A typo must not pass for a run count: the figures are quoted as printed.
+            std::fprintf(stderr, "usage: %s [runs] [-v] [-l] [-w ROWS]\n", argv[0]);
+            return 2;
+        }
     }
     PrintLoad("start");
 
