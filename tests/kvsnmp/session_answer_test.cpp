@@ -4,6 +4,7 @@
 #include "kvsnmp/KvSNMPNetSnmpVbs.h"
 #include "kvsnmp/KvSNMPSession.h"
 #include "platform/NumberText.h"
+#include "tests/kvsnmp/test_fixture.h"
 #include "tests/support/TestAgent.h"
 
 // net-snmp-config.h must come first.
@@ -24,15 +25,7 @@ using namespace std::string_literals;
 
 namespace {
 
-KvSnmp& Snmp() {
-    static KvSnmp* snmp = [] {
-        int32_t status = -1;
-        auto* s = new KvSnmp(status);
-        EXPECT_EQ(status, 0);
-        return s;
-    }();
-    return *snmp;
-}
+using kvtest::Snmp;
 
 // ---------------------------------------------------------------------------
 // Datagrams byte by byte, so that a case can be exactly as wrong as it says.
@@ -343,8 +336,12 @@ TEST(AnswerReader, NamesInOnePlaceFromAnswerToAnswer) {
                 const size_t n = TextToOidArcs(text, arcs, 128);
                 for (size_t place : {0u, 1u, 5u}) {
                     const std::vector<uint64_t>* found = KvKnownOidArcs(kept, text, place);
-                    if (found) EXPECT_EQ(*found, std::vector<uint64_t>(arcs, arcs + n)) << text;
-                    if (!cut && (text == first || text == second)) EXPECT_TRUE(found) << text;
+                    if (found) {
+                        EXPECT_EQ(*found, std::vector<uint64_t>(arcs, arcs + n)) << text;
+                    }
+                    if (!cut && (text == first || text == second)) {
+                        EXPECT_TRUE(found) << text;
+                    }
                 }
                 EXPECT_FALSE(KvKnownOidArcs(kept, "." + text, 0));
                 EXPECT_FALSE(KvKnownOidArcs(kept, text + ".77777", 0));

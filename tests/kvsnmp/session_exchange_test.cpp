@@ -1,6 +1,7 @@
 // The session manager against the test agent and snmpd over loopback.
 #include "kvsnmp/KvSNMPSession.h"
 #include "platform/Clock.h"
+#include "tests/kvsnmp/test_fixture.h"
 #include "tests/support/SnmpdServer.h"
 #include "tests/support/TestAgent.h"
 
@@ -19,26 +20,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-KvSnmp& Snmp() {
-    static KvSnmp* snmp = [] {
-        int32_t status = -1;
-        auto* s = new KvSnmp(status);
-        EXPECT_EQ(status, 0);
-        return s;
-    }();
-    return *snmp;
-}
-
-// Pumps like the event pump does until pred holds or the time is up.
-bool PumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = 5s) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        Snmp().WaitForEvents(20);
-        Snmp().ProcessEvents();
-    }
-    return true;
-}
+using kvtest::PumpUntil;
+using kvtest::Snmp;
 
 struct Completion {
     int32_t Reason = 0;

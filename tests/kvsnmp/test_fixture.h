@@ -18,17 +18,24 @@
 
 namespace kvtest {
 
+// The test program's one session manager. The library hands every answer
+// to the manager made last, so a second one would take the first one's.
+inline KvSnmp& Snmp() {
+    if (!GlobalSnmp) {
+        int32_t status = -1;
+        GlobalSnmp = new KvSnmp(status);
+        EXPECT_EQ(status, 0);
+    }
+    return *GlobalSnmp;
+}
+
 // The global session, once per test program however many test files
 // install it; a test program that needs the event pump as well starts it in
 // StartPump.
 class SessionEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        if (!GlobalSnmp) {
-            int32_t status = -1;
-            GlobalSnmp = new KvSnmp(status);
-            ASSERT_EQ(status, 0);
-        }
+        Snmp();
         StartPump();
     }
 
