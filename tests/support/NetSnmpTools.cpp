@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <sstream>
 
 namespace vqrtest {
 
@@ -66,6 +67,28 @@ ProcessResult runNetSnmp(const std::string& tool, const ToolTarget& target,
                          const std::vector<std::string>& args, int timeoutSeconds, int retries) {
     return runProcess(netSnmpCommand(tool, target, args, timeoutSeconds, retries),
                       std::chrono::seconds(10 + timeoutSeconds * (retries + 1) * 4), toolEnvironment());
+}
+
+std::map<std::string, std::string> walkColumn(uint16_t port, const std::string& column) {
+    ToolTarget target;
+    target.port = port;
+    const ProcessResult r = runNetSnmp("snmpwalk", target, {column}, 2);
+    std::map<std::string, std::string> found;
+    std::istringstream out(r.out);
+    const std::string head = "." + column + ".";
+    for (std::string line; std::getline(out, line);) {
+        const size_t equals = line.find(" = ");
+        if (line.rfind(head, 0) == 0 && equals != std::string::npos)
+            found[line.substr(head.size(), equals - head.size())] = line.substr(equals + 3);
+    }
+    return found;
+}
+
+std::set<std::string> columnInstances(uint16_t port, const std::string& column) {
+    std::set<std::string> found;
+    for (const auto& [instance, value] : walkColumn(port, column))
+        found.insert(instance);
+    return found;
 }
 
 } // namespace vqrtest

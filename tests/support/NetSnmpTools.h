@@ -5,6 +5,8 @@
 #include "tests/support/Process.h"
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,5 +26,11 @@ std::vector<std::string> netSnmpCommand(const std::string& tool, const ToolTarge
                                         int retries = 0);
 ProcessResult runNetSnmp(const std::string& tool, const ToolTarget& target,
                          const std::vector<std::string>& args, int timeoutSeconds = 1, int retries = 0);
+
+// A column of the agent on `port` as snmpwalk (v2c, "public") finds it: the
+// OID suffixes after the column, with their values as printed.
+std::map<std::string, std::string> walkColumn(uint16_t port, const std::string& column);
+// The same suffixes alone.
+std::set<std::string> columnInstances(uint16_t port, const std::string& column);
 
 } // namespace vqrtest

@@ -164,29 +164,6 @@ void PrintTo(const RoundTripRow& row, std::ostream* os) {
     *os << row.Name;
 }
 
-// The instances of a status column as snmpwalk finds them, with their values.
-std::map<std::string, std::string> Walk(uint16_t port, const std::string& column) {
-    vqrtest::ToolTarget target;
-    target.port = port;
-    vqrtest::ProcessResult r = vqrtest::runNetSnmp("snmpwalk", target, {column}, 2);
-    std::map<std::string, std::string> found;
-    std::istringstream out(r.out);
-    const std::string head = "." + column + ".";
-    for (std::string line; std::getline(out, line);) {
-        const size_t equals = line.find(" = ");
-        if (line.rfind(head, 0) == 0 && equals != std::string::npos)
-            found[line.substr(head.size(), equals - head.size())] = line.substr(equals + 3);
-    }
-    return found;
-}
-
-std::set<std::string> Instances(uint16_t port, const std::string& column) {
-    std::set<std::string> found;
-    for (const auto& [instance, value] : Walk(port, column))
-        found.insert(instance);
-    return found;
-}
-
 std::vector<unsigned> Arcs(const std::string& instance) {
     std::vector<unsigned> arcs;
     std::istringstream in(instance);
@@ -252,7 +229,7 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
         return idle() && (row.Unreported || StatusText(f).find("Ok!") != std::string::npos);
     })) << StatusText(f);
     const int shown = list->Items()->Count();
-    const std::set<std::string> before = Instances(port, row.Column);
+    const std::set<std::string> before = vqrtest::columnInstances(port, row.Column);
     if (row.Cell) {
         EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1) << "the row is there before the Add";
     }
@@ -286,7 +263,7 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
     EXPECT_TRUE(PumpUntil([&] { return idle() && list->Items()->Count() == shown + 1; }))
         << list->Items()->Count() << " rows after the Add; " << StatusText(f);
     EXPECT_EQ(StatusText(f).find("ERROR"), std::string::npos) << StatusText(f);
-    const std::map<std::string, std::string> statuses = Walk(port, row.Column);
+    const std::map<std::string, std::string> statuses = vqrtest::walkColumn(port, row.Column);
     std::set<std::string> after;
     for (const auto& [instance, value] : statuses)
         after.insert(instance);
@@ -318,7 +295,7 @@ void RoundTrip(TForm* f, const RoundTripRow& row, uint16_t port, const std::vect
     if (row.Cell) {
         EXPECT_EQ(FindRow(list, row.CellColumn, row.Cell), -1);
     }
-    EXPECT_EQ(Instances(port, row.Column), before) << "snmpwalk still finds the row";
+    EXPECT_EQ(vqrtest::columnInstances(port, row.Column), before) << "snmpwalk still finds the row";
 }
 
 class AddDeleteRoundTrip : public simtest::OnSimulatedSwitch<testing::TestWithParam<RoundTripRow>> {

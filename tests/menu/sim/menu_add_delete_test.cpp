@@ -70,29 +70,6 @@ std::vector<AddDeleteTarget> AddDeleteTargets() {
     return targets;
 }
 
-// A column as snmpwalk finds it: the OID suffixes after it, with their values.
-std::map<std::string, std::string> Walk(uint16_t port, const std::string& column) {
-    vqrtest::ToolTarget target;
-    target.port = port;
-    vqrtest::ProcessResult r = vqrtest::runNetSnmp("snmpwalk", target, {column}, 2);
-    std::map<std::string, std::string> found;
-    std::istringstream out(r.out);
-    const std::string head = "." + column + ".";
-    for (std::string line; std::getline(out, line);) {
-        const size_t equals = line.find(" = ");
-        if (line.rfind(head, 0) == 0 && equals != std::string::npos)
-            found[line.substr(head.size(), equals - head.size())] = line.substr(equals + 3);
-    }
-    return found;
-}
-
-std::set<std::string> Instances(uint16_t port, const std::string& column) {
-    std::set<std::string> found;
-    for (const auto& [instance, value] : Walk(port, column))
-        found.insert(instance);
-    return found;
-}
-
 // A key value to type (or the option to pick) for the n-th try, and the
 // sub-identifiers it adds to the instance.
 struct KeyChoice {
@@ -254,7 +231,7 @@ void RoundTrip(TForm* f, const AddDeleteTarget& row, uint16_t port, Trip& t,
     if (!bindtest::PumpUntil([&] { return ReadDone(panel); }, {}, 8000))
         return t.Fail("first read: \"" + status() + "\"");
     const std::string statusColumn = request->Request.VarList.GetVar(row.AddRow)->Oid;
-    const std::set<std::string> before = Instances(port, statusColumn);
+    const std::set<std::string> before = vqrtest::columnInstances(port, statusColumn);
     const int shown = list->Items()->Count();
 
     // Key values that make an instance no row has.
@@ -298,7 +275,7 @@ void RoundTrip(TForm* f, const AddDeleteTarget& row, uint16_t port, Trip& t,
     if (!bindtest::PumpUntil([&] { return !request->Busy && list->Items()->Count() == shown + 1; }, {}, 8000))
         return t.Fail("Add: " + std::to_string(list->Items()->Count()) + " rows shown, not " +
                       std::to_string(shown + 1) + " (\"" + status() + "\")");
-    const std::map<std::string, std::string> statuses = Walk(port, statusColumn);
+    const std::map<std::string, std::string> statuses = vqrtest::walkColumn(port, statusColumn);
     std::set<std::string> after;
     for (const auto& [instance, value] : statuses)
         after.insert(instance);
@@ -331,7 +308,8 @@ void RoundTrip(TForm* f, const AddDeleteTarget& row, uint16_t port, Trip& t,
     if (!bindtest::PumpUntil([&] { return !request->Busy && list->Items()->Count() == shown; }, {}, 8000))
         return t.Fail("Delete: " + std::to_string(list->Items()->Count()) + " rows shown, not " +
                       std::to_string(shown) + " (\"" + status() + "\")");
-    if (Instances(port, statusColumn) != before) t.Fail("snmpwalk still finds the row " + added[0]);
+    if (vqrtest::columnInstances(port, statusColumn) != before)
+        t.Fail("snmpwalk still finds the row " + added[0]);
 }
 
 TEST_P(AddDeleteOnSimulatedSwitch, AddedRowIsShownThenDeleted) {
