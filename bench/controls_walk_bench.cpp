@@ -44,6 +44,8 @@
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -162,6 +164,42 @@ void PrintLoad(const char* when) {
     if (getloadavg(load, 3) == 3)
         std::printf("load average at %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
     std::fflush(stdout);
+}
+
+// Given two cores or more, the agents (the test agent's thread, the relay,
+// snmpd) run on one and the walkers (this thread and the snmptable it
+// starts) on another, in every run: where the system would place them
+// changes from run to run, and one core shared or two cores apart differ
+// more than anything measured here. Threads and processes keep the core of
+// the thread that starts them.
+struct Cores {
+    int Walker = -1, Agent = -1;
+} Placement;
+
+void PinTo(int core) {
+    if (core < 0) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(core, &set);
+    pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+}
+
+void PlaceThreads() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2) return;
+    for (int c = 0; c < CPU_SETSIZE && Placement.Agent < 0; ++c) {
+        if (!CPU_ISSET(c, &allowed)) continue;
+        (Placement.Walker < 0 ? Placement.Walker : Placement.Agent) = c;
+    }
+    PinTo(Placement.Walker);
+    std::printf("agents on core %d, walkers on core %d\n", Placement.Agent, Placement.Walker);
+}
+
+template <class Start> void OnAgentCore(Start start) {
+    PinTo(Placement.Agent);
+    start();
+    PinTo(Placement.Walker);
 }
 
 void Fill(TestAgent& agent, int rows) {
@@ -483,8 +521,10 @@ struct SizeFigures {
 void MeasureLatency(int runs, bool& ok, std::vector<std::string>& missed) {
     TestAgent agent;
     Fill(agent, 2);
-    agent.start();
+    OnAgentCore([&] { agent.start(); });
+    PinTo(Placement.Agent);
     Relay relay(agent.port());
+    PinTo(Placement.Walker);
     std::vector<double> pumps, raws, ratios;
     for (int i = 0; i < runs; ++i) {
         const LatencyRun r = MeasureLatency(relay, ok);
@@ -522,6 +562,7 @@ int main(int argc, char** argv) {
         }
     }
     PrintLoad("start");
+    PlaceThreads();
 
     int32_t status = 0;
     GlobalSnmp = new KvSnmp(status);
@@ -537,7 +578,7 @@ int main(int argc, char** argv) {
         // Our walks alone, for a profiler.
         TestAgent agent;
         Fill(agent, profileRows);
-        agent.start();
+        OnAgentCore([&] { agent.start(); });
         DefaultSNMPSettings.Device = {"127.0.0.1", agent.port()};
         Window window;
         for (int i = 0; i < runs; ++i) {
@@ -556,14 +597,14 @@ int main(int argc, char** argv) {
         // turn with the walks.
         TestAgent small;
         Fill(small, 1);
-        small.start();
+        OnAgentCore([&] { small.start(); });
         std::vector<Sample> startups;
 
         std::vector<SizeFigures> sizes;
         for (int rows : Sizes) {
             TestAgent agent;
             Fill(agent, rows);
-            agent.start();
+            OnAgentCore([&] { agent.start(); });
             DefaultSNMPSettings.Device = {"127.0.0.1", agent.port()};
             Window window;
             // The first walk opens the session and warms the caches.
@@ -654,15 +695,19 @@ int main(int argc, char** argv) {
             TestAgent smallAgent, largeAgent;
             Fill(smallAgent, small);
             Fill(largeAgent, large);
-            smallAgent.start();
-            largeAgent.start();
+            OnAgentCore([&] {
+                smallAgent.start();
+                largeAgent.start();
+            });
             auto proxy = [](const TestAgent& agent) {
                 return "proxy -v 1 -c public 127.0.0.1:" + std::to_string(agent.port()) +
                        " 1.3.6.1.4.1.99.7\n";
             };
             SnmpdServer smallSnmpd, largeSnmpd;
-            smallSnmpd.start(proxy(smallAgent));
-            largeSnmpd.start(proxy(largeAgent));
+            OnAgentCore([&] {
+                smallSnmpd.start(proxy(smallAgent));
+                largeSnmpd.start(proxy(largeAgent));
+            });
             Window window;
             auto walk = [&](const SnmpdServer& snmpd, int rows) {
                 window.Request->Request.Device = {"127.0.0.1", snmpd.port()};

@@ -23,9 +23,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <sched.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <type_traits>
@@ -379,6 +381,9 @@ namespace {
 
 // Finished calls kept for reuse; a burst of more leaves no lasting memory.
 constexpr size_t MaxSpareCalls = 8;
+// How long a chained call's wait looks without sleeping, while answers come
+// within that time.
+constexpr int64_t QuickAnswerUs = 100;
 
 } // namespace
 
@@ -1039,8 +1044,34 @@ bool KvSnmp::AwaitChained(int64_t maxUs) {
         fds[n++] = {c->Fd, POLLIN, 0};
     }
     if (n == 0 || maxUs <= 0) return false;
-    const timespec wait{static_cast<time_t>(maxUs / 1000000), static_cast<long>(maxUs % 1000000) * 1000};
-    if (ppoll(fds, n, &wait, nullptr) <= 0) return false;
+    const auto start = std::chrono::steady_clock::now();
+    auto waited = [&start] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    // An agent that answers within a few tens of microseconds answers
+    // before a sleeping thread is woken: while answers come that fast, the
+    // wait looks without sleeping and gives the processor away between
+    // looks (to the agent, when it runs on this one).
+    int ready = 0;
+    if (FQuickAnswers) {
+        const timespec now{0, 0};
+        const int64_t spin = std::min(maxUs, QuickAnswerUs);
+        while ((ready = ppoll(fds, n, &now, nullptr)) == 0 && waited() < spin)
+            sched_yield();
+    }
+    if (ready == 0) {
+        const int64_t left = maxUs - waited();
+        if (left > 0) {
+            const timespec wait{static_cast<time_t>(left / 1000000), static_cast<long>(left % 1000000) * 1000};
+            ready = ppoll(fds, n, &wait, nullptr);
+        }
+    }
+    if (ready <= 0) {
+        if (ready == 0) FQuickAnswers = false;
+        return false;
+    }
+    FQuickAnswers = waited() <= QuickAnswerUs;
     FReady.clear();
     for (nfds_t i = 0; i < n; ++i)
         if (fds[i].revents) FReady.push_back(fds[i].fd);

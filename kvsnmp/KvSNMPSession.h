@@ -231,6 +231,8 @@ private:
     // Sockets AwaitChained found readable, for the step that follows it.
     std::vector<int> FReady;
     bool FReadyKnown = false;
+    // Whether the last chained answer came within QuickAnswerUs (see AwaitChained).
+    bool FQuickAnswers = true;
     // The bindings of the answer our own reader took, for the callback that
     // the library makes with that answer's PDU. A delivered answer's bindings
     // come back here, to be written over by the next.
