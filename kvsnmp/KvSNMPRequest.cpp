@@ -268,12 +268,15 @@ bool KvSNMPRequest::MatchFilter(const std::string& filter) {
     return EvaluateCondition(ExpandExpression(filter, true, '$'));
 }
 
+bool KvSNMPRequest::IsInColumn(const std::string& prefix, const std::string& received) {
+    return received.size() > prefix.size() + 1 && received.compare(0, prefix.size(), prefix) == 0 &&
+           received[prefix.size()] == '.';
+}
+
 bool KvSNMPRequest::IsOutOfColumn(const std::string& prefix, const std::string& lastOid,
                                   const std::string& received) {
     if (!IsTableList()) return false;
-    if (received.size() <= prefix.size() + 1 || received.compare(0, prefix.size(), prefix) != 0 ||
-        received[prefix.size()] != '.')
-        return true;
+    if (!IsInColumn(prefix, received)) return true;
     // A column only moves forward; an agent that repeats or goes back ends it.
     return !lastOid.empty() && KvCompareOids(received, lastOid) <= 0;
 }
@@ -423,13 +426,20 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
 
     // A GETNEXT answer lies after what it answers; one before it answers
     // another request. (The same OID again is an agent's way of ending a
-    // column, see IsOutOfColumn.)
+    // column, see IsOutOfColumn.) Each column's order is kept for the end
+    // test below, which would otherwise compare the same pair again.
     std::string scratch;
     for (size_t j = 0; j < FSent.size(); ++j) {
-        const KvSNMPVar& v = *VarList.GetVar(FSent[j]);
+        const int i = FSent[j];
+        const KvSNMPVar& v = *VarList.GetVar(i);
+        ColumnState& c = FColumns[static_cast<size_t>(i)];
         const std::string& received = answer.Vbs[j].Oid;
-        if (KvCompareOids(received, v.LastOid.empty() ? BaseOid(FSent[j], scratch) : v.LastOid) < 0)
-            return StepResult::NotItsAnswer;
+        c.InColumn = IsInColumn(BaseOid(i, scratch), received);
+        // Inside the column is after the column itself.
+        c.Order = !v.LastOid.empty() ? KvCompareOids(received, v.LastOid)
+                  : c.InColumn       ? 1
+                                     : KvCompareOids(received, BaseOid(i, scratch));
+        if (c.Order < 0) return StepResult::NotItsAnswer;
     }
 
     // A table row is the smallest instance among the columns' answers: a
@@ -440,8 +450,9 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
         ColumnState& c = FColumns[static_cast<size_t>(i)];
         KvVb& b = answer.Vbs[j];
         // endOfMibView ends the column whatever OID the agent put with it.
-        if (b.Type == vbEndOfMibView ||
-            IsOutOfColumn(BaseOid(i, scratch), VarList.GetVar(i)->LastOid, b.Oid)) {
+        // (IsOutOfColumn, with the order found above.)
+        if (b.Type == vbEndOfMibView || !c.InColumn ||
+            (!VarList.GetVar(i)->LastOid.empty() && c.Order <= 0)) {
             c.Ended = true;
         } else {
             c.Held = true;
@@ -453,7 +464,9 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
         const ColumnState& c = FColumns[static_cast<size_t>(i)];
         if (!c.Held) continue;
         const std::string_view suffix = std::string_view(c.Answer.Oid).substr(BaseOid(i, scratch).size() + 1);
-        if (smallest.empty() || KvCompareOids(suffix, smallest) < 0) smallest = suffix;
+        // Columns of one row mostly answer the same instance.
+        if (smallest.empty() || (suffix != smallest && KvCompareOids(suffix, smallest) < 0))
+            smallest = suffix;
     }
     const std::string row(smallest);
     for (int i = 0; i < VarList.GetCount(); ++i) {

@@ -112,6 +112,10 @@ private:
         bool Ended = false; // left its column, repeated or went back: ended for the rest of the walk
         bool Held = false;  // Answer lies beyond the row read last and waits for its own row
         KvVb Answer;
+        // Of this step's answer: under the column, and its order against
+        // the OID asked (KvCompareOids).
+        bool InColumn = false;
+        int Order = 0;
     };
     struct WalkState {
         KvContinuation Row;
@@ -119,6 +123,8 @@ private:
         KvSNMPError Failure; // a row handler's exception, reported when the step out has come back
     };
 
+    // received names an instance of the column prefix.
+    static bool IsInColumn(const std::string& prefix, const std::string& received);
     std::string BaseOid(int index) const;
     // The same without a copy when the list has no instance suffix; else
     // made in scratch.
