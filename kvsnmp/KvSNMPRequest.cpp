@@ -10,7 +10,9 @@
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -61,24 +63,43 @@ void HandleLostException(const std::exception& e) noexcept {
     }
 }
 
+// The length of the common prefix of a and b, n bytes long. OIDs of one
+// table share most of their bytes: compared eight at a time.
+size_t CommonPrefix(const char* a, const char* b, size_t n) {
+    size_t k = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; k + 8 <= n; k += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a + k, 8);
+            std::memcpy(&y, b + k, 8);
+            if (const uint64_t d = x ^ y) return k + static_cast<size_t>(std::countr_zero(d)) / 8;
+        }
+    }
+    while (k < n && a[k] == b[k])
+        ++k;
+    return k;
+}
+
+// Where the sub-identifier that starts at from ends: its dot or the end.
+size_t ArcEnd(std::string_view s, size_t from) {
+    while (from < s.size() && s[from] != '.')
+        ++from;
+    return from;
+}
+
 } // namespace
 
 int KvCompareOids(std::string_view a, std::string_view b) {
     // Sub-identifiers before the first differing character are the same in
     // both; the comparison starts at the one that holds it.
-    const size_t common = std::min(a.size(), b.size());
-    size_t k = 0;
-    while (k < common && a[k] == b[k])
-        ++k;
+    const size_t k = CommonPrefix(a.data(), b.data(), std::min(a.size(), b.size()));
     if (k == a.size() && k == b.size()) return 0;
     size_t i = k;
     while (i > 0 && a[i - 1] != '.')
         --i;
     size_t j = i;
     while (i < a.size() && j < b.size()) {
-        size_t ie = a.find('.', i), je = b.find('.', j);
-        if (ie == std::string_view::npos) ie = a.size();
-        if (je == std::string_view::npos) je = b.size();
+        const size_t ie = ArcEnd(a, i), je = ArcEnd(b, j);
         // Sub-identifiers compare by value: a longer digit run is larger.
         size_t la = ie - i, lb = je - j;
         int c = la != lb ? (la < lb ? -1 : 1) : a.substr(i, la).compare(b.substr(j, lb));
