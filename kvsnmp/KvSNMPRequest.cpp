@@ -24,8 +24,12 @@ KvSnmp& Snmp() {
     return *GlobalSnmp;
 }
 
-std::string ToName(const KvSNMPVar& v, const std::string& text) {
-    return v.Options ? v.Options->ValueToName(text) : text;
+// The value text shown: the option list's name for it, if any.
+void PutValue(KvSNMPVar& v, std::string&& text) {
+    if (v.Options)
+        v.Value = v.Options->ValueToName(text);
+    else
+        v.Value = std::move(text);
 }
 
 std::string ToValue(const KvSNMPVar& v) {
@@ -78,6 +82,12 @@ size_t CommonPrefix(const char* a, const char* b, size_t n) {
     while (k < n && a[k] == b[k])
         ++k;
     return k;
+}
+
+// received names an instance of the column prefix.
+bool IsInColumn(std::string_view prefix, std::string_view received) {
+    return received.size() > prefix.size() + 1 && received.substr(0, prefix.size()) == prefix &&
+           received[prefix.size()] == '.';
 }
 
 // Where the sub-identifier that starts at from ends: its dot or the end.
@@ -167,6 +177,11 @@ std::string KvSNMPRequest::BaseOid(int index) const {
     return VarList.InstanceSuffix.empty() ? v->Oid : v->Oid + "." + VarList.InstanceSuffix;
 }
 
+size_t KvSNMPRequest::BaseLength(int index) const {
+    const size_t n = VarList.GetVar(index)->Oid.size();
+    return VarList.InstanceSuffix.empty() ? n : n + 1 + VarList.InstanceSuffix.size();
+}
+
 const std::string& KvSNMPRequest::BaseOid(int index, std::string& scratch) const {
     const KvSNMPVar* v = VarList.GetVar(index);
     if (VarList.InstanceSuffix.empty()) return v->Oid;
@@ -221,7 +236,7 @@ std::string KvSNMPRequest::KeyFromIndex(int index, const std::string& suffix) {
     std::string value;
     std::string rest = KvKeyFromIndex(v.Syntax, suffix, index == VarList.KeyCount - 1,
                                       VarList.IsImplied(index), index, VarList.KeyCount, value);
-    v.Value = ToName(v, value);
+    PutValue(v, std::move(value));
     return rest;
 }
 
@@ -232,7 +247,7 @@ std::string KvSNMPRequest::KeyToIndex(int index) {
 
 void KvSNMPRequest::StoreValue(int index, const KvVb& binding) {
     KvSNMPVar& v = *VarList.GetVar(index);
-    v.Value = ToName(v, KvBindingToText(v.Syntax, binding));
+    PutValue(v, KvBindingToText(v.Syntax, binding));
 }
 
 void KvSNMPRequest::LoadValue(int index, KvVb& binding) {
@@ -281,17 +296,12 @@ void KvSNMPRequest::ApplyFormula(int index, bool read) {
     case KvFormulaRule::None:
         RaiseKvError(kvBadSyntaxInExpression);
     }
-    v.Value = ToName(v, text);
+    PutValue(v, std::move(text));
 }
 
 bool KvSNMPRequest::MatchFilter(const std::string& filter) {
     if (filter.empty()) return true;
     return EvaluateCondition(ExpandExpression(filter, true, '$'));
-}
-
-bool KvSNMPRequest::IsInColumn(const std::string& prefix, const std::string& received) {
-    return received.size() > prefix.size() + 1 && received.compare(0, prefix.size(), prefix) == 0 &&
-           received[prefix.size()] == '.';
 }
 
 bool KvSNMPRequest::IsOutOfColumn(const std::string& prefix, const std::string& lastOid,
@@ -303,10 +313,19 @@ bool KvSNMPRequest::IsOutOfColumn(const std::string& prefix, const std::string& 
 }
 
 void KvSNMPRequest::KeysFromIndex(const std::string& suffix) {
-    std::string rest = suffix;
+    // A copy: suffix may be a key column's OID, made anew below.
+    const std::string row = suffix;
+    std::string rest = row;
+    std::string scratch;
     for (int i = 0; i < VarList.KeyCount; ++i) {
         if (rest.empty()) RaiseKvError(kvBadKeyCount);
-        if (!VarList.IsReadable(i)) VarList.GetVar(i)->LastOid = BaseOid(i) + "." + suffix;
+        if (!VarList.IsReadable(i)) {
+            // Made in place, in the room the row before left.
+            std::string& last = VarList.GetVar(i)->LastOid;
+            last = BaseOid(i, scratch);
+            last += '.';
+            last += row;
+        }
         rest = KeyFromIndex(i, rest);
     }
 }
@@ -484,7 +503,7 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
     for (int i = 0; i < VarList.GetCount(); ++i) {
         const ColumnState& c = FColumns[static_cast<size_t>(i)];
         if (!c.Held) continue;
-        const std::string_view suffix = std::string_view(c.Answer.Oid).substr(BaseOid(i, scratch).size() + 1);
+        const std::string_view suffix = std::string_view(c.Answer.Oid).substr(BaseLength(i) + 1);
         // Columns of one row mostly answer the same instance.
         if (smallest.empty() || (suffix != smallest && KvCompareOids(suffix, smallest) < 0))
             smallest = suffix;
@@ -494,7 +513,7 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
         if (!VarList.IsReadable(i)) continue;
         ColumnState& c = FColumns[static_cast<size_t>(i)];
         KvSNMPVar& v = *VarList.GetVar(i);
-        const size_t prefix = BaseOid(i, scratch).size();
+        const size_t prefix = BaseLength(i);
         if (c.Held && c.Answer.Oid.size() == prefix + 1 + row.size() &&
             c.Answer.Oid.compare(prefix + 1, std::string::npos, row) == 0) {
             c.Held = false;

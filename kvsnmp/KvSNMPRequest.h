@@ -123,9 +123,9 @@ private:
         KvSNMPError Failure; // a row handler's exception, reported when the step out has come back
     };
 
-    // received names an instance of the column prefix.
-    static bool IsInColumn(const std::string& prefix, const std::string& received);
     std::string BaseOid(int index) const;
+    // Its length, without making it.
+    size_t BaseLength(int index) const;
     // The same without a copy when the list has no instance suffix; else
     // made in scratch.
     const std::string& BaseOid(int index, std::string& scratch) const;
