@@ -10,7 +10,9 @@
 #include "platform/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -22,8 +24,12 @@ KvSnmp& Snmp() {
     return *GlobalSnmp;
 }
 
-std::string ToName(const KvSNMPVar& v, const std::string& text) {
-    return v.Options ? v.Options->ValueToName(text) : text;
+// The value text shown: the option list's name for it, if any.
+void PutValue(KvSNMPVar& v, std::string&& text) {
+    if (v.Options)
+        v.Value = v.Options->ValueToName(text);
+    else
+        v.Value = std::move(text);
 }
 
 std::string ToValue(const KvSNMPVar& v) {
@@ -61,24 +67,49 @@ void HandleLostException(const std::exception& e) noexcept {
     }
 }
 
+// The length of the common prefix of a and b, n bytes long. OIDs of one
+// table share most of their bytes: compared eight at a time.
+size_t CommonPrefix(const char* a, const char* b, size_t n) {
+    size_t k = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; k + 8 <= n; k += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a + k, 8);
+            std::memcpy(&y, b + k, 8);
+            if (const uint64_t d = x ^ y) return k + static_cast<size_t>(std::countr_zero(d)) / 8;
+        }
+    }
+    while (k < n && a[k] == b[k])
+        ++k;
+    return k;
+}
+
+// received names an instance of the column prefix.
+bool IsInColumn(std::string_view prefix, std::string_view received) {
+    return received.size() > prefix.size() + 1 && received.substr(0, prefix.size()) == prefix &&
+           received[prefix.size()] == '.';
+}
+
+// Where the sub-identifier that starts at from ends: its dot or the end.
+size_t ArcEnd(std::string_view s, size_t from) {
+    while (from < s.size() && s[from] != '.')
+        ++from;
+    return from;
+}
+
 } // namespace
 
 int KvCompareOids(std::string_view a, std::string_view b) {
     // Sub-identifiers before the first differing character are the same in
     // both; the comparison starts at the one that holds it.
-    const size_t common = std::min(a.size(), b.size());
-    size_t k = 0;
-    while (k < common && a[k] == b[k])
-        ++k;
+    const size_t k = CommonPrefix(a.data(), b.data(), std::min(a.size(), b.size()));
     if (k == a.size() && k == b.size()) return 0;
     size_t i = k;
     while (i > 0 && a[i - 1] != '.')
         --i;
     size_t j = i;
     while (i < a.size() && j < b.size()) {
-        size_t ie = a.find('.', i), je = b.find('.', j);
-        if (ie == std::string_view::npos) ie = a.size();
-        if (je == std::string_view::npos) je = b.size();
+        const size_t ie = ArcEnd(a, i), je = ArcEnd(b, j);
         // Sub-identifiers compare by value: a longer digit run is larger.
         size_t la = ie - i, lb = je - j;
         int c = la != lb ? (la < lb ? -1 : 1) : a.substr(i, la).compare(b.substr(j, lb));
@@ -146,6 +177,11 @@ std::string KvSNMPRequest::BaseOid(int index) const {
     return VarList.InstanceSuffix.empty() ? v->Oid : v->Oid + "." + VarList.InstanceSuffix;
 }
 
+size_t KvSNMPRequest::BaseLength(int index) const {
+    const size_t n = VarList.GetVar(index)->Oid.size();
+    return VarList.InstanceSuffix.empty() ? n : n + 1 + VarList.InstanceSuffix.size();
+}
+
 const std::string& KvSNMPRequest::BaseOid(int index, std::string& scratch) const {
     const KvSNMPVar* v = VarList.GetVar(index);
     if (VarList.InstanceSuffix.empty()) return v->Oid;
@@ -200,7 +236,7 @@ std::string KvSNMPRequest::KeyFromIndex(int index, const std::string& suffix) {
     std::string value;
     std::string rest = KvKeyFromIndex(v.Syntax, suffix, index == VarList.KeyCount - 1,
                                       VarList.IsImplied(index), index, VarList.KeyCount, value);
-    v.Value = ToName(v, value);
+    PutValue(v, std::move(value));
     return rest;
 }
 
@@ -211,7 +247,7 @@ std::string KvSNMPRequest::KeyToIndex(int index) {
 
 void KvSNMPRequest::StoreValue(int index, const KvVb& binding) {
     KvSNMPVar& v = *VarList.GetVar(index);
-    v.Value = ToName(v, KvBindingToText(v.Syntax, binding));
+    PutValue(v, KvBindingToText(v.Syntax, binding));
 }
 
 void KvSNMPRequest::LoadValue(int index, KvVb& binding) {
@@ -260,7 +296,7 @@ void KvSNMPRequest::ApplyFormula(int index, bool read) {
     case KvFormulaRule::None:
         RaiseKvError(kvBadSyntaxInExpression);
     }
-    v.Value = ToName(v, text);
+    PutValue(v, std::move(text));
 }
 
 bool KvSNMPRequest::MatchFilter(const std::string& filter) {
@@ -271,18 +307,25 @@ bool KvSNMPRequest::MatchFilter(const std::string& filter) {
 bool KvSNMPRequest::IsOutOfColumn(const std::string& prefix, const std::string& lastOid,
                                   const std::string& received) {
     if (!IsTableList()) return false;
-    if (received.size() <= prefix.size() + 1 || received.compare(0, prefix.size(), prefix) != 0 ||
-        received[prefix.size()] != '.')
-        return true;
+    if (!IsInColumn(prefix, received)) return true;
     // A column only moves forward; an agent that repeats or goes back ends it.
     return !lastOid.empty() && KvCompareOids(received, lastOid) <= 0;
 }
 
 void KvSNMPRequest::KeysFromIndex(const std::string& suffix) {
-    std::string rest = suffix;
+    // A copy: suffix may be a key column's OID, made anew below.
+    const std::string row = suffix;
+    std::string rest = row;
+    std::string scratch;
     for (int i = 0; i < VarList.KeyCount; ++i) {
         if (rest.empty()) RaiseKvError(kvBadKeyCount);
-        if (!VarList.IsReadable(i)) VarList.GetVar(i)->LastOid = BaseOid(i) + "." + suffix;
+        if (!VarList.IsReadable(i)) {
+            // Made in place, in the room the row before left.
+            std::string& last = VarList.GetVar(i)->LastOid;
+            last = BaseOid(i, scratch);
+            last += '.';
+            last += row;
+        }
         rest = KeyFromIndex(i, rest);
     }
 }
@@ -423,13 +466,20 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
 
     // A GETNEXT answer lies after what it answers; one before it answers
     // another request. (The same OID again is an agent's way of ending a
-    // column, see IsOutOfColumn.)
+    // column, see IsOutOfColumn.) Each column's order is kept for the end
+    // test below, which would otherwise compare the same pair again.
     std::string scratch;
     for (size_t j = 0; j < FSent.size(); ++j) {
-        const KvSNMPVar& v = *VarList.GetVar(FSent[j]);
+        const int i = FSent[j];
+        const KvSNMPVar& v = *VarList.GetVar(i);
+        ColumnState& c = FColumns[static_cast<size_t>(i)];
         const std::string& received = answer.Vbs[j].Oid;
-        if (KvCompareOids(received, v.LastOid.empty() ? BaseOid(FSent[j], scratch) : v.LastOid) < 0)
-            return StepResult::NotItsAnswer;
+        c.InColumn = IsInColumn(BaseOid(i, scratch), received);
+        // Inside the column is after the column itself.
+        c.Order = !v.LastOid.empty() ? KvCompareOids(received, v.LastOid)
+                  : c.InColumn       ? 1
+                                     : KvCompareOids(received, BaseOid(i, scratch));
+        if (c.Order < 0) return StepResult::NotItsAnswer;
     }
 
     // A table row is the smallest instance among the columns' answers: a
@@ -440,8 +490,9 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
         ColumnState& c = FColumns[static_cast<size_t>(i)];
         KvVb& b = answer.Vbs[j];
         // endOfMibView ends the column whatever OID the agent put with it.
-        if (b.Type == vbEndOfMibView ||
-            IsOutOfColumn(BaseOid(i, scratch), VarList.GetVar(i)->LastOid, b.Oid)) {
+        // (IsOutOfColumn, with the order found above.)
+        if (b.Type == vbEndOfMibView || !c.InColumn ||
+            (!VarList.GetVar(i)->LastOid.empty() && c.Order <= 0)) {
             c.Ended = true;
         } else {
             c.Held = true;
@@ -452,15 +503,17 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
     for (int i = 0; i < VarList.GetCount(); ++i) {
         const ColumnState& c = FColumns[static_cast<size_t>(i)];
         if (!c.Held) continue;
-        const std::string_view suffix = std::string_view(c.Answer.Oid).substr(BaseOid(i, scratch).size() + 1);
-        if (smallest.empty() || KvCompareOids(suffix, smallest) < 0) smallest = suffix;
+        const std::string_view suffix = std::string_view(c.Answer.Oid).substr(BaseLength(i) + 1);
+        // Columns of one row mostly answer the same instance.
+        if (smallest.empty() || (suffix != smallest && KvCompareOids(suffix, smallest) < 0))
+            smallest = suffix;
     }
     const std::string row(smallest);
     for (int i = 0; i < VarList.GetCount(); ++i) {
         if (!VarList.IsReadable(i)) continue;
         ColumnState& c = FColumns[static_cast<size_t>(i)];
         KvSNMPVar& v = *VarList.GetVar(i);
-        const size_t prefix = BaseOid(i, scratch).size();
+        const size_t prefix = BaseLength(i);
         if (c.Held && c.Answer.Oid.size() == prefix + 1 + row.size() &&
             c.Answer.Oid.compare(prefix + 1, std::string::npos, row) == 0) {
             c.Held = false;

@@ -112,6 +112,10 @@ private:
         bool Ended = false; // left its column, repeated or went back: ended for the rest of the walk
         bool Held = false;  // Answer lies beyond the row read last and waits for its own row
         KvVb Answer;
+        // Of this step's answer: under the column, and its order against
+        // the OID asked (KvCompareOids).
+        bool InColumn = false;
+        int Order = 0;
     };
     struct WalkState {
         KvContinuation Row;
@@ -120,6 +124,8 @@ private:
     };
 
     std::string BaseOid(int index) const;
+    // Its length, without making it.
+    size_t BaseLength(int index) const;
     // The same without a copy when the list has no instance suffix; else
     // made in scratch.
     const std::string& BaseOid(int index, std::string& scratch) const;

@@ -2,6 +2,8 @@
 
 #include "kvsnmp/KvSNMPVarDef.h"
 
+#include <array>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -46,10 +48,19 @@ constexpr KvSyntaxRule Rules[] = {
 };
 // clang-format on
 
+// Every code is below 256: a rule's place by its code, 0 for none, else the
+// place + 1. The first of two rows with one code would win.
+static_assert(std::size(Rules) < 255);
+constexpr std::array<uint8_t, 256> RuleAt = [] {
+    std::array<uint8_t, 256> at{};
+    for (size_t k = std::size(Rules); k-- > 0;)
+        at.at(Rules[k].Syntax) = static_cast<uint8_t>(k + 1);
+    return at;
+}();
+
 } // namespace
 
 const KvSyntaxRule* KvFindSyntaxRule(uint32_t syntax) {
-    for (const KvSyntaxRule& rule : Rules)
-        if (rule.Syntax == syntax) return &rule;
-    return nullptr;
+    if (syntax >= RuleAt.size() || RuleAt[syntax] == 0) return nullptr;
+    return &Rules[RuleAt[syntax] - 1];
 }

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 using namespace vqrtest;
 
 namespace {
@@ -41,6 +46,62 @@ TEST(OidOrder, SubIdentifiersCompareByValue) {
     for (const Case& c : cases) {
         EXPECT_EQ(KvCompareOids(c.A, c.B), c.Order) << c.A << " vs " << c.B;
         EXPECT_EQ(KvCompareOids(c.B, c.A), -c.Order) << c.B << " vs " << c.A;
+    }
+}
+
+// Well-formed OIDs (no empty or zero-led sub-identifier) whose lengths lie
+// around the eight-byte blocks the comparison reads, each against itself with
+// one byte changed at every position and against every shorter prefix. The
+// expected order comes from the sub-identifiers read as numbers.
+TEST(OidOrder, EveryBytePositionAroundTheBlocks) {
+    auto numeric = [](std::string_view oid) {
+        std::vector<uint64_t> arcs;
+        for (size_t i = 0; i <= oid.size();) {
+            const size_t end = std::min(oid.find('.', i), oid.size());
+            uint64_t n = 0;
+            for (size_t k = i; k < end; ++k)
+                n = n * 10 + uint64_t(oid[k] - '0');
+            arcs.push_back(n);
+            i = end + 1;
+        }
+        return arcs;
+    };
+    auto expected = [&](std::string_view a, std::string_view b) {
+        const auto x = numeric(a), y = numeric(b);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    };
+    const char* const bases[] = {
+        "1.3.6.1",                   // 7 bytes
+        "1.3.6.12",                  // 8
+        "1.3.6.1.4",                 // 9
+        "1.3.6.1.4.1.997",           // 15
+        "1.3.6.1.4.1.99.7",          // 16
+        "1.3.6.1.4.1.99.71",         // 17
+        "1.3.6.1.4.1.99.7.1.2.5",    // 22: a table cell
+        "1.3.6.1.4.1.99.7.1.2.53",   // 23
+        "1.3.6.1.4.1.99.7.1.2.5.3",  // 24
+        "1.3.6.1.4.1.99.7.1.2.5.39", // 25
+    };
+    for (const std::string base : bases) {
+        EXPECT_EQ(KvCompareOids(base, base), 0) << base;
+        for (size_t p = 0; p < base.size(); ++p) {
+            // A digit one up or down, or a dot made a digit (two
+            // sub-identifiers become one).
+            std::vector<char> changes;
+            if (base[p] == '.') changes.push_back('5');
+            if (base[p] != '.' && base[p] < '9') changes.push_back(char(base[p] + 1));
+            if (base[p] != '.' && base[p] > '1') changes.push_back(char(base[p] - 1));
+            std::vector<std::string> others;
+            for (const char to : changes) {
+                others.push_back(base);
+                others.back()[p] = to;
+            }
+            if (p > 0 && base[p - 1] != '.') others.push_back(base.substr(0, p)); // a shorter prefix
+            for (const std::string& other : others) {
+                EXPECT_EQ(KvCompareOids(base, other), expected(base, other)) << base << " vs " << other;
+                EXPECT_EQ(KvCompareOids(other, base), expected(other, base)) << other << " vs " << base;
+            }
+        }
     }
 }
 
