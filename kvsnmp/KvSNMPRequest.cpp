@@ -466,20 +466,13 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
 
     // A GETNEXT answer lies after what it answers; one before it answers
     // another request. (The same OID again is an agent's way of ending a
-    // column, see IsOutOfColumn.) Each column's order is kept for the end
-    // test below, which would otherwise compare the same pair again.
+    // column, see IsOutOfColumn.)
     std::string scratch;
     for (size_t j = 0; j < FSent.size(); ++j) {
-        const int i = FSent[j];
-        const KvSNMPVar& v = *VarList.GetVar(i);
-        ColumnState& c = FColumns[static_cast<size_t>(i)];
+        const KvSNMPVar& v = *VarList.GetVar(FSent[j]);
         const std::string& received = answer.Vbs[j].Oid;
-        c.InColumn = IsInColumn(BaseOid(i, scratch), received);
-        // Inside the column is after the column itself.
-        c.Order = !v.LastOid.empty() ? KvCompareOids(received, v.LastOid)
-                  : c.InColumn       ? 1
-                                     : KvCompareOids(received, BaseOid(i, scratch));
-        if (c.Order < 0) return StepResult::NotItsAnswer;
+        if (KvCompareOids(received, v.LastOid.empty() ? BaseOid(FSent[j], scratch) : v.LastOid) < 0)
+            return StepResult::NotItsAnswer;
     }
 
     // A table row is the smallest instance among the columns' answers: a
@@ -490,9 +483,9 @@ KvSNMPRequest::StepResult KvSNMPRequest::StoreStep(KvPdu& answer) {
         ColumnState& c = FColumns[static_cast<size_t>(i)];
         KvVb& b = answer.Vbs[j];
         // endOfMibView ends the column whatever OID the agent put with it.
-        // (IsOutOfColumn, with the order found above.)
-        if (b.Type == vbEndOfMibView || !c.InColumn ||
-            (!VarList.GetVar(i)->LastOid.empty() && c.Order <= 0)) {
+        // The end test itself is the request's own: a subclass may change it.
+        if (b.Type == vbEndOfMibView ||
+            IsOutOfColumn(BaseOid(i, scratch), VarList.GetVar(i)->LastOid, b.Oid)) {
             c.Ended = true;
         } else {
             c.Held = true;

@@ -112,10 +112,6 @@ private:
         bool Ended = false; // left its column, repeated or went back: ended for the rest of the walk
         bool Held = false;  // Answer lies beyond the row read last and waits for its own row
         KvVb Answer;
-        // Of this step's answer: under the column, and its order against
-        // the OID asked (KvCompareOids).
-        bool InColumn = false;
-        int Order = 0;
     };
     struct WalkState {
         KvContinuation Row;

@@ -740,6 +740,50 @@ TEST_F(RequestTest, AColumnThatRepeatsOnceStaysEnded) {
     }
 }
 
+// A request whose end test ends every column after its second row.
+class EndsAfterTwoRows : public KvSNMPRequest {
+public:
+    bool IsOutOfColumn(const std::string& prefix, const std::string& lastOid,
+                       const std::string& received) override {
+        return KvSNMPRequest::IsOutOfColumn(prefix, lastOid, received) ||
+               KvCompareOids(received, prefix + ".2") > 0;
+    }
+};
+
+// The end test is the request's to change: a walk ends where it says, in
+// both modes, with no step sent past it.
+TEST_F(RequestTest, WalkEndsWhereTheRequestsEndTestSays) {
+    StartAgent();
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "asynchronous" : "blocking");
+        Agent.clearLog();
+        EndsAfterTwoRows r;
+        r.VarList = KvSNMPVarList(TableDefs, MVT_FMV, 1);
+        std::vector<Row> rows;
+        if (async) {
+            AsyncWalk w;
+            ASSERT_TRUE(w.Run(r));
+            EXPECT_EQ(w.End.Code, 0);
+            rows = w.Rows;
+        } else {
+            bool ok = false;
+            rows = WalkSync(r, ok);
+            EXPECT_TRUE(ok);
+        }
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].Name, "port2");
+        EXPECT_EQ(r.VarList.GetVar(1)->Value, "(NOTDONE)");
+        auto log = Agent.log();
+        ASSERT_EQ(log.size(), 3u);
+        const char* starts[] = {"", ".1", ".2"};
+        for (size_t i = 0; i < log.size(); ++i) {
+            ASSERT_EQ(log[i].varbinds.size(), 2u);
+            EXPECT_EQ(formatOid(log[i].varbinds[0].oid), E + ".2" + starts[i]);
+            EXPECT_EQ(formatOid(log[i].varbinds[1].oid), E + ".3" + starts[i]);
+        }
+    }
+}
+
 const KvSNMPVarDef SetDefs[] = {
     {" ", "Id", integer, notaccess, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"1.3.6.1.4.1.99.3.1.2", "Name", displaystr, readwrite, nullptr, nullptr, nullptr, nullptr, nullptr,
