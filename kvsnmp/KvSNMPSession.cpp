@@ -1049,21 +1049,27 @@ bool KvSnmp::AwaitChained(int64_t maxUs) {
         return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
             .count();
     };
+    // An answer already in when the wait begins came while this thread was
+    // busy: it tells nothing of how fast the agent answers.
+    const timespec now{0, 0};
+    int ready = ppoll(fds, n, &now, nullptr);
+    const bool awaited = ready == 0;
     // An agent that answers within a few tens of microseconds answers
     // before a sleeping thread is woken: while answers come that fast, the
     // wait looks without sleeping and gives the processor away between
     // looks (to the agent, when it runs on this one).
-    int ready = 0;
     if (FQuickAnswers) {
-        const timespec now{0, 0};
         const int64_t spin = std::min(maxUs, QuickAnswerUs);
-        while ((ready = ppoll(fds, n, &now, nullptr)) == 0 && waited() < spin)
+        while (ready == 0 && waited() < spin) {
             sched_yield();
+            ready = ppoll(fds, n, &now, nullptr);
+        }
     }
     if (ready == 0) {
         const int64_t left = maxUs - waited();
         if (left > 0) {
-            const timespec wait{static_cast<time_t>(left / 1000000), static_cast<long>(left % 1000000) * 1000};
+            const timespec wait{static_cast<time_t>(left / 1000000),
+                                static_cast<long>(left % 1000000) * 1000};
             ready = ppoll(fds, n, &wait, nullptr);
         }
     }
@@ -1071,7 +1077,7 @@ bool KvSnmp::AwaitChained(int64_t maxUs) {
         if (ready == 0) FQuickAnswers = false;
         return false;
     }
-    FQuickAnswers = waited() <= QuickAnswerUs;
+    if (awaited) FQuickAnswers = waited() <= QuickAnswerUs;
     FReady.clear();
     for (nfds_t i = 0; i < n; ++i)
         if (fds[i].revents) FReady.push_back(fds[i].fd);

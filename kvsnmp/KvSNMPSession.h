@@ -151,6 +151,8 @@ public:
     // out; true when one may have come (a step should follow at once), false
     // at once when no chained call is out.
     bool AwaitChained(int64_t maxUs);
+    // Whether the next chained wait looks without sleeping at first.
+    bool AwaitsQuickAnswers() const { return FQuickAnswers; }
     // The caller has just seen this asynchronous socket readable: the next
     // step reads it without looking at the sockets again.
     void NoteReadable(int fd);

@@ -161,6 +161,32 @@ TEST_F(PumpTest, SessionOpenedInsideAStepIsWatchedAfterIt) {
     EXPECT_EQ(second.Request->VarList.GetVar(0)->Value, "other");
 }
 
+// A walk's wait looks without sleeping only after answers that came within
+// moments of the wait's start. One that was in before the wait began (the
+// thread was busy for longer than the agent took) shows nothing of the
+// agent: a slow one stays slow.
+TEST_F(PumpTest, AnswerInBeforeTheWaitLeavesASlowAgentSlow) {
+    SnmpEventProcessor->Stop(); // the test makes the waits itself
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(3)).on(PduType::GetNext).always());
+    auto r = TableRequest();
+    ASSERT_TRUE(r->Get());
+    // The first row sends the second step, the first that is chained.
+    WaitReadable();
+    GlobalSnmp->ProcessEvents();
+    EXPECT_EQ(r->RowCount, 1);
+    // Longer than a quick answer takes, shorter than this agent's delay.
+    GlobalSnmp->AwaitChained(1000);
+    EXPECT_FALSE(GlobalSnmp->AwaitsQuickAnswers());
+    WaitReadable();
+    EXPECT_TRUE(GlobalSnmp->AwaitChained(1000));
+    EXPECT_FALSE(GlobalSnmp->AwaitsQuickAnswers()) << "the answer was in before the wait";
+
+    Agent.faults().clear();
+    SnmpEventProcessor->Start();
+    ASSERT_TRUE(WaitIdle(*r));
+    EXPECT_EQ(r->RowCount, 3);
+}
+
 TEST_F(PumpTest, StoppedPumpDeliversNothing) {
     SnmpEventProcessor->Stop();
     Read read;
