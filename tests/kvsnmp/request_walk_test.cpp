@@ -88,18 +88,18 @@ protected:
         bool Finished = false;
         KvLifetime Life;
 
-        bool Run(KvSNMPRequest& r) {
-            const bool sent = r.StartWalk(KvContinuation(Life,
-                                                         [this, &r](KvSNMPError*, KvSNMPVarList*) {
-                                                             Rows.push_back(RowOf(r));
-                                                             if (Rows.size() > 50) r.Active = false;
-                                                         }),
-                                          KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) {
-                                              End = *e;
-                                              Finished = true;
-                                          }));
-            return sent && PumpUntil([&] { return Finished; });
+        bool Start(KvSNMPRequest& r) {
+            return r.StartWalk(KvContinuation(Life,
+                                              [this, &r](KvSNMPError*, KvSNMPVarList*) {
+                                                  Rows.push_back(RowOf(r));
+                                                  if (Rows.size() > 50) r.Active = false;
+                                              }),
+                               KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) {
+                                   End = *e;
+                                   Finished = true;
+                               }));
         }
+        bool Run(KvSNMPRequest& r) { return Start(r) && PumpUntil([&] { return Finished; }); }
     };
 
     TestAgent Agent;
@@ -167,23 +167,7 @@ TEST_F(RequestTest, TwoWalksAtOnceKeepToTheirOwnAgents) {
     auto b = TableRequest(1);
     b->Device.Port = other.port();
     b->Security.ReadCommunity = "other-r";
-    struct Walk {
-        std::vector<Row> Rows;
-        KvSNMPError End;
-        bool Finished = false;
-        KvLifetime Life;
-        bool Start(KvSNMPRequest& r) {
-            return r.StartWalk(KvContinuation(Life,
-                                              [this, &r](KvSNMPError*, KvSNMPVarList*) {
-                                                  Rows.push_back(RowOf(r));
-                                                  if (Rows.size() > 50) r.Active = false;
-                                              }),
-                               KvContinuation(Life, [this](KvSNMPError* e, KvSNMPVarList*) {
-                                   End = *e;
-                                   Finished = true;
-                               }));
-        }
-    } wa, wb;
+    AsyncWalk wa, wb;
     ASSERT_TRUE(wa.Start(*a));
     ASSERT_TRUE(wb.Start(*b));
     ASSERT_TRUE(PumpUntil([&] { return wa.Finished && wb.Finished; }));
@@ -198,7 +182,7 @@ TEST_F(RequestTest, TwoWalksAtOnceKeepToTheirOwnAgents) {
     rowsB.push_back({"100", "beyond the level column", "(NOTDONE)"});
     struct Case {
         const char* What;
-        const Walk& W;
+        const AsyncWalk& W;
         const std::vector<Row>& Rows;
         std::vector<ReceivedPdu> Log;
         Version V;
