@@ -145,6 +145,7 @@ void TFeatureFrame::DeleteRequest(KvSNMPRequest2Controls* request) {
 // Read gate
 
 KvRequestEndEvent TFeatureFrame::ReadResultHandler() {
+    FKeepsFlag = true;
     return FLifetime.Bind<KvSNMPRequest2Controls*, const KvSNMPError*>(
         [this](KvSNMPRequest2Controls* sender, const KvSNMPError* E) {
             ReadFinished = true;
@@ -153,6 +154,7 @@ KvRequestEndEvent TFeatureFrame::ReadResultHandler() {
 }
 
 KvRequestEndEvent TFeatureFrame::WriteResultHandler() {
+    FKeepsFlag = true;
     return FLifetime.Bind<KvSNMPRequest2Controls*, const KvSNMPError*>(
         [this](KvSNMPRequest2Controls* sender, const KvSNMPError* E) {
             ReadFinished = true;
@@ -190,9 +192,11 @@ bool TFeatureFrame::Admit(KvSNMPRequest2Controls* request, const std::string& re
 bool TFeatureFrame::Admit(KvSNMPRequest2Controls* request, const std::string& flagRefusal,
                           const std::string& busyRefusal) {
     if (FClosing || !request) return false;
-    if (std::find(FStopped.begin(), FStopped.end(), request) != FStopped.end()) {
-        // A stopped walk ends at its next answer: wait for it rather than
-        // refuse, so the next read does not meet it.
+    // A stopped walk ends at its next answer: wait for it rather than refuse,
+    // so the next read does not meet it; a window whose end-of-read handler
+    // sets its flag refuses until that answer is in, as it does while reading.
+    if (std::find(FStopped.begin(), FStopped.end(), request) != FStopped.end() &&
+        (ReadFinished || !FKeepsFlag)) {
         if (!WaitIdle(request, ExchangeBoundMs(request))) return false;
         std::erase(FStopped, request);
     }
@@ -272,10 +276,11 @@ bool TFeatureFrame::Write(KvSNMPRequest2Controls* request, const TWrite& write) 
     const std::weak_ptr<void> frame = FLifetime.Token();
     const bool held = Holds(request);
     const auto gone = [&] { return frame.expired() || (held && !Holds(request)); };
-    ReadFinished = false;
+    if (!write.KeepFlag) ReadFinished = false;
     request->Request.Active = true;
     bool sent = true;
     bool accepted = true;
+    int leftToTheirAnswers = 0;
     try {
         // A blocking write gives the request its mode back however it ends.
         std::optional<TAccessMarkGuard> mode;
@@ -306,6 +311,7 @@ bool TFeatureFrame::Write(KvSNMPRequest2Controls* request, const TWrite& write) 
                 const bool reread = write.Then == TWrite::TThen::LibraryRereads;
                 sent = accepted = request->Set(reread, true, std::string());
                 if (gone()) return false;
+                if (sent && request->Mode != 0) ++leftToTheirAnswers;
                 continue;
             }
             const TStepOutcome outcome = SendStep(request, write.Send);
@@ -318,8 +324,10 @@ bool TFeatureFrame::Write(KvSNMPRequest2Controls* request, const TWrite& write) 
         }
     } catch (...) {
         if (!gone() && !IsBusy(request)) ReadFinished = true;
+        if (!gone() && leftToTheirAnswers > 0) SettleOnAnswers(request, leftToTheirAnswers);
         throw;
     }
+    if (leftToTheirAnswers > 0 && !write.KeepFlag) SettleOnAnswers(request, leftToTheirAnswers);
     if (FClosing) return false;
     switch (write.Then) {
     case TWrite::TThen::Read:
@@ -334,8 +342,33 @@ bool TFeatureFrame::Write(KvSNMPRequest2Controls* request, const TWrite& write) 
     case TWrite::TThen::LibraryRereads:
         break;
     }
-    if (!IsBusy(request)) ReadFinished = true;
+    if (!write.KeepFlag && !IsBusy(request)) ReadFinished = true;
     return accepted && write.Then != TWrite::TThen::ReadIfSent;
+}
+
+void TFeatureFrame::SettleOnAnswers(KvSNMPRequest2Controls* request, int answers) {
+    // The SETs left to their answers: once the last is in, the flag comes
+    // back unless the request reads the table again, whose end sets it. A
+    // refused SET is read again by no one, and a flag left clear then would
+    // keep the window refusing for good.
+    auto left = std::make_shared<int>(answers);
+    auto reread = std::make_shared<bool>(false);
+    KvRequestEndEvent previous = request->OnSetResult;
+    request->OnSetResult = FLifetime.Bind<KvSNMPRequest2Controls*, const KvSNMPError*>(
+        [this, left, reread, previous](KvSNMPRequest2Controls* sender, const KvSNMPError* E) {
+            if (!E || E->Code == 0)
+                *reread = *reread || (sender->RereadAfterSet && sender->Request.IsTableList());
+            const KvRequestEndEvent report = previous;
+            if (--*left == 0) {
+                if (!*reread) ReadFinished = true;
+                sender->OnSetResult = report;
+            }
+            if (report)
+                report(sender, E);
+            else
+                sender->ReportSetResult(E);
+        },
+        previous);
 }
 
 bool TFeatureFrame::HasSomethingToSet(const KvSNMPRequest2Controls* request) {
@@ -402,6 +435,16 @@ TStackingPortUitForm* TFeatureFrame::AddPortPage(const std::string& caption, TPa
     return selector;
 }
 
+void TFeatureFrame::EmptyEdits(std::initializer_list<TEdit*> edits) {
+    for (TEdit* edit : edits) {
+        edit->SetText("");
+        // The empty text is what a refused entry comes back to now.
+        for (KvSNMPRequest2Controls* request : FRequests)
+            if (auto* bound = dynamic_cast<KvSNMPRequest2Edits*>(request))
+                bound->Constraint->SaveLastGood(edit);
+    }
+}
+
 void TFeatureFrame::UncheckPortPages() {
     for (TStackingPortUitForm* page : FPortPages)
         page->UncheckAllPorts();
@@ -459,11 +502,11 @@ void TFeatureFrame::Close(TListView* view) {
     if (FClosing) return;
     FClosing = true;
     if (view) view->SetSelected(nullptr);
-    // Every request stopped first, so that all of them wind down together.
-    for (KvSNMPRequest2Controls* request : FRequests)
-        request->Request.Active = false;
+    // One request after the other: stopped, waited for, deleted. The port
+    // pages go after them, so that no late answer fills a freed box.
     while (!FRequests.empty()) {
         KvSNMPRequest2Controls* request = FRequests.front();
+        request->Request.Active = false;
         if (!WaitIdle(request, ExchangeBoundMs(request))) return;
         FRequests.erase(FRequests.begin());
         std::erase(FStopped, request);

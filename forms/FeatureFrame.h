@@ -77,7 +77,8 @@ public:
     // True when an action may start: the flag set and no exchange of the
     // request out. Otherwise shows the refusal (nothing when it is empty)
     // and returns false. After Stop it first waits, within the bound, for
-    // the stopped walk to end.
+    // the stopped walk to end; a window whose end-of-read handler sets the
+    // flag is refused instead while the flag is still clear.
     bool Admit(KvSNMPRequest2Controls* request, const std::string& refusal);
     bool Admit(KvSNMPRequest2Controls* request, const std::string& flagRefusal,
                const std::string& busyRefusal);
@@ -103,7 +104,7 @@ public:
     bool Closing() const { return FClosing; }
 
     // ---- writes (raise; run them inside Guard). The one write call: it
-    // clears the flag, makes the request active, sends the SETs the
+    // clears the flag (unless the write keeps it), makes the request active, sends the SETs the
     // description asks for with the marks put back however it ends, and reads
     // again as it says. Each SET's outcome (an asynchronous one waited for
     // within the bound) comes before the next; the first refused one ends
@@ -112,6 +113,10 @@ public:
     bool Write(KvSNMPRequest2Controls* request, const TWrite& write);
     // Whether a Set now would carry at least one non-key variable.
     static bool HasSomethingToSet(const KvSNMPRequest2Controls* request);
+
+    // Empties the edits; a text the edit constraint refuses afterwards comes
+    // back to the empty text, not to one the edit held before.
+    void EmptyEdits(std::initializer_list<TEdit*> edits);
 
     // ---- key lock: with a row selected the key edits are read-only
     void LockKeys(bool rowSelected, std::initializer_list<TEdit*> keys);
@@ -163,6 +168,9 @@ private:
     // One SET of a write, its answer waited for.
     TStepOutcome SendStep(KvSNMPRequest2Controls* request, const std::function<bool()>& send);
     void SettleFlag();
+    // Sets the flag once the answers of the SETs a write left out are in,
+    // unless one of them is followed by the request's own read.
+    void SettleOnAnswers(KvSNMPRequest2Controls* request, int answers);
     bool Alive() const { return !FAlive.expired(); }
 
     TForm* FWindow;
@@ -179,5 +187,7 @@ private:
     TComponentRef<TListView> FCountedView;
     TComponentRef<TStaticText> FCounter;
     bool FClosing = false;
+    // An end-of-read or end-of-write handler of the frame sets the flag.
+    bool FKeepsFlag = false;
     KvLifetime FLifetime;
 };

@@ -61,6 +61,9 @@ struct TWrite {
     // An asynchronous SET is sent and left to its answer, for a window that
     // shows its own progress while the switch works.
     bool AwaitAnswer = true;
+    // The read-finished flag is left as it stands (a write that the window
+    // does not count as a read).
+    bool KeepFlag = false;
     // How a refusal shows: by default the request reports it (its box, or the
     // window's own end-of-write handler) and the first refused step ends the
     // write. Send, when given, replaces each step's plain SET and says
@@ -137,6 +140,10 @@ struct TWrite {
     }
     TWrite& Unawaited() {
         AwaitAnswer = false;
+        return *this;
+    }
+    TWrite& KeepsFlag() {
+        KeepFlag = true;
         return *this;
     }
     TWrite& SendWith(std::function<bool()> send) {

@@ -138,6 +138,10 @@ void KvSNMPRequest2Edits::ValuesToControls(int varIndex) {
         const KvSNMPVar* var = Request.VarList.GetVar(b->VarIndex);
         if (var->Access & invalid) continue;
         b->ShowValue(*var);
+        // What the request shows is the text a refused entry comes back to,
+        // not one typed before it.
+        for (const TComponentRef<TControl>& c : b->Controls)
+            if (auto* edit = dynamic_cast<TEdit*>(c.Get())) Constraint->SaveLastGood(edit);
     }
 }
 

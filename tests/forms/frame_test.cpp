@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -196,20 +197,41 @@ TEST_F(FrameTest, FailedReadSetsTheFlagAndReportsTheFailure) {
     EXPECT_TRUE(W->Frame.CloseQuery()) << "closable after a time-out";
 }
 
+// After Stop the walk ends at its next answer. A window without a flag of
+// its own waits for it and then reads once; a window whose end-of-read
+// handler sets its flag refuses until that answer is in, as while reading.
 TEST_F(FrameTest, StopThenRefreshListsEachRowOnce) {
-    W->Build(FullDefs, false);
-    // Slow answers keep the walk out when Stop comes.
-    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext).times(2));
-    ASSERT_TRUE(W->Frame.StartRead(W->Request));
-    W->Frame.Stop(W->Request);
-    EXPECT_TRUE(TFeatureFrame::IsBusy(W->Request));
-    ASSERT_TRUE(W->Frame.Admit(W->Request, "Refresh Not Complete")) << "waits for the stopped walk";
-    EXPECT_FALSE(TFeatureFrame::IsBusy(W->Request));
-    ASSERT_TRUE(W->Frame.StartRead(W->Request));
-    ASSERT_TRUE(ReadDone());
-    ASSERT_EQ(W->List->Items()->Count(), 3);
-    EXPECT_EQ(W->List->Items()->Item(0)->Caption(), "1");
-    EXPECT_EQ(W->List->Items()->Item(2)->Caption(), "20");
+    const struct {
+        const char* name;
+        bool flag;
+    } cases[] = {{"without a flag", false}, {"flag window", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window.reset(Create<TTestWindow>(Application));
+        W = static_cast<TTestWindow*>(Window.get());
+        W->Show();
+        W->Build(FullDefs, c.flag);
+        // Slow answers keep the walk out when Stop comes.
+        Agent.faults().clear();
+        Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext).times(2));
+        ASSERT_TRUE(W->Frame.StartRead(W->Request));
+        W->Frame.Stop(W->Request);
+        EXPECT_TRUE(TFeatureFrame::IsBusy(W->Request));
+        if (c.flag) {
+            BoxRecorder boxes;
+            boxes.Expect("Get data not complete");
+            EXPECT_FALSE(W->Frame.Admit(W->Request, "Get data not complete"));
+            EXPECT_FALSE(W->Frame.Admit(W->Request, "")) << "silence";
+            ASSERT_TRUE(PumpUntil([&] { return W->Frame.ReadFinished; }));
+        }
+        ASSERT_TRUE(W->Frame.Admit(W->Request, "Get data not complete")) << "the stopped walk is over";
+        EXPECT_FALSE(TFeatureFrame::IsBusy(W->Request));
+        ASSERT_TRUE(W->Frame.StartRead(W->Request));
+        ASSERT_TRUE(ReadDone());
+        ASSERT_EQ(W->List->Items()->Count(), 3);
+        EXPECT_EQ(W->List->Items()->Item(0)->Caption(), "1");
+        EXPECT_EQ(W->List->Items()->Item(2)->Caption(), "20");
+    }
 }
 
 TEST_F(FrameTest, BusyRefusalWithoutAFlag) {
@@ -373,6 +395,94 @@ TEST_F(FrameTest, ReadIfSentWaitsForTheAnswerThenReadsOnce) {
     ASSERT_TRUE(ReadDone());
     EXPECT_EQ(Agent.log(PduType::Set).size(), 1u);
     EXPECT_EQ(W->List->Items()->Item(2)->SubItems()->Strings(0), "voice");
+}
+
+// A write left to its answer gives the flag back once the answer is in,
+// read again or not; one that keeps the flag leaves it as it stands. The
+// flag is looked at directly, as a window's own poll or refresh does.
+TEST_F(FrameTest, AWriteLeftToItsAnswerGivesTheFlagBack) {
+    const struct {
+        const char* name;
+        TWrite write;
+        bool refused;
+        bool flagWhileOut;
+        bool reread;
+    } cases[] = {
+        {"re-read after success", TWrite::Settings().RereadOnSuccess(), false, false, true},
+        {"refused, nothing read", TWrite::Settings().RereadOnSuccess(), true, false, false},
+        {"not awaited", TWrite::Settings().NoRead().Unawaited(), false, false, false},
+        {"flag kept", TWrite::Settings().RereadOnSuccess().KeepsFlag(), false, true, true},
+    };
+    W->Build(FullDefs, true);
+    ASSERT_TRUE(W->Frame.StartRead(W->Request));
+    ASSERT_TRUE(ReadDone());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Agent.faults().clear();
+        Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(50)).on(PduType::Set));
+        if (c.refused) Agent.faults().add(Fault::error(4, 1).on(PduType::Set));
+        BoxRecorder boxes;
+        if (c.refused) boxes.ExpectContaining("");
+        W->List->SetSelected(W->List->Items()->Item(1));
+        Agent.clearLog();
+        ASSERT_TRUE(W->Frame.Guard([&] { W->Frame.Write(W->Request, c.write); }));
+        EXPECT_EQ(W->Frame.ReadFinished, c.flagWhileOut);
+        ASSERT_TRUE(PumpUntil([&] { return W->Frame.ReadFinished && !TFeatureFrame::IsBusy(W->Request); }));
+        EXPECT_TRUE(boxes.AllShown());
+        EXPECT_EQ(Agent.log(PduType::GetNext).empty(), !c.reread);
+        EXPECT_EQ(W->List->Items()->Count(), 3);
+    }
+}
+
+// What the user types and the constraint refuses comes back to what the
+// window showed last: the selected row's key, or the empty text the window
+// put there, never a text typed before either.
+TEST_F(FrameTest, ARefusedKeyComesBackToWhatTheWindowShowedLast) {
+    W->Build(FullDefs, true);
+    W->Request->BindEdits(0, "%i{n2x4094l4}", W->Key);
+    ASSERT_TRUE(W->Frame.StartRead(W->Request));
+    ASSERT_TRUE(ReadDone());
+    ASSERT_TRUE(vcl::WaitUntil([&] { return W->Active(); }));
+    const auto typeAndLeave = [&](const std::string& text) {
+        W->Key->SetFocus();
+        ASSERT_TRUE(vcl::WaitUntil([&] { return W->Key->Focused(); }));
+        W->Key->SetText(text);
+        W->Name->SetFocus();
+        for (int i = 0; i < 5; ++i)
+            Application->ProcessMessages();
+    };
+    typeAndLeave("300"); // accepted: the last good text until the window shows another
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        const char* restored;
+    } cases[] = {
+        {"a selected row", [&] { vcl::testing::ClickListItem(W->List, 1); }, "10"},
+        {"emptied by the window", [&] { W->Frame.EmptyEdits({W->Key}); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        BoxRecorder boxes;
+        boxes.ExpectContaining("between 2 and 4094");
+        typeAndLeave("5000");
+        EXPECT_TRUE(boxes.AllShown());
+        EXPECT_EQ(W->Key->Text(), c.restored);
+    }
+}
+
+// Close stops, waits for and deletes one request after the other: a second
+// request's walk goes on while the first is waited for.
+TEST_F(FrameTest, CloseWindsTheRequestsDownOneAfterTheOther) {
+    W->Build(FullDefs, false);
+    KvSNMPRequest2Edits* second = W->Frame.AddRequest(FullDefs, MVT_UMV, 1);
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(100)).on(PduType::GetNext).times(1));
+    ASSERT_TRUE(W->Frame.StartRead(W->Request));
+    ASSERT_TRUE(W->Frame.StartRead(second));
+    ASSERT_TRUE(Agent.waitForPdus(2, std::chrono::seconds(2)));
+    W->Frame.Close(W->List);
+    // Four steps of the second walk (three rows and its end), one of the first.
+    EXPECT_EQ(Agent.log(PduType::GetNext).size(), 5u);
 }
 
 TEST_F(FrameTest, PortPageIsBoundToItsColumnAndReleasedAtClose) {

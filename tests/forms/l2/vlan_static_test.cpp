@@ -278,12 +278,24 @@ TEST_F(VlanStatic, CloseRefusedWhileTheFirstReadRuns) {
     Agent.faults().clear();
 }
 
+// After Stop the walk ends at its next answer; until then the flag is clear:
+// Refresh does nothing and a write is refused. Then one read lists each row once.
 TEST_F(VlanStatic, StopThenRefreshListsEachRowOnce) {
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext).times(2));
     TVlanStaticForm* w = Open();
     w->btnStop->Click();
-    w->RefreshBtn->Click(); // waits for the stopped walk, then reads
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Get data not complete");
+        w->RefreshBtn->Click();
+        w->ED_VLANID->SetText("30");
+        w->AddBtn->Click();
+    }
+    EXPECT_EQ(Agent.log(PduType::GetNext).size(), 1u) << "no second walk";
     ASSERT_TRUE(Idle(w));
+    w->RefreshBtn->Click();
+    ASSERT_TRUE(Idle(w));
+    EXPECT_TRUE(Sets().empty());
     ASSERT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Count(), 3);
     EXPECT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Item(0)->Caption(), "1");
     EXPECT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Item(2)->Caption(), "20");
