@@ -30,7 +30,7 @@ public:
     void FormCreate(TObject* Sender) override;
     void btnGetClick(TObject* Sender) override;
     void btnSetClick(TObject* Sender);
-    void ListSelectionChanged();
+    void ListView1Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
 
     void ClearEditor();

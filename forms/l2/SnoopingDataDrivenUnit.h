@@ -4,8 +4,12 @@
 // and expiry time; one group is cleared by writing its Clear Group value.
 // One window, set for either protocol by its table of differences.
 #include "forms/l2/SnoopingFormBase.h"
+#include "vcl/ExtCtrls.h"
 
-using TDataDrivenKind = TSnoopingTwin;
+struct TDataDrivenKind : TSnoopingTwin {
+    // The MLD form leaves its port panel disabled.
+    bool PortPanelEnabled;
+};
 
 class TDataDrivenGroupForm : public TSnoopingFormBase {
 public:
@@ -19,6 +23,7 @@ public:
     TEdit* edtUptime;
     TEdit* edtExpiryTime;
     TComboBox* CBoxClear;
+    TPanel* StackingPortPanel;
     TButton* btnSet;
     TButton* StopButton;
 

@@ -23,17 +23,20 @@ const std::vector<Kind::PortTab> GroupTabs{
 const Kind IgmpGroup{
     {"IGMPSnoopingGroupForm", "IGMP Snooping Group Table", IGMPSnoopingGroupVarDefs, 644, 373},
     MVT_FMV,
+    false,
     120,
     GroupFields,
     GroupTabs};
 const Kind MldGroup{{"MLDSnoopingGroupForm", "MLD Snooping Group Table", MLDSnoopingGroupVarDefs, 752, 446},
                     MVT_FMV,
+                    false,
                     250,
                     GroupFields,
                     GroupTabs};
 const Kind IgmpForwarding{
     {"IGMPSnoopingForwardingForm", "IGMP Snooping Forwarding Table", IGMPSnoopingForwardingVarDefs, 639, 438},
     MVT_UMV,
+    true,
     120,
     {{0, "stVID", "VLAN ID", nullptr},
      {1, "edtIPAddress", "Source Address", "%s{l32}"},
@@ -42,10 +45,11 @@ const Kind IgmpForwarding{
 const Kind MldForwarding{{"MLDSnoopingForwardingTableForm", "MLD Snooping Forwarding Table",
                           MLDSnoopingForwardingTableVarDefs, 621, 411},
                          MVT_UMV,
+                         true,
                          250,
-                         {{0, "stVID", "VLAN ID", nullptr},
-                          {1, "edtIPAddress", "Source  Address", "%s{l32}"},
-                          {2, "edtMAC", "Group Address", "%s{l32}"}},
+                         {{1, "edtIPAddress", "Source  Address", "%s{l32}"},
+                          {2, "edtMAC", "Group Address", "%s{l32}"},
+                          {0, "stVID", "VLAN ID", nullptr}},
                          {{3, "Member Ports"}}};
 
 } // namespace
@@ -132,11 +136,13 @@ void TLearnedTableForm::ListView1Click(TObject*) {
 }
 
 void TLearnedTableForm::btnGetClick(TObject*) {
-    if (Reread()) ResetEntryControls();
+    if (!MayReread()) return;
+    if (StartReread() || Kind.ResetOnFailedRefresh) ResetEntryControls();
 }
 
-void TLearnedTableForm::FormClose(TObject*, TCloseAction&) {
+void TLearnedTableForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(ListView1);
     Request = nullptr;
     PortPages.clear();
+    Action = caFree;
 }

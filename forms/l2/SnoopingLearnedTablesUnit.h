@@ -19,6 +19,8 @@ struct TLearnedTableKind : TSnoopingTwin {
         const char* Caption;
     };
     uint8_t ItemType;
+    // A forwarding window empties its fields also when Refresh raised.
+    bool ResetOnFailedRefresh;
     int AddressWidth; // dotted IPv4 or 32 hexadecimal digits
     std::vector<Field> Fields;
     std::vector<PortTab> PortTabs;

@@ -29,12 +29,14 @@ enum {
     VarStatus
 };
 
+// The tabs of the four port lists, in the order of their columns.
+const char* const PortTabs[4] = {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"};
+
 // The one address type each window writes: ipv4 or ipv6, after "unknown".
 const int ForcedTypeItem = 1;
 
 const TMulticastVlanKind IgmpKind{
     {"IGMPMulticastVlanForm", "IGMP Multicast VLAN Table", IGMPMulticastVlanVarDefs, 736, 567},
-    {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"},
     "State",
     true,
     true,
@@ -42,7 +44,6 @@ const TMulticastVlanKind IgmpKind{
 
 const TMulticastVlanKind MldKind{
     {"mldMulticastVlanForm", "mld Multicast VLAN Table", MldMulticastVlanVarDefs, 734, 519},
-    {"Source Port", "Member Port", "Tag Member Port", "Untagged Source Port"},
     "VLAN State",
     false,
     false,
@@ -97,14 +98,15 @@ TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanK
                      {&btnAdd, "btnAdd", "Add", [this](TObject* s) { btnAddClick(s); }},
                      {&btnDelete, "btnDelete", "Delete", [this](TObject* s) { btnDeleteClick(s); }}});
     CBoxType->OnChange = [this](TObject* s) { CBoxTypeChange(s); };
-    LV_IGMPMulticastVlanEntry->OnClick = [this](TObject*) { ListSelectionChanged(); };
-    LV_IGMPMulticastVlanEntry->OnSelectItem = [this](TObject*, TListItem*, bool) { ListSelectionChanged(); };
+    // The buttons and fields follow a click; a row chosen with the keyboard
+    // only fills the entry.
+    LV_IGMPMulticastVlanEntry->OnClick = [this](TObject* s) { LV_IGMPMulticastVlanEntryClick(s); };
     RefuseClosingWhileReading();
 }
 
 void TMulticastVlanForm::FormCreate(TObject*) {
     for (int i = 0; i < 4; ++i)
-        PortPages[i] = AddPortPage(Kind.PortTabs[i]);
+        PortPages[i] = AddPortPage(PortTabs[i]);
     PageControl1->SetActivePageIndex(0);
     OpenTable(Kind.Table, MVT_UMV, 1, LV_IGMPMulticastVlanEntry, [&] {
         Request->BindEdits(VarVlan, "%i{n2x4094l4}", VlanIDEdit);
@@ -135,7 +137,6 @@ void TMulticastVlanForm::ForceType() {
 void TMulticastVlanForm::ResetEntryControls() {
     Frame.UncheckPortPages();
     layout::Usable(VlanIDEdit, true);
-    Frame.LockKeys(false, {VlanIDEdit});
     for (TEdit* e : {VlanIDEdit, VlanNameEdit, RepalceIPEdit, RemapPriorityEdit, ProfileIDListEdit})
         e->SetText("");
     SelectEntry(CBoxState, "enabled");
@@ -150,7 +151,7 @@ void TMulticastVlanForm::CBoxTypeChange(TObject*) {
     layout::Usable(RepalceIPEdit, CBoxType->ItemIndex() > 0, clBtnFace);
 }
 
-void TMulticastVlanForm::ListSelectionChanged() {
+void TMulticastVlanForm::LV_IGMPMulticastVlanEntryClick(TObject*) {
     if (Frame.Closing()) return;
     using layout::Usable;
     if (LV_IGMPMulticastVlanEntry->Selected()) {
@@ -158,7 +159,6 @@ void TMulticastVlanForm::ListSelectionChanged() {
         btnDelete->SetEnabled(true);
         btnAdd->SetEnabled(false);
         Usable(VlanIDEdit, false);
-        Frame.LockKeys(true, {VlanIDEdit});
         for (TControl* c :
              std::initializer_list<TControl*>{CBoxState, CBoxType, RepalceIPEdit, ProfileIDListEdit})
             Usable(c, true);
@@ -192,7 +192,7 @@ void TMulticastVlanForm::CheckSourcePortConflict() {
 }
 
 void TMulticastVlanForm::btnGetClick(TObject*) {
-    if (Reread()) ResetEntryControls();
+    if (MayReread() && StartReread()) ResetEntryControls();
 }
 
 void TMulticastVlanForm::btnSetClick(TObject*) {
@@ -237,7 +237,7 @@ void TMulticastVlanForm::btnAddClick(TObject*) {
 }
 
 void TMulticastVlanForm::btnDeleteClick(TObject*) {
-    if (!LV_IGMPMulticastVlanEntry->Selected() || !Frame.Admit(Request, NotComplete)) return;
+    if (!Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(VarStatus, CBoxStatus)); });
     ResetEntryControls();
 }

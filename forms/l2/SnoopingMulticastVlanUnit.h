@@ -8,7 +8,6 @@
 #include <vector>
 
 struct TMulticastVlanKind : TSnoopingTwin {
-    const char* PortTabs[4]; // source, member, tagged member, untagged source
     const char* StateLabel;
     bool CheckIPv4Address; // the replacement address is a dotted IPv4 text
     bool CheckSourceConflict;
@@ -43,7 +42,7 @@ public:
     void btnAddClick(TObject* Sender);
     void btnDeleteClick(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
-    void ListSelectionChanged();
+    void LV_IGMPMulticastVlanEntryClick(TObject* Sender);
     void CBoxTypeChange(TObject* Sender);
 
     void ResetEntryControls();

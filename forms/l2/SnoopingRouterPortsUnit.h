@@ -7,6 +7,9 @@
 
 struct TRouterPortsKind : TSnoopingTwin {
     uint8_t ItemType;
+    // IGMP: Refresh reads again and the dynamic boxes start disabled. MLD:
+    // Refresh does nothing and the dynamic boxes start enabled.
+    bool Refreshes;
 };
 
 class TRouterPortsForm : public TSnoopingFormBase {

@@ -49,6 +49,8 @@ public:
 
 private:
     void ToAddMode();
+    // The running read is the one a Set started.
+    bool FReadAfterSet = false;
 };
 
 class TIGMPSnoopingStaticGroupForm : public TSnoopingStaticGroupForm {
