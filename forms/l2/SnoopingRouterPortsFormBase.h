@@ -1,8 +1,8 @@
 #pragma once
-// The IGMP and MLD snooping router port tables: per VLAN the static and
-// forbidden router ports, which the user may change, and the dynamic ones
-// the switch learned, which are only shown. One window, set for either
-// protocol by its table of differences.
+// The snooping router port tables: per VLAN the static and forbidden router
+// ports, which the user may change, and the dynamic ones the switch learned,
+// which are only shown. The IGMP and MLD windows differ only by their table
+// of differences.
 #include "forms/l2/SnoopingFormBase.h"
 
 struct TRouterPortsKind : TSnoopingTwin {
@@ -36,16 +36,3 @@ public:
 
     void ResetEntryControls();
 };
-
-class TIGMPRouterPortsForm : public TRouterPortsForm {
-public:
-    explicit TIGMPRouterPortsForm(TComponent* AOwner);
-};
-
-class TMLDRouterProtsForm : public TRouterPortsForm {
-public:
-    explicit TMLDRouterProtsForm(TComponent* AOwner);
-};
-
-extern TIGMPRouterPortsForm* IGMPRouterPortsForm;
-extern TMLDRouterProtsForm* MLDRouterProtsForm;

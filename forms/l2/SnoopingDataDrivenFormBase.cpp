@@ -1,32 +1,13 @@
-#include "forms/l2/SnoopingDataDrivenUnit.h"
+#include "forms/l2/SnoopingDataDrivenFormBase.h"
 
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_igmpsnooping.h"
-
-TIGMPSnoopingDataDrivenLearingGroupForm* IGMPSnoopingDataDrivenLearingGroupForm = nullptr;
-TMLDSnoopingDataDrivenLearingGroupForm* MLDSnoopingDataDrivenLearingGroupForm = nullptr;
 
 namespace {
 
 enum { VarVlan, VarGroup, VarRouterPorts, VarUpTime, VarExpiry, VarClear };
 
-const TDataDrivenKind IgmpKind{{"IGMPSnoopingDataDrivenLearingGroupForm",
-                                "IGMP Snooping Data Driven Learning Group Table",
-                                IGMPSnoopingDataDrivenLearingGroupVarDefs, 650, 439},
-                               true};
-const TDataDrivenKind MldKind{{"MLDSnoopingDataDrivenLearingGroupForm",
-                               "MLD Snooping Data Driven Learing Group",
-                               MLDSnoopingDataDrivenLearingGroupVarDefs, 674, 451},
-                              false};
-
 } // namespace
-
-TIGMPSnoopingDataDrivenLearingGroupForm::TIGMPSnoopingDataDrivenLearingGroupForm(TComponent* AOwner)
-    : TDataDrivenGroupForm(AOwner, IgmpKind) {}
-
-TMLDSnoopingDataDrivenLearingGroupForm::TMLDSnoopingDataDrivenLearingGroupForm(TComponent* AOwner)
-    : TDataDrivenGroupForm(AOwner, MldKind) {}
 
 TDataDrivenGroupForm::TDataDrivenGroupForm(TComponent* AOwner, const TDataDrivenKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {

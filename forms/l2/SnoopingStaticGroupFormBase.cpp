@@ -1,52 +1,15 @@
-#include "forms/l2/SnoopingStaticGroupUnit.h"
+#include "forms/l2/SnoopingStaticGroupFormBase.h"
 
 #include "forms/WindowLayout.h"
-#include "forms/l2/SnoopingAddressChecks.h"
 #include "gui/FieldRefusal.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_igmpsnooping.h"
 #include "vcl/Dialogs.h"
-
-TIGMPSnoopingStaticGroupForm* IGMPSnoopingStaticGroupForm = nullptr;
-TMLDSnoopingStaticGroupForm* MLDSnoopingStaticGroupForm = nullptr;
 
 namespace {
 
 enum { VarVlan, VarAddress, VarMembers, VarStatus };
 
-const TSnoopingStaticGroupKind IgmpKind{
-    {"IGMPSnoopingStaticGroupForm", "IGMP Snooping Static Group Table", IGMPSnoopingStaticGroupVarDefs, 667,
-     432},
-    "LV_IGMPStaticGroupEntry",
-    "VLAN ID",
-    "IP Address",
-    "%s{l16}",
-    IsDottedIPv4Text,
-    "Multicast Group IP Address need to input.",
-    "IP Address in not valid.",
-    true,
-};
-
-const TSnoopingStaticGroupKind MldKind{
-    {"MLDSnoopingStaticGroupForm", "MLD Snooping Static Group Table", MLDSnoopingStaticGroupVarDefs, 783,
-     464},
-    "LV_MLDStaticGroupEntry",
-    "Group IPv6 Address",
-    "Multicast Group IP Address",
-    "%s{l32}",
-    IsHexIPv6Text,
-    "Group IPv6 Address need to input.",
-    "IPv6 Address in not valid.",
-    false,
-};
-
 } // namespace
-
-TIGMPSnoopingStaticGroupForm::TIGMPSnoopingStaticGroupForm(TComponent* AOwner)
-    : TSnoopingStaticGroupForm(AOwner, IgmpKind) {}
-
-TMLDSnoopingStaticGroupForm::TMLDSnoopingStaticGroupForm(TComponent* AOwner)
-    : TSnoopingStaticGroupForm(AOwner, MldKind) {}
 
 TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(TComponent* AOwner, const TSnoopingStaticGroupKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
@@ -64,9 +27,6 @@ TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(TComponent* AOwner, const TSn
         AddButtonColumn({{&btnSet, "btnSet", "Set", [this](TObject* s) { btnSetClick(s); }},
                          {&btnAdd, "btnAdd", "Add", [this](TObject* s) { btnAddClick(s); }},
                          {&btnDelete, "btnDelete", "Delete", [this](TObject* s) { btnDeleteClick(s); }}});
-    // The buttons follow a click; a row chosen with the keyboard only fills
-    // the entry.
-    ListView1->OnClick = [this](TObject*) { ListSelectionChanged(); };
     RefuseClosingWhileReading();
     // The read that follows a Set does not hold the window open.
     OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = FReadAfterSet || Frame.CloseQuery(); };

@@ -1,8 +1,8 @@
 #pragma once
-// The IGMP and MLD snooping data-driven learning group tables: groups learned
-// from multicast data, per VLAN and group address, with router ports, up
-// and expiry time; one group is cleared by writing its Clear Group value.
-// One window, set for either protocol by its table of differences.
+// The snooping data-driven learning group tables: groups learned from
+// multicast data, per VLAN and group address, with router ports, up and
+// expiry time; one group is cleared by writing its Clear Group value. The
+// IGMP and MLD windows differ only by their table of differences.
 #include "forms/l2/SnoopingFormBase.h"
 #include "vcl/ExtCtrls.h"
 
@@ -38,16 +38,3 @@ public:
 
     void ResetEntryControls();
 };
-
-class TIGMPSnoopingDataDrivenLearingGroupForm : public TDataDrivenGroupForm {
-public:
-    explicit TIGMPSnoopingDataDrivenLearingGroupForm(TComponent* AOwner);
-};
-
-class TMLDSnoopingDataDrivenLearingGroupForm : public TDataDrivenGroupForm {
-public:
-    explicit TMLDSnoopingDataDrivenLearingGroupForm(TComponent* AOwner);
-};
-
-extern TIGMPSnoopingDataDrivenLearingGroupForm* IGMPSnoopingDataDrivenLearingGroupForm;
-extern TMLDSnoopingDataDrivenLearingGroupForm* MLDSnoopingDataDrivenLearingGroupForm;

@@ -1,15 +1,11 @@
-#include "forms/l2/SnoopingMulticastVlanUnit.h"
+#include "forms/l2/SnoopingMulticastVlanFormBase.h"
 
 #include "forms/WindowLayout.h"
 #include "forms/l2/SnoopingAddressChecks.h"
 #include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_igmpsnooping.h"
 #include "vcl/Dialogs.h"
-
-TIGMPMulticastVlanForm* IGMPMulticastVlanForm = nullptr;
-TmldMulticastVlanForm* mldMulticastVlanForm = nullptr;
 
 namespace {
 
@@ -35,20 +31,6 @@ const char* const PortTabs[4] = {"Source Ports", "Member Ports", "Tag Member Por
 // The one address type each window writes: ipv4 or ipv6, after "unknown".
 const int ForcedTypeItem = 1;
 
-const TMulticastVlanKind IgmpKind{
-    {"IGMPMulticastVlanForm", "IGMP Multicast VLAN Table", IGMPMulticastVlanVarDefs, 736, 567},
-    "State",
-    true,
-    true,
-};
-
-const TMulticastVlanKind MldKind{
-    {"mldMulticastVlanForm", "mld Multicast VLAN Table", MldMulticastVlanVarDefs, 734, 519},
-    "VLAN State",
-    false,
-    false,
-};
-
 void SelectEntry(TComboBox* box, const std::string& name) {
     box->SetItemIndex(box->Items()->IndexOf(name));
 }
@@ -62,10 +44,6 @@ int CheckedBoxes(TStackingPortUitForm* page, size_t limit) {
 }
 
 } // namespace
-
-TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(TComponent* AOwner) : TMulticastVlanForm(AOwner, IgmpKind) {}
-
-TmldMulticastVlanForm::TmldMulticastVlanForm(TComponent* AOwner) : TMulticastVlanForm(AOwner, MldKind) {}
 
 TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {

@@ -26,6 +26,10 @@ struct TLearnedTableKind : TSnoopingTwin {
     std::vector<PortTab> PortTabs;
 };
 
+// The fields and port tabs of both group tables.
+extern const std::vector<TLearnedTableKind::Field> GroupTableFields;
+extern const std::vector<TLearnedTableKind::PortTab> GroupTablePortTabs;
+
 class TLearnedTableForm : public TSnoopingFormBase {
 public:
     TLearnedTableForm(TComponent* AOwner, const TLearnedTableKind& kind);
@@ -44,28 +48,3 @@ public:
 
     void ResetEntryControls();
 };
-
-class TIGMPSnoopingGroupForm : public TLearnedTableForm {
-public:
-    explicit TIGMPSnoopingGroupForm(TComponent* AOwner);
-};
-
-class TMLDSnoopingGroupForm : public TLearnedTableForm {
-public:
-    explicit TMLDSnoopingGroupForm(TComponent* AOwner);
-};
-
-class TIGMPSnoopingForwardingForm : public TLearnedTableForm {
-public:
-    explicit TIGMPSnoopingForwardingForm(TComponent* AOwner);
-};
-
-class TMLDSnoopingForwardingTableForm : public TLearnedTableForm {
-public:
-    explicit TMLDSnoopingForwardingTableForm(TComponent* AOwner);
-};
-
-extern TIGMPSnoopingGroupForm* IGMPSnoopingGroupForm;
-extern TMLDSnoopingGroupForm* MLDSnoopingGroupForm;
-extern TIGMPSnoopingForwardingForm* IGMPSnoopingForwardingForm;
-extern TMLDSnoopingForwardingTableForm* MLDSnoopingForwardingTableForm;

@@ -1,34 +1,13 @@
-#include "forms/l2/ProxyUpstreamInterfaceUnit.h"
+#include "forms/l2/ProxyUpstreamInterfaceFormBase.h"
 
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_mcastproxy.h"
-
-TIGMPSnoopingProxyUpstreamInterfaceForm* IGMPSnoopingProxyUpstreamInterfaceForm = nullptr;
-TMLDSnoopingProxyUpstreamInterfaceForm* MLDSnoopingProxyUpstreamInterfaceForm = nullptr;
 
 namespace {
 
 enum { VarIndex, VarVlan, VarDynamic, VarStatic, VarInterval, VarSource };
 
-const TProxyUpstreamKind IgmpKind{{"IGMPSnoopingProxyUpstreamInterfaceForm",
-                                   "IGMP Proxy Upstream Interface Table",
-                                   IGMPSnoopingProxyUpstreamInterfaceVarDefs, 650, 439},
-                                  "%s{l16}",
-                                  true};
-const TProxyUpstreamKind MldKind{{"MLDSnoopingProxyUpstreamInterfaceForm",
-                                  "MLD Proxy Upstream Interface Table",
-                                  MLDSnoopingProxyUpstreamInterfaceVarDefs, 682, 448},
-                                 "%s",
-                                 false};
-
 } // namespace
-
-TIGMPSnoopingProxyUpstreamInterfaceForm::TIGMPSnoopingProxyUpstreamInterfaceForm(TComponent* AOwner)
-    : TProxyUpstreamInterfaceForm(AOwner, IgmpKind) {}
-
-TMLDSnoopingProxyUpstreamInterfaceForm::TMLDSnoopingProxyUpstreamInterfaceForm(TComponent* AOwner)
-    : TProxyUpstreamInterfaceForm(AOwner, MldKind) {}
 
 TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(TComponent* AOwner, const TProxyUpstreamKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {

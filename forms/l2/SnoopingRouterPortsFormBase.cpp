@@ -1,26 +1,13 @@
-#include "forms/l2/SnoopingRouterPortsUnit.h"
+#include "forms/l2/SnoopingRouterPortsFormBase.h"
 
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_igmpsnooping.h"
-
-TIGMPRouterPortsForm* IGMPRouterPortsForm = nullptr;
-TMLDRouterProtsForm* MLDRouterProtsForm = nullptr;
 
 namespace {
 
 enum { VarVlan, VarStatic, VarDynamic, VarForbidden };
 
-const TRouterPortsKind IgmpKind{
-    {"IGMPRouterPortsForm", "IGMP Router ports", IGMPRouterPortsVarDefs, 655, 395}, MVT_FMV, true};
-const TRouterPortsKind MldKind{
-    {"MLDRouterProtsForm", "MLD Route Ports VLAN Table", MLDRouterProtsVarDefs, 629, 462}, MVT_UMV, false};
-
 } // namespace
-
-TIGMPRouterPortsForm::TIGMPRouterPortsForm(TComponent* AOwner) : TRouterPortsForm(AOwner, IgmpKind) {}
-
-TMLDRouterProtsForm::TMLDRouterProtsForm(TComponent* AOwner) : TRouterPortsForm(AOwner, MldKind) {}
 
 TRouterPortsForm::TRouterPortsForm(TComponent* AOwner, const TRouterPortsKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {

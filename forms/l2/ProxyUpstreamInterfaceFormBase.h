@@ -1,8 +1,8 @@
 #pragma once
-// The IGMP and MLD proxy upstream interface tables: the VLAN facing the
-// multicast router, its static router ports, the unsolicited report
-// interval and the report source address, with the learned router ports
-// shown. One window, set for either proxy by its table of differences.
+// The proxy upstream interface tables: the VLAN facing the multicast
+// router, its static router ports, the unsolicited report interval and the
+// report source address, with the learned router ports shown. The IGMP and
+// MLD windows differ only by their table of differences.
 #include "forms/l2/SnoopingFormBase.h"
 
 struct TProxyUpstreamKind : TSnoopingTwin {
@@ -35,16 +35,3 @@ public:
 
     void ClearEditor();
 };
-
-class TIGMPSnoopingProxyUpstreamInterfaceForm : public TProxyUpstreamInterfaceForm {
-public:
-    explicit TIGMPSnoopingProxyUpstreamInterfaceForm(TComponent* AOwner);
-};
-
-class TMLDSnoopingProxyUpstreamInterfaceForm : public TProxyUpstreamInterfaceForm {
-public:
-    explicit TMLDSnoopingProxyUpstreamInterfaceForm(TComponent* AOwner);
-};
-
-extern TIGMPSnoopingProxyUpstreamInterfaceForm* IGMPSnoopingProxyUpstreamInterfaceForm;
-extern TMLDSnoopingProxyUpstreamInterfaceForm* MLDSnoopingProxyUpstreamInterfaceForm;

@@ -1,8 +1,8 @@
 #pragma once
-// The IGMP and MLD snooping multicast VLAN tables: per VLAN its name, source,
-// member, tagged member and untagged source ports, state, source-address
-// replacement, priority remapping and profile IDs. One window, set for
-// either protocol by its table of differences.
+// The snooping multicast VLAN tables: per VLAN its name, source, member,
+// tagged member and untagged source ports, state, source-address
+// replacement, priority remapping and profile IDs. The IGMP and MLD windows
+// differ only by their table of differences.
 #include "forms/l2/SnoopingFormBase.h"
 
 #include <vector>
@@ -54,16 +54,3 @@ private:
     std::vector<int> EmptyFields() const;
     bool ReplacementAddressRefused();
 };
-
-class TIGMPMulticastVlanForm : public TMulticastVlanForm {
-public:
-    explicit TIGMPMulticastVlanForm(TComponent* AOwner);
-};
-
-class TmldMulticastVlanForm : public TMulticastVlanForm {
-public:
-    explicit TmldMulticastVlanForm(TComponent* AOwner);
-};
-
-extern TIGMPMulticastVlanForm* IGMPMulticastVlanForm;
-extern TmldMulticastVlanForm* mldMulticastVlanForm;
