@@ -40,6 +40,7 @@ TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TAacTableFo
     TimeoutEdit = Edit(this, this, "TimeoutEdit", 150, 260, 130);
     Label(this, this, "Label6", "Retry Count", 300, 264);
     RetryCEdit = Edit(this, this, "RetryCEdit", 450, 260, 130);
+    Label(this, this, "Label7", "Row Status", 8, 294)->SetVisible(false);
     RowComboBox = Combo(this, this, "RowComboBox", 150, 290, 100);
     RowComboBox->SetVisible(false);
 
