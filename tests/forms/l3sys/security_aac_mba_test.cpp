@@ -398,9 +398,10 @@ TEST_F(ServerHosts, DeleteAsksThenWritesDestroyAndReadsOnce) {
         }
         const auto sets = Sets();
         ASSERT_EQ(sets.size(), c.sets);
-        if (c.sets)
+        if (c.sets) {
             EXPECT_EQ(sets[0].varbinds,
                       (std::vector<VarBind>{vb(Host + ".7.10.90.90.50.4", Value::Integer(6))}));
+        }
         EXPECT_EQ(WalksAfterLastSet(Host + ".3"), c.walks);
         EXPECT_FALSE(w->DeleteButton->Enabled());
     }
@@ -412,20 +413,25 @@ TEST_F(ServerHosts, AddRefusalsSendNothing) {
     const struct {
         const char* ip;
         const char* protocol;
+        const char* timeout;
         const char* refusal;
     } cases[] = {
-        {"", "radius", "Server IP must be set."},
-        {"10.1.1.9", "", "Protocol must be set."},
-        {"10.90.90.50", "radius",
+        {"", "radius", "", "Server IP must be set."},
+        {"10.1.1.9", "", "", "Protocol must be set."},
+        {"10.90.90.50", "radius", "",
          "Has already a record with the same Server IP and Protocol. Please Change Server IP or Protocol."},
+        // A value beyond its edit's range, kept typed after leaving it.
+        {"10.1.1.9", "radius", "256", "Timeout: Please enter a number between 1 and 255!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
         w->IPEdit->SetText(c.ip);
         w->ProtocolComboBox->SetItemIndex(w->ProtocolComboBox->Items()->IndexOf(c.protocol));
+        w->TimeoutEdit->SetText(c.timeout);
         BoxRecorder boxes;
         boxes.Expect(c.refusal);
         w->AddButton->Click();
+        EXPECT_EQ(w->TimeoutEdit->Text(), c.timeout);
     }
     EXPECT_TRUE(Sets().empty());
 }
