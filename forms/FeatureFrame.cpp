@@ -46,6 +46,22 @@ std::string RowEditorCaption(const std::string& title, bool add) {
     return title + ": " + AgentIpText + (add ? " (Add)" : " (Edit)");
 }
 
+void NameFields(KvSNMPRequest2Edits* request, std::vector<std::pair<TEdit*, std::string>> fields) {
+    if (!request->Constraint) return;
+    request->Constraint->FieldName = [fields = std::move(fields)](TEdit* edit) {
+        for (const auto& [field, name] : fields)
+            if (field == edit) return name;
+        return std::string();
+    };
+}
+
+bool RecheckFields(KvSNMPRequest2Edits* request, std::initializer_list<TEdit*> edits) {
+    if (!request->Constraint) return true;
+    for (TEdit* edit : edits)
+        if (!request->Constraint->Recheck(edit)) return false;
+    return true;
+}
+
 void SelectStatusValue(KvSNMPRequest2Controls* request, int statusIndex, TComboBox* combo, int value) {
     const KvSNMPVar* var = request->Request.VarList.GetVar(statusIndex);
     const std::string wanted = std::to_string(value);

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TStackingPortUitForm;
@@ -26,6 +27,15 @@ int64_t HexPrefixToInt(const std::string& text);
 
 // Caption of a row-editor dialog: "<title>: <agent> (Add)" or " (Edit)".
 std::string RowEditorCaption(const std::string& title, bool add);
+
+// A refusal by these edits' own constraints names the field ("Cache
+// Timeout: Please enter a number between 60 and 86400!") and leaves the
+// refused text in it for the user to correct. Call it once the edits are
+// bound.
+void NameFields(KvSNMPRequest2Edits* request, std::vector<std::pair<TEdit*, std::string>> fields);
+// The constraints' check made again before a write takes the edits' texts:
+// false, after the named refusal, at the first text refused.
+bool RecheckFields(KvSNMPRequest2Edits* request, std::initializer_list<TEdit*> edits);
 
 // Selects the item of the status combo whose option has that value, in
 // whichever list (full or short) the variable's options are; raises an

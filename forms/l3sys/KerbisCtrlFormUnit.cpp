@@ -85,6 +85,8 @@ void TKerbisCtrlForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         Request->BindEdits(RisingVar, "%i{n20x100l3}", edtRising);
         Request->BindEdits(FallingVar, "%i{n20x100l3}", edtFalling);
+        // A ticked threshold is checked again by Set with its own words.
+        NameFields(Request, {{edtRising, "Rising Threshold"}, {edtFalling, "Falling Threshold"}});
         Request->BindComboBox(ModeVar, cbxMode);
         Request->BindComboBox(AlarmVar, cbxAlarm);
         Request->BindComboBox(CurrentVar, cbxCurrentState);

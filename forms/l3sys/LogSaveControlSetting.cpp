@@ -40,6 +40,7 @@ void TLogSaveControlForm::FormCreate(TObject*) {
         FRequest = Frame.AddRequest(LogSaveControlVarDefs, SVT_SV, 0);
         FRequest->BindComboBox(Method, cbxLogSaveMethod);
         FRequest->BindEdits(TimeInterval, "%i{n1x65535l5a}", EdLogSavetimeInterval);
+        NameFields(FRequest, {{EdLogSavetimeInterval, "Log Save Time Interval"}});
         Frame.ReportTo(FRequest);
         FRequest->Mode = 0;
         FRequest->Get();
@@ -58,6 +59,10 @@ void TLogSaveControlForm::btnRefreshClick(TObject*) {
 
 void TLogSaveControlForm::btnSetClick(TObject* Sender) {
     if (!FRequest || FRequest->Busy) return;
+    // An interval out of range stays typed for the user to correct: no read over it.
+    if (cbxLogSaveMethod->ItemIndex() == TimeIntervalItem &&
+        !RecheckFields(FRequest, {EdLogSavetimeInterval}))
+        return;
     Frame.Guard([&] {
         if (cbxLogSaveMethod->ItemIndex() < 0) {
             RefuseField(cbxLogSaveMethod, "You should choose Log Save Method.");

@@ -48,6 +48,7 @@ TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
         ServerEdit[size_t(i)] = Edit(this, this, ("Server" + n + "Edit").c_str(), 450, top, 130);
         ComboBoxType[size_t(i)]->OnChange = [this, i](TObject*) { ComboBoxTypeChange(i); };
     }
+    Label(this, this, "LabelRowStatus", "Row Status", 320, 182)->SetVisible(false);
     RowComboBox = Combo(this, this, "RowComboBox", 320, 198, 100);
     RowComboBox->SetVisible(false);
 

@@ -38,6 +38,7 @@ TMBAControlForm::TMBAControlForm(TComponent* AOwner) : TForm(AOwner) {
     edtName = Edit(this, this, "edtName", 120, 70, 150);
     Edit1 = Edit(this, this, "Edit1", 300, 70, 100);
     Edit1->SetVisible(false);
+    Label(this, this, "Label6", "VLAN Name Delete State", 410, 54)->SetVisible(false);
     cbxDel = Combo(this, this, "cbxDel", 410, 70, 80);
     cbxDel->SetVisible(false);
     pgc1 = Place<TPageControl>(this, this, "pgc1", 8, 100, 560, 240);

@@ -91,6 +91,7 @@ void TSMTPControlForm::FormCreate(TObject*) {
     FRequest->BindEdits(SelfMailVar, "%s{l254}", Ed_SelfMailAddress);
     FRequest->BindEdits(SubjectVar, "%s{l128}", ED_Subject);
     FRequest->BindEdits(ContentVar, "%s{l512}", Ed_Content);
+    NameFields(FRequest, {{Ed_SourcePort, "Server  Port"}});
     FRequest->BindComboBox(SendTestVar, CB_SendTest);
     FRequest->BindComboBox(SendStatusVar, CB_SendTestStatus);
     FRequest->Request.Timeout = 4000;
@@ -133,7 +134,7 @@ bool TSMTPControlForm::SendTestMail() {
 }
 
 void TSMTPControlForm::Btn_SetClick(TObject*) {
-    if (!FRequest || !CheckSmtpServerFields()) return;
+    if (!FRequest || !CheckSmtpServerFields() || !RecheckFields(FRequest, {Ed_SourcePort})) return;
     KvSNMPRequest2Edits* request = FRequest;
     const std::weak_ptr<void> alive = AliveToken();
     Frame.Guard([&] {

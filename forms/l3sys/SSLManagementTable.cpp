@@ -66,6 +66,7 @@ void TSSLManagementForm::FormCreate(TObject*) {
         Request->BindComboBox(StateVar, cbxSSLVersion);
         Request->BindEdits(SuitesVar, "%s{l2}", edtciphersuites);
         Request->BindEdits(TimeoutVar, "%i{n60x86400l5}", edtCacheTimeOut);
+        NameFields(Request, {{edtCacheTimeOut, "Cache Timeout"}});
         // A failed read leaves the combo boxes as they were, and is said.
         Request->OnGetResult = [this](KvSNMPRequest2Controls* sender, const KvSNMPError* e) {
             if (!e || e->Code == 0)
@@ -121,6 +122,7 @@ void TSSLManagementForm::btnSetClick(TObject*) {
                 SetActiveControl(btnSet);
                 return;
             }
+        if (!RecheckFields(Request, {edtCacheTimeOut})) return;
         edtciphersuites->SetText(CipherSuitesToText() + "0");
         Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
     });

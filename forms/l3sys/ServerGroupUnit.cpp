@@ -49,6 +49,7 @@ TServerGroupForm::TServerGroupForm(TComponent* AOwner) : TBasicForm(AOwner) {
         Label(this, this, ("LabelProt" + n).c_str(), "Authentication Protocol " + n, left, top + 26);
         cbxProt[i] = Combo(this, this, ("cbxProt" + n).c_str(), left + 170, top + 22, 130);
     }
+    Label(this, this, "LabelRowStatus", "Row Status", 320, 170)->SetVisible(false);
     cbxRowStatus = Combo(this, this, "cbxRowStatus", 320, 186, 100);
     cbxRowStatus->SetVisible(false);
 

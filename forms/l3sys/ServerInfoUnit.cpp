@@ -40,6 +40,7 @@ TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TAacTableFo
     TimeoutEdit = Edit(this, this, "TimeoutEdit", 150, 260, 130);
     Label(this, this, "Label6", "Retry Count", 300, 264);
     RetryCEdit = Edit(this, this, "RetryCEdit", 450, 260, 130);
+    Label(this, this, "Label7", "Row Status", 8, 294)->SetVisible(false);
     RowComboBox = Combo(this, this, "RowComboBox", 150, 290, 100);
     RowComboBox->SetVisible(false);
 
@@ -61,6 +62,9 @@ void TServerInformationForm::FormCreate(TObject*) {
         Request->BindEdits(TimeoutVar, "%i{n1x255l3}", TimeoutEdit);
         Request->BindEdits(RetryVar, "%i{n1x255l3}", RetryCEdit);
         Request->BindComboBox(RowStatusVar, RowComboBox);
+        NameFields(
+            Request,
+            {{PortEdit, "Authentication Port"}, {TimeoutEdit, "Timeout"}, {RetryCEdit, "Retry Count"}});
         MaskSecretEdit(KeyEdit);
         // The address column's caption is short; its values are not.
         if (ListView1->Columns()->Count() > 0) ListView1->Columns()->Items(0)->SetWidth(100);
@@ -130,6 +134,7 @@ void TServerInformationForm::AddButtonClick(TObject*) {
             return;
         }
     }
+    if (!RecheckFields(Request, {PortEdit, TimeoutEdit, RetryCEdit})) return;
     Frame.Guard([&] {
         RowComboBox->SetItemIndex(3);
         Frame.Write(Request, TWrite::Settings().NoRead().Also(
@@ -149,6 +154,7 @@ void TServerInformationForm::EditButtonClick(TObject*) {
         ShowMessage("Protocol must be set.");
         return;
     }
+    if (!RecheckFields(Request, {PortEdit, TimeoutEdit, RetryCEdit})) return;
     Frame.Guard([&] {
         Frame.Write(
             Request,

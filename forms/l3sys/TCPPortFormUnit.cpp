@@ -4,6 +4,8 @@
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_mainunit.h"
 
+#include <utility>
+
 TTCPWEBForm* TCPWEBForm = nullptr;
 
 namespace {
@@ -62,6 +64,7 @@ void TTCPWEBForm::FormCreate(TObject*) {
         FRequest->BindEdits(TelnetPort, "%i", TCPPortEdit);
         FRequest->BindComboBox(WebState, WEBcbx);
         FRequest->BindEdits(WebPort, "%i", WebPortEdit);
+        NameFields(FRequest, {{TCPPortEdit, "Telnet Port"}, {WebPortEdit, "Web Port"}});
         Frame.ReportTo(FRequest);
         FRequest->Mode = 0;
         Shape.BindBox(TelnetState, CheckBox1);
@@ -79,6 +82,9 @@ void TTCPWEBForm::GetButtonClick(TObject*) {
 
 void TTCPWEBForm::SetButtonClick(TObject*) {
     if (!FRequest || FRequest->Busy) return;
+    // A ticked port out of range stays typed for the user to correct.
+    for (const auto& [box, port] : {std::pair{CheckBox2, TCPPortEdit}, std::pair{CheckBox4, WebPortEdit}})
+        if (box->Checked() && box->Enabled() && !RecheckFields(FRequest, {port})) return;
     SetCheckedTelnetWeb();
     Frame.Guard([&] { FRequest->Get(); });
 }

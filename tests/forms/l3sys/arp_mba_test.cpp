@@ -201,7 +201,9 @@ TEST_F(ArpSpoofing, AFailedAddLeavesAccessAsItWas) {
         for (int i = 0; i < w->Request->Request.VarList.GetCount(); ++i)
             EXPECT_FALSE(w->Request->Request.VarList.GetVar(i)->Access & invalid) << i;
         EXPECT_EQ(w->edtIpAddr->Text(), c.left);
-        if (!c.refusedBySwitch) EXPECT_FALSE(w->StatusBar1->Panels()->Items(0)->Text().empty());
+        if (!c.refusedBySwitch) {
+            EXPECT_FALSE(w->StatusBar1->Panels()->Items(0)->Text().empty());
+        }
     }
 }
 

@@ -208,10 +208,26 @@ TEST_F(ServerGroups, ActionsDuringAWalkAreNotRefused) {
     EXPECT_EQ(w->ListView2->Items()->Count(), 3);
 }
 
-class ServerSettings : public WindowTest<TAAASrvCtrlForm> {};
+class ServerSettings : public WindowTest<TAAASrvCtrlForm> {
+protected:
+    void SetUp() override { Agent.set(At, Value::Integer(1)); }
+    // grp1, 10.90.90.50, radius and the operation, then Set: what was sent.
+    std::vector<ReceivedPdu> SetMember(TAAASrvCtrlForm* w, const char* oper) {
+        w->edtSrvGrpName->SetText("grp1");
+        w->edtSrvIP->SetText("10.90.90.50");
+        w->cbxAuthPtcl->SetItemIndex(w->cbxAuthPtcl->Items()->IndexOf("radius"));
+        w->cbxOper->SetItemIndex(w->cbxOper->Items()->IndexOf(oper));
+        {
+            BoxRecorder boxes; // no box
+            w->btnSet->Click();
+        }
+        EXPECT_TRUE(Idle(w->Request));
+        return Sets();
+    }
+    const std::string At = Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4";
+};
 
 TEST_F(ServerSettings, OneRowStateUnderNameAddressProtocol) {
-    Agent.set(Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4", Value::Integer(1));
     TAAASrvCtrlForm* w = Open("AAC Server Settings Table");
     ASSERT_TRUE(Idle(w->Request));
     Agent.clearLog();
@@ -238,38 +254,18 @@ TEST_F(ServerSettings, OneRowStateUnderNameAddressProtocol) {
         w->btnSet->Click();
     }
     EXPECT_TRUE(Sets().empty());
-    w->edtSrvGrpName->SetText("grp1");
-    w->edtSrvIP->SetText("10.90.90.50");
-    w->cbxAuthPtcl->SetItemIndex(w->cbxAuthPtcl->Items()->IndexOf("radius"));
-    w->cbxOper->SetItemIndex(w->cbxOper->Items()->IndexOf("delete"));
-    w->btnSet->Click();
-    ASSERT_TRUE(Idle(w->Request));
-    const auto sets = Sets();
+    const auto sets = SetMember(w, "delete");
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(
-        sets[0].varbinds,
-        (std::vector<VarBind>{vb(Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4", Value::Integer(2))}));
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(At, Value::Integer(2))}));
     formtest::SavePng(w, "forms_l3sys_aac_server_settings");
 }
 
 TEST_F(ServerSettings, SetWhileTheListIsReadIsNotRefused) {
-    Agent.set(Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4", Value::Integer(1));
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext));
     TAAASrvCtrlForm* w = Open("AAC Server Settings Table");
-    w->edtSrvGrpName->SetText("grp1");
-    w->edtSrvIP->SetText("10.90.90.50");
-    w->cbxAuthPtcl->SetItemIndex(w->cbxAuthPtcl->Items()->IndexOf("radius"));
-    w->cbxOper->SetItemIndex(w->cbxOper->Items()->IndexOf("add"));
-    {
-        BoxRecorder boxes; // no box
-        w->btnSet->Click();
-    }
-    ASSERT_TRUE(Idle(w->Request));
-    const auto sets = Sets();
+    const auto sets = SetMember(w, "add");
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(
-        sets[0].varbinds,
-        (std::vector<VarBind>{vb(Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4", Value::Integer(1))}));
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(At, Value::Integer(1))}));
 }
 
 class ServerHosts : public WindowTest<TServerInformationForm> {
@@ -402,9 +398,10 @@ TEST_F(ServerHosts, DeleteAsksThenWritesDestroyAndReadsOnce) {
         }
         const auto sets = Sets();
         ASSERT_EQ(sets.size(), c.sets);
-        if (c.sets)
+        if (c.sets) {
             EXPECT_EQ(sets[0].varbinds,
                       (std::vector<VarBind>{vb(Host + ".7.10.90.90.50.4", Value::Integer(6))}));
+        }
         EXPECT_EQ(WalksAfterLastSet(Host + ".3"), c.walks);
         EXPECT_FALSE(w->DeleteButton->Enabled());
     }
@@ -416,20 +413,25 @@ TEST_F(ServerHosts, AddRefusalsSendNothing) {
     const struct {
         const char* ip;
         const char* protocol;
+        const char* timeout;
         const char* refusal;
     } cases[] = {
-        {"", "radius", "Server IP must be set."},
-        {"10.1.1.9", "", "Protocol must be set."},
-        {"10.90.90.50", "radius",
+        {"", "radius", "", "Server IP must be set."},
+        {"10.1.1.9", "", "", "Protocol must be set."},
+        {"10.90.90.50", "radius", "",
          "Has already a record with the same Server IP and Protocol. Please Change Server IP or Protocol."},
+        // A value beyond its edit's range, kept typed after leaving it.
+        {"10.1.1.9", "radius", "256", "Timeout: Please enter a number between 1 and 255!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
         w->IPEdit->SetText(c.ip);
         w->ProtocolComboBox->SetItemIndex(w->ProtocolComboBox->Items()->IndexOf(c.protocol));
+        w->TimeoutEdit->SetText(c.timeout);
         BoxRecorder boxes;
         boxes.Expect(c.refusal);
         w->AddButton->Click();
+        EXPECT_EQ(w->TimeoutEdit->Text(), c.timeout);
     }
     EXPECT_TRUE(Sets().empty());
 }

@@ -91,6 +91,32 @@ TEST_F(SslSettings, EmptyItemsAreRefusedAndAFailedReadChangesNothing) {
     EXPECT_TRUE(Sets().empty());
 }
 
+// A cache time-out beyond its edit's range is refused on leaving the edit
+// with the field's name and stays typed; Set refuses it again and sends
+// nothing.
+TEST_F(SslSettings, OutOfRangeCacheTimeoutIsNamedKeptAndNotSent) {
+    Device("F0");
+    TSSLManagementForm* w = OpenRead();
+    const char* const refusal = "Cache Timeout: Please enter a number between 60 and 86400!";
+    for (const char* typed : {"59", "86401"}) {
+        SCOPED_TRACE(typed);
+        Agent.clearLog();
+        w->edtCacheTimeOut->SetText(typed);
+        {
+            BoxRecorder boxes;
+            boxes.Expect(refusal);
+            EXPECT_FALSE(w->Request->Constraint->CheckExit(w->edtCacheTimeOut));
+        }
+        EXPECT_EQ(w->edtCacheTimeOut->Text(), typed);
+        {
+            BoxRecorder boxes;
+            boxes.Expect(refusal);
+            w->btnSet->Click();
+        }
+        EXPECT_TRUE(Agent.log().empty());
+    }
+}
+
 class KerbisSettings : public WindowTest<TKerbisCtrlForm> {
 protected:
     void Device(int rising, int falling) {
@@ -210,6 +236,14 @@ TEST_F(KerbisSettings, OutOfRangeCheckedThresholdsAreRefused) {
     }
     w->btnClearCheck->Click();
     EXPECT_FALSE(w->btnSet->Enabled());
+    // Leaving a threshold edit names it; the text stays for Set's own check.
+    w->edtFalling->SetText("101");
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Falling Threshold: Please enter a number between 20 and 100!");
+        EXPECT_FALSE(w->Request->Constraint->CheckExit(w->edtFalling));
+    }
+    EXPECT_EQ(w->edtFalling->Text(), "101");
 }
 
 } // namespace

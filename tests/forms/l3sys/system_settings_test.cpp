@@ -191,6 +191,69 @@ TEST_F(SystemSettingsTest, CreateFaultsReachTheToolkitsBox) {
     }
 }
 
+// A value beyond its edit's range is refused on leaving the edit with the
+// field's name and stays typed; Set refuses it again and sends nothing.
+TEST_F(SystemSettingsTest, OutOfRangeValuesAreNamedKeptAndNotSent) {
+    TSMTPControlForm* smtp = nullptr;
+    struct Window {
+        TForm* Form;
+        KvSNMPRequest2Edits* Request;
+        TEdit* Edit;
+        TButton* Set;
+    };
+    const struct {
+        const char* name;
+        std::function<Window()> open;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"smtp server port",
+         [&] {
+             TSMTPControlForm* w = Open(smtp);
+             EXPECT_TRUE(formtest::PumpUntil([&] { return !TFeatureFrame::IsBusy(w->Request()); }));
+             return Window{w, w->Request(), w->Ed_SourcePort, w->Btn_Set};
+         },
+         "70000", "Server  Port: Please enter a number between 0 and 65535!"},
+        {"log save interval",
+         [&] {
+             TLogSaveControlForm* w = Open(LogSaveControlForm);
+             w->cbxLogSaveMethod->SetItemIndex(0);
+             w->cbxLogSaveMethodChange(nullptr);
+             return Window{w, w->Request(), w->EdLogSavetimeInterval, w->btnSet};
+         },
+         "0", "Log Save Time Interval: Please enter a number between 1 and 65535!"},
+        {"ticked telnet port",
+         [&] {
+             TTCPWEBForm* w = Open(TCPWEBForm);
+             w->CheckBox2->SetChecked(true);
+             return Window{w, w->Request(), w->TCPPortEdit, w->SetButton};
+         },
+         "99999999999", "Telnet Port: Please enter a number between -2147483648 and 2147483647!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Window w = c.open();
+        Application->ProcessMessages(); // shown before anything is typed
+        Agent.clearLog();
+        w.Edit->SetText(c.typed);
+        {
+            BoxRecorder boxes;
+            boxes.Expect(c.refusal);
+            EXPECT_FALSE(w.Request->Constraint->CheckExit(w.Edit));
+        }
+        EXPECT_EQ(w.Edit->Text(), c.typed);
+        {
+            BoxRecorder boxes;
+            boxes.Expect(c.refusal);
+            w.Set->Click();
+        }
+        EXPECT_EQ(w.Edit->Text(), c.typed);
+        EXPECT_TRUE(formtest::PumpUntil([&] { return w.Edit->Focused(); })) << "the focus goes back to it";
+        EXPECT_TRUE(Agent.log().empty());
+        CloseAndFree(w.Form);
+    }
+}
+
 TEST_F(SystemSettingsTest, ProbeShowsItsFixedCapabilitiesAndWritesReset) {
     TProbeBasicInformationForm* w = Open(ProbeBasicInformationForm);
     EXPECT_EQ(w->stCap->Caption(), "etherStats,historyControl,etherHistory,alarm,event,probeConfig");
