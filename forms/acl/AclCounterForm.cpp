@@ -101,8 +101,11 @@ void TAclCounterForm::FormCreate(TObject* /*Sender*/) {
     Frame.UpdateSampleCounter();
 }
 
-void TAclCounterForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) {
+void TAclCounterForm::GetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E) {
     DataComplete = 1;
+    // A read that failed says so in the status line, which would otherwise
+    // keep the last good walk's line.
+    if (E && E->Code != 0) Sender->ReportGetError(E);
     // Twenty-digit counters are read whole, not cut to an ellipsis.
     TListColumns* columns = ListView1->Columns();
     for (int i = 0; i < columns->Count(); ++i) {
@@ -114,13 +117,10 @@ void TAclCounterForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPEr
     }
 }
 
-void TAclCounterForm::SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E) {
+void TAclCounterForm::SetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* E) {
     DataComplete = 1;
     // A refused Set is said at once, not left to the next walk's status line.
-    if (E && E->Code != 0)
-        Application->MessageBox(E->Message, ProgramFileName(), MB_OK);
-    else if (E)
-        Sender->ShowStatus(E->Message);
+    if (E && E->Code != 0) Application->MessageBox(E->Message, ProgramFileName(), MB_OK);
 }
 
 void TAclCounterForm::ClearEdits() {

@@ -117,6 +117,8 @@ void TAclProfileForm::FormCreate(TObject* /*Sender*/) {
     try {
         Request = Frame.AddRequest(Design.Table, MVT_UMV, 1);
         Request->Mode = 0;
+        // A text refused when its edit is left stays there to be corrected.
+        Request->Constraint->KeepRefusedText = true;
         FieldCount = Request->Request.VarList.GetCount();
         Request->BindListView(ListView1, true);
         BindVariables();
@@ -127,9 +129,9 @@ void TAclProfileForm::FormCreate(TObject* /*Sender*/) {
         InitialSelections();
         Frame.StartRead(Request);
         FitColumns();
-        ResetEditor();
+        FirstReadDone(false);
     } catch (const std::exception& e) {
-        ResetEditor();
+        FirstReadDone(true);
         ShowStatusText(e.what());
     }
 }
@@ -167,45 +169,102 @@ void TAclProfileForm::RefreshClick(TObject* /*Sender*/) {
 
 void TAclProfileForm::AddClick(TObject* /*Sender*/) {
     if (!Request || Frame.Closing()) return;
-    if (TFeatureFrame::IsBusy(Request)) {
-        BusyRefusal();
-        return;
-    }
     if (!CheckAdd()) return;
-    WriteProfile();
+    // A click that arrives while a walk fills the list starts no write inside it.
+    if (TFeatureFrame::IsBusy(Request)) return;
+    if (!FieldsAccepted() || !CheckValues()) return;
+    WriteProfile(true);
 }
 
-void TAclProfileForm::WriteProfile() {
+bool TAclProfileForm::FieldsAccepted() {
+    std::vector<int> leaveOut;
+    LeaveOut(leaveOut);
+    const KvSNMPVarList& list = Request->Request.VarList;
+    for (int i = 0; i < ValueControls->Count() && i < list.GetCount(); ++i) {
+        auto* edit = dynamic_cast<TEdit*>(static_cast<TControl*>(ValueControls->Items(i)));
+        if (!edit || !edit->Enabled()) continue;
+        // The ID goes out in every instance; the other edits when they are written.
+        const bool key = i < list.KeyCount;
+        if (!key && (!list.IsSettable(i) || std::find(leaveOut.begin(), leaveOut.end(), i) != leaveOut.end()))
+            continue;
+        if (!Request->Constraint->Recheck(edit)) return RefuseField(edit);
+    }
+    return true;
+}
+
+void TAclProfileForm::WriteProfile(bool create) {
     std::string failure;
+    int refused = -1;
     try {
         std::vector<int> leaveOut;
         LeaveOut(leaveOut);
-        Frame.Write(Request, TWrite::Create(RowStatusIndex, cbbRowStatus).LeaveOut(leaveOut).NoRead());
+        TWrite write = create ? TWrite::Create(RowStatusIndex, cbbRowStatus) : TWrite::Settings();
+        Frame.Write(Request, write.LeaveOut(leaveOut).NoRead());
     } catch (const std::exception& e) {
         failure = e.what();
+        refused = Request ? Request->RefusedVariable() : -1;
     }
-    // The marks are gone; the list is read again whatever the write did.
-    try {
-        Frame.StartRead(Request);
-    } catch (const std::exception& e) {
-        if (failure.empty()) failure = e.what();
+    if (!Request) return;
+    if (failure.empty()) {
+        // Answered, accepted or not: the list shows what the switch holds now.
+        try {
+            Frame.StartRead(Request);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        ResetEditor();
+        if (!failure.empty()) ShowStatusText(failure);
+        return;
+    }
+    // A field whose text no value can be made of: nothing was sent, and the
+    // text stays for the user to correct.
+    if (refused > 0 && refused < ValueControls->Count())
+        if (auto* edit = dynamic_cast<TEdit*>(static_cast<TControl*>(ValueControls->Items(refused)))) {
+            Request->Constraint->NoteRefused(edit);
+            ShowStatusText(failure);
+            RefuseField(edit);
+            return;
+        }
+    if (ReadAfterFailedAdd()) {
+        try {
+            Frame.StartRead(Request);
+        } catch (const std::exception&) {
+        }
     }
     ResetEditor();
-    if (!failure.empty()) ShowStatusText(failure);
+    ShowStatusText(failure);
 }
 
 void TAclProfileForm::DeleteClick(TObject* /*Sender*/) {
     if (!Idle()) return;
     // Without an ID there is no row to address: nothing is sent.
     if (IdEdit->Text().empty()) return;
+    std::string failure;
     try {
         Frame.Write(Request, TWrite::Delete(RowStatusIndex, cbbRowStatus).NoRead());
-        Frame.StartRead(Request);
-        ResetEditor();
     } catch (const std::exception& e) {
-        ResetEditor();
-        ShowStatusText(e.what());
+        failure = e.what();
     }
+    if (!Request) return;
+    if (failure.empty()) {
+        try {
+            Frame.StartRead(Request);
+            AfterDelete();
+        } catch (const std::exception& e) {
+            ResetEditor();
+            ShowStatusText(e.what());
+        }
+        return;
+    }
+    if (ReadAfterFailedDelete()) {
+        try {
+            Frame.StartRead(Request);
+        } catch (const std::exception&) {
+        }
+    }
+    ResetEditor();
+    // Said last, so that the read's own line does not hide it.
+    ShowDeleteFailure(failure);
 }
 
 void TAclProfileForm::CloseButtonClick(TObject* /*Sender*/) {

@@ -117,8 +117,17 @@ protected:
     virtual void LeaveOut(std::vector<int>& vars) = 0;
     // The controls shown read-only; the list change and the resets use it.
     virtual void MakeReadOnly();
-    // What a click on Add says while a walk fills the list; nothing by default.
-    virtual void BusyRefusal() {}
+    // The state the first read leaves (failed: it raised); add mode by default.
+    virtual void FirstReadDone(bool /*failed*/) { ResetEditor(); }
+    // Checks of values beyond their edits' formats, made before a write.
+    virtual bool CheckValues() { return true; }
+    // Whether a write that raised is followed by a read of the table.
+    virtual bool ReadAfterFailedAdd() const { return false; }
+    virtual bool ReadAfterFailedDelete() const { return false; }
+    // The editor after a Delete the agent answered; add mode by default.
+    virtual void AfterDelete() { ResetEditor(); }
+    // Where the message of a Delete that raised goes: the status line.
+    virtual void ShowDeleteFailure(const std::string& text) { ShowStatusText(text); }
     // The variables the default skip rule leaves out: disabled controls and
     // combo boxes showing exactly "none" or "other".
     void LeaveOutDisabledAndNone(std::vector<int>& vars);
@@ -126,11 +135,16 @@ protected:
     void BindInOrder(std::vector<TAclBinding> rows);
     void SetModeButtons(bool addMode);
     void SelectItem(TComboBox* combo, int index);
+    // Sends the row as the editor holds it (create: as a new row), reads the
+    // table again and returns to add mode.
+    void WriteProfile(bool create);
 
     const TAclProfileDesign& Design;
 
 private:
-    void WriteProfile();
+    // Every edit the write would send passes its format (and validator);
+    // otherwise the refusal, with the text kept and the focus on the edit.
+    bool FieldsAccepted();
     bool Idle();
     void FitColumns();
 };

@@ -49,7 +49,10 @@ TEgressACLPortGroupForm::TEgressACLPortGroupForm(TComponent* AOwner) : TForm(AOw
     ListView1->SetGridLines(true);
     ListView1->SetHideSelection(false);
     ListView1->SetAlign(alTop);
-    Panel4 = layout::Place<TPanel>(this, client, "Panel4", 0, 0, 0, 0);
+    Splitter1 = layout::Place<TSplitter>(this, client, "Splitter1", 0, 130, 545, 3);
+    Splitter1->SetAlign(alTop);
+    Splitter1->SetHeight(3);
+    Panel4 = layout::Place<TPanel>(this, client, "Panel4", 0, 133, 545, 300);
     Panel4->SetCaption("");
     Panel4->SetBevelOuter(bvNone);
     Panel4->SetAlign(alClient);
@@ -100,10 +103,11 @@ void TEgressACLPortGroupForm::FormCreate(TObject* /*Sender*/) {
         Request->BindEdits(GroupName, "%s{l16}", NameEdit);
         Request->BindComboBox(RowStatus, CBoxStatus);
         Frame.ReportTo(Request);
-        // A failed read step only ends the walk; no set-result handler, so the
-        // request reports its SETs itself.
-        Request->OnGetResult = [this](KvSNMPRequest2Controls*, const KvSNMPError*) {
+        // No set-result handler: the request reports its SETs itself. A
+        // failed read says so in the status line.
+        Request->OnGetResult = [this](KvSNMPRequest2Controls* sender, const KvSNMPError* E) {
             Frame.ReadFinished = true;
+            if (E && E->Code != 0) sender->ReportGetError(E);
         };
         Frame.BindSampleCounter(ListView1, StaticText1);
         Frame.StartRead(Request);
@@ -157,27 +161,34 @@ void TEgressACLPortGroupForm::btnAddClick(TObject* /*Sender*/) {
         ShowMessage("Please select ports.");
         return;
     }
-    Frame.Guard([&] {
-        CBoxStatus->SetText("createAndGo");
-        WriteAndRead();
-    });
+    // The walk that follows a write leaves the window's read flag as it was:
+    // only the first read and Refresh keep the window from closing.
+    const bool readFinished = Frame.ReadFinished;
+    if (Frame.Guard([&] {
+            CBoxStatus->SetText("createAndGo");
+            WriteAndRead();
+        }))
+        Frame.ReadFinished = readFinished;
     AddButtons();
     ResetToAddMode();
 }
 
 void TEgressACLPortGroupForm::btnSetClick(TObject* /*Sender*/) {
     if (Frame.Closing() || !Request) return;
-    Frame.Guard([&] { WriteAndRead(); });
+    const bool readFinished = Frame.ReadFinished;
+    if (Frame.Guard([&] { WriteAndRead(); })) Frame.ReadFinished = readFinished;
     AddButtons();
     ResetToAddMode();
 }
 
 void TEgressACLPortGroupForm::btnDeleteClick(TObject* /*Sender*/) {
     if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    const bool readFinished = Frame.ReadFinished;
     Frame.Guard([&] {
         CBoxStatus->SetText("destroy");
         Frame.Write(Request, TWrite::Settings().LeaveOut({GroupName, Ports}));
     });
+    if (!Frame.Closing()) Frame.ReadFinished = readFinished;
     AddButtons();
     ResetToAddMode();
 }

@@ -24,6 +24,7 @@ public:
     TButton* btnDelete;
     TButton* btnClose;
     TListView* ListView1;
+    TSplitter* Splitter1;
     TPanel* Panel4;
     TEdit* ED_PortGroupID;
     TEdit* NameEdit;

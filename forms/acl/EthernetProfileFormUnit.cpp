@@ -14,9 +14,19 @@ namespace {
 
 const TAclProfileDesign EthernetDesign = {
     EthernetProfileVarDefs,
-    735, 461, "Ethernet Mask Information Form",
-    7, 10, 150,
-    "BT_Get", "SetBtn", "AddBtn", "BT_Delete", "txtEntries", "Label3", "edtProfileID",
+    735,
+    461,
+    "Ethernet Mask Information Form",
+    7,
+    10,
+    150,
+    "BT_Get",
+    "SetBtn",
+    "AddBtn",
+    "BT_Delete",
+    "txtEntries",
+    "Label3",
+    "edtProfileID",
 };
 
 } // namespace
@@ -24,8 +34,8 @@ const TAclProfileDesign EthernetDesign = {
 TEthernetProfileForm::TEthernetProfileForm(TComponent* AOwner)
     : TEthernetProfileForm(AOwner, EthernetDesign, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false) {}
 
-TEthernetProfileForm::TEthernetProfileForm(TComponent* AOwner, const TAclProfileDesign& design, const TVars& vars,
-                                           bool egress)
+TEthernetProfileForm::TEthernetProfileForm(TComponent* AOwner, const TAclProfileDesign& design,
+                                           const TVars& vars, bool egress)
     : TAclProfileForm(AOwner, design), FVars(vars), FEgress(egress) {
     Build();
 }
@@ -39,9 +49,15 @@ void TEthernetProfileForm::Build() {
 
     grpOption->SetCaption("Options");
     grpOption->SetBounds(316, 4, 312, 222);
-    const char* labels[] = {"VLAN", "VLAN Mask (0-FFF)", "MAC Address Mask State", "Source MAC Address Mask",
-                            "Destination MAC Address Mask", "802.1p", "Ethernet Type"};
-    for (int i = 0; i < 7; ++i) AddLabel(grpOption, labels[i], 10, 20 + 28 * i);
+    const char* labels[] = {"VLAN",
+                            "VLAN Mask (0-FFF)",
+                            "MAC Address Mask State",
+                            "Source MAC Address Mask",
+                            "Destination MAC Address Mask",
+                            "802.1p",
+                            "Ethernet Type"};
+    for (int i = 0; i < 7; ++i)
+        AddLabel(grpOption, labels[i], 10, 20 + 28 * i);
     cbbOptionVLAN = AddCombo(grpOption, "cbbOptionVLAN", 184, 20, 120);
     edtVLANMask = AddEdit(grpOption, "edtVLANMask", 184, 48, 120);
     cbbMacMaskState = AddCombo(grpOption, "cbbMacMaskState", 184, 76, 120);
@@ -53,6 +69,12 @@ void TEthernetProfileForm::Build() {
     grpOther->SetBounds(8, 90, 300, 136);
     BuildOtherGroup("edtRuleEntries", !FEgress);
     edtRuleEntries = EntriesEdit;
+    if (FEgress) {
+        // The egress table has no owner: its pair stays in the form, hidden.
+        AddLabel(grpOther, "Owner", 10, 76, "lblOwner")->SetVisible(false);
+        AddCombo(grpOther, "cbbOwner", 130, 76)->SetVisible(false);
+    }
+    SetButton->OnClick = [this](TObject* s) { SetBtnClick(s); };
 
     cbbMacMaskState->OnChange = [this](TObject* s) { cbbMacMaskStateChange(s); };
     cbbOptionVLAN->OnChange = [this](TObject* s) { cbbOptionVLANChange(s); };
@@ -109,13 +131,19 @@ void TEthernetProfileForm::cbbMacMaskStateChange(TObject* /*Sender*/) {
     ApplyMaskState(this, cbbMacMaskState->ItemIndex(), edtDstMacMask, edtSrcMacMask);
 }
 
-void TEthernetProfileForm::cbbOptionVLANChange(TObject* /*Sender*/) { ApplyVlanRule(this, cbbOptionVLAN, edtVLANMask); }
+void TEthernetProfileForm::cbbOptionVLANChange(TObject* /*Sender*/) {
+    ApplyVlanRule(this, cbbOptionVLAN, edtVLANMask);
+}
 
-void TEthernetProfileForm::BusyRefusal() { ShowMessage("Get data not complet"); }
+void TEthernetProfileForm::SetBtnClick(TObject* /*Sender*/) {
+    if (!Request || Frame.Closing()) return;
+    if (ValidateInput()) WriteProfile(false);
+}
 
 bool TEthernetProfileForm::CheckAdd() {
     if (IsListed(0, edtProfileID->Text()))
-        return Refuse("There is already a record with the same Profile ID. Please modified it.", edtProfileID);
+        return Refuse("There is already a record with the same Profile ID. Please modified it.",
+                      edtProfileID);
     if (IsListed(FVars.Name, edtProfileName->Text()))
         return Refuse("There is already a record with the same Name. Please modified it.", edtProfileName);
     cbbRowStatus->SetItemIndex(3);

@@ -18,6 +18,7 @@ public:
     TEdit* edtRuleEntries;
 
     void BT_GetClick(TObject* Sender) { RefreshClick(Sender); }
+    void SetBtnClick(TObject* Sender);
     void AddBtnClick(TObject* Sender) { AddClick(Sender); }
     void BT_DeleteClick(TObject* Sender) { DeleteClick(Sender); }
     void cbbMacMaskStateChange(TObject* Sender);
@@ -40,7 +41,6 @@ protected:
     void SelectedMode() override;
     bool CheckAdd() override;
     void LeaveOut(std::vector<int>& vars) override;
-    void BusyRefusal() override;
 
 private:
     void Build();

@@ -11,6 +11,7 @@ TIBPACLEtherMaskForm::TIBPACLEtherMaskForm(TComponent* AOwner)
                     {{"edtID", "Profile ID", "%i{n1x14l2}"}, {"cbxEtherType", "Use Ethernet Type", nullptr}},
                     -1,
                     "BT_Get",
+                    TIBPListShape::TLayout::StatusInFields,
                     560,
                     400}) {
     SetName("IBPACLEtherMaskForm");

@@ -5,6 +5,7 @@
 class TIBPACLEtherMaskForm : public TIBPListForm {
 public:
     explicit TIBPACLEtherMaskForm(TComponent* AOwner);
+    void BT_GetClick(TObject* Sender) { RefreshClick(Sender); }
 };
 
 extern TIBPACLEtherMaskForm* IBPACLEtherMaskForm;

@@ -13,6 +13,7 @@ TIBPEtherRuleForm::TIBPEtherRuleForm(TComponent* AOwner)
                              {"cbxPermit", "Permit", nullptr}},
                             4,
                             "btnRefresh",
+                            TIBPListShape::TLayout::FieldsBelow,
                             650,
                             481}) {
     SetName("IBPEtherRuleForm");

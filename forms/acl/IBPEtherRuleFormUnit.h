@@ -5,6 +5,7 @@
 class TIBPEtherRuleForm : public TIBPListForm {
 public:
     explicit TIBPEtherRuleForm(TComponent* AOwner);
+    void btnRefreshClick(TObject* Sender) { RefreshClick(Sender); }
 };
 
 extern TIBPEtherRuleForm* IBPEtherRuleForm;

@@ -12,6 +12,7 @@ TIBPIPMaskForm::TIBPIPMaskForm(TComponent* AOwner)
                              {"edtSrcIPMask", "Source IP Address Mask", "%s"}},
                             -1,
                             "BT_Get",
+                            TIBPListShape::TLayout::StatusInFields,
                             600,
                             400}) {
     SetName("IBPIPMaskForm");

@@ -5,6 +5,7 @@
 class TIBPIPMaskForm : public TIBPListForm {
 public:
     explicit TIBPIPMaskForm(TComponent* AOwner);
+    void BT_GetClick(TObject* Sender) { RefreshClick(Sender); }
 };
 
 extern TIBPIPMaskForm* IBPIPMaskForm;

@@ -14,6 +14,7 @@ TIBPIPRuleForm::TIBPIPRuleForm(TComponent* AOwner)
                              {"cbxPermit", "Permit", nullptr}},
                             5,
                             "btnRefresh",
+                            TIBPListShape::TLayout::FieldsAbove,
                             650,
                             481}) {
     SetName("IBPIPRuleForm");

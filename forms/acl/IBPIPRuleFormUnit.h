@@ -5,6 +5,7 @@
 class TIBPIPRuleForm : public TIBPListForm {
 public:
     explicit TIBPIPRuleForm(TComponent* AOwner);
+    void btnRefreshClick(TObject* Sender) { RefreshClick(Sender); }
 };
 
 extern TIBPIPRuleForm* IBPIPRuleForm;

@@ -15,7 +15,8 @@ TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape)
     SetHeight(FShape.Height);
     const bool rules = FShape.PortIndex >= 0;
 
-    Panel1 = layout::Place<TPanel>(this, this, "Panel1", 0, 0, rules ? 122 : 96, 0);
+    const int column = rules ? 122 : 96;
+    Panel1 = layout::Place<TPanel>(this, this, "Panel1", FShape.Width - column, 0, column, 0);
     Panel1->SetCaption("");
     Panel1->SetAlign(alRight);
     const int left = rules ? 23 : 10;
@@ -26,12 +27,22 @@ TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape)
     StaticText1->SetBorderStyle(sbsSunken);
     btnClose = layout::Button(this, Panel1, "btnClose", "Close", left, 80);
 
+    using TLayout = TIBPListShape::TLayout;
+    if (rules) {
+        Splitter1 = layout::Place<TSplitter>(this, this, "Splitter1", FShape.Width - column - 3, 0, 3, 0);
+        Splitter1->SetAlign(alRight);
+    }
+    if (FShape.Layout == TLayout::FieldsBelow)
+        StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
     Panel2 = layout::Place<TPanel>(this, this, "Panel2", 0, 0, 0, 0);
     Panel2->SetCaption("");
     Panel2->SetBevelOuter(bvNone);
     Panel2->SetAlign(alClient);
-    StatusBar1 = layout::StatusBar(this, this, "StatusBar1", layout::kDefaultPanel);
-    StatusBar1->SetParent(Panel2);
+    if (FShape.Layout == TLayout::FieldsAbove)
+        StatusBar1 = layout::StatusBar(this, Panel2, "StatusBar1", layout::kDefaultPanel);
+    Panel3 = layout::Place<TPanel>(this, Panel2, "Panel3", 0, 0, 0, 56);
+    Panel3->SetCaption("");
+    Panel3->SetBevelOuter(bvNone);
     if (rules) {
         auto* ports = layout::Place<TPanel>(this, Panel2, "StackingPortPanel", 0, 0, 0, 250);
         ports->SetCaption("");
@@ -39,13 +50,12 @@ TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape)
         ports->SetAlign(alBottom);
         PageControl1 = layout::Place<TPageControl>(this, ports, "PageControl1", 0, 0, 0, 0);
         PageControl1->SetAlign(alClient);
+        // Under the fields (Ethernet rules) or under the list (IP rules), above the status line.
+        ports->SetTop(FShape.Height);
     }
-    Panel3 = layout::Place<TPanel>(this, Panel2, "Panel3", 0, 0, 0, 56);
-    Panel3->SetCaption("");
-    Panel3->SetBevelOuter(bvNone);
-    Panel3->SetAlign(alBottom);
+    Panel3->SetAlign(FShape.Layout == TLayout::FieldsAbove ? alTop : alBottom);
     // Fields side by side, the next row when the line is full.
-    const int room = FShape.Width - (rules ? 122 : 96) - 16;
+    const int room = FShape.Width - (rules ? 125 : 96) - 16;
     int x = 8, y = 6;
     for (const TIBPField& field : FShape.Fields) {
         const int width = !field.Format ? 80 : std::string(field.Format) == "%s" ? 110 : 60;
@@ -67,8 +77,12 @@ TIBPListForm::TIBPListForm(TComponent* AOwner, TIBPListShape shape)
         x += step;
     }
     Panel3->SetHeight(y + 50);
+    if (FShape.Layout == TLayout::StatusInFields) {
+        StatusBar1 = layout::StatusBar(this, Panel3, "StatusBar1", layout::kDefaultPanel);
+        Panel3->SetHeight(y + 50 + StatusBar1->Height());
+    }
     // The status line stays the lowest of the bottom-aligned rows.
-    StatusBar1->SetTop(FShape.Height);
+    StatusBar1->SetTop(FShape.Height + 300);
     ListView1 = layout::Place<TListView>(this, Panel2, "ListView1", 0, 0, 0, 0);
     ListView1->SetViewStyle(vsReport);
     ListView1->SetRowSelect(true);

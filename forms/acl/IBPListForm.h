@@ -28,6 +28,12 @@ struct TIBPListShape {
     std::vector<TIBPField> Fields; // in variable order, the port list excluded
     int PortIndex;                 // -1: no port selector
     const char* RefreshName;       // "btnRefresh" or "BT_Get"
+    // Where the fields and the status line sit: the Ethernet rule list has
+    // its fields under the list and its status line under the whole window,
+    // the IP rule list its fields above the list and its status line in the
+    // list's panel, the mask lists their status line in the fields' panel.
+    enum class TLayout { FieldsBelow, FieldsAbove, StatusInFields };
+    TLayout Layout;
     int Width;
     int Height;
 };
@@ -38,6 +44,7 @@ public:
     void AfterConstruction() override;
 
     TPanel* Panel1;
+    TSplitter* Splitter1 = nullptr;
     TButton* RefreshButton;
     TStaticText* StaticText1;
     TButton* btnClose;

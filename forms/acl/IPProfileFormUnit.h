@@ -47,7 +47,8 @@ public:
 protected:
     struct TVars {
         int Vlan, MaskState, Src, Dst, Dscp, ProtoType, Icmp, Igmp, TcpOption, UdpOption, SrcPort, DstPort,
-            TcpFlag, TcpFlagMask, ProOption, ProtoId, UserMask, RowStatus, Owner, SrcMac, Entries, Name, VlanMask;
+            TcpFlag, TcpFlagMask, ProOption, ProtoId, UserMask, RowStatus, Owner, SrcMac, Entries, Name,
+            VlanMask;
     };
     TIPProfileForm(TComponent* AOwner, const TAclProfileDesign& design, const TVars& vars, bool egress);
 
@@ -58,6 +59,7 @@ protected:
     bool CheckAdd() override;
     void LeaveOut(std::vector<int>& vars) override;
     void MakeReadOnly() override;
+    bool ReadAfterFailedAdd() const override { return true; }
 
 private:
     void Build();

@@ -53,16 +53,16 @@ void TIPv6ProfileForm::Build() {
     cbxMaskState = AddCombo(grpOption, "cbxMaskState", lx, left("Address Mask State"));
     edtSrcMask = AddEdit(grpOption, "edtSrcMask", lx, left("Source IPv6 Mask"), maskWidth);
     edtDstMask = AddEdit(grpOption, "edtDstMask", lx, left("Destination IPv6 Mask"), maskWidth);
-    const char* right[] = {"Protocol Type", "TCP Option",       "UDP Option",
-                           "ICMP Option",   "Source Port Mask", "Desination Port Mask"};
-    for (int i = 0; i < 6; ++i)
+    ProtoTypeCombo = AddCombo(grpOption, "ProtoTypeCombo", lx, left("Protocol Type"));
+    const char* right[] = {"TCP Option", "UDP Option", "ICMP Option", "Source Port Mask",
+                           "Desination Port Mask"};
+    for (int i = 0; i < 5; ++i)
         AddLabel(grpOption, right[i], rx - 120, 20 + 26 * i);
-    ProtoTypeCombo = AddCombo(grpOption, "ProtoTypeCombo", rx, 20, rw);
-    TCPOptionCombo = AddCombo(grpOption, "TCPOptionCombo", rx, 46, rw);
-    UDPOptionCombo = AddCombo(grpOption, "UDPOptionCombo", rx, 72, rw);
-    ICMPOptionCombo = AddCombo(grpOption, "ICMPOptionCombo", rx, 98, rw);
-    SourcePortEdit = AddEdit(grpOption, "SourcePortEdit", rx, 124, rw);
-    DstPortEdit = AddEdit(grpOption, "DstPortEdit", rx, 150, rw);
+    TCPOptionCombo = AddCombo(grpOption, "TCPOptionCombo", rx, 20, rw);
+    UDPOptionCombo = AddCombo(grpOption, "UDPOptionCombo", rx, 46, rw);
+    ICMPOptionCombo = AddCombo(grpOption, "ICMPOptionCombo", rx, 72, rw);
+    SourcePortEdit = AddEdit(grpOption, "SourcePortEdit", rx, 98, rw);
+    DstPortEdit = AddEdit(grpOption, "DstPortEdit", rx, 124, rw);
 
     grpOther->SetBounds(8, 244, groupWidth, FEgress ? 52 : 80);
     BuildOtherGroup("edtEntries", !FEgress);
@@ -110,6 +110,17 @@ void TIPv6ProfileForm::InitialSelections() {
         c->SetItemIndex(0);
     ApplyProtocolOptions();
     cbxMaskStateChange(cbxMaskState);
+}
+
+void TIPv6ProfileForm::FirstReadDone(bool /*failed*/) {
+    // The initial choices stay as they were made (the owner at "acl").
+    SetModeButtons(true);
+}
+
+void TIPv6ProfileForm::ShowDeleteFailure(const std::string& text) {
+    // Through the write's status template, as the request shows its own lines.
+    Request->MessageIndex = 1;
+    Request->ShowStatus(text);
 }
 
 void TIPv6ProfileForm::ResetEditor() {
@@ -162,7 +173,11 @@ bool TIPv6ProfileForm::CheckAdd() {
         return Refuse("There is already a record with the same Profile Name. Please modify it.",
                       edtProfileName);
     if (cbbRowStatus->ItemIndex() != 3) return Refuse("Row Status must be createAndGo.", cbbRowStatus);
-    // An enabled mask goes out whole: a short or stray text would be sent as zeros.
+    return true;
+}
+
+bool TIPv6ProfileForm::CheckValues() {
+    // The formats hold the lengths; a stray character would be sent as zeros.
     for (TEdit* mask : {edtSrcMask, edtDstMask})
         if (mask->Enabled() && !CheckIPv6Text(mask->Text())) {
             return RefuseField(mask);

@@ -48,6 +48,10 @@ protected:
     void LeaveOut(std::vector<int>& vars) override;
     // Owner and entries follow the row selection here, as the list enables them.
     void MakeReadOnly() override {}
+    void FirstReadDone(bool failed) override;
+    bool CheckValues() override;
+    bool ReadAfterFailedDelete() const override { return true; }
+    void ShowDeleteFailure(const std::string& text) override;
 
 private:
     void Build();

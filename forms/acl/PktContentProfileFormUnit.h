@@ -17,6 +17,10 @@ public:
     void btnAddClick(TObject* Sender) { AddClick(Sender); }
     void btnDeleteClick(TObject* Sender) { DeleteClick(Sender); }
     void cbbChunkStateChange(int chunk);
+    void cbbChunk1StateChange(TObject* /*Sender*/) { cbbChunkStateChange(0); }
+    void cbbChunk2StateChange(TObject* /*Sender*/) { cbbChunkStateChange(1); }
+    void cbbChunk3StateChange(TObject* /*Sender*/) { cbbChunkStateChange(2); }
+    void cbbChunk4StateChange(TObject* /*Sender*/) { cbbChunkStateChange(3); }
 
     void ClearEdits();
     void ResetToAddMode() { ResetEditor(); }
@@ -29,6 +33,9 @@ protected:
     void SelectedMode() override;
     bool CheckAdd() override { return ValidateInput(); }
     void LeaveOut(std::vector<int>& vars) override { SkipDisabledChunks(vars); }
+    bool ReadAfterFailedDelete() const override { return true; }
+    // The edits empty, the buttons as they were until the next click.
+    void AfterDelete() override { ClearEdits(); }
 
 private:
     void SkipDisabledChunks(std::vector<int>& vars);

@@ -71,6 +71,8 @@ TEST_P(AclCounter, SetWritesTheStateAloneThenReadsAgain) {
     // The answer comes late; the walk must wait for it.
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(150)).on(PduType::Set));
     F->SetButtonClick(F->SetButton);
+    // The outcome of the write is not put in the status line; the walk's is.
+    EXPECT_EQ(F->StatusBar1->Panels()->Items(0)->Text().rfind("Set:", 0), std::string::npos);
     auto all = Agent.log();
     ASSERT_GE(all.size(), 1u);
     EXPECT_EQ(all[0].type, PduType::Set);
@@ -118,6 +120,15 @@ TEST_P(AclCounter, ReadGate) {
     EXPECT_EQ(F->DataComplete, 1);
     Settle();
     EXPECT_EQ(Agent.log(PduType::Set).size(), 0u);
+}
+
+TEST_P(AclCounter, AFailedReadIsSaidInTheStatusLine) {
+    Agent.faults().add(Fault::error(5 /* genErr */, 1).on(PduType::GetNext));
+    F->RefreshButtonClick(F->RefreshButton);
+    Settle();
+    const std::string line = F->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_EQ(line.find("Ok!"), std::string::npos) << line;
+    EXPECT_FALSE(line.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

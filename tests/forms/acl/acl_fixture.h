@@ -18,13 +18,15 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace vqrtest {
-inline void PrintTo(const VarBind& b, std::ostream* os) { *os << toString(b); }
+inline void PrintTo(const VarBind& b, std::ostream* os) {
+    *os << toString(b);
+}
 } // namespace vqrtest
 
 namespace acltest {
@@ -123,6 +125,16 @@ inline void ChooseIndex(TForm* form, const char* name, int index) {
     TComboBox* c = ComboOf(form, name);
     c->SetItemIndex(index);
     if (c->OnChange) c->OnChange(c);
+}
+
+// A status list whose fourth item is not "createAndGo" (and chosen): a
+// create raises before it sends.
+inline void BreakStatusList(TAclProfileForm* f) {
+    TComboBox* c = f->cbbRowStatus;
+    c->Items()->Clear();
+    for (const char* name : {"a", "b", "c", "d"})
+        c->Items()->Add(name);
+    c->SetItemIndex(3);
 }
 
 // Two rows (IDs 1 and 2) of a profile table, every column filled by its

@@ -45,8 +45,7 @@ protected:
         Agent.declareRowStatus(Eg, 2);
         StartAgent();
     }
-    template <class F>
-    std::unique_ptr<F> Open() {
+    template <class F> std::unique_ptr<F> Open() {
         std::unique_ptr<F> f(Create<F>(Application));
         EXPECT_EQ(f->ListView1->Items()->Count(), 2);
         Agent.clearLog();
@@ -144,20 +143,30 @@ TEST_F(EthernetProfile, RefusalsSendNothing) {
         const char* maskState;
         const char* message;
         const char* focus;
+        const char* dstMask = "";
     };
     const Case cases[] = {
-        {false, "1", "new", "FFF", "other", "There is already a record with the same Profile ID. Please modified it.",
-         "edtProfileID"},
-        {false, "3", "eth2", "FFF", "other", "There is already a record with the same Name. Please modified it.",
-         "edtProfileName"},
+        {false, "1", "new", "FFF", "other",
+         "There is already a record with the same Profile ID. Please modified it.", "edtProfileID"},
+        {false, "3", "eth2", "FFF", "other",
+         "There is already a record with the same Name. Please modified it.", "edtProfileName"},
         {false, "", "new", "FFF", "other", "Profile ID must be set", "edtProfileID"},
         {false, "3", "", "FFF", "other", "Profile Name must be set", "edtProfileName"},
         {false, "3", "new", "FFF", "dst-mac-addr", "Please enter a valid MAC address", "edtDstMacMask"},
         {false, "3", "new", "FFF", "src-mac-addr", "Please enter a valid MAC address", "edtSrcMacMask"},
         {false, "3", "new", "FFF", "dst-src-mac-addr", "Please enter a valid MAC address", "edtDstMacMask"},
-        {true, "3", "egr1", "FFF", "other", "There is already a record with the same Name. Please modified it.",
-         "edtProfileName"},
+        {true, "3", "egr1", "FFF", "other",
+         "There is already a record with the same Name. Please modified it.", "edtProfileName"},
         {true, "3", "new", "", "other", "Please enter VLAN Mask.", "edtVLANMask"},
+        // Values their edits' formats refuse: said, kept in the edit, nothing sent or read.
+        {false, "3", "new", "FFFFFFFFFFF", "other", " Please enter a hex string whose length is less than 4!",
+         "edtVLANMask"},
+        {true, "3", "new", "FFFFFFFFFFF", "other", " Please enter a hex string whose length is less than 4!",
+         "edtVLANMask"},
+        {false, "3", "new", "FFF", "dst-mac-addr", "Please enter a valid MAC address!", "edtDstMacMask",
+         "not a mac"},
+        {false, "7", "new", "FFF", "other", " Please enter a number between 1 and 6!", "edtProfileID"},
+        {true, "5", "new", "FFF", "other", " Please enter a number between 1 and 4!", "edtProfileID"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -167,12 +176,15 @@ TEST_F(EthernetProfile, RefusalsSendNothing) {
         f->edtProfileName->SetText(c.name);
         f->edtVLANMask->SetText(c.vlanMask);
         Choose(f.get(), "cbbMacMaskState", c.maskState);
+        if (*c.dstMask) f->edtDstMacMask->SetText(c.dstMask);
         BoxRecorder boxes;
         boxes.Expect(c.message);
         f->AddBtnClick(f->AddButton);
         EXPECT_EQ(boxes.Seen.size(), 1u);
-        EXPECT_EQ(SetCount(), 0u);
+        EXPECT_TRUE(Agent.log().empty());
         EXPECT_EQ(f->ActiveControl(), f->FindComponent(c.focus));
+        EXPECT_EQ(f->edtVLANMask->Text(), c.vlanMask);
+        EXPECT_EQ(f->edtDstMacMask->Text(), c.dstMask);
     }
 }
 
@@ -184,7 +196,8 @@ TEST_F(EthernetProfile, IngressLeavesAnEmptyVlanMaskOut) {
     f->AddBtnClick(f->AddButton);
     const auto set = OnlySet();
     ASSERT_EQ(set.size(), 6u);
-    for (const VarBind& b : set) EXPECT_EQ(toString(b).find(In + ".12."), std::string::npos) << toString(b);
+    for (const VarBind& b : set)
+        EXPECT_EQ(toString(b).find(In + ".12."), std::string::npos) << toString(b);
     // "disabled" never writes the mask, and shuts its edit.
     Choose(f.get(), "cbbOptionVLAN", "disabled");
     EXPECT_FALSE(f->edtVLANMask->Enabled());
@@ -206,20 +219,55 @@ TEST_F(EthernetProfile, NothingStartsWhileAWalkFillsTheList) {
     f->Request->Busy = false;
 }
 
-TEST_F(EthernetProfile, AWriteThatFailsSaysSoAfterTheRead) {
+TEST_F(EthernetProfile, AWriteThatRaisesSaysSoAndReadsNothing) {
     auto f = Open<TEthernetProfileForm>();
     const auto access = Access(f.get());
     f->edtProfileID->SetText("3");
     f->edtProfileName->SetText("p3");
-    Choose(f.get(), "cbbMacMaskState", "dst-mac-addr");
-    // Text no MAC address can be made of, put there past the edit's checks.
-    f->edtDstMacMask->SetText("not a mac");
+    // A status list without "createAndGo": the write raises before it sends.
+    BreakStatusList(f.get());
     f->AddBtnClick(f->AddButton);
-    EXPECT_EQ(SetCount(), 0u);
-    EXPECT_FALSE(Agent.log().empty()); // the read still ran
-    // The conversion's own message, not the read's "Get: Ok!" line.
-    EXPECT_EQ(f->StatusBar1->Panels()->Items(0)->Text(), "Bad value of the associated SNMP variable's (partial) data!");
+    EXPECT_TRUE(Agent.log().empty());
+    EXPECT_EQ(f->StatusBar1->Panels()->Items(0)->Text(), "No row status 4 for Row Status");
     EXPECT_EQ(Access(f.get()), access);
+    EXPECT_TRUE(f->AddButton->Enabled());
+    EXPECT_EQ(f->edtProfileID->Text(), "");
+}
+
+// A text its edit's format refuses stays there when the edit is left, said once.
+TEST_F(EthernetProfile, ARefusedMaskStaysInItsEdit) {
+    auto f = Open<TEthernetProfileForm>();
+    f->edtVLANMask->SetText("FFFFFFFFFFF");
+    {
+        BoxRecorder boxes;
+        boxes.Expect(" Please enter a hex string whose length is less than 4!");
+        EXPECT_FALSE(f->Request->Constraint->CheckExit(f->edtVLANMask));
+        EXPECT_EQ(boxes.Seen.size(), 1u);
+    }
+    EXPECT_EQ(f->edtVLANMask->Text(), "FFFFFFFFFFF");
+    BoxRecorder none;
+    f->Request->Constraint->CheckExit(f->edtVLANMask);
+    EXPECT_EQ(f->edtVLANMask->Text(), "FFFFFFFFFFF");
+}
+
+// The hidden Set writes the selected row as the editor holds it, with the status it shows.
+TEST_F(EthernetProfile, SetWritesTheSelectedRowWithItsStatus) {
+    auto f = Open<TEthernetProfileForm>();
+    vcl::testing::ClickListItem(f->ListView1, 0);
+    EXPECT_TRUE(f->SetButton->Enabled());
+    Choose(f.get(), "cbbOption8021p", "enabled");
+    f->SetBtnClick(f->SetButton);
+    EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
+                             vb(In + ".2.1", Value::Integer(1)),
+                             vb(In + ".3.1", Value::Integer(2)),
+                             vb(In + ".5.1", Value::Hex("FFFFFF000000")),
+                             vb(In + ".6.1", Value::Integer(1)),
+                             vb(In + ".7.1", Value::Integer(2)),
+                             vb(In + ".8.1", Value::Integer(1)),
+                             vb(In + ".11.1", Value::OctetString("eth1")),
+                             vb(In + ".12.1", Value::Hex("0FFF")),
+                         }));
+    EXPECT_TRUE(ReadAgainAfterSet(In));
     EXPECT_TRUE(f->AddButton->Enabled());
 }
 

@@ -102,6 +102,9 @@ TEST_F(PktContentProfile, DeleteSendsTheRowStatusAloneAndNothingWithoutAnId) {
     F->btnDeleteClick(F->DeleteButton);
     EXPECT_EQ(OnlySet(), (std::vector<VarBind>{vb(Pc + ".14.2", Value::Integer(6))}));
     EXPECT_EQ(F->ListView1->Items()->Count(), 1);
+    // The edits are emptied; the buttons stay until the next click.
+    EXPECT_FALSE(F->AddButton->Enabled());
+    EXPECT_TRUE(F->DeleteButton->Enabled());
     // The edits are empty after a Delete: a second one has no row to name.
     Agent.clearLog();
     EXPECT_EQ(F->edtProfileID->Text(), "");

@@ -156,6 +156,28 @@ TEST_F(PortGroup, CloseIsRefusedOnlyWhileAWalkRuns) {
     Settle();
     F->FormCloseQuery(F.get(), canClose);
     EXPECT_TRUE(canClose);
+    // The walk that follows a write does not hold the window.
+    F->ED_PortGroupID->SetText("5");
+    F->NameEdit->SetText("uplinks");
+    Tick({3});
+    F->btnAddClick(F->btnAdd);
+    ASSERT_TRUE(TFeatureFrame::IsBusy(F->Request));
+    {
+        BoxRecorder none;
+        F->FormCloseQuery(F.get(), canClose);
+    }
+    EXPECT_TRUE(canClose);
+    Settle();
+}
+
+TEST_F(PortGroup, AFailedReadIsSaidInTheStatusLine) {
+    Open();
+    Agent.faults().add(Fault::error(5 /* genErr */, 1).on(PduType::GetNext));
+    F->RefreshBtnClick(F->RefreshBtn);
+    Settle();
+    const std::string line = F->StatusBar1->Panels()->Items(0)->Text();
+    EXPECT_EQ(line.find("Ok!"), std::string::npos) << line;
+    EXPECT_FALSE(line.empty());
 }
 
 } // namespace
