@@ -46,6 +46,9 @@ public:
     TEdit* DesPortMaskEdit;
     TCheckBox* cbxEnablePriority;
 
+    void CheckButtonClick(TObject* Sender) { AddCheckButtonClick(Sender); }
+    void UncheckButtonClick(TObject* Sender) { CleanCheButtonClick(Sender); }
+
 protected:
     TAclIPv6RuleForm(TComponent* AOwner, const KvSNMPVarDef* table, int width, int height);
 

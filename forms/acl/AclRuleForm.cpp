@@ -2,6 +2,7 @@
 
 #include "forms/WindowLayout.h"
 #include "forms/acl/AclChecks.h"
+#include "forms/acl/AclRuleFields.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
@@ -11,6 +12,7 @@
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvSNMPVarDef.h"
 #include "platform/CommandLine.h"
+#include "platform/SysUtils.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
@@ -254,25 +256,20 @@ void TAclRuleForm::WireActionRules() {
         Action.RepTosStateComboBox->OnChange = [this](TObject* s) { RepTosStateComboBoxChange(s); };
 }
 
-void TAclRuleForm::ShutVlanEditOfPortRows() {
-    ListView1->OnClick = [this, select = ListView1->OnClick](TObject* s) {
-        select(s);
-        if (!VLANBaseChkBox->Checked()) DisableControl(VLANBasedVIDEdit);
-    };
-}
-
 bool TAclRuleForm::CheckReplaceBoth() {
     if (!Ticked(Action.cbxEnableReplaceDSCP) || !Ticked(Action.cbxRepTosState)) return true;
     ShowMessage(ReplaceBothRefusal);
     return false;
 }
 
-bool TAclRuleForm::CheckActionFilled(TCheckBox* enablePriority, const char* message, bool withTos) {
+bool TAclRuleForm::CheckActionFilled(TCheckBox* enablePriority, const char* message, bool withTos,
+                                     TCheckBox* rowStatus) {
     const std::pair<TCheckBox*, TControl*> fields[] = {
         {enablePriority, Action.EnablePriorityComboBox},
         {Action.cbxPriority, Action.PriorityEdit},
         {Action.cbxReplacePriority, Action.ReplacePriorityComboBox},
         {Action.cbxPermit, Action.PermitComboBox},
+        {rowStatus, RowComboBox},
         {Action.cbxEnableReplaceDSCP, Action.EnableReplaceDSCPComboBox},
         {Action.cbxEnableDSCPValue, Action.DSCPEdit},
         {withTos ? Action.cbxRepTosState : nullptr, Action.RepTosStateComboBox},
@@ -388,35 +385,42 @@ void TAclRuleForm::ClearEditor() {
 
 void TAclRuleForm::OpenEditor() {
     ClearEditor();
-    FirstEditorState();
     RunRules();
-    if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Open);
+    if (Egress()) RunPlaceRules();
 }
 
 void TAclRuleForm::RefreshEditor() {
     ClearEditor();
-    RunRules();
-    if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Refresh);
+    RunActionRules();
     AddMode();
+    ClearEditor();
 }
 
 void TAclRuleForm::AfterWrite(bool add) {
-    if (!add && !ResetAfterEdit) return;
+    // An edited rule stays selected with its values.
+    if (!add) return;
     AddMode();
     ResetEditor();
-    if (ResetAfterEdit) RunRules();
+}
+
+void TAclRuleForm::AfterFailedRefresh() {
+    AddMode();
+    ClearEditor();
 }
 
 void TAclRuleForm::AfterFailedWrite() {
-    if (!KeepButtonsAfterFailedWrite) AddMode();
+    AddMode();
     ClearEditor();
-    RunRules();
 }
 
-void TAclRuleForm::RunRules() {
+void TAclRuleForm::RunActionRules() {
     EnableReplaceDSCPComboBoxChange(nullptr);
     EnablePriorityComboBoxChange(nullptr);
     RepTosStateComboBoxChange(nullptr);
+}
+
+void TAclRuleForm::RunRules() {
+    RunActionRules();
     RunOwnRules();
     PermitComboBoxChange(nullptr);
 }
@@ -540,18 +544,24 @@ void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff
                                                     {Place.PortChkBox, Place.PortEdit},
                                                     {Place.cbxPortGroup, Place.PortGroupEdit}};
     if (box->Checked()) {
-        EnableControls({box, edit});
-        for (const auto& [other, otherEdit] : places)
-            if (other != box) DisableControls({other, otherEdit});
+        if (PlaceOpensPlainly && !emptyWhenOff)
+            SetEnabledAll(true, {box, edit});
+        else
+            EnableControls({box, edit});
+        for (const auto& [other, otherEdit] : places) {
+            if (other == box) continue;
+            if (PlaceShutUnticks)
+                DisableControl(other);
+            else
+                other->SetEnabled(false);
+            DisableControl(otherEdit);
+        }
         return;
     }
     if (emptyWhenOff)
         DisableControl(edit);
     else
         edit->SetEnabled(false);
-    // Another place still ticked keeps the rule's place: the others stay shut.
-    for (const auto& [other, otherEdit] : places)
-        if (other && other != box && other->Checked()) return;
     for (const auto& [other, otherEdit] : places)
         if (other != box) EnableControls({other, otherEdit});
 }
@@ -626,17 +636,10 @@ bool TAclRuleForm::KeysPassTheirFormats() {
 }
 
 bool TAclRuleForm::IsListed(const std::string& profile, const std::string& access) const {
-    // As numbers: an access ID typed as "007" is the listed 7.
-    auto same = [](const std::string& a, const std::string& b) {
-        int64_t x = 0, y = 0;
-        if (ParseAclInteger(a, x) == TAclNumber::Valid && ParseAclInteger(b, y) == TAclNumber::Valid)
-            return x == y;
-        return a == b;
-    };
     for (int row = 0; row < ListView1->Items()->Count(); ++row) {
         TListItem* item = ListView1->Items()->Item(row);
-        if (item->SubItems()->Count() > 0 && same(item->Caption(), profile) &&
-            same(item->SubItems()->Strings(0), access))
+        if (item->SubItems()->Count() > 0 && item->Caption() == profile &&
+            item->SubItems()->Strings(0) == access)
             return true;
     }
     return false;
@@ -644,12 +647,11 @@ bool TAclRuleForm::IsListed(const std::string& profile, const std::string& acces
 
 void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
     if (UsesReadFlag && AddWaitsForRead && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
-    if (!SettleStoppedWalk()) return;
+    if (!SettleWalk()) return;
     Request->Request.Active = true;
     if (!CheckInput()) return;
     if (IsListed(MaskIDEdit->Text(), AccessEdit->Text())) {
@@ -666,21 +668,25 @@ void TAclRuleForm::AddButtonClick(TObject* /*Sender*/) {
 
 void TAclRuleForm::EditButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
-    if (EditByRowStatus && RowComboBox->Text() == "createAndGo") {
-        AddButtonClick(AddButton);
-        return;
+    if (EditByRowStatus) {
+        // The checks come first; a row whose status reads "createAndGo" is
+        // added, one that reads "destroy" deleted.
+        if (!CheckInput()) return;
+        if (RowComboBox->Text() == "createAndGo") {
+            AddButtonClick(AddButton);
+            return;
+        }
+        if (RowComboBox->Text() == "destroy") {
+            DeleteButtonClick(DeleteButton);
+            return;
+        }
     }
-    if (EditByRowStatus && RowComboBox->Text() == "destroy") {
-        if (CheckInput()) DeleteButtonClick(DeleteButton);
-        return;
-    }
-    if (!UsesReadFlag && TFeatureFrame::IsBusy(Request)) return;
     if (UsesReadFlag && !DataComplete) {
         ShowMessage(NotComplete);
         return;
     }
-    if (!CheckInput()) return;
-    if (!SettleStoppedWalk()) return;
+    if (!EditByRowStatus && !CheckInput()) return;
+    if (!SettleWalk()) return;
     Request->Request.Active = true;
     // The row status stays the row's own: the selection put it in the combo.
     Write(false);
@@ -690,12 +696,9 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
     if (Frame.Closing()) return;
     // A rule is named by both IDs; a cleared editor names none.
     if (MaskIDEdit->Text().empty() || AccessEdit->Text().empty()) return;
-    // A running walk is stopped and let end first; after Stop the request is
-    // made active again, or the blocking write would send nothing.
-    if (TFeatureFrame::IsBusy(Request)) {
-        StopButtonClick(StopButton);
-        if (!SettleStoppedWalk()) return;
-    }
+    // The write makes the request active again, or after Stop it would send
+    // nothing; a walk still running goes on beside it.
+    if (!SettleStoppedWalk()) return;
     RowComboBox->SetText("destroy");
     try {
         // The status alone, blocking.
@@ -727,8 +730,7 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
         if (!Request->Get()) DataComplete = 1;
     } catch (const std::exception& e) {
         DataComplete = 1;
-        AddMode();
-        ClearEditor();
+        AfterFailedRefresh();
         ShowStatusText(e.what());
     }
 }
@@ -744,6 +746,13 @@ void TAclRuleForm::CleanCheButtonClick(TObject* /*Sender*/) {
 }
 
 bool TAclRuleForm::SettleStoppedWalk() {
+    // A stopped walk ends at its next answer: let it, or it would go on as
+    // the next read once the request is active again. A running one goes on.
+    if (Request->Request.Active) return true;
+    return SettleWalk();
+}
+
+bool TAclRuleForm::SettleWalk() {
     return Frame.WaitIdle(Request, TFeatureFrame::ExchangeBoundMs(Request));
 }
 
@@ -778,12 +787,21 @@ void TAclRuleForm::DeselectRow() {
     AddMode();
     ClearEditor();
     RunRules();
-    if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Deselect);
+    if (Egress()) RunPlaceRules();
 }
 
 void TAclRuleForm::SelectRow(TListItem* item) {
     EditMode(item);
     RunRules();
+    if (Egress()) {
+        SelectEgressPlaces(item);
+        RunPlaceRules();
+    } else {
+        SelectIngressPlace(item);
+    }
+}
+
+void TAclRuleForm::SelectIngressPlace(TListItem* item) {
     // The selection has put the row's ports into the boxes; unticking
     // "VLAN-based VID" clears them, so they come back for a port rule.
     std::vector<bool> rowPorts;
@@ -796,19 +814,27 @@ void TAclRuleForm::SelectRow(TListItem* item) {
         for (size_t i = 0; i < boxes.size() && i < rowPorts.size(); ++i)
             if (boxes[i]) boxes[i]->SetChecked(rowPorts[i]);
     }
-    if (Egress()) {
-        SelectPlace(item, PortIndex, 768, Place.PortChkBox, Place.PortEdit);
-        SelectPlace(item, PortGroupIndex, 64, Place.cbxPortGroup, Place.PortGroupEdit);
-        RunPlaceRules();
-    }
+}
+
+void TAclRuleForm::SelectEgressPlaces(TListItem* item) {
+    SelectPlace(item, VlanBasedIndex, 4094, VLANBaseChkBox, VLANBasedVIDEdit);
+    SelectPlace(item, PortIndex, 768, Place.PortChkBox, Place.PortEdit);
+    SelectPlace(item, PortGroupIndex, 64, Place.cbxPortGroup, Place.PortGroupEdit);
 }
 
 void TAclRuleForm::SelectPlace(TListItem* item, int varIndex, int high, TCheckBox* box, TEdit* edit) {
     // A place is the row's when its cell holds a number in range; its box's
     // rule runs before the number goes into the edit.
     std::optional<int64_t> number;
-    if (varIndex > 0 && varIndex - 1 < item->SubItems()->Count())
-        number = AclIntegerInRange(item->SubItems()->Strings(varIndex - 1), 1, high);
+    if (varIndex > 0 && varIndex - 1 < item->SubItems()->Count()) {
+        const std::string cell = item->SubItems()->Strings(varIndex - 1);
+        if (StrictPlaceCells) {
+            const int n = StrToInt(cell); // a cell without a number ends the handler here
+            if (n >= 1 && n <= high) number = n;
+        } else {
+            number = AclIntegerInRange(cell, 1, high);
+        }
+    }
     box->SetChecked(number.has_value());
     if (number) edit->SetText(std::to_string(*number));
 }

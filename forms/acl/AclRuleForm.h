@@ -107,14 +107,17 @@ public:
     std::string KeyRefusal = "Mask ID must be set.";
     std::string ReplaceBothRefusal = "Can not set 'Replace DSCP' or 'Replace Tos' at same time.";
     bool AddWaitsForRead = true; // Add refuses while a read runs
-    bool ResetAfterEdit = false; // Edit returns to add mode with a cleared editor
     bool OnePlaceOnly = false;   // egress: the SET carries at most one of the three places
+    // Egress: a ticked place unticks the other two as it greys them (else
+    // they are only greyed), and opens its port or group edit without
+    // recolouring it.
+    bool PlaceShutUnticks = false;
+    bool PlaceOpensPlainly = false;
     // Windows that keep no read-finished flag never refuse with "Get data not
     // complete.": Add and Edit do nothing while a walk fills the list, and
     // Refresh starts a new walk.
     bool UsesReadFlag = true;
-    bool ReportRequestStatus = true;          // the request's status lines go to panel 0
-    bool KeepButtonsAfterFailedWrite = false; // a failed write leaves Edit and Delete as they were
+    bool ReportRequestStatus = true; // the request's status lines go to panel 0
 
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -159,8 +162,9 @@ protected:
     // right after that read went out;
     virtual void OpenEditor();
     virtual void AfterFirstRead() {}
-    // Refresh, after Stop and before the read;
+    // Refresh, after Stop and before the read, and when the read raised;
     virtual void RefreshEditor();
+    virtual void AfterFailedRefresh();
     // a write whose SET went out, after the read behind it started; one that raised;
     virtual void AfterWrite(bool add);
     virtual void AfterFailedWrite();
@@ -169,8 +173,10 @@ protected:
     // a click on a row, and beside the rows.
     virtual void SelectRow(TListItem* item);
     virtual void DeselectRow();
-    // The selected row's IDs in the key edits, and Edit and Delete in place of Add.
+    // The selected row's IDs in the key edits, and Edit and Delete in place of
+    // Add; and back: Add, with the key edits open.
     void EditMode(TListItem* item);
+    void AddMode();
     // The whole check chain before Add and Edit; windows whose checks run in
     // another order or say other texts replace it.
     virtual bool ValidateInput();
@@ -185,15 +191,8 @@ protected:
     // Edit follows the selected row's own status: a row that reads
     // "createAndGo" is added, one that reads "destroy" deleted.
     bool EditByRowStatus = false;
-    // The editor of a freshly opened window, set after its first clear.
-    virtual void FirstEditorState() {}
     // The boxes Check All and Clear Checks set besides the field boxes.
     virtual void CheckOwnBoxes(bool /*checked*/) {}
-    // Egress: when the place rules run besides a box's own click.
-    enum class TAclPlaceMoment { Open, Refresh, Deselect };
-    // The place rules a window runs at that moment; by default all of them,
-    // which leaves the VLAN-based VID and port-group edits open.
-    virtual void RunPlaceRulesAt(TAclPlaceMoment /*moment*/) { RunPlaceRules(); }
     // Egress: the place and time-range rules in the order that settles the boxes.
     void RunPlaceRules();
     void BindPortList(int varIndex);
@@ -201,6 +200,15 @@ protected:
     // A key edit with its format and its invisible box.
     void BindKeyField(int varIndex, const std::string& format, TEdit* edit, TCheckBox* box);
     void RunRules();
+    // Replace DSCP, Enable Priority and Replace ToS, as their combos show.
+    void RunActionRules();
+    // Ingress: "VLAN-based VID" ticked by the row's cell, the row's ports
+    // kept for a port rule. Egress: the three place boxes by their cells, in
+    // the order VLAN-based ID, Port, Port Group.
+    void SelectIngressPlace(TListItem* item);
+    void SelectEgressPlaces(TListItem* item);
+    // A place cell that holds no number raises the conversion error (else it counts as none).
+    bool StrictPlaceCells = false;
     TLabel* AddLabel(TWinControl* parent, const std::string& caption, int left, int top);
     // Field controls of the editor groups, named and placed.
     TGroupBox* MakeGroup(const std::string& name, const std::string& caption, int left, int top, int width,
@@ -244,14 +252,13 @@ protected:
     TComboBox* MakeOwnerGroup(int top, int width, const char* comboName);
     // The action combos the window has run their rules when changed.
     void WireActionRules();
-    // A selected row that is not VLAN-based leaves its VLAN cell in the edit
-    // the selection opened: the edit follows the box again.
-    void ShutVlanEditOfPortRows();
     // Replace DSCP and replace ToS both ticked: ReplaceBothRefusal.
     bool CheckReplaceBoth();
     // The action's ticked fields left empty, in the order priority, permit,
-    // DSCP and (withTos) ToS; the fields a window lacks are passed over.
-    bool CheckActionFilled(TCheckBox* enablePriority, const char* message, bool withTos);
+    // (given its box) row status, DSCP and (withTos) ToS; the fields a window
+    // lacks are passed over.
+    bool CheckActionFilled(TCheckBox* enablePriority, const char* message, bool withTos,
+                           TCheckBox* rowStatus = nullptr);
     // Ingress: a VLAN-based rule needs its VID, any other rule a port.
     bool CheckIngressPlace();
 
@@ -260,6 +267,9 @@ private:
     void MakeFieldRow(TWinControl* group, const TAclRowColumns& columns, int top, const TAclFieldRow& row);
     // Waits (bounded) for a stopped walk's last answer; false when the window went meanwhile.
     bool SettleStoppedWalk();
+    // Waits (bounded) for any walk still out: the request takes no SET
+    // beside its own walk, whose next steps it would spoil.
+    bool SettleWalk();
     bool Egress() const { return Place.PortChkBox != nullptr; }
     // Checked: this place only; unchecked: the others open again.
     void ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff);
@@ -270,7 +280,6 @@ private:
     // the edit would (a click on a button does not leave it).
     bool KeysPassTheirFormats();
     bool CheckInput() { return KeysPassTheirFormats() && ValidateInput(); }
-    void AddMode();
     void Write(bool add);
     void ShowStatusText(const std::string& text);
 };

@@ -85,6 +85,21 @@ bool TCPUFilterEthernetRuleForm::ValidateFields() {
     return CheckFormats();
 }
 
+void TCPUFilterEthernetRuleForm::OpenEditor() {
+    TCPUFilterRuleForm::OpenEditor();
+    RuleVLANcbxClick(RuleVLANcbx);
+}
+
+void TCPUFilterEthernetRuleForm::SelectRow(TListItem* item) {
+    TCPUFilterRuleForm::SelectRow(item);
+    RuleVLANcbxClick(RuleVLANcbx);
+}
+
+void TCPUFilterEthernetRuleForm::DeselectRow() {
+    TCPUFilterRuleForm::DeselectRow();
+    RuleVLANcbxClick(RuleVLANcbx);
+}
+
 void TCPUFilterEthernetRuleForm::RuleVLANcbxClick(TObject* /*Sender*/) {
     // Only whether they can be used changes: texts and ticks stay.
     SetEnabledAll(RuleVLANcbx->Checked(), {cbxVID, cbxVlanName, RuleVIDEdit, RuleVLANNameEdit});

@@ -28,6 +28,10 @@ protected:
     void BindFields() override;
     bool ValidateFields() override;
     void RunOwnRules() override { RuleVLANcbxClick(RuleVLANcbx); }
+    // The VLAN rule runs when the window opens and after every click on the list.
+    void OpenEditor() override;
+    void SelectRow(TListItem* item) override;
+    void DeselectRow() override;
     void ResetOwnFields() override;
     // "Check All" ticks the VLAN box last, so the VLAN fields it opens stay unticked.
     void CheckOwnBoxes(bool checked) override { RuleVLANcbx->SetChecked(checked); }

@@ -68,11 +68,6 @@ TCPUFilterIPRuleForm::TCPUFilterIPRuleForm(TComponent* AOwner)
     grpOption->SetWidth(500);
     RuleVLANcbx->OnClick = [this](TObject* s) { RuleVLANcbxClick(s); };
     ProtocolComboBox->OnChange = [this](TObject* s) { ProtocolComboBoxChange(s); };
-    // A selected rule shows its protocol, which then decides the fields.
-    ListView1->OnClick = [this](TObject* s) {
-        ListView1Click(s);
-        if (ListView1->Selected()) ProtocolComboBoxChange(s);
-    };
 }
 
 void TCPUFilterIPRuleForm::BindFields() {
@@ -95,10 +90,21 @@ void TCPUFilterIPRuleForm::BindFields() {
     BindField(VarVLANID, "%i{n1x4094l4}", RuleVIDEdit, cbxVID);
 }
 
-void TCPUFilterIPRuleForm::FirstEditorState() {
-    TCPUFilterRuleForm::FirstEditorState();
+void TCPUFilterIPRuleForm::OpenEditor() {
+    TCPUFilterRuleForm::OpenEditor();
     ProtocolComboBox->SetText("none");
+    RuleVLANcbxClick(RuleVLANcbx);
     ProtocolComboBoxChange(ProtocolComboBox);
+}
+
+void TCPUFilterIPRuleForm::SelectRow(TListItem* item) {
+    TCPUFilterRuleForm::SelectRow(item);
+    ProtocolComboBoxChange(ProtocolComboBox);
+}
+
+void TCPUFilterIPRuleForm::DeselectRow() {
+    TCPUFilterRuleForm::DeselectRow();
+    RuleVLANcbxClick(RuleVLANcbx);
 }
 
 void TCPUFilterIPRuleForm::ResetOwnFields() {

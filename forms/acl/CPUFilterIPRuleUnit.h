@@ -43,7 +43,12 @@ protected:
     void BindFields() override;
     bool ValidateFields() override;
     void RunOwnRules() override { RuleVLANcbxClick(RuleVLANcbx); }
-    void FirstEditorState() override;
+    // Opening shows the protocol "none" and runs the VLAN and protocol rules;
+    // a selected row's protocol decides the fields, a click beside the rows
+    // runs the VLAN rule.
+    void OpenEditor() override;
+    void SelectRow(TListItem* item) override;
+    void DeselectRow() override;
     void ResetOwnFields() override;
     // "Check All" opens the VLAN fields first, so they are ticked with the others.
     void CheckOwnBoxes(bool checked) override;

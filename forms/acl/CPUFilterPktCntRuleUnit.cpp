@@ -23,8 +23,6 @@ TCPUFilterPktCntRuleForm* CPUFilterPktCntRuleForm = nullptr;
 TCPUFilterPktCntRuleForm::TCPUFilterPktCntRuleForm(TComponent* AOwner)
     : TCPUFilterRuleForm(AOwner, CPUFilterPktCntRuleVarDefs, 820, 580, "Packet Content Rule(CPU Filter)",
                          true, true) {
-    // After a failed Edit the editor is cleared but Edit and Delete stay.
-    KeepButtonsAfterFailedWrite = true;
     grpOption->SetBounds(grpOption->Left(), grpOption->Top(), 470, 152);
     const char* const captions[5] = {"Payload Offset (0-15)", "Payload Offset (16-31)",
                                      "Payload Offset (32-47)", "Payload Offset (48-63)",

@@ -14,6 +14,8 @@ public:
 protected:
     void BindFields() override;
     bool ValidateFields() override;
+    // After a failed write the editor is cleared but Edit and Delete stay.
+    void AfterFailedWrite() override { ClearEditor(); }
 };
 
 extern TCPUFilterPktCntRuleForm* CPUFilterPktCntRuleForm;

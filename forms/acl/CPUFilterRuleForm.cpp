@@ -22,11 +22,11 @@ TCPUFilterRuleForm::TCPUFilterRuleForm(TComponent* AOwner, const KvSNMPVarDef* t
     Request->Mode = synchronous ? 0 : 1;
     UsesReadFlag = false;
     AddWaitsForRead = false;
-    ResetAfterEdit = true;
     KeyRefusal = "Profile ID must be set.";
     PermitRefusal = "Permit option must be checked.";
     // This family has no Stop: Close takes its place.
     StopButton->SetVisible(false);
+    CloseButton->SetName("Button1");
     CloseButton->SetTop(StopButton->Top());
     VLANBaseChkBox->SetVisible(false);
     VLANBasedVIDEdit->SetVisible(false);
@@ -112,9 +112,20 @@ void TCPUFilterRuleForm::ResetOwnFields() {
     RowComboBox->SetItemIndex(0);
 }
 
-void TCPUFilterRuleForm::FirstEditorState() {
+void TCPUFilterRuleForm::OpenEditor() {
+    ClearEditor();
     PermitComboBox->SetText("permit");
     RowComboBox->SetText("createAndGo");
+}
+
+void TCPUFilterRuleForm::RefreshEditor() {
+    AddMode();
+    ClearEditor();
+}
+
+void TCPUFilterRuleForm::AfterWrite(bool /*add*/) {
+    AddMode();
+    ClearEditor();
 }
 
 bool TCPUFilterRuleForm::CheckFilled(std::initializer_list<std::pair<TCheckBox*, TControl*>> fields) {

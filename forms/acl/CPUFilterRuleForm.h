@@ -35,8 +35,13 @@ public:
 protected:
     // A freshly opened window offers "permit" and "createAndGo"; a cleared
     // editor shows the first items, "deny" and "active".
-    void FirstEditorState() override;
+    void OpenEditor() override;
     void ResetOwnFields() override;
+    // Refresh and every write end in add mode with the editor cleared; a
+    // selection runs no rule of the frame's own.
+    void RefreshEditor() override;
+    void AfterWrite(bool add) override;
+    void SelectRow(TListItem* item) override { EditMode(item); }
     // Profile and access ID edits, bound with their invisible boxes.
     void BindKeys(const std::string& profileFormat);
     // An edit with its field box; its format is checked again before a write.

@@ -125,6 +125,31 @@ void TEgrssEthernetProfileRuleForm::CheckOwnBoxes(bool checked) {
     RuleVLANcbx->SetChecked(checked);
 }
 
+void TEgrssEthernetProfileRuleForm::RefreshEditor() {
+    ClearEditor();
+    RunActionRules();
+    RunPlaceRules();
+    AddMode();
+    ClearEditor();
+}
+
+void TEgrssEthernetProfileRuleForm::SelectRow(TListItem* item) {
+    EditMode(item);
+    RunActionRules();
+    RuleVLANcbxClick(RuleVLANcbx);
+    cbxTimeRangeClick(cbxTimeRange);
+    SelectEgressPlaces(item);
+    RunPlaceRules();
+}
+
+void TEgrssEthernetProfileRuleForm::DeselectRow() {
+    AddMode();
+    ClearEditor();
+    RunActionRules();
+    RuleVLANcbxClick(RuleVLANcbx);
+    RunPlaceRules();
+}
+
 bool TEgrssEthernetProfileRuleForm::ValidateFields() {
     if (RuleVLANcbx->Checked() &&
         !RequireTicked(this, {{cbxVID, RuleVIDEdit}, {cbxVLANMask, VLANMaskEdit}}, AclCheckFieldEmpty))

@@ -50,6 +50,11 @@ protected:
     void RunOwnRules() override;
     void ResetOwnFields() override;
     void CheckOwnBoxes(bool checked) override;
+    // Refresh and a selection run the rewriting rules but not the permit
+    // rule; every handler ends with the place rules.
+    void RefreshEditor() override;
+    void SelectRow(TListItem* item) override;
+    void DeselectRow() override;
 };
 
 extern TEgrssEthernetProfileRuleForm* EgrssEthernetProfileRuleForm;

@@ -48,6 +48,8 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
     : TAclIPv4RuleForm(AOwner, EgressIPv4RuleVarDefs, 915, 658) {
     SetCaption("EgressIPv4RuleForm");
     KeyRefusal = "Profile ID must be set.";
+    // A ticked port or port group opens its edit without recolouring it.
+    PlaceOpensPlainly = true;
     MakeRuleKeys(380, "Profile ID (1-4)", "Access ID (0-128)");
 
     grpOption = MakeGroup("grpOption", "Option", 8, 82, 380, Row(10) + 4);
@@ -169,21 +171,51 @@ void TEgressIPv4RuleForm::RunOwnRules() {
     cbxDestIPClick(cbxDestIP);
 }
 
-void TEgressIPv4RuleForm::RunPlaceRulesAt(TAclPlaceMoment moment) {
-    if (moment == TAclPlaceMoment::Refresh) {
-        RunPlaceRules();
-    } else if (moment == TAclPlaceMoment::Open) {
-        VLANBaseChkBoxClick(VLANBaseChkBox);
-        PortChkBoxClick(PortChkBox);
-        cbxPortGroupClick(cbxPortGroup);
-        cbxTimeRangeClick(cbxTimeRange);
-    }
+void TEgressIPv4RuleForm::OpenEditor() {
+    ResetEditor();
+    VLANBaseChkBoxClick(VLANBaseChkBox);
+    PortChkBoxClick(PortChkBox);
+    cbxPortGroupClick(cbxPortGroup);
+    cbxProtocolIDClick(cbxProtocolID);
+    RuleVLANcbxClick(RuleVLANcbx);
+    ProtocolComboBoxChange(ProtocolComboBox);
+    PermitComboBoxChange(Action.PermitComboBox);
+    cbxTimeRangeClick(cbxTimeRange);
+}
+
+void TEgressIPv4RuleForm::RefreshEditor() {
+    ResetEditor();
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    RunPlaceRules();
+    AddMode();
+    ResetEditor();
+}
+
+void TEgressIPv4RuleForm::SelectRow(TListItem* item) {
+    EditMode(item);
+    PermitComboBoxChange(Action.PermitComboBox);
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    RuleVLANcbxClick(RuleVLANcbx);
+    cbxTimeRangeClick(cbxTimeRange);
+    SelectEgressPlaces(item);
+    RunPlaceRules();
+}
+
+void TEgressIPv4RuleForm::DeselectRow() {
+    AddMode();
+    ResetEditor();
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    RuleVLANcbxClick(RuleVLANcbx);
+    RunPlaceRules();
 }
 
 void TEgressIPv4RuleForm::ResetOwnFields() {
     RuleVLANcbx->SetChecked(false);
-    EnableControls({cbxProtocol, cbxType, TypeEdit, CodeEdit, cbxCode, cbxPortGroup, cbxUser, PortChkBox,
-                    VLANBaseChkBox, cbxTimeRange});
+    SetEnabledAll(true, {cbxProtocol, cbxType, TypeEdit, CodeEdit, cbxCode, cbxPortGroup, cbxUser, PortChkBox,
+                         VLANBaseChkBox, cbxTimeRange});
     EnablePriorityComboBoxChange(nullptr);
     EnableReplaceDSCPComboBoxChange(nullptr);
     PermitComboBoxChange(nullptr);

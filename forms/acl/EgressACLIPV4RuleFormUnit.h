@@ -28,9 +28,12 @@ protected:
     void ResetOwnFields() override;
     void CheckOwnBoxes(bool checked) override;
     std::vector<TControl*> ProtocolIdFields() override;
-    // Opening settles the port-group edit shut, Refresh the port edit; a
-    // deselection leaves both as they were.
-    void RunPlaceRulesAt(TAclPlaceMoment moment) override;
+    // The reset leaves the protocol fields it opens as they are: the protocol
+    // rule runs when the window opens and when a protocol is chosen.
+    void OpenEditor() override;
+    void RefreshEditor() override;
+    void SelectRow(TListItem* item) override;
+    void DeselectRow() override;
 };
 
 extern TEgressIPv4RuleForm* EgressIPv4RuleForm;

@@ -79,6 +79,10 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
 
     PermitRefusal = "Permit option must be checked.";
     EditByRowStatus = true;
+    AddWaitsForRead = false;
+    StrictPlaceCells = true;
+    // A ticked place unticks the other two as it shuts them.
+    PlaceShutUnticks = true;
     WireActionRules();
     RuleProtoCombox->OnChange = [this](TObject* s) { RuleProtoComboxChange(s); };
 }
@@ -112,31 +116,66 @@ void TEgressIPv6RuleForm::BindFields() {
     BindEditField(Request, TimeRange, "%s{l32}", Place.TimeRangeEdit, Place.cbxTimeRange);
 }
 
-void TEgressIPv6RuleForm::ResetOwnFields() {
-    RuleProtoCombox->SetItemIndex(0);
-    for (TEdit* edit : {Place.PortEdit, Place.PortGroupEdit, VLANBasedVIDEdit, Place.TimeRangeEdit})
-        edit->SetText("");
-}
-
 void TEgressIPv6RuleForm::ResetEditor() {
-    ClearEditor();
+    for (TEdit* edit : {edtRuleID, edtRuleAccessID, edtRuleClass, edtRuleSrcIpv6addr, edtRuleSrcIpv6addrMask,
+                        edtRuleDstIpv6addr, edtRuleDstIpv6addrMask, SrcPortMaskEdit, DesPortMaskEdit,
+                        Action.PriorityEdit, Action.DSCPEdit, SrcPortEdit, DesPortEdit, edtType, edtCode,
+                        Place.PortGroupEdit, Place.PortEdit, VLANBasedVIDEdit, Place.TimeRangeEdit})
+        edit->SetText("");
+    Action.EnableReplaceDSCPComboBox->SetText("disabled");
+    Action.EnablePriorityComboBox->SetText("disabled");
+    Action.PermitComboBox->SetText("deny");
+    RuleProtoCombox->SetItemIndex(0);
+    RowComboBox->SetText("createAndGo");
+    UncheckButtonClick(UncheckButton);
     EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
     EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
     PermitComboBoxChange(Action.PermitComboBox);
+    Frame.UpdateSampleCounter();
 }
 
-void TEgressIPv6RuleForm::RunPlaceRulesAt(TAclPlaceMoment moment) {
-    if (moment == TAclPlaceMoment::Open) VLANBaseChkBoxClick(VLANBaseChkBox);
-}
-
-void TEgressIPv6RuleForm::RunOwnRules() {
+void TEgressIPv6RuleForm::OpenEditor() {
+    VLANBaseChkBoxClick(VLANBaseChkBox);
     RuleProtoComboxChange(RuleProtoCombox);
+    PermitComboBoxChange(Action.PermitComboBox);
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+}
+
+void TEgressIPv6RuleForm::RefreshEditor() {
+    ResetEditor();
+    AddMode();
+}
+
+void TEgressIPv6RuleForm::AfterWrite(bool add) {
+    // An edited rule stays selected with its values.
+    if (!add) return;
+    AddMode();
+    ResetEditor();
+}
+
+void TEgressIPv6RuleForm::AfterFailedWrite() {
+    AddMode();
+    ResetEditor();
+}
+
+void TEgressIPv6RuleForm::SelectRow(TListItem* item) {
+    EditMode(item);
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+    RuleProtoComboxChange(RuleProtoCombox);
+    PermitComboBoxChange(Action.PermitComboBox);
+    cbxTimeRangeClick(Place.cbxTimeRange);
+    SelectEgressPlaces(item);
+}
+
+void TEgressIPv6RuleForm::DeselectRow() {
+    AddMode();
+    ResetEditor();
 }
 
 void TEgressIPv6RuleForm::RuleProtoComboxChange(TObject* /*Sender*/) {
-    // No item shown counts as "none": the reset leaves no protocol to match ports of.
-    const std::string protocol = RuleProtoCombox->Text();
-    const bool ports = !protocol.empty() && protocol != "none";
+    const bool ports = RuleProtoCombox->Text() != "none";
     for (TCheckBox* box : {SrcPortChx, DesPortChx}) {
         box->SetChecked(false);
         box->SetEnabled(ports);

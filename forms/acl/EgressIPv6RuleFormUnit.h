@@ -6,23 +6,29 @@
 
 class TEgressIPv6RuleForm : public TAclIPv6RuleForm {
 public:
+    // The frame's clear is this window's reset.
+    void ClearEditor() override { ResetEditor(); }
     explicit TEgressIPv6RuleForm(TComponent* AOwner);
 
-    // "none" shuts the two TCP/UDP port fields; any protocol opens them empty.
+    // "none" shuts the two TCP/UDP port fields; any other text opens them empty.
     void RuleProtoComboxChange(TObject* Sender);
 
 protected:
     void BindFields() override;
     bool ValidateFields() override { return true; }
     bool ValidateInput() override;
-    void RunOwnRules() override;
-    void ResetOwnFields() override;
-    // The cleared editor with its priority, DSCP and permit rules run.
+    // The reset empties the value and place edits and sets the combos,
+    // unticks the field boxes, then runs the priority, DSCP and permit rules.
     void ResetEditor() override;
-    // Only opening runs a place rule, the VLAN-based one: its edit shut, the
-    // port and port-group edits open. A reset leaves them as the unticking
-    // of the boxes left them.
-    void RunPlaceRulesAt(TAclPlaceMoment moment) override;
+    // Opening runs the rules over the combos as bound, the reset follows the first read.
+    void OpenEditor() override;
+    void AfterFirstRead() override { ResetEditor(); }
+    void RefreshEditor() override;
+    void AfterWrite(bool add) override;
+    void AfterFailedWrite() override;
+    void AfterFailedRefresh() override { AddMode(); }
+    void SelectRow(TListItem* item) override;
+    void DeselectRow() override;
 };
 
 extern TEgressIPv6RuleForm* EgressIPv6RuleForm;

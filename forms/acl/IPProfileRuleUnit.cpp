@@ -59,7 +59,6 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     PermitRefusal = "Permit option must be checked.";
     ReplaceBothRefusal = "Only Can Set Replace DSCP or Replace Tos Each Time.";
     AddWaitsForRead = false;
-    ResetAfterEdit = true;
     IPRuleEdit = MaskIDEdit;
     IPRuleEdit->SetName("IPRuleEdit");
     StackingPortPanel->SetHeight(94);
@@ -196,15 +195,55 @@ void TIPProfileRuleForm::RunOwnRules() {
 }
 
 void TIPProfileRuleForm::ResetOwnFields() {
-    // The " VLAN" switch keeps its state.
-    RuleOwnerComboBox->SetText("acl");
-    EnableControls({cbxProtocol, cbxType, TypeEdit, CodeEdit, cbxCode});
+    // The " VLAN" switch keeps its state; the owner shows the first item.
+    SetEnabledAll(true, {cbxProtocol, cbxType, TypeEdit, CodeEdit, cbxCode});
     RepTosStateComboBoxChange(nullptr);
     EnablePriorityComboBoxChange(nullptr);
     EnableReplaceDSCPComboBoxChange(nullptr);
     PermitComboBoxChange(nullptr);
     cbxSourceIPClick(cbxSourceIP);
     cbxDestIPClick(cbxDestIP);
+}
+
+void TIPProfileRuleForm::OpenEditor() {
+    ResetEditor();
+    VLANBaseChkBoxClick(VLANBaseChkBox);
+    RuleVLANcbxClick(RuleVLANcbx);
+    ProtocolComboBoxChange(ProtocolComboBox);
+    PermitComboBoxChange(Action.PermitComboBox);
+}
+
+void TIPProfileRuleForm::RefreshEditor() {
+    AddMode();
+    ResetEditor();
+}
+
+void TIPProfileRuleForm::AfterWrite(bool /*add*/) {
+    AddMode();
+    ResetEditor();
+}
+
+void TIPProfileRuleForm::SelectRow(TListItem* item) {
+    EditMode(item);
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    RepTosStateComboBoxChange(Action.RepTosStateComboBox);
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+    ProtocolComboBoxChange(ProtocolComboBox);
+    PermitComboBoxChange(Action.PermitComboBox);
+    cbxSourceIPClick(cbxSourceIP);
+    cbxDestIPClick(cbxDestIP);
+    SelectIngressPlace(item);
+}
+
+void TIPProfileRuleForm::DeselectRow() {
+    AddMode();
+    ResetEditor();
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    ProtocolComboBoxChange(ProtocolComboBox);
+    RuleVLANcbxClick(RuleVLANcbx);
+    cbxSourceIPClick(cbxSourceIP);
+    cbxDestIPClick(cbxDestIP);
+    PermitComboBoxChange(Action.PermitComboBox);
 }
 
 void TIPProfileRuleForm::CheckOwnBoxes(bool checked) {

@@ -26,6 +26,14 @@ protected:
     void RunOwnRules() override;
     void ResetOwnFields() override;
     void CheckOwnBoxes(bool checked) override;
+    // Every write, Refresh and a click beside the rows end in add mode with
+    // the editor reset; the reset runs the action and address rules but
+    // leaves the protocol fields and the " VLAN" switch as they are.
+    void OpenEditor() override;
+    void RefreshEditor() override;
+    void AfterWrite(bool add) override;
+    void SelectRow(TListItem* item) override;
+    void DeselectRow() override;
 
 private:
     void HideUnusedFields();

@@ -1,6 +1,7 @@
 #include "forms/acl/IPv6ProfileRuleFormUnit.h"
 
 #include "forms/acl/AclChecks.h"
+#include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
@@ -86,10 +87,11 @@ TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclIPv6RuleForm(AOwner, Ipv6
 
     PermitRefusal = "Permit option must be checked.";
     EditByRowStatus = true;
+    AddWaitsForRead = false;
+    StrictPlaceCells = true;
     ReplaceBothRefusal = "Only Can Set Replace DSCP or Replace Tos Each Time.";
     HideRxRate();
     WireActionRules();
-    ShutVlanEditOfPortRows();
     RuleProtoCombox->OnChange = [this](TObject* s) { RuleProtoComboxChange(s); };
 }
 
@@ -133,15 +135,64 @@ void TIpv6RuleForm::BindFields() {
     BindEditField(Request, MirrorGroup, "%i{l1}", Action.MirrorGroupEdit, Action.cbxMirrorGroup);
 }
 
-void TIpv6RuleForm::ResetOwnFields() {
-    RuleProtoCombox->SetItemIndex(0);
-    RxRateEdit->SetText("");
-}
-
 void TIpv6RuleForm::ResetEditor() {
-    ClearEditor();
+    for (TEdit* edit : {edtRuleID, edtRuleAccessID, edtRuleClass, edtRuleFlowlabel, edtRuleSrcIpv6addr,
+                        edtRuleSrcIpv6addrMask, edtRuleDstIpv6addr, edtRuleDstIpv6addrMask, SrcPortMaskEdit,
+                        DesPortMaskEdit, Action.PriorityEdit, RxRateEdit, Action.DSCPEdit, SrcPortEdit,
+                        DesPortEdit, edtType, edtCode})
+        edit->SetText("");
+    for (TComboBox* combo : {Action.EnableReplaceDSCPComboBox, Action.EnablePriorityComboBox,
+                             Action.ReplacePriorityComboBox, Action.RepTosStateComboBox})
+        combo->SetText("disabled");
+    Action.PermitComboBox->SetText("deny");
+    RuleProtoCombox->SetItemIndex(0);
+    RowComboBox->SetText("createAndGo");
+    PortSelector->UncheckAllPorts();
+    UncheckButtonClick(UncheckButton);
     RepTosStateComboBoxChange(Action.RepTosStateComboBox);
     PermitComboBoxChange(Action.PermitComboBox);
+    Frame.UpdateSampleCounter();
+}
+
+void TIpv6RuleForm::OpenEditor() {
+    VLANBaseChkBoxClick(VLANBaseChkBox);
+    RuleProtoComboxChange(RuleProtoCombox);
+    RepTosStateComboBoxChange(Action.RepTosStateComboBox);
+    PermitComboBoxChange(Action.PermitComboBox);
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+}
+
+void TIpv6RuleForm::RefreshEditor() {
+    ResetEditor();
+    AddMode();
+}
+
+void TIpv6RuleForm::AfterWrite(bool add) {
+    // An edited rule stays selected with its values.
+    if (!add) return;
+    AddMode();
+    ResetEditor();
+}
+
+void TIpv6RuleForm::AfterFailedWrite() {
+    AddMode();
+    ResetEditor();
+}
+
+void TIpv6RuleForm::SelectRow(TListItem* item) {
+    EditMode(item);
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    RepTosStateComboBoxChange(Action.RepTosStateComboBox);
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+    RuleProtoComboxChange(RuleProtoCombox);
+    PermitComboBoxChange(Action.PermitComboBox);
+    SelectIngressPlace(item);
+}
+
+void TIpv6RuleForm::DeselectRow() {
+    AddMode();
+    ResetEditor();
 }
 
 bool TIpv6RuleForm::ValidateInput() {
@@ -156,13 +207,9 @@ bool TIpv6RuleForm::ValidateInput() {
         return false;
     if (!CheckTickedText(cbxRuleSrcIpv6addr, edtRuleSrcIpv6addr, CheckedEmpty, ipv6)) return false;
     if (!CheckTickedText(cbxRuleDstIpv6addr, edtRuleDstIpv6addr, CheckedEmpty, ipv6)) return false;
-    if (!CheckActionFilled(cbxEnablePriority, CheckedEmpty, true)) return false;
+    if (!CheckActionFilled(cbxEnablePriority, CheckedEmpty, true, cbxRow)) return false;
     if (!CheckReplaceBoth() || !CheckIngressPlace()) return false;
     return CheckProtocolAndPorts("Some checked field is empty") &&
            CheckRequiredIfChecked(Action.cbxMirrorGroup, Action.MirrorGroupEdit,
                                   "Some check field is empty!");
-}
-
-void TIpv6RuleForm::RunOwnRules() {
-    RuleOwnerComboBox->SetEnabled(false);
 }

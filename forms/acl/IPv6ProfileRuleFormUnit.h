@@ -6,6 +6,8 @@
 
 class TIpv6RuleForm : public TAclIPv6RuleForm {
 public:
+    // The frame's clear is this window's reset.
+    void ClearEditor() override { ResetEditor(); }
     explicit TIpv6RuleForm(TComponent* AOwner);
 
     TCheckBox* cbxRuleFlowlabel;
@@ -22,11 +24,19 @@ protected:
     void BindFields() override;
     bool ValidateFields() override { return true; }
     bool ValidateInput() override;
-    // The owner is only shown: a selected row opens every bound control, this one shuts again.
-    void RunOwnRules() override;
-    void ResetOwnFields() override;
-    // The cleared editor with its ToS and permit rules run: "deny" shuts the action fields.
+    // The reset empties the value edits and sets the combos, unticks the
+    // field boxes and the ports, then runs the ToS and permit rules; the
+    // owner keeps what it shows.
     void ResetEditor() override;
+    // Opening runs the rules over the combos as bound, the reset follows the first read.
+    void OpenEditor() override;
+    void AfterFirstRead() override { ResetEditor(); }
+    void RefreshEditor() override;
+    void AfterWrite(bool add) override;
+    void AfterFailedWrite() override;
+    void AfterFailedRefresh() override { AddMode(); }
+    void SelectRow(TListItem* item) override;
+    void DeselectRow() override;
 };
 
 extern TIpv6RuleForm* Ipv6RuleForm;

@@ -2,6 +2,7 @@
 
 #include "forms/acl/AclChecks.h"
 #include "gui/FieldRefusal.h"
+#include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
@@ -51,6 +52,10 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     edtProfile->SetName("edtProfile");
     edtAccess = AccessEdit;
     edtAccess->SetName("edtAccess");
+    CheckButton = AddCheckButton;
+    CheckButton->SetName("CheckButton");
+    UncheckButton = CleanCheButton;
+    UncheckButton->SetName("UncheckButton");
 
     grpRule = MakeKeyGroup(330, "Profile ID (1-6)", "Access ID (0-256)");
     lblAutoAssign->Font()->SetColor(clRed);
@@ -114,10 +119,10 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
         "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.";
     PermitRefusal = "Permit option must be checked.";
     DscpTosExclusive = false;
+    AddWaitsForRead = false;
     ReplaceBothRefusal = "Only Can Set Replace DSCP or Replace Tos Each Time.";
     HideRxRateRow();
     WireActionRules();
-    ShutVlanEditOfPortRows();
     AddCheckButton->OnClick = [this](TObject* s) { CheckButtonClick(s); };
     CleanCheButton->OnClick = [this](TObject* s) { UncheckButtonClick(s); };
 }
@@ -145,7 +150,7 @@ void TPktContentRuleForm::BindFields() {
     BindEditField(Request, Dscp, "%i{n0x63l2}", Action.DSCPEdit, Action.cbxEnableDSCPValue);
     BindComboField(Request, Permit, Action.PermitComboBox, Action.cbxPermit);
     BindPortList(Ports);
-    BindPlain(RowStatus, RowComboBox);
+    BindComboField(Request, RowStatus, RowComboBox, cbxRow);
     RowStatusIndex = RowStatus;
     BindPlain(OwnerColumn, OwnerComboBox);
     BindComboField(Request, EnableReplaceTos, Action.RepTosStateComboBox, Action.cbxRepTosState);
@@ -155,10 +160,59 @@ void TPktContentRuleForm::BindFields() {
     BindEditField(Request, MirrorGroup, "%i{l1}", Action.MirrorGroupEdit, Action.cbxMirrorGroup);
 }
 
-void TPktContentRuleForm::ResetOwnFields() {
-    OwnerComboBox->SetText("acl");
-    for (TEdit* edit : edtChunkValue)
+void TPktContentRuleForm::ClearEditor() {
+    for (TEdit* edit : {edtProfile, edtAccess, Action.PriorityEdit, Action.DSCPEdit, Action.TosValueEdit})
         edit->SetText("");
+    for (int i = 0; i < 4; ++i) {
+        edtChunkValue[i]->SetText("");
+        edtChunkOffset[i]->SetText("");
+    }
+    EnableControls({edtProfile, edtAccess});
+    for (TComboBox* combo : {Action.RepTosStateComboBox, Action.EnablePriorityComboBox,
+                             Action.ReplacePriorityComboBox, Action.EnableReplaceDSCPComboBox})
+        combo->SetText("disabled");
+    OwnerComboBox->SetText("acl");
+    Action.PermitComboBox->SetText("deny");
+    RowComboBox->SetText("createAndGo");
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+    RepTosStateComboBoxChange(Action.RepTosStateComboBox);
+    Frame.UpdateSampleCounter();
+    UncheckButtonClick(UncheckButton);
+    PortSelector->UncheckAllPorts();
+}
+
+void TPktContentRuleForm::OpenEditor() {
+    ClearEditor();
+    VLANBaseChkBoxClick(VLANBaseChkBox);
+    PermitComboBoxChange(Action.PermitComboBox);
+}
+
+void TPktContentRuleForm::RefreshEditor() {
+    ClearEditor();
+    AddMode();
+    ClearEditor();
+}
+
+void TPktContentRuleForm::AfterWrite(bool /*add*/) {
+    ClearEditor();
+    AddMode();
+}
+
+void TPktContentRuleForm::SelectRow(TListItem* item) {
+    EditMode(item);
+    EnableReplaceDSCPComboBoxChange(Action.EnableReplaceDSCPComboBox);
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    RepTosStateComboBoxChange(Action.RepTosStateComboBox);
+    PermitComboBoxChange(Action.PermitComboBox);
+    SelectIngressPlace(item);
+}
+
+void TPktContentRuleForm::DeselectRow() {
+    AddMode();
+    EnablePriorityComboBoxChange(Action.EnablePriorityComboBox);
+    ClearEditor();
+    PermitComboBoxChange(Action.PermitComboBox);
 }
 
 void TPktContentRuleForm::CheckButtonClick(TObject* /*Sender*/) {
@@ -204,8 +258,4 @@ bool TPktContentRuleForm::ValidateInput() {
     if (!CheckRequiredIfChecked(Action.cbxMirrorGroup, Action.MirrorGroupEdit, "Some check field is empty!"))
         return false;
     return CheckIngressPlace();
-}
-
-void TPktContentRuleForm::RunOwnRules() {
-    OwnerComboBox->SetEnabled(false);
 }

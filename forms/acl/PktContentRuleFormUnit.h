@@ -10,6 +10,8 @@ public:
     TGroupBox* grpRule;
     TEdit* edtProfile;
     TEdit* edtAccess;
+    TButton* CheckButton; // "Check All" and "Clear Checks"
+    TButton* UncheckButton;
     TCheckBox* chkMaskID;
     TCheckBox* chkAccessID;
     TButton* btnChkProfile;
@@ -27,14 +29,20 @@ public:
     void CheckButtonClick(TObject* Sender);
     void UncheckButtonClick(TObject* Sender);
     void HideRxRateRow();
+    // The clear leaves the VLAN-based box, the mirror group and the permit
+    // rule alone; it runs the priority, DSCP and ToS rules.
+    void ClearEditor() override;
 
 protected:
     void BindFields() override;
     bool ValidateFields() override { return true; }
     bool ValidateInput() override;
-    // The owner is only shown: a selected row opens every bound control, this one shuts again.
-    void RunOwnRules() override;
-    void ResetOwnFields() override;
+    void OpenEditor() override;
+    void RefreshEditor() override;
+    // Add and Edit both end in add mode with the editor cleared.
+    void AfterWrite(bool add) override;
+    void SelectRow(TListItem* item) override;
+    void DeselectRow() override;
 };
 
 extern TPktContentRuleForm* PktContentRuleForm;

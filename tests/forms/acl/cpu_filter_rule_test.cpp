@@ -294,23 +294,27 @@ TEST_F(CpuFilterRules, EthernetWalkGuards) {
     Keys(f.get(), "2", "0");
     f->cbxPermit->SetChecked(true);
     Port(f.get(), 0);
-    BoxRecorder none; // no box either
+    BoxRecorder none; // no box: this window keeps no read flag
+    // Add during the walk is written once the walk is over, and a fresh walk follows it.
     f->AddButtonClick(f->AddButton);
-    f->EditButtonClick(f->EditButton);
-    EXPECT_TRUE(Agent.log(PduType::Set).empty());
+    ASSERT_EQ(Agent.log(PduType::Set).size(), 1u);
+    const auto added = Agent.log(PduType::Set)[0].varbinds;
+    EXPECT_NE(std::find(added.begin(), added.end(), vb(Oid(EthEntry, 9, 2, 0), Value::Integer(4))),
+              added.end());
+    EXPECT_TRUE(f->AddButton->Enabled());
     // Refresh during the walk starts a new one.
     f->GetButtonClick(f->GetButton);
-    // Delete ends the running walk before its SET.
     f->GetButtonClick(f->GetButton);
+    // Delete writes beside the running walk, then reads again.
     Keys(f.get(), "1", "1");
     f->DeleteButtonClick(f->DeleteButton);
     Settle(f.get());
     size_t starts = 0;
     for (const auto& pdu : Agent.log(PduType::GetNext))
         if (formatOid(pdu.varbinds.at(0).oid) == EthEntry + ".3") ++starts;
-    EXPECT_EQ(starts, 4u);
-    EXPECT_EQ(Agent.log(PduType::Set).size(), 1u);
-    ASSERT_EQ(f->ListView1->Items()->Count(), 1);
+    EXPECT_EQ(starts, 5u);
+    EXPECT_EQ(Agent.log(PduType::Set).size(), 2u);
+    ASSERT_EQ(f->ListView1->Items()->Count(), 2);
     EXPECT_EQ(Cell(f->ListView1, 0, 0), "2");
 }
 
@@ -520,7 +524,7 @@ TEST_F(CpuFilterRules, FieldsAreCheckedAsTheirEditsWouldOnLeaving) {
 }
 
 TEST_F(CpuFilterRules, FrameRefusalsSendNothing) {
-    enum What { NoProfile, NoAccess, Duplicate, DuplicateAsNumber, NoPermit, NoPort, EmptyField };
+    enum What { NoProfile, NoAccess, Duplicate, PaddedNotListed, NoPermit, NoPort, EmptyField };
     struct Case {
         What what;
         const char* message;
@@ -530,8 +534,8 @@ TEST_F(CpuFilterRules, FrameRefusalsSendNothing) {
         {NoAccess, "Access ID must be set."},
         {Duplicate,
          "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
-        {DuplicateAsNumber,
-         "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
+        // The IDs compare as the list shows them: zeros in front name no listed rule.
+        {PaddedNotListed, "Permit option must be checked."},
         {NoPermit, "Permit option must be checked."},
         {NoPort, "You must choose at least 1 port!"},
         {EmptyField, "Some check field is empty"},
@@ -545,8 +549,8 @@ TEST_F(CpuFilterRules, FrameRefusalsSendNothing) {
             const std::string access = std::to_string(m.Ids[1][1]);
             Keys(f.get(), c.what == NoProfile ? "" : "5", c.what == NoAccess ? "" : "99");
             if (c.what == Duplicate) Keys(f.get(), listed.c_str(), access.c_str());
-            if (c.what == DuplicateAsNumber) Keys(f.get(), ("0" + listed).c_str(), ("00" + access).c_str());
-            f->cbxPermit->SetChecked(c.what != NoPermit);
+            if (c.what == PaddedNotListed) Keys(f.get(), ("0" + listed).c_str(), ("00" + access).c_str());
+            f->cbxPermit->SetChecked(c.what != NoPermit && c.what != PaddedNotListed);
             if (c.what != NoPort) Port(f.get(), 0);
             if (c.what == EmptyField) static_cast<TCheckBox*>(f->FindComponent(m.FieldBox))->SetChecked(true);
             BoxRecorder boxes;
@@ -565,6 +569,7 @@ TEST_F(CpuFilterRules, FreshWindowOffersPermitAndCreateRefreshShowsTheFirstItems
     for (const Member& m : Members) {
         SCOPED_TRACE(m.Name);
         auto f = Open(m);
+        EXPECT_EQ(f->FindComponent("Button1"), f->CloseButton);
         EXPECT_EQ(f->PermitComboBox->Text(), "permit");
         EXPECT_EQ(f->RowComboBox->Text(), "createAndGo");
         EXPECT_TRUE(f->AddButton->Enabled());

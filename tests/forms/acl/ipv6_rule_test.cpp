@@ -250,7 +250,7 @@ TEST_F(Ipv6Rule, CheckAllTurnsTheRuleVlanBasedAndSelectionFollowsTheRow) {
     vcl::testing::ClickListItem(F->ListView1, 1);
     EXPECT_TRUE(F->VLANBaseChkBox->Checked());
     EXPECT_EQ(F->VLANBasedVIDEdit->Text(), "100");
-    EXPECT_FALSE(F->RuleOwnerComboBox->Enabled());
+    EXPECT_TRUE(F->RuleOwnerComboBox->Enabled()); // the selection opens every bound control
     vcl::testing::ClickListItem(F->ListView1, 0);
     EXPECT_FALSE(F->VLANBaseChkBox->Checked());
     EXPECT_FALSE(F->VLANBasedVIDEdit->Enabled());
@@ -263,6 +263,12 @@ TEST_F(Ipv6Rule, ClickBesideTheRowsReturnsToAdd) {
     Open();
     vcl::testing::ClickListItem(F->ListView1, 0);
     ASSERT_FALSE(F->AddButton->Enabled());
+    // A port rule leaves "VLAN-based VID" as it was: its cell stays in the
+    // edit the selection opened.
+    EXPECT_FALSE(F->VLANBaseChkBox->Checked());
+    EXPECT_TRUE(F->VLANBasedVIDEdit->Enabled());
+    EXPECT_EQ(F->VLANBasedVIDEdit->Text(), "0");
+    EXPECT_EQ(F->RuleOwnerComboBox->Text(), "acl");
     QWidget* viewport = static_cast<QAbstractScrollArea*>(F->ListView1->Widget())->viewport();
     vcl::testing::ClickAt(viewport, QPoint(5, viewport->height() - 5));
     EXPECT_EQ(F->ListView1->Selected(), nullptr);
@@ -272,6 +278,24 @@ TEST_F(Ipv6Rule, ClickBesideTheRowsReturnsToAdd) {
     EXPECT_TRUE(F->edtRuleID->Enabled());
     EXPECT_EQ(F->edtRuleID->Text(), "");
     EXPECT_EQ(F->edtRuleAccessID->Text(), "");
+    // The reset leaves the owner as the row showed it.
+    EXPECT_EQ(F->RuleOwnerComboBox->Text(), "acl");
+}
+
+// A place cell without a number ends the selection with the conversion
+// error, after the buttons and the rules, before the place boxes.
+TEST_F(Ipv6Rule, APlaceCellWithoutANumberStopsTheSelection) {
+    FillRuleRow(Agent, Ipv6RuleVarDefs, "3.1", {{17, Value::Null()}});
+    Open();
+    ASSERT_EQ(F->ListView1->Items()->Count(), 3);
+    vcl::testing::ClickListItem(F->ListView1, 1); // VLAN-based, VLAN 100
+    ASSERT_TRUE(F->VLANBaseChkBox->Checked());
+    BoxRecorder boxes;
+    boxes.Expect("'(NULL)' is not a valid integer value.");
+    vcl::testing::ClickListItem(F->ListView1, 2);
+    EXPECT_TRUE(boxes.AllShown());
+    EXPECT_TRUE(F->EditButton->Enabled());
+    EXPECT_TRUE(F->VLANBaseChkBox->Checked());
 }
 
 // Both windows as designed: the keys in "Rule" with their ranges beside the
@@ -461,6 +485,37 @@ TEST_F(EgressIpv6Rule, SelectionSetsThePlaceAndEmptiesTheTcpPorts) {
     ChooseIndex(F.get(), "RuleProtoCombox", 0);
     EXPECT_FALSE(F->SrcPortChx->Enabled());
     EXPECT_FALSE(F->SrcPortEdit->Enabled());
+}
+
+// The protocol rule runs on opening over the combo as bound, which shows no
+// protocol yet, and on a selection; the reset and Refresh leave the TCP/UDP
+// port fields as that left them.
+TEST_F(EgressIpv6Rule, RefreshLeavesTheTcpPortFieldsAsTheyWere) {
+    Open();
+    EXPECT_EQ(F->RuleProtoCombox->Text(), "none");
+    EXPECT_TRUE(F->SrcPortChx->Enabled());
+    EXPECT_TRUE(F->DesPortEdit->Enabled());
+    ChooseIndex(F.get(), "RuleProtoCombox", 0);
+    ASSERT_FALSE(F->SrcPortChx->Enabled());
+    vcl::testing::ClickListItem(F->ListView1, 0); // a TCP rule
+    ASSERT_TRUE(F->SrcPortChx->Enabled());
+    F->GetButtonClick(F->GetButton);
+    EXPECT_EQ(F->RuleProtoCombox->Text(), "none");
+    EXPECT_TRUE(F->SrcPortChx->Enabled());
+    EXPECT_TRUE(F->SrcPortEdit->Enabled());
+    Settle();
+}
+
+TEST_F(EgressIpv6Rule, APlaceCellWithoutANumberStopsTheSelection) {
+    FillRuleRow(Agent, EgressIPv6RuleVarDefs, "3.1", {{16, Value::Null()}});
+    Open();
+    ASSERT_EQ(F->ListView1->Items()->Count(), 4);
+    BoxRecorder boxes;
+    boxes.Expect("'(NULL)' is not a valid integer value.");
+    vcl::testing::ClickListItem(F->ListView1, 3);
+    EXPECT_TRUE(boxes.AllShown());
+    EXPECT_TRUE(F->EditButton->Enabled());
+    EXPECT_FALSE(F->Place.cbxPortGroup->Checked());
 }
 
 TEST_F(EgressIpv6Rule, CheckAllLeavesPortAndGroupOff) {

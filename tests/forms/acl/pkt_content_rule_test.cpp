@@ -6,6 +6,8 @@
 #include "mibdefs/Oid_acl.h"
 #include "tests/forms/acl/acl_rows.h"
 
+#include <functional>
+
 using namespace acltest;
 using bindtest::PumpUntil;
 using vcl::testing::BoxRecorder;
@@ -121,6 +123,60 @@ TEST_F(PktContentRule, RefusalsSayWhyAndSendNothing) {
     EXPECT_TRUE(Agent.log().empty());
 }
 
+// Add and Edit both end in add mode with the editor cleared: the rewriting
+// fields back to "disabled" and shut by their rules; the VLAN-based box,
+// which the clear leaves alone, keeps the rule's VLAN.
+TEST_F(PktContentRule, WritesEndInAddModeWithTheRewritingFieldsShut) {
+    struct Case {
+        const char* name;
+        std::function<void(TPktContentRuleForm*)> write;
+        bool vlanBased;
+    };
+    const Case cases[] = {
+        {"Add",
+         [this](TPktContentRuleForm* f) {
+             f->MaskIDEdit->SetText("1");
+             f->AccessEdit->SetText("9");
+             Permit("permit");
+             f->VLANBaseChkBox->SetChecked(true);
+             f->VLANBasedVIDEdit->SetText("20");
+             ChooseIndex(f, "EnablePriorityComboBox", 0);
+             ChooseIndex(f, "EnableReplaceDSCPComboBox", 0);
+             f->AddButtonClick(f->AddButton);
+         },
+         true},
+        {"Edit",
+         [](TPktContentRuleForm* f) {
+             vcl::testing::ClickListItem(f->ListView1, 0);
+             ChooseIndex(f, "EnablePriorityComboBox", 0);
+             ChooseIndex(f, "EnableReplaceDSCPComboBox", 0);
+             f->PortSelector->PortBoxes()[0]->SetChecked(true);
+             f->EditButtonClick(f->EditButton);
+         },
+         false},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.write(F.get());
+        ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
+        Settle();
+        EXPECT_EQ(SetCount(), 1u);
+        EXPECT_TRUE(F->AddButton->Enabled());
+        EXPECT_FALSE(F->EditButton->Enabled());
+        EXPECT_FALSE(F->DeleteButton->Enabled());
+        EXPECT_TRUE(F->edtProfile->Enabled());
+        EXPECT_EQ(F->edtProfile->Text(), "");
+        EXPECT_EQ(F->Action.EnablePriorityComboBox->Text(), "disabled");
+        for (TControl* shut : std::initializer_list<TControl*>{
+                 F->Action.cbxPriority, F->Action.PriorityEdit, F->Action.cbxReplacePriority,
+                 F->Action.DSCPEdit, F->Action.cbxEnableDSCPValue})
+            EXPECT_FALSE(shut->Enabled()) << shut->Name();
+        EXPECT_EQ(F->VLANBaseChkBox->Checked(), c.vlanBased);
+        Agent.clearLog();
+    }
+}
+
 TEST_F(PktContentRule, CheckAllLeavesTheVlanAndMirrorBoxes) {
     Open();
     Permit("deny");
@@ -134,12 +190,14 @@ TEST_F(PktContentRule, CheckAllLeavesTheVlanAndMirrorBoxes) {
     F->CleanCheButton->Click();
     EXPECT_FALSE(F->cbxEnablePriority->Checked());
 
-    // A row shows its profile's chunk value read-only and its content.
+    // A row shows its profile's chunk value read-only and its content; a
+    // port rule leaves its VLAN cell in the edit the selection opened.
     vcl::testing::ClickListItem(F->ListView1, 0);
+    EXPECT_TRUE(F->VLANBasedVIDEdit->Enabled());
     EXPECT_EQ(F->edtChunkValue[0]->Text(), "12");
     EXPECT_TRUE(F->edtChunkValue[0]->ReadOnly());
     EXPECT_EQ(F->edtChunkOffset[0]->Text(), "0800ABCD");
-    EXPECT_FALSE(F->OwnerComboBox->Enabled());
+    EXPECT_TRUE(F->OwnerComboBox->Enabled()); // the selection opens every bound control
     vcl::testing::ClickListItem(F->ListView1, 1);
     EXPECT_TRUE(F->VLANBaseChkBox->Checked());
 }
@@ -157,6 +215,8 @@ TEST_F(PktContentRule, KeysSitInTheRuleGroupWithTheirRanges) {
     for (TControl* other : std::initializer_list<TControl*>{F->OwnerComboBox, F->VLANBaseChkBox,
                                                             F->VLANBasedVIDEdit, F->cbxRow})
         EXPECT_EQ(other->Parent(), F->grpOther) << other->Name();
+    EXPECT_EQ(F->FindComponent("CheckButton"), F->AddCheckButton);
+    EXPECT_EQ(F->FindComponent("UncheckButton"), F->CleanCheButton);
 }
 
 // The keys are the instance of every column a write sends: a key outside the

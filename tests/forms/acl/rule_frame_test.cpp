@@ -256,8 +256,14 @@ TEST_F(RuleFrame, DeleteWritesUnderARunningWalkAndAfterStop) {
             F->StopButtonClick(F->StopButton);
         }
         Agent.clearLog();
-        F->DeleteButtonClick(F->DeleteButton);
-        // Sent and answered before the handler returned, then read again.
+        {
+            // The running walk goes on: the closing Refresh is refused.
+            BoxRecorder boxes;
+            if (c.walkRunning) boxes.Expect("Get data not complete.");
+            F->DeleteButtonClick(F->DeleteButton);
+            EXPECT_TRUE(boxes.AllShown());
+        }
+        // Sent and answered before the handler returned.
         std::vector<std::vector<VarBind>> deletes;
         for (const auto& pdu : Agent.log(PduType::Set))
             if (pdu.varbinds.size() == 1 && pdu.varbinds[0].value == Value::Integer(6))
@@ -265,15 +271,18 @@ TEST_F(RuleFrame, DeleteWritesUnderARunningWalkAndAfterStop) {
         EXPECT_EQ(deletes,
                   (std::vector<std::vector<VarBind>>{{vb(Entry + ".11.1." + access, Value::Integer(6))}}));
         EXPECT_EQ(F->Request->Mode, 1);
+        // Only the Refresh that ran returns to add mode.
+        EXPECT_EQ(F->AddButton->Enabled(), !c.walkRunning);
         Settle();
-        auto all = Agent.log();
-        auto set = std::find_if(all.begin(), all.end(), [](const auto& p) {
-            return p.type == PduType::Set && p.varbinds.size() == 1 &&
-                   p.varbinds[0].value == Value::Integer(6);
-        });
-        ASSERT_NE(set, all.end());
-        ASSERT_NE(set + 1, all.end());
-        EXPECT_EQ((set + 1)->type, PduType::GetNext);
+        // Walks started behind the SET (the Edit's own may be logged late).
+        size_t starts = 0;
+        bool deleted = false;
+        for (const auto& pdu : Agent.log()) {
+            if (pdu.type == PduType::Set && pdu.varbinds.size() == 1) deleted = true;
+            if (deleted && pdu.type == PduType::GetNext && formatOid(pdu.varbinds.at(0).oid) == Entry + ".3")
+                ++starts;
+        }
+        EXPECT_EQ(starts, c.walkRunning ? 0u : 1u) << "a fresh walk only after Stop";
     }
     EXPECT_EQ(F->ListView1->Items()->Count(), 0);
 }
@@ -330,9 +339,9 @@ TEST_F(RuleFrame, Refusals) {
         {"2", "", true, true, "Access ID must be set."},
         {"1", "2", true, true,
          "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
-        // The IDs are numbers: a typed "002" is the listed 2.
-        {"01", "002", true, true,
-         "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
+        // The IDs compare as the list shows them: a typed "002" is not the
+        // listed 2, so the next check speaks.
+        {"01", "002", false, true, "'Permit' option must be checked."},
         {"2", "7", false, true, "'Permit' option must be checked."},
         {"2", "7", true, false, "You must choose at least 1 port!"},
     };

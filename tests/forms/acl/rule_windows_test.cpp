@@ -7,6 +7,8 @@
 #include "forms/acl/EgressIPv6RuleFormUnit.h"
 #include "forms/acl/EthernetProfileRuleUnit.h"
 #include "forms/acl/IPProfileRuleUnit.h"
+#include "forms/acl/IPv6ProfileRuleFormUnit.h"
+#include "forms/acl/PktContentRuleFormUnit.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPVarDef.h"
 #include "mibdefs/Oid_acl.h"
@@ -16,6 +18,8 @@
 #include "tests/support/SimulatedSwitch.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
+
+#include <QAbstractScrollArea>
 
 #include <functional>
 #include <map>
@@ -471,7 +475,7 @@ TEST_F(RuleWindows, EthernetRefusals) {
         {
             {"no profile", [&](TAclRuleForm*) { w->MaskIDEdit->SetText(""); }, "Mask ID must be set."},
             {"no access", [&](TAclRuleForm*) { w->AccessEdit->SetText(""); }, "Access ID must be set."},
-            {"listed pair, typed with zeros", [&](TAclRuleForm*) { Keys("1", "007"); },
+            {"listed pair", [&](TAclRuleForm*) { Keys("1", "7"); },
              "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
             {"permit unticked", [&](TAclRuleForm*) { w->Action.cbxPermit->SetChecked(false); },
              "'Permit' option must be checked."},
@@ -513,7 +517,7 @@ TEST_F(RuleWindows, IPv4Refusals) {
         this, w, Agent,
         {
             {"no profile", [&](TAclRuleForm*) { w->IPRuleEdit->SetText(""); }, "Mask ID must be set."},
-            {"listed pair", [&](TAclRuleForm*) { Keys("02", "7"); },
+            {"listed pair", [&](TAclRuleForm*) { Keys("2", "7"); },
              "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them."},
             {"permit unticked", [&](TAclRuleForm*) { w->Action.cbxPermit->SetChecked(false); },
              "Permit option must be checked."},
@@ -550,7 +554,7 @@ TEST_F(RuleWindows, EgressRefusalsStateTheSwitchsLimits) {
         this, w, Agent,
         {
             {"no profile", [&](TAclRuleForm*) { w->MaskIDEdit->SetText(""); }, "Profile ID must be set."},
-            {"listed pair", [&](TAclRuleForm*) { Keys("2", "07"); },
+            {"listed pair", [&](TAclRuleForm*) { Keys("2", "7"); },
              "Has already a record with the same Profile ID and Access ID. Please change eithor of them."},
             {"group 64", [&](TAclRuleForm*) { Tick(w->cbxPortGroup, w->PortGroupEdit, "64"); },
              "Port Group should between 1-63"},
@@ -575,14 +579,23 @@ TEST_F(RuleWindows, WhileReadingRefreshAddAndEditRefuseButIPv4AddGoesOn) {
         const KvSNMPVarDef* defs;
         int rowStatusVar;
         std::function<TAclRuleForm*()> make;
-        bool addWaits;
+        // Add's first refusal of an empty editor when it does not wait for the read.
+        const char* addRefusal;
+        // Edit's, when its checks come before the read flag.
+        const char* editRefusal;
     };
     const Case cases[] = {
-        {"Ethernet", EthernetProfileRuleVarDefs, 15, Maker<TEthernetProfileRuleForm>(), true},
-        {"IPv4", IPProfileRuleVarDefs, 22, Maker<TIPProfileRuleForm>(), false},
+        {"Ethernet", EthernetProfileRuleVarDefs, 15, Maker<TEthernetProfileRuleForm>(), nullptr, nullptr},
+        {"IPv4", IPProfileRuleVarDefs, 22, Maker<TIPProfileRuleForm>(), "Mask ID must be set.", nullptr},
         {"EgressEthernet", EgrssEthernetProfileRuleAccessIdVarDefs, 2, Maker<TEgrssEthernetProfileRuleForm>(),
-         true},
-        {"EgressIPv4", EgressIPv4RuleVarDefs, 2, Maker<TEgressIPv4RuleForm>(), true},
+         nullptr, nullptr},
+        {"EgressIPv4", EgressIPv4RuleVarDefs, 2, Maker<TEgressIPv4RuleForm>(), nullptr, nullptr},
+        {"IPv6", Ipv6RuleVarDefs, 11, Maker<TIpv6RuleForm>(), "Profile ID must be set.",
+         "Profile ID must be set."},
+        {"EgressIPv6", EgressIPv6RuleVarDefs, 2, Maker<TEgressIPv6RuleForm>(), "Profles ID must be set.",
+         "Profles ID must be set."},
+        {"PacketContent", PktContentRuleVarDefs, 17, Maker<TPktContentRuleForm>(), "IP Rule ID must be set.",
+         nullptr},
     };
     bool started = false;
     for (const Case& c : cases) {
@@ -595,16 +608,171 @@ TEST_F(RuleWindows, WhileReadingRefreshAddAndEditRefuseButIPv4AddGoesOn) {
         F.reset(c.make());
         ASSERT_EQ(F->DataComplete, 0);
         BoxRecorder boxes;
-        const int refusals = c.addWaits ? 3 : 2;
-        for (int i = 0; i < refusals; ++i)
-            boxes.Expect("Get data not complete.");
-        if (!c.addWaits) boxes.Expect("Mask ID must be set."); // Add goes on to its checks
+        boxes.Expect("Get data not complete.");
+        boxes.Expect(c.editRefusal ? c.editRefusal : "Get data not complete.");
+        // Add goes on to its checks where it does not wait.
+        boxes.Expect(c.addRefusal ? c.addRefusal : "Get data not complete.");
         F->GetButtonClick(F->GetButton);
         F->EditButtonClick(F->EditButton);
         F->AddButtonClick(F->AddButton);
-        EXPECT_EQ(boxes.Seen.size(), size_t(refusals + (c.addWaits ? 0 : 1)));
+        EXPECT_EQ(boxes.Seen.size(), 3u);
         Settle();
         EXPECT_EQ(SetCount(), 0u);
+        F.reset();
+        Agent.clearLog();
+    }
+}
+
+// ---- what each handler leaves in the editor: the rules it runs and the
+// ones it leaves alone
+
+std::string TextOf(TControl* control) {
+    if (auto* edit = dynamic_cast<TEdit*>(control)) return edit->Text();
+    if (auto* combo = dynamic_cast<TComboBox*>(control)) return combo->Text();
+    return "?";
+}
+
+void ClickBesideTheRows(TListView* view) {
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(view->Widget())->viewport();
+    vcl::testing::ClickAt(viewport, QPoint(5, viewport->height() - 5));
+}
+
+TEST_F(RuleWindows, EditorAfterEachHandler) {
+    struct Case {
+        const char* name;
+        const KvSNMPVarDef* defs;
+        int rowStatusVar;
+        std::function<TAclRuleForm*()> make;
+        Cells row; // the one row, 1.1
+        std::function<void(TAclRuleForm*)> act;
+        std::vector<std::pair<const char*, bool>> enabled; // by control name
+        std::vector<std::pair<const char*, std::string>> texts;
+    };
+    auto click = [](TAclRuleForm* f) { vcl::testing::ClickListItem(f->ListView1, 0); };
+    auto permitThenRefresh = [this](TAclRuleForm* f) {
+        Permit("permit");
+        f->GetButtonClick(f->GetButton);
+    };
+    auto tcpThenRefresh = [](TAclRuleForm* f) {
+        Choose(f, "ProtocolComboBox", "tcp");
+        f->GetButtonClick(f->GetButton);
+    };
+    const Case cases[] = {
+        // Refresh runs the rewriting rules but neither the permit rule nor the VLAN rule.
+        {"Ethernet Refresh after a selection",
+         EthernetProfileRuleVarDefs,
+         15,
+         Maker<TEthernetProfileRuleForm>(),
+         {{19, Value::Integer(0)}},
+         [](TAclRuleForm* f) {
+             vcl::testing::ClickListItem(f->ListView1, 0);
+             f->GetButtonClick(f->GetButton);
+         },
+         {{"cbxEnablePriority", true}, {"EnablePriorityComboBox", true}},
+         {{"PermitComboBox", "deny"}, {"MaskIDEdit", ""}}},
+        // A write that raises (a VLAN ID beyond 32 bits) clears the editor
+        // and runs no rule.
+        {"Ethernet failed Add",
+         EthernetProfileRuleVarDefs,
+         15,
+         Maker<TEthernetProfileRuleForm>(),
+         {{19, Value::Integer(0)}},
+         [this](TAclRuleForm* f) {
+             auto* w = static_cast<TEthernetProfileRuleForm*>(f);
+             Keys("1", "9");
+             Permit("permit");
+             w->PortSelector->PortBoxes()[0]->SetChecked(true);
+             w->RuleVLANcbx->SetChecked(true);
+             Tick(w->cbxVID, w->RuleVIDEdit, "99999999999");
+             f->AddButtonClick(f->AddButton);
+         },
+         {{"cbxEnablePriority", true}, {"AddButton", true}},
+         {{"PermitComboBox", "deny"}, {"RuleVIDEdit", ""}}},
+        // The reset shows the owner's first item and leaves the protocol
+        // fields as they were, with type and code opened.
+        {"IPv4 Refresh",
+         IPProfileRuleVarDefs,
+         22,
+         Maker<TIPProfileRuleForm>(),
+         {{26, Value::Integer(0)}},
+         tcpThenRefresh,
+         {{"cbxSourcePort", true}, {"SourcePortEdit", true}, {"cbxType", true}, {"CodeEdit", true}},
+         {{"RuleOwnerComboBox", "any"}, {"ProtocolComboBox", "none"}}},
+        // A selection leaves the edits under " VLAN" as the selection opened them.
+        {"IPv4 selection",
+         IPProfileRuleVarDefs,
+         22,
+         Maker<TIPProfileRuleForm>(),
+         {{26, Value::Integer(0)}},
+         click,
+         {{"RuleVIDEdit", true}, {"RuleVLANNameEdit", true}},
+         {}},
+        {"egress Ethernet selection of a deny rule",
+         EgrssEthernetProfileRuleAccessIdVarDefs,
+         2,
+         Maker<TEgrssEthernetProfileRuleForm>(),
+         {{14, Value::Integer(1)}, {11, Value::Integer(0)}, {12, Value::Integer(5)}, {13, Value::Integer(0)}},
+         click,
+         {{"EnablePriorityComboBox", true}, {"PriorityEdit", false}},
+         {{"PermitComboBox", "deny"}}},
+        {"egress Ethernet Refresh",
+         EgrssEthernetProfileRuleAccessIdVarDefs,
+         2,
+         Maker<TEgrssEthernetProfileRuleForm>(),
+         {},
+         permitThenRefresh,
+         {{"cbxEnablePriority", true}, {"EnableReplaceDSCPComboBox", true}},
+         {{"PermitComboBox", "deny"}}},
+        // A selection runs no protocol rule: every edit the selection opened stays open.
+        {"egress IPv4 selection of an ICMP rule",
+         EgressIPv4RuleVarDefs,
+         2,
+         Maker<TEgressIPv4RuleForm>(),
+         {{10, Value::Integer(2)}, {21, Value::Integer(0)}, {22, Value::Integer(5)}, {23, Value::Integer(0)}},
+         click,
+         {{"SourcePortEdit", true}, {"FlagEdit", true}, {"TypeEdit", true}},
+         {{"ProtocolComboBox", "icmp"}}},
+        {"egress IPv4 Refresh",
+         EgressIPv4RuleVarDefs,
+         2,
+         Maker<TEgressIPv4RuleForm>(),
+         {},
+         tcpThenRefresh,
+         {{"cbxSourcePort", true}, {"cbxType", true}, {"cbxUser", true}},
+         {{"ProtocolComboBox", "none"}}},
+        // A click beside the rows ends with the place rules: the last, the
+        // port rule, leaves the VLAN-based and group edits open.
+        {"egress IPv4 click beside the rows after a VLAN-based rule",
+         EgressIPv4RuleVarDefs,
+         2,
+         Maker<TEgressIPv4RuleForm>(),
+         {{21, Value::Integer(10)}, {22, Value::Integer(0)}, {23, Value::Integer(0)}},
+         [](TAclRuleForm* f) {
+             vcl::testing::ClickListItem(f->ListView1, 0);
+             ClickBesideTheRows(f->ListView1);
+         },
+         {{"VLANBasedVIDEdit", true}, {"PortEdit", false}, {"PortGroupEdit", true}, {"AddButton", true}},
+         {}},
+    };
+    StartAgent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(c.defs, c.rowStatusVar, {{"1.1", c.row}});
+        F.reset(c.make());
+        Read();
+        ASSERT_EQ(F->ListView1->Items()->Count(), 1);
+        c.act(F.get());
+        for (const auto& [name, on] : c.enabled) {
+            auto* control = dynamic_cast<TControl*>(F->FindComponent(name));
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_EQ(control->Enabled(), on) << name;
+        }
+        for (const auto& [name, text] : c.texts) {
+            auto* control = dynamic_cast<TControl*>(F->FindComponent(name));
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_EQ(TextOf(control), text) << name;
+        }
+        Settle();
         F.reset();
         Agent.clearLog();
     }
@@ -684,6 +852,8 @@ TEST_F(RuleWindows, ACellWithoutANumberLeavesItsPlaceUnticked) {
     EXPECT_EQ(w->PortGroupEdit->Text(), "7");
     EXPECT_TRUE(w->PortGroupEdit->Enabled());
     EXPECT_FALSE(w->PortEdit->Enabled());
+    // The last place rule, the unticked port's, opens the other two again.
+    EXPECT_TRUE(w->VLANBaseChkBox->Enabled());
     // Edit stays in edit mode with its values.
     Permit("permit");
     F->EditButtonClick(F->EditButton);

@@ -220,7 +220,7 @@ WindowRow Silent(WindowRow row) {
 // the request go; the IPv4 one's request reports nothing.
 WindowRow AclCpuRule(const char* name, const char* handler, TFeatureOpener open, bool unreported = false) {
     WindowRow row = List(name, handler, open, "ListView1", "StaticText1", 2);
-    row.CloseButton = "CloseButton";
+    row.CloseButton = "Button1";
     row.Unreported = unreported;
     row.Released = [](TForm* w) { return static_cast<TAclRuleForm*>(w)->Request == nullptr; };
     return row;
