@@ -11,8 +11,8 @@ const TLearnedTableKind IgmpGroup{
     MVT_FMV,
     false,
     120,
-    GroupTableFields,
-    GroupTablePortTabs};
+    GroupTableFields(),
+    GroupTablePortTabs()};
 
 } // namespace
 

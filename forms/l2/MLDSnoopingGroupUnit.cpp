@@ -11,8 +11,8 @@ const TLearnedTableKind MldGroup{
     MVT_FMV,
     false,
     250,
-    GroupTableFields,
-    GroupTablePortTabs};
+    GroupTableFields(),
+    GroupTablePortTabs()};
 
 } // namespace
 

@@ -5,12 +5,19 @@
 
 using Kind = TLearnedTableKind;
 
-const std::vector<Kind::Field> GroupTableFields{{1, "stSourceIP", "Source IP Address", nullptr},
-                                                {2, "stGroupIP", "Group IP Address", nullptr},
-                                                {6, "edtUptime", "Up Time", "%i"},
-                                                {7, "edtpExpiryTime", "Expiry Time", "%i"}};
-const std::vector<Kind::PortTab> GroupTablePortTabs{
-    {3, "Include Member Ports"}, {4, "Exclude Member Ports"}, {5, "Router Ports"}};
+const std::vector<Kind::Field>& GroupTableFields() {
+    static const std::vector<Kind::Field> fields{{1, "stSourceIP", "Source IP Address", nullptr},
+                                                 {2, "stGroupIP", "Group IP Address", nullptr},
+                                                 {6, "edtUptime", "Up Time", "%i"},
+                                                 {7, "edtpExpiryTime", "Expiry Time", "%i"}};
+    return fields;
+}
+
+const std::vector<Kind::PortTab>& GroupTablePortTabs() {
+    static const std::vector<Kind::PortTab> tabs{
+        {3, "Include Member Ports"}, {4, "Exclude Member Ports"}, {5, "Router Ports"}};
+    return tabs;
+}
 
 TLearnedTableForm::TLearnedTableForm(TComponent* AOwner, const TLearnedTableKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {

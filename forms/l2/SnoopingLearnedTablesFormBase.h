@@ -26,9 +26,10 @@ struct TLearnedTableKind : TSnoopingTwin {
     std::vector<PortTab> PortTabs;
 };
 
-// The fields and port tabs of both group tables.
-extern const std::vector<TLearnedTableKind::Field> GroupTableFields;
-extern const std::vector<TLearnedTableKind::PortTab> GroupTablePortTabs;
+// The fields and port tabs of both group tables (functions, so that the
+// windows' tables of differences, built before main, find them filled).
+const std::vector<TLearnedTableKind::Field>& GroupTableFields();
+const std::vector<TLearnedTableKind::PortTab>& GroupTablePortTabs();
 
 class TLearnedTableForm : public TSnoopingFormBase {
 public:

@@ -47,6 +47,7 @@ Tdot3FormBase::Tdot3FormBase(TComponent* AOwner, const Tdot3Shape& shape)
     Timer1->SetName("Timer1");
     Timer1->SetEnabled(false);
     Frame.ReadFinished = false;
+    ScaleDesignedForm(this);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };

@@ -156,4 +156,26 @@ TEST_F(Dot3Windows, PauseSetThatRaisesResets) {
     EXPECT_EQ(Value2(w->ListView2, 0), "");
 }
 
+// Both windows grow by a quarter off 96 dpi.
+TEST_F(Dot3Windows, DesignedSizeScalesAt120Dpi) {
+    StartAgent();
+    const int saved = Screen->PixelsPerInch();
+    const struct {
+        int dpi;
+        int width, height;
+    } cases[] = {{96, 520, 430}, {120, 650, 537}};
+    for (const auto& c : cases) {
+        Screen->SetPixelsPerInch(c.dpi);
+        for (bool pause : {false, true}) {
+            SCOPED_TRACE(pause ? "pause" : "control");
+            Tdot3FormBase* w = pause ? static_cast<Tdot3FormBase*>(Open<Tdot3PauseForm>())
+                                     : static_cast<Tdot3FormBase*>(Open<Tdot3ControlForm>());
+            EXPECT_EQ(w->Width(), c.width);
+            EXPECT_EQ(w->Height(), c.height);
+            ASSERT_TRUE(Idle(w->MainRequest()));
+        }
+    }
+    Screen->SetPixelsPerInch(saved);
+}
+
 } // namespace

@@ -759,6 +759,9 @@ TYPED_TEST_SUITE(LearnedTables, LearnedWindows);
 TYPED_TEST(LearnedTables, RefreshThatRaises) {
     TypeParam* w = this->Open("Learned");
     ASSERT_TRUE(this->Idle(w->Request));
+    // Every window has its fields and port tabs.
+    EXPECT_GE(w->Fields.size(), 3u);
+    EXPECT_GE(w->PageControl1->PageCount(), 1);
     auto text = [](TControl* c) {
         if (auto* e = dynamic_cast<TEdit*>(c)) return e->Text();
         return static_cast<TStaticText*>(c)->Caption();
