@@ -166,7 +166,9 @@ void TMSTPPortStateForm::lvMSTPPortStateSelectItem(TObject*, TListItem*, bool) {
 }
 
 void TMSTPPortStateForm::btnStopClick(TObject*) {
-    if (FPort) Frame.Stop(FPort);
+    // The walk ends at its next answer, whose end of read sets the flag;
+    // until then Edit and Close refuse as during any read.
+    if (FPort) FPort->Request.Active = false;
 }
 
 void TMSTPPortStateForm::btnCloseClick(TObject*) {

@@ -424,6 +424,13 @@ TEST_F(StpPortStates, EditAndCloseAreRefusedWhileTheWalkRuns) {
         EXPECT_FALSE(w->CloseQuery());
     }
     w->btnStop->Click();
+    {
+        // Until the stopped walk's answer has come, it is still the read.
+        BoxRecorder boxes;
+        boxes.Expect("Get data not complete").Expect("Get data not complete");
+        w->btnEdit->Click();
+        EXPECT_FALSE(w->CloseQuery());
+    }
     ASSERT_TRUE(Idle(w->PortRequest()));
     EXPECT_TRUE(w->CloseQuery());
     EXPECT_NE(StatusOf(w->StatusBar1).find("Stop, SNMP Request is not active."), std::string::npos);
