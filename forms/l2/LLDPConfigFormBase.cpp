@@ -1,5 +1,7 @@
 #include "forms/l2/LLDPConfigFormBase.h"
 
+#include "vcl/Dialogs.h"
+
 TLLDPConfigFormBase::TLLDPConfigFormBase(TComponent* AOwner, const char* refreshRefusal,
                                          bool clearEditorWhenSetRaises)
     : TForm(AOwner), FRefreshRefusal(refreshRefusal), FClearEditorWhenSetRaises(clearEditorWhenSetRaises) {}
@@ -17,6 +19,11 @@ void TLLDPConfigFormBase::Refresh() {
 
 void TLLDPConfigFormBase::WriteSelected() {
     if (!FRequest || !ListView1->Selected()) return;
+    // A stopped walk still waiting for its answer counts as running here.
+    if (TFeatureFrame::IsBusy(FRequest)) {
+        ShowMessage("Get data not complete");
+        return;
+    }
     if (!Frame.Admit(FRequest, "Get data not complete")) return;
     BeforeWrite();
     // The window may close while the Set waits for its answer.

@@ -323,6 +323,12 @@ TEST_F(LLDPDot1Windows, RefusalsWhileReadingAndStopThenRefreshListsEachRowOnce) 
     }
     w->StopButton->Click();
     EXPECT_TRUE(w->Request()->Busy) << "the stopped walk still waits for its answer";
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Get data not complete");
+        w->SetButton->Click();
+    }
+    EXPECT_TRUE(Sets().empty());
     w->RefreshButton->Click();
     ASSERT_TRUE(Idle(w->Request()));
     ASSERT_EQ(w->ListView1->Items()->Count(), 4);
@@ -379,7 +385,10 @@ TEST_F(PortWindowTest, ManagementAddressIgnoresClicksWhileBusyAfterStop) {
         w->btnGet->Click();
     }
     w->StopButton->Click();
-    w->btnGet->Click(); // waits for the stopped walk, then reads once
+    w->btnGet->Click(); // ignored until the stopped walk's answer has come
+    ASSERT_TRUE(Idle(w->Request()));
+    EXPECT_EQ(Agent.log(PduType::GetNext).size(), 1u) << "no second walk";
+    w->btnGet->Click();
     ASSERT_TRUE(Idle(w->Request()));
     EXPECT_EQ(w->ListView1->Items()->Count(), 1);
 }
