@@ -111,6 +111,8 @@ void TAggregatorPortTableForm::FormCreate(TObject*) {
     Frame.BindSampleCounter(ListView1, StaticText1);
     FRequest = Frame.AddRequest(AggregatorPortTableVarDefs, MVT_FMV, 1);
     FRequest->BindListView(ListView1, true);
+    // A key out of its range stays typed, refused again by Edit.
+    FRequest->Constraint->KeepRefusedText = true;
     FRequest->BindEdits(VarActorAdminKey, "%i{n0x65535l5}", edtActorKey);
     FRequest->BindEdits(VarPartnerAdminSystemID, "%s{l12}", edtPartnerID);
     FRequest->BindEdits(VarPartnerAdminKey, "%i{n0x65535l5}", edtPartnerKey);
@@ -152,6 +154,8 @@ void TAggregatorPortTableForm::btnEditClick(TObject*) {
         ShowMessage("Invalid MAC address");
         return;
     }
+    for (TEdit* key : {edtActorKey, edtPartnerKey})
+        if (!FRequest->Constraint->Recheck(key)) return;
     const std::weak_ptr<void> alive = AliveToken();
     // Only the administrative columns are writable: the actor key, the
     // partner ID and key and both admin states go with the port's index.
@@ -182,9 +186,10 @@ void TAggregatorPortTableForm::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = Frame.CloseQuery();
 }
 
-void TAggregatorPortTableForm::FormClose(TObject*, TCloseAction&) {
+void TAggregatorPortTableForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(ListView1);
     FRequest = nullptr;
+    Action = caFree;
 }
 
 void TAggregatorPortTableForm::EnableEditor() {

@@ -1,7 +1,10 @@
 #include "forms/l2/LLDPConfigFormBase.h"
 
-TLLDPConfigFormBase::TLLDPConfigFormBase(TComponent* AOwner, const char* refreshRefusal)
-    : TForm(AOwner), FRefreshRefusal(refreshRefusal) {}
+#include "vcl/Dialogs.h"
+
+TLLDPConfigFormBase::TLLDPConfigFormBase(TComponent* AOwner, const char* refreshRefusal,
+                                         bool clearEditorWhenSetRaises)
+    : TForm(AOwner), FRefreshRefusal(refreshRefusal), FClearEditorWhenSetRaises(clearEditorWhenSetRaises) {}
 
 void TLLDPConfigFormBase::Refresh() {
     if (!FRequest || !Frame.Admit(FRequest, FRefreshRefusal)) return;
@@ -16,12 +19,26 @@ void TLLDPConfigFormBase::Refresh() {
 
 void TLLDPConfigFormBase::WriteSelected() {
     if (!FRequest || !ListView1->Selected()) return;
+    // A stopped walk still waiting for its answer counts as running here.
+    if (TFeatureFrame::IsBusy(FRequest)) {
+        ShowMessage("Get data not complete");
+        return;
+    }
     if (!Frame.Admit(FRequest, "Get data not complete")) return;
     BeforeWrite();
     // The window may close while the Set waits for its answer.
     const std::weak_ptr<void> alive = AliveToken();
-    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().ReadIfSent()); });
-    if (!alive.expired() && !Frame.Closing()) ClearEditor();
+    bool cleared = false;
+    const bool done = Frame.Guard([&] {
+        // The editor empties once the Set is out, before its answer.
+        Frame.Write(FRequest, TWrite::Settings().ReadIfSent().SendWith([&] {
+            const bool sent = FRequest->Set(false, true, std::string());
+            ClearEditor();
+            cleared = true;
+            return sent;
+        }));
+    });
+    if (!done && !cleared && FClearEditorWhenSetRaises && !alive.expired() && !Frame.Closing()) ClearEditor();
 }
 
 void TLLDPConfigFormBase::StopButtonClick(TObject*) {

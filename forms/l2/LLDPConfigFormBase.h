@@ -10,7 +10,7 @@
 
 class TLLDPConfigFormBase : public TForm {
 public:
-    TLLDPConfigFormBase(TComponent* AOwner, const char* refreshRefusal);
+    TLLDPConfigFormBase(TComponent* AOwner, const char* refreshRefusal, bool clearEditorWhenSetRaises);
 
     TListView* ListView1 = nullptr;
     TStaticText* StaticText1 = nullptr;
@@ -26,7 +26,8 @@ public:
 protected:
     // The editor cleared and a new read; the write button off when it fails.
     void Refresh();
-    // The selected row written, then read again once the agent has answered.
+    // The selected row written, the editor cleared once the Set is out, then
+    // read again once the agent has answered.
     void WriteSelected();
     virtual void ClearEditor() = 0;
     virtual void BeforeRead() {}
@@ -37,4 +38,5 @@ protected:
 
 private:
     const char* FRefreshRefusal;
+    bool FClearEditorWhenSetRaises;
 };

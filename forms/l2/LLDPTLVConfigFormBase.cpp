@@ -12,7 +12,7 @@ enum { VarPort, VarAdminState, VarNotification };
 using namespace layout;
 
 TLLDPTLVConfigFormBase::TLLDPTLVConfigFormBase(TComponent* AOwner, const TLLDPTLVConfigShape& shape)
-    : TLLDPConfigFormBase(AOwner, "Get data not complete"), FShape(shape) {
+    : TLLDPConfigFormBase(AOwner, "Get data not complete", false), FShape(shape) {
     SetName(shape.FormName);
     SetPosition(poMainFormCenter);
     SetWidth(shape.Width);

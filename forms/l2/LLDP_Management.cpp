@@ -93,7 +93,9 @@ void TLLDP_Management_Address::btnEditClick(TObject*) {
 }
 
 void TLLDP_Management_Address::StopButtonClick(TObject*) {
-    if (FRequest) Frame.Stop(FRequest);
+    // The walk ends at its next answer; until then the request is busy and
+    // Refresh and Set are ignored.
+    if (FRequest) FRequest->Request.Active = false;
     Frame.ReadFinished = true;
 }
 

@@ -11,7 +11,7 @@ enum { VarPort, VarEntry, VarTransmit };
 using namespace layout;
 
 TLLDPDot1ConfigFormBase::TLLDPDot1ConfigFormBase(TComponent* AOwner, const TLLDPDot1ConfigShape& shape)
-    : TLLDPConfigFormBase(AOwner, "Get data not complete!"), FShape(shape) {
+    : TLLDPConfigFormBase(AOwner, "Get data not complete!", true), FShape(shape) {
     SetName(shape.FormName);
     SetPosition(poMainFormCenter);
     SetWidth(shape.Width);

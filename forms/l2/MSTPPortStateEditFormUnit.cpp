@@ -68,7 +68,7 @@ void TMSTPPortStateEditForm::btnEditClick(TObject*) {
     if (!window) return;
     if (TFeatureFrame::IsBusy(window->PortRequest())) return;
     const std::weak_ptr<void> alive = AliveToken();
-    window->WritePort();
+    if (!window->WritePort()) return;
     if (!alive.expired()) Close();
 }
 

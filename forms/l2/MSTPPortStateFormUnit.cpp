@@ -83,6 +83,9 @@ void TMSTPPortStateForm::FormCreate(TObject*) {
         FVersion->Mode = 0;
 
         FPort = Frame.AddRequest(MSTPPortStateVarDefs, MVT_UMV, 1);
+        // A number the dialog's edits cannot carry stays typed, refused
+        // again by the dialog's Set.
+        FPort->Constraint->KeepRefusedText = true;
         FPort->BindListView(lvMSTPPortState, true);
         TMSTPPortStateEditForm* d = FDialog;
         FPort->BindEdits(VarPort, "%u", d->edtPortIndex);
@@ -133,16 +136,29 @@ void TMSTPPortStateForm::btnEditClick(TObject*) {
     if (!TFeatureFrame::IsBusy(FVersion)) Frame.Guard([&] { FVersion->Get(); });
 }
 
-void TMSTPPortStateForm::WritePort() {
-    if (!FPort) return;
+bool TMSTPPortStateForm::WritePort() {
+    if (!FPort) return false;
+    for (TEdit* edit : {FDialog->edtAdminHelloTime, FDialog->edtExtPathCost})
+        if (!FPort->Constraint->Recheck(edit)) return false;
     Frame.Guard([&] {
         const std::string version = lblSTPVersion->Caption();
         if (version == "stp" || version == "rstp")
             // The marks come back however the write ends.
             Frame.Write(FPort, TWrite::Settings().LeaveOut({kAdminHelloTime}));
         else
-            Frame.Write(FPort, TWrite::Settings().RereadOnSuccess());
+            WriteWithRereadByTheRequest();
     });
+    return true;
+}
+
+void TMSTPPortStateForm::WriteWithRereadByTheRequest() {
+    // The request reads the table again itself once the switch has taken the
+    // write; the read gate stays as it was, so a refused or unanswered write
+    // leaves Refresh and Close working.
+    const bool finished = Frame.ReadFinished;
+    const std::weak_ptr<void> alive = AliveToken();
+    Frame.Write(FPort, TWrite::Settings().RereadOnSuccess());
+    if (!alive.expired()) Frame.ReadFinished = finished;
 }
 
 void TMSTPPortStateForm::lvMSTPPortStateSelectItem(TObject*, TListItem*, bool) {
@@ -150,7 +166,9 @@ void TMSTPPortStateForm::lvMSTPPortStateSelectItem(TObject*, TListItem*, bool) {
 }
 
 void TMSTPPortStateForm::btnStopClick(TObject*) {
-    if (FPort) Frame.Stop(FPort);
+    // The walk ends at its next answer, whose end of read sets the flag;
+    // until then Edit and Close refuse as during any read.
+    if (FPort) FPort->Request.Active = false;
 }
 
 void TMSTPPortStateForm::btnCloseClick(TObject*) {

@@ -38,10 +38,13 @@ public:
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void FormClose(TObject* Sender, TCloseAction& Action);
 
-    // The dialog's Set: writes the selected port's row.
-    void WritePort();
+    // The dialog's Set: writes the selected port's row; false when a value
+    // was refused before anything was sent (the dialog stays open).
+    bool WritePort();
 
 private:
+    void WriteWithRereadByTheRequest();
+
     KvSNMPRequest2Edits* FPort = nullptr;
     KvSNMPRequest2Edits* FVersion = nullptr;
     TMSTPPortStateEditForm* FDialog = nullptr;

@@ -57,8 +57,10 @@ bool ReadNumber(const std::string& text, int64_t& value) {
     return ec == std::errc() && p == end;
 }
 
-// 0: relative (1-512), 1: the block's own VLANs, -1: neither.
+// 0: relative (1-512), 1: the block's own VLANs, -1: neither; 2 for 0,
+// which names no VLAN and sits on either side.
 int SideOf(int64_t n, int block) {
+    if (n == 0) return 2;
     if (n >= 1 && n <= kBlockSize) return 0;
     const int64_t first = int64_t(block) * kBlockSize + 1;
     const int64_t last = block == kBlocks - 1 ? 4094 : first + kBlockSize - 1;
@@ -68,7 +70,6 @@ int SideOf(int64_t n, int block) {
 } // namespace
 
 bool IsVlanBlockList(const std::string& text, int block) {
-    if (text == "0") return true;
     if (text.empty()) return false;
     for (size_t start = 0; start <= text.size();) {
         const size_t comma = std::min(text.find(',', start), text.size());
@@ -83,8 +84,9 @@ bool IsVlanBlockList(const std::string& text, int block) {
             return false;
         }
         if (last < first) return false;
-        const int side = SideOf(first, block);
-        if (side < 0 || SideOf(last, block) != side) return false;
+        const int from = SideOf(first, block);
+        const int to = SideOf(last, block);
+        if (from < 0 || to < 0 || (from != 2 && to != 2 && from != to)) return false;
     }
     return true;
 }
@@ -213,6 +215,9 @@ void TMSTPVLANUnitForm::FormCreate(TObject*) {
         Frame.UpdateSampleCounter();
         FieldCount = FRequest->Request.VarList.GetCount();
         FieldKeyCount = 1;
+        // A value out of its edit's range stays there to be corrected, and
+        // is refused again before a write would take it.
+        FRequest->Constraint->KeepRefusedText = true;
         BindEditField(FRequest, kInstanceId, "%i{n1x4096l4}", VIDEdit, chkVID);
         for (int k = 0; k < kBlocks; ++k)
             BindEditField(FRequest, kFirstBlock + k, "%s", VLANRangeEdit[size_t(k)], cbxVlanRange[size_t(k)]);
@@ -231,8 +236,7 @@ void TMSTPVLANUnitForm::FormCreate(TObject*) {
         ResetChildControls(this, true, true, true);
         AddLayout();
         Frame.ReportTo(FRequest);
-        Frame.UseReadFlag(FRequest);
-        Frame.StartRead(FRequest);
+        FRequest->Get();
         NoSelectionButtons();
         Frame.UpdateSampleCounter();
     });
@@ -252,9 +256,12 @@ void TMSTPVLANUnitForm::NoSelectionButtons() {
     AddButton->SetEnabled(true);
 }
 
+// The window keeps no read gate: a read, Add, Edit or Delete starts whenever
+// it is asked for; the request itself does not start a second walk beside a
+// running one.
 void TMSTPVLANUnitForm::GetButtonClick(TObject*) {
-    if (!FRequest || !Frame.Admit(FRequest, "")) return;
-    Frame.Guard([&] { Frame.StartRead(FRequest); });
+    if (!FRequest) return;
+    Frame.Guard([&] { FRequest->Get(); });
     Frame.UpdateSampleCounter();
 }
 
@@ -285,27 +292,32 @@ void TMSTPVLANUnitForm::ListView1Click(TObject*) {
     cbxState->SetEnabled(false);
 }
 
+bool TMSTPVLANUnitForm::WriteTicked() {
+    // One SET, sent and left to its answer (a refusal shows in its box); the
+    // marks of the unticked fields are gone again before anything else runs.
+    return Frame.Guard([&] {
+        Frame.Write(FRequest, TWrite::Settings().NoRead().Unawaited().Also(
+                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
+    });
+}
+
 void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
-    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
+    if (!FRequest || !FRequest->Constraint->Recheck(VIDEdit)) return;
     UncheckBoxes(FieldCheckBoxes);
     chkVID->SetChecked(true);
     cbxRow->SetChecked(true);
     EditMode = 1;
     const std::weak_ptr<void> alive = AliveToken();
     // A failed Add is shown in the status line, not dropped.
-    Frame.Guard([&] {
-        Frame.Write(FRequest, TWrite::Settings().NoRead().Also(
-                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
-    });
-    if (alive.expired() || Frame.Closing() || !FRequest) return;
-    Frame.Guard([&] { Frame.StartRead(FRequest); });
+    const bool written = WriteTicked();
+    if (!written || alive.expired() || Frame.Closing() || !FRequest) return;
+    Frame.Guard([&] { FRequest->Get(); });
 }
 
 void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
-    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
-    if (!ListView1->Selected()) return;
-    // Each ticked block must be a list the block can hold; nothing is sent
-    // otherwise.
+    if (!FRequest) return;
+    // Each ticked block must be a list the block can hold, and a ticked
+    // priority within its range; nothing is sent otherwise.
     for (int k = 0; k < kBlocks; ++k) {
         if (!cbxVlanRange[size_t(k)]->Checked() || !cbxVlanRange[size_t(k)]->Enabled()) continue;
         if (!IsVlanBlockList(VLANRangeEdit[size_t(k)]->Text(), k)) {
@@ -313,26 +325,25 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
             return;
         }
     }
+    if (CheckBoxPriority->Checked() && CheckBoxPriority->Enabled() &&
+        !FRequest->Constraint->Recheck(PriorityEdit))
+        return;
     chkVID->SetChecked(true);
     EditMode = 2;
     const std::weak_ptr<void> alive = AliveToken();
-    const bool written = Frame.Guard([&] {
-        Frame.Write(FRequest, TWrite::Settings().NoRead().Also(
-                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
-    });
+    const bool written = WriteTicked();
     if (alive.expired() || Frame.Closing() || !FRequest) return;
+    if (written) {
+        UncheckBoxes(FieldCheckBoxes);
+        ResetChildControls(this, true, true, true);
+        Frame.Guard([&] { FRequest->Get(); });
+        Frame.UpdateSampleCounter();
+    }
     NoSelectionButtons();
-    if (!written) return;
-    UncheckBoxes(FieldCheckBoxes);
-    ResetChildControls(this, true, true, true);
-    ListView1->SetSelected(nullptr);
-    AddLayout();
-    Frame.Guard([&] { Frame.StartRead(FRequest); });
-    Frame.UpdateSampleCounter();
 }
 
 void TMSTPVLANUnitForm::DeleteButtonClick(TObject*) {
-    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
+    if (!FRequest) return;
     const std::weak_ptr<void> alive = AliveToken();
     Frame.Guard([&] { ConfirmDeleteRow(FRequest, kRowStatus, "destroy"); });
     if (alive.expired() || Frame.Closing()) return;

@@ -76,16 +76,18 @@ public:
 private:
     void AddLayout();
     void NoSelectionButtons();
+    // The ticked fields and the key written; false when the write raised.
+    bool WriteTicked();
 
     MSTPNewRequestEdits* FRequest = nullptr;
 };
 
 extern TMSTPVLANUnitForm* MSTPVLANUnitForm;
 
-// Whether text is a VLAN list that block (0 to 7) can hold: "0", or numbers
-// and ascending ranges "a-b" separated by commas, each number either within
-// the block's own VLANs or 1 to 512 (the block's place), a range's two ends
-// on the same side.
+// Whether text is a VLAN list that block (0 to 7) can hold: numbers and
+// ascending ranges "a-b" separated by commas, each number either within the
+// block's own VLANs or 1 to 512 (the block's place), a range's two ends on
+// the same side; 0 names no VLAN and goes with either.
 bool IsVlanBlockList(const std::string& text, int block);
 // The refusal naming the block by its column label.
 std::string VlanBlockRefusal(int block);

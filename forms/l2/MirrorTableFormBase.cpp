@@ -57,6 +57,9 @@ void TMirrorTableFormBase::AfterConstruction() {
 void TMirrorTableFormBase::FormCreate(TObject*) {
     Frame.SetStatusBar(StatusBar1);
     Request = Frame.AddRequest(FShape.Defs, MVT_UMV, 1);
+    // A value out of its edit's range stays there to be corrected, and is
+    // refused again before a write would take it.
+    Request->Constraint->KeepRefusedText = true;
     Frame.Guard([&] {
         AddPages();
         Request->BindListView(ListView1, true);
@@ -85,7 +88,6 @@ void TMirrorTableFormBase::ResetEditor() {
     Frame.UncheckPortPages();
     Key->SetText("");
     layout::Usable(Key, true);
-    Frame.LockKeys(false, {Key});
     ResetFields();
     Frame.UpdateSampleCounter();
 }
@@ -98,7 +100,6 @@ void TMirrorTableFormBase::ListView1Click(TObject*) {
         return;
     }
     layout::Usable(Key, false);
-    Frame.LockKeys(true, {Key});
     btnSet->SetEnabled(true);
     btnDelete->SetEnabled(true);
     btnAdd->SetEnabled(false);
@@ -120,6 +121,7 @@ void TMirrorTableFormBase::btnAddClick(TObject*) {
         RefuseField(Key, FShape.KeyRefusal);
         return;
     }
+    if (!Request->Constraint->Recheck(Key)) return;
     Frame.Guard([&] {
         Frame.Write(Request, TWrite::Create(FShape.RowStatus, CBoxStatus).LeaveOut(FShape.AddLeaveOut));
         ResetEditor();
@@ -128,6 +130,8 @@ void TMirrorTableFormBase::btnAddClick(TObject*) {
 
 void TMirrorTableFormBase::btnSetClick(TObject*) {
     if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
+    for (TEdit* edit : WrittenEdits())
+        if (!Request->Constraint->Recheck(edit)) return;
     layout::Usable(Key, false);
     std::vector<std::vector<int>> perSet;
     if (!SetLeavesOut(perSet)) return;

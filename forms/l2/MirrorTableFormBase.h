@@ -81,6 +81,8 @@ protected:
     // The SETs of the selected row, one entry of left-out columns per SET;
     // false (after the refusal) when the row cannot be written.
     virtual bool SetLeavesOut(std::vector<std::vector<int>>& perSet) = 0;
+    // The window's edits a Set takes as typed, checked before it.
+    virtual std::vector<TEdit*> WrittenEdits() const { return {}; }
     virtual void PagesReleased() {}
 
     void AddLayout();

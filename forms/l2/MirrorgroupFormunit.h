@@ -22,6 +22,7 @@ protected:
     void ResetFields() override;
     void RowChosen(TListItem* row) override;
     bool SetLeavesOut(std::vector<std::vector<int>>& perSet) override;
+    std::vector<TEdit*> WrittenEdits() const override { return {TargetEdit}; }
 
 private:
     void SetGroupFieldsUsable(bool usable);

@@ -108,6 +108,8 @@ void TPortTrunkForm::FormCreate(TObject*) {
     try {
         Request = Frame.AddRequest(PortTrunkVarDefs, MVT_UMV, 1);
         Request->Mode = 0;
+        // An index out of its range stays typed, refused again by Add.
+        Request->Constraint->KeepRefusedText = true;
         Request->BindListView(LV_PortTrunk, true);
         TListColumns* columns = LV_PortTrunk->Columns();
         for (int i = 0; i < columns->Count(); ++i)
@@ -197,20 +199,25 @@ void TPortTrunkForm::LV_PortTrunkClick(TObject*) {
     ComboBox1->SetItemIndex(state == "enable" ? 0 : state == "disable" ? 1 : -1);
 }
 
-bool TPortTrunkForm::MasterPortValid(int& m) {
-    const int unit = NumberOf(UnitEdit->Text());
+bool TPortTrunkForm::MasterPortValid(int64_t& m) {
+    // The port number alone decides; the unit only places it.
     const int port = NumberOf(UnitPortEdit->Text());
-    // Checked before any arithmetic or box look-up.
-    if (port <= 0 || port > kPortsPerUnit || unit < 1 || unit > kStackUnits) {
+    if (port <= 0) {
         ShowMessage("set valid master port");
         return false;
     }
-    m = (unit - 1) * kPortsPerUnit + port;
+    m = (int64_t(NumberOf(UnitEdit->Text())) - 1) * kPortsPerUnit + port;
     return true;
 }
 
-bool TPortTrunkForm::MasterPortChecked(int m) {
-    if (MemberPorts->PortBoxes().at(size_t(m - 1))->Checked()) return true;
+bool TPortTrunkForm::MasterPortChecked(int64_t m) {
+    // A master port that names no port box is refused where its box would be
+    // looked up.
+    if (m < 1 || m > int64_t(MemberPorts->PortBoxes().size())) {
+        ShowMessage("set valid master port");
+        return false;
+    }
+    if (MemberPorts->PortBoxes()[size_t(m - 1)]->Checked()) return true;
     return RefuseField(UnitPortEdit, "Master port must be checked.");
 }
 
@@ -244,6 +251,7 @@ void TPortTrunkForm::BT_SetClick(TObject*) {
             return;
         }
     }
+    if (!Request->Constraint->Recheck(ED_Index)) return;
     if (UnitEdit->Text().empty()) {
         RefuseField(UnitEdit, "The Unit should not be empty.");
         return;
@@ -252,7 +260,7 @@ void TPortTrunkForm::BT_SetClick(TObject*) {
         RefuseField(UnitPortEdit, "The Port should not be empty.");
         return;
     }
-    int m = 0;
+    int64_t m = 0;
     if (!MasterPortValid(m)) return;
     if (Combo_Type->ItemIndex() < 0) {
         RefuseField(Combo_Type, "Please choose trunk type.");
@@ -295,7 +303,7 @@ void TPortTrunkForm::SetBtnClick(TObject*) {
     }
     const bool done = Frame.Guard([this] {
         Combo_State->SetItemIndex(ComboBox1->ItemIndex());
-        int m = 0;
+        int64_t m = 0;
         if (!MasterPortValid(m)) return;
         ED_MasterPort->SetText(std::to_string(m));
         if (!MasterPortChecked(m)) return;
@@ -348,9 +356,9 @@ void TPortTrunkForm::BT_CloseClick(TObject*) {
     Close();
 }
 
-// The opener deletes the window after its modal loop; it is not freed here.
-void TPortTrunkForm::FormClose(TObject*, TCloseAction&) {
+void TPortTrunkForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(LV_PortTrunk);
     Request = nullptr;
     MemberPorts = nullptr;
+    Action = caFree;
 }

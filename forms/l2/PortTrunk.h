@@ -3,10 +3,12 @@
 // port), members ticked over all stacked units, type and state. Every read
 // and write waits for the agent.
 #include "forms/FeatureFrame.h"
+
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
+#include <cstdint>
 
 class TStackingPortUitForm;
 
@@ -60,9 +62,9 @@ public:
 private:
     void ResetEditor();
     void ToAddMode();
-    // Unit 1 to 12 and port 1 to 64; the master port's flat number in m.
-    bool MasterPortValid(int& m);
-    bool MasterPortChecked(int m);
+    // A port number above 0; the master port's flat number in m.
+    bool MasterPortValid(int64_t& m);
+    bool MasterPortChecked(int64_t m);
     bool MemberCountValid();
     std::string Cell(TListItem* row, const std::string& column) const;
 };

@@ -101,16 +101,18 @@ TSTP_Info::TSTP_Info(TComponent* AOwner) : TForm(AOwner) {
 
 void TSTP_Info::FormCreate(TObject*) {
     Frame.SetStatusBar(StatusBar1);
-    auto make = [this](const KvSNMPVarDef* table) {
+    auto make = [this](const KvSNMPVarDef* table, bool reports = true) {
         KvSNMPRequest2Edits* r = Frame.AddRequest(table, SVT_SV, 0);
         r->Mode = 0;
-        Frame.ReportTo(r);
+        if (reports) Frame.ReportTo(r);
         return r;
     };
     // The requests exist before the first read, so a failed read leaves the
     // window usable and its handlers find every request.
     FTimers = make(STPInfoMaxAgeVarDefs);
     FTimers->Request.Timeout = 300;
+    // A value out of its edit's range stays typed, refused again by Set.
+    FTimers->Constraint->KeepRefusedText = true;
     FTimers->BindEdits(VarMaxAge, "%i{n600x4000l4a}", ET_AgingTime);
     FTimers->BindEdits(VarForwardDelay, "%i{n400x3000l4a}", ET_ForwardDelay);
     FTimers->BindEdits(VarMaxHops, "%i{n6x40l2a}", ET_Priority);
@@ -120,12 +122,15 @@ void TSTP_Info::FormCreate(TObject*) {
     FVersion = make(STPInfoVersionVarDefs);
     FVersion->BindComboBox(0, Combo_STPVersion);
     FHello = make(STPInfoSwmstpstphellotimeVarDefs);
+    FHello->Constraint->KeepRefusedText = true;
     FHello->BindEdits(0, "%i{n100x200l3a}", ET_HelloTime);
     FState = make(STPInfoSpanningTreeAlgorithmVarDefs);
     FState->BindControl(0, lbMSTPState);
     FHelloCopy = make(STPInfoSwmstpstphellotimeVarDefs);
     FHelloCopy->BindControl(0, hellotimevalue);
-    FMainVersion = make(StpVersionVarDefs);
+    // Stands in for the main window's version request, which has no status
+    // line: its read writes none here either.
+    FMainVersion = make(StpVersionVarDefs, false);
     FMainVersion->BindControl(0, lbSwitchVersion);
     Frame.Guard(
         [&] {
@@ -197,6 +202,11 @@ void TSTP_Info::BT_SetClick(TObject*) {
                 refused = true;
                 return;
             }
+            // Each value within its edit's range too.
+            for (TEdit* edit : {ET_AgingTime, ET_ForwardDelay, ET_Priority, ED_TxHoldCount})
+                refused = refused || !FTimers->Constraint->Recheck(edit);
+            refused = refused || (!mstp && !FHello->Constraint->Recheck(ET_HelloTime));
+            if (refused) return;
             if (!mstp) Frame.Write(FHello, TWrite::Settings().RereadOnSuccess());
             if (alive.expired() || Frame.Closing()) return;
             Frame.Write(FTimers, TWrite::Settings().RereadOnSuccess());

@@ -62,7 +62,7 @@ for port, state, agg_port in [(1, "80", 0), (2, "C0", 1), (3, "C0", 1)]:
     put(LLDP + ".5.4623.1.2.3.1.2.%d" % port, INT, agg_port)
 
 # ---- 802.3ad aggregation port table (IEEE8023-LAG-MIB dot3adAggPortEntry)
-LAG_PORT = "1.2.840.10006.300.43.1.2.1.1"
+LAG_PORT = "1.2.840.802.10006.300.43.1.2.1.1"
 for port, actor_key, partner_id, partner_key, actor_state, partner_state in [
     (1, 1, "000000000000", 0, "80", "00"),
     (2, 2, "00AABBCC0001", 2, "BC", "3C"),

@@ -14,6 +14,7 @@
 #include "forms/l2/lldpDot3portconfigedit.h"
 #include "forms/l2/lldpportconfigedit.h"
 #include "gui/stackingPortUitFormUnit.h"
+#include "platform/SysUtils.h"
 #include "tests/forms/l2/port_windows_fixture.h"
 
 #include <QCoreApplication>
@@ -193,6 +194,46 @@ TEST_F(LLDPWindows, RefusedTLVSetShowsTheBoxThenReads) {
     EXPECT_TRUE(w->Frame.ReadFinished);
 }
 
+// The editor empties as soon as the Set is out, while its answer is awaited;
+// a Set that raises before anything is sent leaves the editor as it was.
+TEST_F(LLDPWindows, SetClearsTheEditorOnceSentAndKeepsItWhenItRaises) {
+    const struct {
+        const char* name;
+        bool raises;
+    } cases[] = {{"answer awaited", false}, {"Set raises", true}};
+    auto* w = Open<TLLDPPortConfigForm>();
+    LLDPPortConfigForm = w;
+    ASSERT_TRUE(Idle(w->Request()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->ListView1->SetSelected(w->ListView1->Items()->Item(0));
+        w->ListView1Click(w->ListView1);
+        ASSERT_EQ(w->PortText->Caption(), "1");
+        Agent.clearLog();
+        std::string portWhileWaiting = "not looked at";
+        if (c.raises) {
+            w->Request()->BeforeSetHook = [] { throw Exception("cannot send"); };
+        } else {
+            Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::Set));
+            QTimer::singleShot(0, [&] { portWhileWaiting = w->PortText->Caption(); });
+        }
+        w->EditButton->Click();
+        ASSERT_TRUE(Idle(w->Request()));
+        w->Request()->BeforeSetHook = nullptr;
+        if (c.raises) {
+            EXPECT_TRUE(Agent.log().empty());
+            EXPECT_EQ(w->StatusBar1->Panels()->Items(0)->Text(), "cannot send");
+            EXPECT_EQ(w->PortText->Caption(), "1") << "the editor as it was";
+            EXPECT_EQ(w->TLVsEdit->Text(),
+                      " Port Description,System Name,System Description,System Capabilities");
+            EXPECT_TRUE(w->Frame.ReadFinished);
+        } else {
+            EXPECT_EQ(portWhileWaiting, " ");
+            EXPECT_EQ(Sets().size(), 1u);
+        }
+    }
+}
+
 TEST_F(LLDPWindows, ClosingWhileTheSetWaitsEndsCleanWithoutARead) {
     auto* w = Open<TLLDPPortConfigForm>();
     LLDPPortConfigForm = w;
@@ -282,6 +323,12 @@ TEST_F(LLDPDot1Windows, RefusalsWhileReadingAndStopThenRefreshListsEachRowOnce) 
     }
     w->StopButton->Click();
     EXPECT_TRUE(w->Request()->Busy) << "the stopped walk still waits for its answer";
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Get data not complete");
+        w->SetButton->Click();
+    }
+    EXPECT_TRUE(Sets().empty());
     w->RefreshButton->Click();
     ASSERT_TRUE(Idle(w->Request()));
     ASSERT_EQ(w->ListView1->Items()->Count(), 4);
@@ -338,7 +385,10 @@ TEST_F(PortWindowTest, ManagementAddressIgnoresClicksWhileBusyAfterStop) {
         w->btnGet->Click();
     }
     w->StopButton->Click();
-    w->btnGet->Click(); // waits for the stopped walk, then reads once
+    w->btnGet->Click(); // ignored until the stopped walk's answer has come
+    ASSERT_TRUE(Idle(w->Request()));
+    EXPECT_EQ(Agent.log(PduType::GetNext).size(), 1u) << "no second walk";
+    w->btnGet->Click();
     ASSERT_TRUE(Idle(w->Request()));
     EXPECT_EQ(w->ListView1->Items()->Count(), 1);
 }

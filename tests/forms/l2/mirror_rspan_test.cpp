@@ -5,6 +5,7 @@
 #include "forms/l2/RSPANFFormUnit.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "tests/forms/l2/l2_extra_fixture.h"
+#include "vcl/Graphics.h"
 
 using namespace l2extra;
 using vcl::testing::BoxRecorder;
@@ -43,21 +44,33 @@ TEST_F(MirrorGroup, SetWritesStateAndTargetThenBothSourceLists) {
         const char* name;
         int row;
         const char* target;
-        std::vector<VarBind> first;
+        std::vector<VarBind> first; // empty: refused with the edit's message, nothing sent
     } cases[] = {
         {"target 0 is left as it is", 1, "0", {vb(Mirror + ".3.2", Value::Integer(2))}},
         {"a target is written with the state",
          0,
          "5",
          {vb(Mirror + ".3.1", Value::Integer(3)), vb(Mirror + ".4.1", Value::Integer(5))}},
+        {"a target beyond the ports stays typed", 0, "769", {}},
     };
     TMirrorGroupForm* w = OpenRead();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         vcl::testing::ClickListItem(w->ListView1, c.row);
         EXPECT_TRUE(w->IngressPorts->PortBoxes()[0]->Enabled());
+        EXPECT_FALSE(w->ED_GroupID->Enabled());
+        EXPECT_EQ(w->ED_GroupID->Color(), clMenu) << "the selected group's key";
         w->TargetEdit->SetText(c.target);
         Agent.clearLog();
+        if (c.first.empty()) {
+            BoxRecorder boxes;
+            boxes.Expect(" Please enter a number between 0 and 768!");
+            w->btnSet->Click();
+            EXPECT_TRUE(Agent.log().empty());
+            EXPECT_EQ(w->TargetEdit->Text(), c.target);
+            EXPECT_TRUE(w->btnSet->Enabled());
+            continue;
+        }
         w->btnSet->Click();
         ASSERT_TRUE(Idle(w->Request));
         const auto sets = Sets();
@@ -78,10 +91,19 @@ TEST_F(MirrorGroup, AddCreatesTheGroupByItsIdAloneDeleteDestroysIt) {
     EXPECT_EQ(w->StaticText1->Caption(), "2");
     formtest::SavePng(w, "forms_l2_mirror_group");
     Agent.clearLog();
-    {
+    // Refused before anything is sent; a group ID out of range stays typed.
+    const struct {
+        const char* typed;
+        const char* refusal;
+    } refused[] = {{"", "Group ID need to input."}, {"5", " Please enter a number between 1 and 4!"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        w->ED_GroupID->SetText(r.typed);
         BoxRecorder boxes;
-        boxes.Expect("Group ID need to input.");
+        boxes.Expect(r.refusal);
         w->btnAdd->Click();
+        EXPECT_EQ(w->ED_GroupID->Text(), r.typed);
+        EXPECT_TRUE(formtest::PumpUntil([&] { return w->ActiveControl() == w->ED_GroupID; }));
     }
     EXPECT_TRUE(Agent.log().empty());
     w->ED_GroupID->SetText("3");
@@ -141,6 +163,8 @@ TEST_F(Rspan, TheVlanServingAGroupOwnsTheSourcesAndTheGroup) {
     TRSPANForm* w = OpenRead();
     ASSERT_EQ(w->ListView1->Items()->Count(), 2);
     vcl::testing::ClickListItem(w->ListView1, 1);
+    EXPECT_FALSE(w->ED_VLANID->Enabled());
+    EXPECT_EQ(w->ED_VLANID->Color(), clMenu) << "the selected VLAN's key";
     EXPECT_FALSE(w->IngressPorts->PortBoxes()[0]->Enabled());
     EXPECT_FALSE(w->MirrorIDEdit->Enabled());
     EXPECT_TRUE(w->RedirectPorts->PortBoxes()[113]->Enabled());
@@ -227,6 +251,15 @@ TEST_F(Rspan, MirrorGroupOutOfRangeIsRefused) {
 TEST_F(Rspan, AddWritesTheVlanAndCreateAndGoOnly) {
     TRSPANForm* w = OpenRead();
     Agent.clearLog();
+    {
+        // Out of range: refused before anything is sent, the text kept.
+        BoxRecorder boxes;
+        boxes.Expect(" Please enter a number between 1 and 4094!");
+        w->ED_VLANID->SetText("4095");
+        w->btnAdd->Click();
+    }
+    EXPECT_EQ(w->ED_VLANID->Text(), "4095");
+    EXPECT_TRUE(Agent.log().empty());
     w->ED_VLANID->SetText("400");
     w->btnAdd->Click();
     ASSERT_TRUE(Idle(w->Request));

@@ -5,6 +5,9 @@
 #include "forms/l2/MSTPPortinstanceUnit.h"
 #include "tests/forms/l2/port_windows_fixture.h"
 
+#include <chrono>
+#include <functional>
+
 using namespace portwindows;
 using bindtest::PumpUntil;
 using vcl::testing::BoxRecorder;
@@ -35,7 +38,9 @@ protected:
         Agent.set(Msti + "4.1", Value::Hex(Block("00200800"))); // VLANs 1035 and 1045
     }
     TMSTPVLANUnitForm* OpenAndSelect(int row) {
-        StartAgent();
+        if (!Started) StartAgent();
+        Started = true;
+        Window.reset();
         auto* w = Open<TMSTPVLANUnitForm>();
         MSTPVLANUnitForm = w;
         EXPECT_TRUE(Idle(w->Request()));
@@ -51,6 +56,7 @@ protected:
         MSTPVLANUnitForm = nullptr;
         PortWindowTest::TearDown();
     }
+    bool Started = false;
 };
 
 TEST_F(MstpInstances, BlocksAreShownAsVlanLists) {
@@ -114,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"SecondBlockByPlace", 1, "1-8", Block("FF")},
                       EditCase{"RunToTheLastBit", 0, "1,510-512", Block("80").substr(0, 126) + "07"},
                       EditCase{"ZeroIsEmpty", 2, "0", Block("")},
+                      EditCase{"ZeroInAList", 0, "0,2", Block("40")},
                       EditCase{"LastBlock", 7, "3585-3587,4094", Block("E0").substr(0, 126) + "04"},
                       EditCase{"OutsideItsBlock", 0, "4100", ""},
                       EditCase{"OutsideTheSecondBlock", 1, "1025", ""}, EditCase{"Descending", 0, "10-5", ""},
@@ -121,19 +128,45 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"MixedSides", 1, "500-520", ""}, EditCase{"AboveTheLastVlan", 7, "4095", ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(MstpInstances, PriorityIsWrittenWhenTicked) {
-    auto* w = OpenAndSelect(0);
-    w->CheckBoxPriority->SetChecked(true);
-    w->PriorityEdit->SetText("4096");
-    w->EditButton->Click();
-    ASSERT_TRUE(Idle(w->Request()));
-    ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Msti + "12.0", Value::Integer(4096)),
-                                                        vb(Msti + "24.0", Value::Integer(1))}));
+TEST_F(MstpInstances, PriorityIsWrittenWhenTickedOrRefusedKeepingItsText) {
+    const struct {
+        const char* typed;
+        const char* refusal; // nullptr: written
+    } cases[] = {{"4096", nullptr}, {"70000", " Please enter a number between 0 and 61440!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* w = OpenAndSelect(0);
+        w->CheckBoxPriority->SetChecked(true);
+        w->PriorityEdit->SetText(c.typed);
+        BoxRecorder boxes;
+        if (c.refusal) boxes.Expect(c.refusal);
+        w->EditButton->Click();
+        ASSERT_TRUE(Idle(w->Request()));
+        EXPECT_TRUE(boxes.AllShown());
+        if (c.refusal) {
+            EXPECT_TRUE(Sets().empty());
+            EXPECT_EQ(w->PriorityEdit->Text(), c.typed);
+            EXPECT_TRUE(w->EditButton->Enabled());
+            continue;
+        }
+        ASSERT_EQ(Sets().size(), 1u);
+        EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Msti + "12.0", Value::Integer(4096)),
+                                                            vb(Msti + "24.0", Value::Integer(1))}));
+    }
 }
 
 TEST_F(MstpInstances, AddWritesTheKeyAndCreateAndGoOnly) {
     auto* w = OpenAndSelect(-1);
+    {
+        // Out of its range: refused with the edit's message, the text kept.
+        BoxRecorder boxes;
+        boxes.Expect(" Please enter a number between 1 and 4096!");
+        w->VIDEdit->SetText("5000");
+        w->AddButton->Click();
+        EXPECT_TRUE(boxes.AllShown());
+    }
+    EXPECT_EQ(w->VIDEdit->Text(), "5000");
+    EXPECT_TRUE(Agent.log().empty());
     w->VIDEdit->SetText("5");
     {
         // The test agent creates no rows: the refusal is shown, not dropped.
@@ -147,6 +180,55 @@ TEST_F(MstpInstances, AddWritesTheKeyAndCreateAndGoOnly) {
     EXPECT_EQ(Agent.log().back().type, PduType::GetNext);
     for (int i = 0; i < 24; ++i)
         EXPECT_EQ(w->Request()->Request.VarList.GetVar(i)->Access & invalid, 0u) << i;
+}
+
+// The window keeps no read gate: what is asked for while a read runs goes
+// out at once, and Edit after a Refresh writes the instance the editor still
+// shows.
+TEST_F(MstpInstances, NothingIsRefusedWhileAReadRuns) {
+    const struct {
+        const char* name;
+        std::function<void(TMSTPVLANUnitForm*)> act;
+        std::vector<VarBind> sent;
+    } cases[] = {
+        {"Add",
+         [](TMSTPVLANUnitForm* w) {
+             w->ListView1->SetSelected(nullptr);
+             w->ListView1Click(w->ListView1);
+             w->VIDEdit->SetText("7");
+             w->AddButton->Click();
+         },
+         {vb(Msti + "24.7", Value::Integer(4))}},
+        {"Edit",
+         [](TMSTPVLANUnitForm* w) {
+             w->CheckBoxPriority->SetChecked(true);
+             w->PriorityEdit->SetText("8192");
+             w->EditButton->Click();
+         },
+         {vb(Msti + "12.1", Value::Integer(8192)), vb(Msti + "24.1", Value::Integer(1))}},
+        {"Edit once the read has replaced the rows",
+         [this](TMSTPVLANUnitForm* w) {
+             ASSERT_TRUE(Idle(w->Request()));
+             ASSERT_EQ(w->ListView1->Selected(), nullptr);
+             w->CheckBoxPriority->SetChecked(true);
+             w->PriorityEdit->SetText("8192");
+             w->EditButton->Click();
+         },
+         {vb(Msti + "12.1", Value::Integer(8192)), vb(Msti + "24.1", Value::Integer(1))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* w = OpenAndSelect(1);
+        Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext));
+        w->GetButton->Click();
+        ASSERT_TRUE(w->Request()->Busy);
+        BoxRecorder boxes;
+        boxes.AllowUnscripted(); // the test agent creates no rows
+        c.act(w);
+        ASSERT_TRUE(Idle(w->Request()));
+        ASSERT_EQ(Sets().size(), 1u);
+        EXPECT_EQ(Sets()[0].varbinds, c.sent);
+    }
 }
 
 TEST_F(MstpInstances, DeleteAsksAndWritesDestroy) {

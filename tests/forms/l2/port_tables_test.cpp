@@ -16,7 +16,7 @@ using vcl::testing::BoxRecorder;
 
 namespace {
 
-const std::string LagPort = "1.2.840.10006.300.43.1.2.1.1.";
+const std::string LagPort = "1.2.840.802.10006.300.43.1.2.1.1.";
 
 class AggregatorPorts : public PortWindowTest {
 protected:
@@ -100,18 +100,51 @@ TEST_F(AggregatorPorts, EditSendsTheAdministrativeValuesOfThePort) {
     EXPECT_EQ(w->edtActorKey->Text(), "");
 }
 
-TEST_F(AggregatorPorts, InvalidPartnerIDSendsNothing) {
+TEST_F(AggregatorPorts, InvalidValuesSendNothing) {
     StartAgent();
     auto* w = Open<TAggregatorPortTableForm>();
     ASSERT_TRUE(Idle(w->Request()));
     w->ListView1->SetSelected(w->ListView1->Items()->Item(0));
-    for (const char* id : {"00AABBCC000G", "00AABBCC000", "", "00AABBCC00012"}) {
-        w->edtPartnerID->SetText(id);
+    const char* const keyRange = " Please enter a number between 0 and 65535!";
+    const struct {
+        const char* partner;
+        const char* actorKey;
+        const char* partnerKey;
+        const char* refusal;
+    } cases[] = {
+        {"00AABBCC000G", "1", "0", "Invalid MAC address"},
+        {"00AABBCC000", "1", "0", "Invalid MAC address"},
+        {"", "1", "0", "Invalid MAC address"},
+        {"00AABBCC00012", "1", "0", "Invalid MAC address"},
+        {"00AABBCC0001", "65536", "0", keyRange},
+        {"00AABBCC0001", "1", "70000", keyRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        w->edtPartnerID->SetText(c.partner);
+        w->edtActorKey->SetText(c.actorKey);
+        w->edtPartnerKey->SetText(c.partnerKey);
         BoxRecorder boxes;
-        boxes.Expect("Invalid MAC address");
+        boxes.Expect(c.refusal);
         w->btnEdit->Click();
+        EXPECT_EQ(w->edtActorKey->Text(), c.actorKey) << "the typed key stays";
+        EXPECT_EQ(w->edtPartnerKey->Text(), c.partnerKey);
     }
     EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(AggregatorPorts, CloseFreesTheWindow) {
+    StartAgent();
+    auto* w = Open<TAggregatorPortTableForm>();
+    ASSERT_TRUE(Idle(w->Request()));
+    w->Hide();
+    TComponentRef<TForm> window(w);
+    Window.release();
+    vcl::testing::ModalDriver modal;
+    modal.Then([](TForm* f) { static_cast<TAggregatorPortTableForm*>(f)->btnClose->Click(); });
+    window.Get()->ShowModal();
+    EXPECT_TRUE(PumpUntil([&] { return window.Get() == nullptr; }));
+    if (TForm* left = window.Get()) delete left;
 }
 
 TEST_F(AggregatorPorts, ClosingIsRefusedWhileReadingUntilStop) {

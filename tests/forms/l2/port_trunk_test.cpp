@@ -108,8 +108,14 @@ TEST_F(PortTrunk, AddRefusalsInTheirOrder) {
         {"empty unit", "enabled", fill("5", "", "5", 0, {5, 6}), "The Unit should not be empty.", "UnitEdit"},
         {"empty port", "enabled", fill("5", "1", "", 0, {5, 6}), "The Port should not be empty.",
          "UnitPortEdit"},
+        {"index out of range", "enabled", fill("33", "1", "5", 0, {5, 6}),
+         " Please enter a number between 1 and 32!", "ED_Index"},
         {"port 0", "enabled", fill("5", "1", "0", 0, {5, 6}), "set valid master port", nullptr},
-        {"port 65", "enabled", fill("5", "1", "65", 0, {5, 6}), "set valid master port", nullptr},
+        // The port number alone is checked: port 65 of unit 1 is the first
+        // port of unit 2, whose box is not ticked here.
+        {"port 65", "enabled", fill("5", "1", "65", 0, {5, 6}), "Master port must be checked.",
+         "UnitPortEdit"},
+        // Outside the 768 port boxes: refused where the box is looked up.
         {"unit 13", "enabled", fill("5", "13", "1", 0, {5, 6}), "set valid master port", nullptr},
         {"unit 0", "enabled", fill("5", "0", "1", 0, {5, 6}), "set valid master port", nullptr},
         {"no type", "enabled", fill("5", "1", "5", -1, {5, 6}), "Please choose trunk type.", "Combo_Type"},
@@ -135,9 +141,11 @@ TEST_F(PortTrunk, AddRefusalsInTheirOrder) {
         }
         EXPECT_TRUE(Agent.log().empty());
         if (c.focus) {
-            ASSERT_NE(W->ActiveControl(), nullptr);
-            EXPECT_EQ(W->ActiveControl()->Name(), c.focus);
+            EXPECT_TRUE(PumpUntil([&] {
+                return W->ActiveControl() && W->ActiveControl()->Name() == c.focus;
+            })) << (W->ActiveControl() ? W->ActiveControl()->Name() : "no control");
         }
+        if (std::string(c.name) == "index out of range") EXPECT_EQ(W->ED_Index->Text(), "33") << "kept";
     }
     // The ninth box in port order is unticked again.
     EXPECT_FALSE(W->MemberPorts->PortBoxes()[65]->Checked());
@@ -227,6 +235,17 @@ TEST_F(PortTrunk, DeleteSendsTheStateAloneAndPutsTheMarksBack) {
     for (int v : writable)
         EXPECT_EQ(W->Request->Request.VarList.GetVar(v)->Access, uint32_t(readwrite)) << v;
     EXPECT_TRUE(W->BT_Set->Enabled());
+}
+
+TEST_F(PortTrunk, CloseFreesTheWindow) {
+    W->Hide();
+    TComponentRef<TForm> window(W);
+    Window.release();
+    vcl::testing::ModalDriver modal;
+    modal.Then([](TForm* f) { static_cast<TPortTrunkForm*>(f)->BT_Close->Click(); });
+    window.Get()->ShowModal();
+    EXPECT_TRUE(PumpUntil([&] { return window.Get() == nullptr; }));
+    if (TForm* left = window.Get()) delete left;
 }
 
 TEST_F(PortTrunk, UnitAndPortTakeDigitsOnly) {

@@ -92,6 +92,8 @@ TEST_F(StpInfo, VersionChangeWhileEnabledHoldsTheUserInTheProgressWindow) {
         EXPECT_EQ(f->Caption(), "Set STP Progress");
         EXPECT_EQ(ProgressForm2->LB_Prompt->Caption(), "Change STP Version is processing...");
         EXPECT_EQ(Sets().size(), 2u) << "written before the window shows";
+        EXPECT_EQ(StatusOf(w->StatusBar1).rfind("Set: Ok!", 0), 0u)
+            << "the version read back, as the main window reads it, writes no line";
         f->SetModalResult(mrOk);
     });
     w->BT_Set->Click();
@@ -129,6 +131,7 @@ struct RelationCase {
     const char* Hello;
     const char* Hops;
     const char* Refusal; // empty: written
+    bool InABox = false; // the edit's own range, refused with the text kept
 };
 
 class StpRelations : public StpInfo, public ::testing::WithParamInterface<RelationCase> {};
@@ -143,6 +146,15 @@ TEST_P(StpRelations, RefusedBeforeAnythingIsSentOrWrittenInOrder) {
     w->ET_HelloTime->SetText(c.Hello);
     w->ET_Priority->SetText(c.Hops);
     Agent.clearLog();
+    if (c.InABox) {
+        BoxRecorder boxes;
+        boxes.Expect(c.Refusal);
+        w->BT_Set->Click();
+        EXPECT_TRUE(Agent.log().empty());
+        EXPECT_EQ(w->ET_AgingTime->Text(), c.MaxAge) << "the typed values stay";
+        EXPECT_EQ(w->ET_HelloTime->Text(), c.Hello);
+        return;
+    }
     w->BT_Set->Click();
     if (*c.Refusal) {
         EXPECT_EQ(StatusOf(w->StatusBar1), c.Refusal);
@@ -178,7 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
         RelationCase{"EmptyHops", 1, "2000", "1500", "200", "", "Don't Leave Empty Fileds."},
         RelationCase{"EmptyMaxAge", 2, "", "1500", "", "20", "Don't Leave Empty Fileds."},
         RelationCase{"EmptyHelloUnderRstp", 1, "2000", "1500", "", "20", "Don't Leave Empty Fileds."},
-        RelationCase{"HopsTooLarge", 1, "2000", "1500", "200", "70000", "Priority value is wrong."}),
+        RelationCase{"HopsTooLarge", 1, "2000", "1500", "200", "70000", "Priority value is wrong."},
+        RelationCase{"MaxAgeAboveItsRange", 1, "5000", "3000", "200", "20",
+                     " Please enter a number between 600 and 4000!", true},
+        RelationCase{"HelloAboveItsRange", 1, "2000", "1500", "201", "20",
+                     " Please enter a number between 100 and 200!", true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- global state
@@ -283,10 +299,13 @@ std::vector<VarBind> Port2Row(bool withHello, int p2p) {
     return row;
 }
 
+enum class SetAnswer { Ok, Refused, None };
+
 struct PortStateCase {
     const char* Name;
     int Version;
     bool WithHello;
+    SetAnswer Answer = SetAnswer::Ok;
 };
 
 class StpPortStateVersions : public StpPortStates, public ::testing::WithParamInterface<PortStateCase> {};
@@ -294,12 +313,18 @@ class StpPortStateVersions : public StpPortStates, public ::testing::WithParamIn
 TEST_P(StpPortStateVersions, DialogSetSendsTheRowOfThePort) {
     const PortStateCase& c = GetParam();
     UseVersion(c.Version);
+    if (c.Answer == SetAnswer::Refused) Agent.faults().add(Fault::error(10, 1).on(PduType::Set));
+    if (c.Answer == SetAnswer::None) Agent.faults().add(Fault::drop().on(PduType::Set).always());
     StartAgent();
     auto* w = Open<TMSTPPortStateForm>();
     ASSERT_TRUE(Idle(w->PortRequest()));
     ASSERT_EQ(w->lvMSTPPortState->Items()->Count(), 2);
     EXPECT_EQ(w->StaticText1->Caption(), "2");
+    w->PortRequest()->Request.Timeout = 10;
+    w->PortRequest()->Request.Retries = 0;
     Agent.clearLog();
+    BoxRecorder boxes;
+    if (c.Answer != SetAnswer::Ok) boxes.ExpectContaining("");
     EditPort2(w, [&](TMSTPPortStateEditForm* d) {
         EXPECT_EQ(d->Caption(), "Port State Information: 127.0.0.1 (Edit)");
         EXPECT_FALSE(d->edtPortIndex->Enabled());
@@ -314,17 +339,49 @@ TEST_P(StpPortStateVersions, DialogSetSendsTheRowOfThePort) {
     ASSERT_TRUE(Idle(w->PortRequest()));
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0].varbinds, Port2Row(c.WithHello, 0)) << "P2P true is 0, restricted role true is 1";
-    EXPECT_EQ(Agent.log().back().type, PduType::GetNext) << "the table is read again";
+    EXPECT_TRUE(boxes.AllShown());
+    // Under MSTP the request reads again only after a write the switch took.
+    const bool reread = c.Version != 2 || c.Answer == SetAnswer::Ok;
+    EXPECT_EQ(!Agent.log(PduType::GetNext).empty(), reread);
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(w->PortRequest()->Request.VarList.GetVar(i)->Access & invalid, 0u) << i;
     EXPECT_TRUE(w->Frame.ReadFinished);
     EXPECT_FALSE(w->btnEdit->Enabled());
+    // Whatever became of the write, Refresh reads the table again.
+    Agent.clearLog();
+    w->btnRefresh->Click();
+    ASSERT_TRUE(Idle(w->PortRequest()));
+    EXPECT_FALSE(Agent.log(PduType::GetNext).empty());
+    EXPECT_EQ(w->lvMSTPPortState->Items()->Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, StpPortStateVersions,
                          ::testing::Values(PortStateCase{"Stp", 0, false}, PortStateCase{"Rstp", 1, false},
-                                           PortStateCase{"Mstp", 2, true}),
+                                           PortStateCase{"Mstp", 2, true},
+                                           PortStateCase{"RstpRefused", 1, false, SetAnswer::Refused},
+                                           PortStateCase{"MstpRefused", 2, true, SetAnswer::Refused},
+                                           PortStateCase{"MstpUnanswered", 2, true, SetAnswer::None}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(StpPortStates, APathCostBeyondItsEditStaysTypedInTheOpenDialog) {
+    UseVersion(1);
+    StartAgent();
+    auto* w = Open<TMSTPPortStateForm>();
+    ASSERT_TRUE(Idle(w->PortRequest()));
+    Agent.clearLog();
+    EditPort2(w, [&](TMSTPPortStateEditForm* d) {
+        d->edtExtPathCost->SetText("99999999999");
+        {
+            BoxRecorder boxes;
+            boxes.ExpectContaining("4294967295");
+            d->btnEdit->Click();
+        }
+        EXPECT_EQ(d->ModalResult(), mrNone) << "the dialog stays open";
+        EXPECT_EQ(d->edtExtPathCost->Text(), "99999999999");
+        d->btnClose->Click();
+    });
+    EXPECT_TRUE(Sets().empty());
+}
 
 TEST_F(StpPortStates, MarksComeBackWhenTheDialogSetRaises) {
     UseVersion(1);
@@ -367,6 +424,13 @@ TEST_F(StpPortStates, EditAndCloseAreRefusedWhileTheWalkRuns) {
         EXPECT_FALSE(w->CloseQuery());
     }
     w->btnStop->Click();
+    {
+        // Until the stopped walk's answer has come, it is still the read.
+        BoxRecorder boxes;
+        boxes.Expect("Get data not complete").Expect("Get data not complete");
+        w->btnEdit->Click();
+        EXPECT_FALSE(w->CloseQuery());
+    }
     ASSERT_TRUE(Idle(w->PortRequest()));
     EXPECT_TRUE(w->CloseQuery());
     EXPECT_NE(StatusOf(w->StatusBar1).find("Stop, SNMP Request is not active."), std::string::npos);
