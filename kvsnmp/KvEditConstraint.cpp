@@ -203,13 +203,14 @@ std::string KvFieldMessage(const std::string& name, const std::string& message) 
 void KvEditConstraint::Fail(_EditConstraint_s& record, TEdit* edit, const std::string& message,
                             const std::string& name) {
     const Survival survival(FLifetime, edit);
-    if (!name.empty()) {
+    if (!name.empty() || KeepRefusedText) {
         record.RefusedText = edit->Text();
         const std::string said = message.empty() && record.CustomCheck && record.Validator && ValidatorMessage
                                      ? ValidatorMessage(record.Validator)
                                      : message;
         if (!said.empty()) {
-            MessageBox(OwnerWindow.Get(), KvFieldMessage(name, said), Application->Title(), MB_OK);
+            MessageBox(OwnerWindow.Get(), name.empty() ? said : KvFieldMessage(name, said),
+                       Application->Title(), MB_OK);
             if (!survival.Both()) return;
         }
         ReturnFocus(edit);
@@ -231,6 +232,15 @@ bool KvEditConstraint::CheckByType(_EditConstraint_s& record, TEdit* edit, std::
 
 void KvEditConstraint::OnConstraintExit(TObject* sender) {
     if (auto* edit = dynamic_cast<TEdit*>(sender)) CheckExit(edit);
+}
+
+bool KvEditConstraint::Recheck(TEdit* edit) {
+    std::string message;
+    if (Accepts(edit, message)) return true;
+    _EditConstraint_s* record = FindRecord(edit);
+    if (!record) return false;
+    Fail(*record, edit, message, FieldName ? FieldName(edit) : std::string());
+    return false;
 }
 
 void KvEditConstraint::NoteRefused(TEdit* edit) {
@@ -264,7 +274,7 @@ bool KvEditConstraint::CheckExit(TEdit* edit) {
     record = FindRecord(edit);
     if (!record) return true;
     // Said once already: the user may go elsewhere (even to close).
-    if (!name.empty() && record->RefusedText == edit->Text()) return false;
+    if ((!name.empty() || KeepRefusedText) && record->RefusedText == edit->Text()) return false;
     record->RefusedText.reset();
     if (edit->Text().empty()) {
         if (!(record->LengthFlags & 4)) return true;

@@ -33,7 +33,7 @@ struct _EditConstraint_s {
     std::string LastGoodText;
     TNotifyEvent SavedOnChange;
     TNotifyEvent SavedOnExit;
-    std::optional<std::string> RefusedText; // a named edit's text refused last
+    std::optional<std::string> RefusedText; // a kept text refused last (named edits and KeepRefusedText)
 };
 
 // A refusal's message for a named field: "Name: message".
@@ -73,6 +73,10 @@ public:
     // A text refused by a check of its own (a write's) counts as said: the
     // next exit with it lets the focus go.
     void NoteRefused(TEdit* edit);
+    // The exit check made again for a write about to take the edit's text,
+    // whether or not it was said already: false after the same refusal
+    // (message, text kept or put back as on leaving, focus back).
+    bool Recheck(TEdit* edit);
 
     // The name of an edit that stands for a named row (the generic editors
     // give it); empty for others. A refused text of a named edit stays for
@@ -81,6 +85,10 @@ public:
     // reach (a write refuses it again before anything is sent). Without a
     // name the last good text is put back.
     std::function<std::string(TEdit*)> FieldName;
+    // A refused text stays in its edit for the user to correct, as for a
+    // named edit but with the format's own message; set by the windows that
+    // recheck their edits before they write.
+    bool KeepRefusedText = false;
     // For a named edit: what a refusal by a validator that shows no message
     // of its own means; empty when the validator speaks itself.
     std::function<std::string(KvEditValidator)> ValidatorMessage;

@@ -296,6 +296,41 @@ INSTANTIATE_TEST_SUITE_P(
                  " Please enter a delimited number string with delimiter ','.\n"
                  "Here,each number is between 0 and 4294967295!"}));
 
+// A constraint that keeps refused texts: the typed text stays with the
+// format's own message, the next leave with the same text lets the focus go,
+// and a write's recheck refuses it again whatever was said before.
+TEST_F(ConstraintForm, KeptRefusedTextStaysSaidOnceAndIsRecheckedBeforeAWrite) {
+    const char* const range = " Please enter a number between 1 and 4!";
+    Constraint->KeepRefusedText = true;
+    Constraint->Attach("%i{n1x4l1}", Edits[0]);
+    Constraint->FindRecord(Edits[0])->LastGoodText = "2";
+    Edits[0]->SetText("5");
+    {
+        BoxRecorder boxes;
+        boxes.Expect(range);
+        Leave(Edits[0], Edits[1]);
+        EXPECT_TRUE(boxes.AllShown());
+    }
+    EXPECT_EQ(Edits[0]->Text(), "5");
+    EXPECT_TRUE(vcl::WaitUntil([this] { return Edits[0]->Focused(); }));
+    {
+        BoxRecorder boxes; // said already: no box, the focus goes
+        Leave(Edits[0], Edits[1]);
+        EXPECT_TRUE(boxes.Seen.empty());
+    }
+    EXPECT_TRUE(Edits[1]->Focused());
+    {
+        BoxRecorder boxes;
+        boxes.Expect(range);
+        EXPECT_FALSE(Constraint->Recheck(Edits[0]));
+        EXPECT_TRUE(boxes.AllShown());
+    }
+    EXPECT_EQ(Edits[0]->Text(), "5");
+    EXPECT_TRUE(vcl::WaitUntil([this] { return Edits[0]->Focused(); }));
+    Edits[0]->SetText("4");
+    EXPECT_TRUE(Constraint->Recheck(Edits[0]));
+}
+
 TEST_F(ConstraintForm, EmptyTextPassesUnlessRefused) {
     BoxRecorder boxes;
     Constraint->Attach("%s{l32}", Edits[0]);
