@@ -57,8 +57,12 @@ void TCurrentTimeForm::FormCreate(TObject*) {
         FRequest->BindEdits(CurrentClock, "%s{l22}", currentclockEdit);
         FRequest->BindComboBox(ClockReset, cbxReset);
         Frame.ReportTo(FRequest);
-        // The end of every read, whatever its outcome, names the capacities.
-        FRequest->OnGetResult = [this](KvSNMPRequest2Controls*, const KvSNMPError*) { ShowTimeCapacity(); };
+        // The end of every read, whatever its outcome, names the capacities;
+        // a failed read still says so in the status line.
+        FRequest->OnGetResult = [this](KvSNMPRequest2Controls* sender, const KvSNMPError* E) {
+            if (E && E->Code != 0) sender->ReportGetError(E);
+            ShowTimeCapacity();
+        };
         FRequest->Get();
     });
 }

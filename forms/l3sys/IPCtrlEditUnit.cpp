@@ -185,11 +185,11 @@ bool TIPCtrlEdtForm::ValidateInterfaceFields() {
 
 void TIPCtrlEdtForm::SetCheckedFields() {
     auto* window = dynamic_cast<TIpCtrlForm*>(Owner());
-    const bool skipAddress = Mode == 0 && edtIPAddr->Text().empty() && edtMask->Text().empty();
     // The library takes dotted addresses without leading zeros.
     for (TEdit* e : {edtIPAddr, edtMask})
         if (!e->Text().empty()) e->SetText(CanonicalIPv4Text(e->Text()));
-    window->Frame.Write(window->Request, TWrite::Settings().LeaveOut(window->SkippedFields(skipAddress)));
+    window->Frame.Write(window->Request, TWrite::Settings().LeaveOut(window->SkippedFields()));
+    window->RestoreAccessFlags();
     // The read that follows a dialog write leaves the window's actions to
     // the busy request, not to the read-finished flag.
     window->Frame.ReadFinished = true;
@@ -204,12 +204,17 @@ void TIPCtrlEdtForm::btnSetClick(TObject*) {
     if (Mode == 0 && !ValidateInterfaceFields()) return;
     const bool written = window->Frame.Guard([&] {
         if (Mode == 0) {
+            window->SkipEmptyAddress();
             CheckBox13->SetChecked(true);
             cbxState->SetItemIndex(3);
         }
         SetCheckedFields();
     });
-    if (written) Close();
+    if (written) {
+        Close();
+    } else if (!window->Frame.Closing()) {
+        window->RestoreAccessFlags();
+    }
 }
 
 void TIPCtrlEdtForm::btnCloseClick(TObject*) {

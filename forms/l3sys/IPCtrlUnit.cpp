@@ -6,8 +6,6 @@
 #include "mibdefs/Oid_routing.h"
 #include "vcl/Dialogs.h"
 
-#include <algorithm>
-
 TIpCtrlForm* IpCtrlForm = nullptr;
 
 namespace {
@@ -75,6 +73,7 @@ void TIpCtrlForm::FormCreate(TObject*) {
         IPCtrlEdtForm = dialog;
         Frame.AdoptDialog(dialog, &IPCtrlEdtForm);
         Request = Frame.AddRequest(IpCtrlVarDefs, MVT_UMV, 1);
+        SaveAccessFlags();
         Request->BindListView(ListView1, true);
         // Addresses and masks stay readable in full.
         for (int i = 0; i < ListView1->Columns()->Count(); ++i)
@@ -120,7 +119,29 @@ void TIpCtrlForm::FormCreate(TObject*) {
     Frame.UpdateSampleCounter();
 }
 
-std::vector<int> TIpCtrlForm::SkippedFields(bool skipEmptyAddress) const {
+void TIpCtrlForm::SaveAccessFlags() {
+    const KvSNMPVarList& list = Request->Request.VarList;
+    for (int i = 0; i < list.GetCount(); ++i)
+        AccessFlags.push_back(list.GetVar(i)->Access);
+}
+
+void TIpCtrlForm::RestoreAccessFlags() {
+    if (!Request) return;
+    KvSNMPVarList& list = Request->Request.VarList;
+    for (int i = 0; i < list.GetCount() && size_t(i) < AccessFlags.size(); ++i)
+        list.GetVar(i)->Access = AccessFlags[size_t(i)];
+    for (int i = IpcIndex; i < IpcStatus && i < list.GetCount(); ++i)
+        list.GetVar(i)->Access &= ~uint32_t(invalid);
+}
+
+void TIpCtrlForm::SkipEmptyAddress() {
+    TIPCtrlEdtForm* dialog = IPCtrlEdtForm;
+    if (!Request || !dialog || !dialog->edtIPAddr->Text().empty() || !dialog->edtMask->Text().empty()) return;
+    for (int i : {int(IpcAddress), int(IpcMask)})
+        Request->Request.VarList.GetVar(i)->Access |= invalid;
+}
+
+std::vector<int> TIpCtrlForm::SkippedFields() const {
     std::vector<int> skipped;
     for (int i = IpcIndex; i < IpcStatus; ++i) {
         auto* box =
@@ -129,9 +150,6 @@ std::vector<int> TIpCtrlForm::SkippedFields(bool skipEmptyAddress) const {
         if (!box) continue;
         if (!TickedAndEnabled(box)) skipped.push_back(i);
     }
-    if (skipEmptyAddress)
-        for (int i : {int(IpcAddress), int(IpcMask)})
-            if (std::find(skipped.begin(), skipped.end(), i) == skipped.end()) skipped.push_back(i);
     return skipped;
 }
 
@@ -196,6 +214,7 @@ void TIpCtrlForm::btnDelClick(TObject*) {
         TComboBox* status = IPCtrlEdtForm->cbxState;
         // The destroy goes out blocking; the re-read is asynchronous again.
         Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(IpcStatus, status).Blocked()); });
+        RestoreAccessFlags();
     }
     btnDel->SetEnabled(false);
 }

@@ -40,11 +40,17 @@ public:
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void FormClose(TObject* Sender, TCloseAction& Action);
 
+    // Each variable's access bits as the table gives them, taken once the
+    // request is made; every write puts them back.
+    std::vector<uint32_t> AccessFlags;
+    void SaveAccessFlags();
+    void RestoreAccessFlags();
     bool CanDeleteInterface();
     void ShowEditDialog();
-    // The variables left out of the dialog's write: unticked or disabled
-    // fields, and the address pair when both edits are empty (Add).
-    std::vector<int> SkippedFields(bool skipEmptyAddress) const;
+    // An interface added without an address: the address pair stays out.
+    void SkipEmptyAddress();
+    // The variables left out of the dialog's write: unticked or disabled fields.
+    std::vector<int> SkippedFields() const;
 };
 
 // Variables of the IP interface table, in list order.

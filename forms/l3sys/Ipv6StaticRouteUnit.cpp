@@ -20,6 +20,9 @@ void TIpv6StaticRouteForm::CreateDialog() {
 }
 
 void TIpv6StaticRouteForm::BindDialog() {
+    // The destination and the next hop (32 hexadecimal digits) shown whole.
+    for (int column : {int(R6Dest), int(R6NextHop)})
+        if (column < ListView1->Columns()->Count()) ListView1->Columns()->Items(column)->SetWidth(230);
     TIpv6StaticRouteEditForm* dialog = Ipv6StaticRouteEditForm;
     Request->BindEdits(R6Dest, "%s{l32f}", dialog->edtDst);
     Request->BindEdits(R6Prefix, "%i{n0x128l3}", dialog->edtPrefix);

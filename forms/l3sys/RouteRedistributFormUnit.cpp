@@ -101,6 +101,8 @@ void TRouteRedistributForm::FormCreate(TObject*) {
     Frame.Guard([this] {
         Request = Frame.AddRequest(RouteRedistributVarDefs, MVT_UMV, 2);
         Request->BindListView(ListView1, true);
+        // Room for the longest type name ("inter-E1").
+        layout::WidenColumns(ListView1, 70);
         Request->BindComboBox(RdSource, Src_ComboBox);
         Request->BindComboBox(RdDestination, DST_ComboBox);
         Request->BindComboBox(RdType, ComboBox3);

@@ -203,6 +203,29 @@ TEST_F(IpInterface, EditWritesTickedFieldsAndTheRowStatusWithoutChecks) {
     EXPECT_EQ(w->ListView1->Selected(), nullptr);
 }
 
+// A value the write cannot convert: its message in the status panel, the
+// dialog still open, nothing sent and every access bit as before.
+TEST_F(IpInterface, EditThatRaisesKeepsTheDialogOpen) {
+    TIpCtrlForm* w = OpenRead();
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    ModalDriver modal;
+    modal.Then([](TForm* f) {
+        auto* d = static_cast<TIPCtrlEdtForm*>(f);
+        FillAdd(d, "ip10", "192.168.10.1", "255.255.255.0", "office", {d->CheckBox15});
+        d->IPMTUEdit->SetText("abc");
+        d->btnSet->Click();
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        f->SetModalResult(mrCancel);
+    });
+    w->btnEdit->Click();
+    EXPECT_NE(w->stbResult->Panels()->Items(0)->Text(), "");
+    EXPECT_TRUE(w->Frame.ReadFinished);
+    EXPECT_TRUE(Sets().empty());
+    const KvSNMPVarList& list = w->Request->Request.VarList;
+    for (int v = 0; v < list.GetCount(); ++v)
+        EXPECT_FALSE(list.GetVar(v)->Access & invalid) << v;
+}
+
 TEST_F(IpInterface, DeleteSendsDestroyAloneAndSystemIsNeverDeleted) {
     TIpCtrlForm* w = OpenRead();
     ASSERT_EQ(w->ListView1->Items()->Item(1)->Caption(), "System");

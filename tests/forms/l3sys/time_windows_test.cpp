@@ -40,11 +40,13 @@ TEST_F(CurrentTimeTest, ShowsTheClockAndItsCapacities) {
     ASSERT_TRUE(PumpUntil([&] { return w->Frame.Idle(); }));
     EXPECT_EQ(w->timecapacityEdit->Text(), "SNTP,SummerTime");
 
-    // A read that fails keeps the names (the handler replaces the report).
+    // A read that fails keeps the names, and says so in the status line.
     Agent.faults().add(vqrtest::Fault::error(5).on(PduType::Get));
     w->GetButtonClick(w->GetButton);
     ASSERT_TRUE(PumpUntil([&] { return w->Frame.Idle(); }));
     EXPECT_EQ(w->timecapacityEdit->Text(), "SNTP,SummerTime");
+    EXPECT_FALSE(StatusText(w).empty());
+    EXPECT_EQ(StatusText(w).find("Ok!"), std::string::npos) << StatusText(w);
 
     // An exception reaches the status panel.
     w->Request()->Request.Device.Address = "300.1.1.1";
