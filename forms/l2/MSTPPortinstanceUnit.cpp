@@ -295,7 +295,7 @@ void TMSTPVLANUnitForm::AddButtonClick(TObject*) {
     // A failed Add is shown in the status line, not dropped.
     Frame.Guard([&] {
         Frame.Write(FRequest, TWrite::Settings().NoRead().Also(
-                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
+                                  [this](TAccessMarkGuard& marks) { MarkUncheckedSkip(marks); }));
     });
     if (alive.expired() || Frame.Closing() || !FRequest) return;
     Frame.Guard([&] { Frame.StartRead(FRequest); });
@@ -318,7 +318,7 @@ void TMSTPVLANUnitForm::EditButtonClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     const bool written = Frame.Guard([&] {
         Frame.Write(FRequest, TWrite::Settings().NoRead().Also(
-                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
+                                  [this](TAccessMarkGuard& marks) { MarkUncheckedSkip(marks); }));
     });
     if (alive.expired() || Frame.Closing() || !FRequest) return;
     NoSelectionButtons();
