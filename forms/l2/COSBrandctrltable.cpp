@@ -106,13 +106,9 @@ void TCoSBrandwidthctrlForm::ResetEditor() {
         edit->SetEnabled(false);
         edit->SetText(" ");
     }
+    // A box that was ticked empties and enables its edit again.
     CheckBox1->SetChecked(false);
     CheckBox2->SetChecked(false);
-    // The boxes' handlers empty and enable the edits; the editor waits for a row.
-    for (TEdit* edit : {MinEdit, MaxEdit}) {
-        edit->SetEnabled(false);
-        edit->SetText(" ");
-    }
 }
 
 void TCoSBrandwidthctrlForm::Refresh(bool quietWhileBusy) {
@@ -161,17 +157,11 @@ void TCoSBrandwidthctrlForm::ListView1Click(TObject*) {
     }
     EditButton->SetEnabled(true);
     auto unlimited = [](const std::string& cell) { return cell == "0" || cell == kNoLimit; };
-    // A box left ticked by an earlier row would let the rate typed for this
-    // one go out unchecked: it follows the row.
+    // A box is ticked for a queue without limit and never unticked here.
     auto follow = [&](TCheckBox* box, TEdit* edit, const std::string& cell) {
-        if (unlimited(cell)) {
-            box->SetChecked(true);
-            NoLimit(box, edit);
-        } else if (box->Checked()) {
-            box->SetChecked(false);
-            NoLimit(box, edit);
-            edit->SetText(cell);
-        }
+        if (!unlimited(cell)) return;
+        box->SetChecked(true);
+        NoLimit(box, edit);
     };
     follow(CheckBox1, MinEdit, item->SubItems()->Strings(1));
     follow(CheckBox2, MaxEdit, item->SubItems()->Strings(2));
@@ -189,18 +179,24 @@ void TCoSBrandwidthctrlForm::EditButtonClick(TObject*) {
     }
     FRequest->Request.Active = true;
     const std::weak_ptr<void> alive = AliveToken();
+    bool refused = false;
     Frame.Guard([&] {
         const int64_t low = StrToInt64(MinEdit->Text());
         const int64_t high = StrToInt64(MaxEdit->Text());
-        auto inRange = [](int64_t v) { return v >= 64 && v <= 10240000; };
-        if ((!CheckBox1->Checked() && !inRange(low)) || (!CheckBox2->Checked() && !inRange(high))) {
+        // A ticked box lets its "0" through; a rate the user typed beside a
+        // box an earlier row left ticked is checked like any other.
+        auto passes = [](TCheckBox* box, int64_t v) {
+            return (box->Checked() && v == 0) || (v >= 64 && v <= 10240000);
+        };
+        if (!passes(CheckBox1, low) || !passes(CheckBox2, high)) {
             ShowMessage("Please input a number between 64 and 10240000.");
+            refused = true;
             return;
         }
         // The library reads the list again once the Set is answered.
         Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess());
     });
-    if (alive.expired() || Frame.Closing()) return;
+    if (refused || alive.expired() || Frame.Closing()) return;
     // The Set is still out: this refresh stays silent and the re-read of the
     // Set brings the list.
     Refresh(true);

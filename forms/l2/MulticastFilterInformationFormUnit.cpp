@@ -48,7 +48,7 @@ KvSNMPRequest2Edits* TMulticastFilterInformationForm::AddRequest() {
     return Frame.AddRequest<TStaticFilterRequest>(MulticastFilterInformationVarDefs, MVT_UMV, 3);
 }
 
-void TMulticastFilterInformationForm::Opened() {
+void TMulticastFilterInformationForm::Opened(bool) {
     SetBtn->SetEnabled(false);
     btnDelete->SetEnabled(false);
 }
@@ -56,7 +56,6 @@ void TMulticastFilterInformationForm::Opened() {
 void TMulticastFilterInformationForm::AddLayout() {
     for (TControl* c : std::initializer_list<TControl*>{VidEdit, MacEdit, StatusBox})
         c->SetEnabled(true);
-    Frame.LockKeys(false, {VidEdit, MacEdit});
     SetBtn->SetEnabled(false);
     btnDelete->SetEnabled(false);
     AddBtn->SetEnabled(true);
@@ -70,14 +69,15 @@ void TMulticastFilterInformationForm::LV_dot1qStaticMulticastEntryClick(TObject*
     }
     for (TControl* c : std::initializer_list<TControl*>{VidEdit, MacEdit, StatusBox})
         c->SetEnabled(false);
-    Frame.LockKeys(true, {VidEdit, MacEdit});
     SetBtn->SetEnabled(true);
     btnDelete->SetEnabled(true);
     AddBtn->SetEnabled(false);
 }
 
 void TMulticastFilterInformationForm::RefreshBtnClick(TObject*) {
-    if (!Reread()) return;
+    // No gate: a read already running goes on and the editor is emptied.
+    if (Frame.Closing()) return;
+    Frame.Guard([&] { Frame.StartRead(Request); }, Request);
     AddLayout();
 }
 
@@ -102,6 +102,8 @@ void TMulticastFilterInformationForm::SetBtnClick(TObject*) {
 }
 
 void TMulticastFilterInformationForm::btnDeleteClick(TObject*) {
+    // The delete writes the selected row's key as the request holds it, and
+    // not while a read is filling those values.
     if (!List->Selected() || !Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([&] { ConfirmDeleteRow(Request, StatusVar, "invalid"); }, Request);
     AddLayout();

@@ -46,16 +46,15 @@ KvSNMPRequest2Edits* TNLBMulticastFDBForm::AddRequest() {
     return Frame.AddRequest(NLBMulticastFDBVarDefs, MVT_UMV, 2);
 }
 
-void TNLBMulticastFDBForm::Opened() {
+void TNLBMulticastFDBForm::Opened(bool started) {
     DeleteBtn->SetEnabled(false);
-    SetBtn->SetEnabled(false);
+    if (started) SetBtn->SetEnabled(false);
 }
 
 void TNLBMulticastFDBForm::ResetNlbEditor() {
     ResetEditor();
     for (TEdit* e : {MacEdit, VidEdit})
         e->SetEnabled(true);
-    Frame.LockKeys(false, {VidEdit, MacEdit});
     StatusBox->SetEnabled(true);
     Pages->SetEnabled(true);
 }
@@ -75,7 +74,6 @@ void TNLBMulticastFDBForm::LV_NLBMulticastFDBEntryClick(TObject*) {
     AddBtn->SetEnabled(false);
     VidEdit->SetEnabled(false);
     MacEdit->SetEnabled(false);
-    Frame.LockKeys(true, {VidEdit, MacEdit});
 }
 
 void TNLBMulticastFDBForm::RefreshBtnClick(TObject*) {
@@ -107,11 +105,11 @@ void TNLBMulticastFDBForm::DeleteBtnClick(TObject*) {
         MessageDlg("Please select which entry you want to delete.", mtWarning, TMsgDlgButtons{mbOK});
         return;
     }
-    if (!List->Selected() || !Frame.Admit(Request, "Get data not complete")) return;
-    // One read, after the agent's answer.
+    if (!Frame.Admit(Request, "Get data not complete")) return;
+    // The row the edits name; one read after the agent's answer, whatever it is.
     Frame.Guard([&] {
         SelectStatusValue(Request, RowStatus, StatusBox, kCreateAndGoDestroy.Destroy);
-        Frame.Write(Request, TWrite::Settings().LeaveOut({Egress}).RereadOnSuccess());
+        Frame.Write(Request, TWrite::Settings().LeaveOut({Egress}));
     });
     DeleteBtn->SetEnabled(false);
     AddBtn->SetEnabled(true);

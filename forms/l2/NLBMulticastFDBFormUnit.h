@@ -30,7 +30,7 @@ public:
 
 protected:
     KvSNMPRequest2Edits* AddRequest() override;
-    void Opened() override;
+    void Opened(bool started) override;
 
 private:
     void ResetNlbEditor();

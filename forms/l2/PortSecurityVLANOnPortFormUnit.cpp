@@ -93,7 +93,8 @@ void TPortSecurityVLANOnPortForm::ResetEditor() {
 }
 
 void TPortSecurityVLANOnPortForm::RefreshButtonClick(TObject*) {
-    if (!FRequest || !Frame.Admit(FRequest, "")) return;
+    if (!FRequest || Frame.Closing()) return;
+    // No gate: a read already running goes on and the editor is emptied.
     SetButton->SetEnabled(false);
     CBoxNolimit->SetChecked(false);
     Frame.Guard([&] { Frame.StartRead(FRequest); });
@@ -136,8 +137,13 @@ bool TPortSecurityVLANOnPortForm::InputChecked() {
 }
 
 void TPortSecurityVLANOnPortForm::Write(bool add) {
-    if (!FRequest || !Frame.Admit(FRequest, "Get data not complete")) return;
-    if (!InputChecked()) return;
+    if (!FRequest || !InputChecked()) return;
+    // The Set prepares its values from the variable list a running read is
+    // filling: it waits for the read to end.
+    if (TFeatureFrame::IsBusy(FRequest)) {
+        ShowMessage("Get data not complete");
+        return;
+    }
     const std::weak_ptr<void> alive = AliveToken();
     const bool written = Frame.Guard([&] {
         if (add) Addcbx->SetItemIndex(1);

@@ -87,10 +87,12 @@ void TSnoopingFormBase::BindPorts(int varIndex, TStackingPortUitForm* page) {
     Request->BindCheckBoxes(varIndex, AllPortIndexList(), page->PortBoxes());
 }
 
-bool TSnoopingFormBase::Reread() {
-    if (!Frame.Admit(Request, "")) return false;
-    Frame.Guard([&] { Frame.StartRead(Request); });
-    return true;
+bool TSnoopingFormBase::MayReread() {
+    return Frame.Admit(Request, "");
+}
+
+bool TSnoopingFormBase::StartReread() {
+    return Frame.Guard([&] { Frame.StartRead(Request); });
 }
 
 void TSnoopingFormBase::btnCloseClick(TObject*) {

@@ -76,7 +76,9 @@ protected:
     TStackingPortUitForm* AddPortPage(const char* caption);
     // Binds the selector's boxes to the port-list variable, box k to port k.
     void BindPorts(int varIndex, TStackingPortUitForm* page);
-    // Refresh: reads again unless the read flag is clear or an exchange is
-    // out (then silently false).
-    bool Reread();
+    // Refresh: false, silently, while the read flag is clear or an exchange
+    // is out.
+    bool MayReread();
+    // Reads again; false when it raised (the message is in the status line).
+    bool StartReread();
 };

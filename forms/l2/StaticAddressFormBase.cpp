@@ -53,7 +53,7 @@ void TStaticAddressFormBase::AfterConstruction() {
 void TStaticAddressFormBase::FormCreate(TObject*) {
     Frame.SetStatusBar(StatusBar1);
     Request = AddRequest();
-    Frame.Guard(
+    const bool started = Frame.Guard(
         [&] {
             Ports = Frame.AddPortPage(FShape.PortPage, Pages, Request, FShape.PortsVar);
             Request->BindListView(List, true);
@@ -67,7 +67,7 @@ void TStaticAddressFormBase::FormCreate(TObject*) {
         },
         FShape.ReadStatusViaRequest ? Request : nullptr);
     Frame.UpdateSampleCounter();
-    Opened();
+    Opened(started);
 }
 
 void TStaticAddressFormBase::ResetEditor() {

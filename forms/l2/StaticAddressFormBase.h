@@ -65,8 +65,9 @@ protected:
     std::vector<TButton*> Buttons;
 
     virtual KvSNMPRequest2Edits* AddRequest() = 0;
-    // The buttons' state once the first read has started.
-    virtual void Opened() = 0;
+    // The buttons' state once the first read has started, or (started
+    // false) once starting it raised.
+    virtual void Opened(bool started) = 0;
 
     void ResetEditor();
     // Starts a new read; false when the window would not start one.

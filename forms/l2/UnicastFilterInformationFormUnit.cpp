@@ -44,14 +44,15 @@ KvSNMPRequest2Edits* TUnicastFilterInformationForm::AddRequest() {
     return Frame.AddRequest<TStaticFilterRequest>(UnicastFilterInformationVarDefs, MVT_UMV, 3);
 }
 
-void TUnicastFilterInformationForm::Opened() {
+void TUnicastFilterInformationForm::Opened(bool) {
     DeleteBtn->SetEnabled(false);
 }
 
 void TUnicastFilterInformationForm::AddLayout() {
     DeleteBtn->SetEnabled(false);
     ADDBtn->SetEnabled(true);
-    Frame.LockKeys(false, {VidEdit, MacEdit});
+    for (TEdit* key : {VidEdit, MacEdit})
+        key->SetReadOnly(false);
 }
 
 void TUnicastFilterInformationForm::LV_dot1qStaticUnicastEntryClick(TObject*) {
@@ -64,7 +65,8 @@ void TUnicastFilterInformationForm::LV_dot1qStaticUnicastEntryClick(TObject*) {
     ShowRowKey(row);
     DeleteBtn->SetEnabled(true);
     ADDBtn->SetEnabled(false);
-    Frame.LockKeys(true, {VidEdit, MacEdit});
+    for (TEdit* key : {VidEdit, MacEdit})
+        key->SetReadOnly(true);
 }
 
 void TUnicastFilterInformationForm::RefreshBtnClick(TObject*) {
@@ -87,6 +89,8 @@ void TUnicastFilterInformationForm::ADDBtnClick(TObject*) {
 }
 
 void TUnicastFilterInformationForm::DeleteBtnClick(TObject*) {
+    // The delete writes the selected row's key as the request holds it, and
+    // not while a read is filling those values.
     if (!List->Selected() || !Frame.Admit(Request, "Get data not complete.")) return;
     Frame.Guard([&] { ConfirmDeleteRow(Request, Status, "invalid"); }, Request);
     ResetEditor();

@@ -28,7 +28,7 @@ public:
 
 protected:
     KvSNMPRequest2Edits* AddRequest() override;
-    void Opened() override;
+    void Opened(bool started) override;
 
 private:
     void AddLayout();

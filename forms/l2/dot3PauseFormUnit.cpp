@@ -57,13 +57,14 @@ void Tdot3PauseForm::btnSetClick(TObject*) {
     if (!FMain || !ListView1->Selected()) return;
     if (!Frame.Admit(FMain, "Get data not complete")) return;
     const std::weak_ptr<void> alive = AliveToken();
-    Frame.Guard([&] {
+    const bool done = Frame.Guard([&] {
         // The mode chosen for the selected index, then the list again.
         Frame.Write(FMain, TWrite::Settings().NoRead());
         if (alive.expired()) return;
         Reset();
         Frame.StartRead(FMain);
     });
+    if (!done && !alive.expired() && !Frame.Closing()) Reset();
 }
 
 void Tdot3PauseForm::btnStopClick(TObject*) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kScript = std::string(VQR_SOURCE_DIR) + "/scripts/run.sh";
+const std::string kScript = vqrtest::sourcePath("scripts/run.sh");
 
 vqrtest::ProcessResult RunScript(const std::vector<std::string>& options,
                                  const std::vector<std::string>& env) {

@@ -422,7 +422,7 @@ TEST(SimSwitchRows, EntriesTheSwitchMadeGoWithDestroy) {
 }
 
 TEST(SimStartScript, RefusesABadPort) {
-    const std::string script = std::string(VQR_SOURCE_DIR) + "/sim/start.sh";
+    const std::string script = sourcePath("sim/start.sh");
     for (const char* port : {"0", "65536", "16161x", "-1"}) {
         ProcessResult r = runProcess({"/bin/bash", script, port});
         EXPECT_EQ(r.exitCode, 2) << port << r.err;

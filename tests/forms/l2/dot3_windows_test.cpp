@@ -59,8 +59,8 @@ TEST_F(Dot3Windows, PauseIntervalBeforeARowIsRefusedAndSendsNothing) {
 // box's own loop would otherwise run the next tick, and its box, on top.
 struct FailedTickCase {
     const char* Name;
-    bool RowChosen;     // a row clicked before the interval
-    bool AgentRefuses;  // the counter read of the tick is answered with an error
+    bool RowChosen;    // a row clicked before the interval
+    bool AgentRefuses; // the counter read of the tick is answered with an error
 };
 
 class Dot3FailedTick : public Dot3Windows, public ::testing::WithParamInterface<FailedTickCase> {};
@@ -138,6 +138,22 @@ TEST_F(Dot3Windows, ControlShowsThePauseBitAndTheOpcodes) {
     EXPECT_FALSE(w->CheckBoxes[1]->Visible());
     EXPECT_EQ(Value2(w->ListView2, 0), "7");
     SavePng(w, "dot3_control_table");
+}
+
+// A pause Set that raises resets the editor as well as reporting.
+TEST_F(Dot3Windows, PauseSetThatRaisesResets) {
+    StartAgent();
+    auto* w = Open<Tdot3PauseForm>();
+    ASSERT_TRUE(Idle(w->MainRequest()));
+    w->ListView1->SetSelected(w->ListView1->Items()->Item(0));
+    w->ListView1Click(w->ListView1);
+    ASSERT_TRUE(w->btnSet->Enabled());
+    w->MainRequest()->Request.Device.Address = "300.1.1.1";
+    w->btnSet->Click();
+    EXPECT_NE(w->StatusBar1->Panels()->Items(0)->Text(), "");
+    EXPECT_EQ(w->cbxAdminMode->ItemIndex(), -1);
+    EXPECT_FALSE(w->btnSet->Enabled());
+    EXPECT_EQ(Value2(w->ListView2, 0), "");
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 #include "forms/l2/UnicastFilterInformationFormUnit.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "tests/forms/l2/l2_extra_fixture.h"
+#include "vcl/Graphics.h"
+
+#include <functional>
 
 using namespace l2extra;
 using vcl::testing::BoxRecorder;
@@ -106,6 +109,32 @@ TEST_F(UnicastFilter, DeleteAsksThenWritesInvalidAloneAndReads) {
     }
 }
 
+// A click on a row makes the key edits read-only, in their own colour; a
+// click on no row makes them editable again.
+TEST_F(UnicastFilter, KeyEditsAfterAClick) {
+    TUnicastFilterInformationForm* w = OpenRead();
+    const struct {
+        int row; // -1: no row
+        bool readOnly;
+        bool addEnabled;
+    } cases[] = {{0, true, false}, {-1, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        if (c.row < 0) {
+            w->LV_dot1qStaticUnicastEntry->SetSelected(nullptr);
+            w->LV_dot1qStaticUnicastEntry->OnClick(w->LV_dot1qStaticUnicastEntry);
+        } else {
+            vcl::testing::ClickListItem(w->LV_dot1qStaticUnicastEntry, c.row);
+        }
+        for (TEdit* key : {w->ED_UnicastVID, w->UnicastAddress}) {
+            EXPECT_EQ(key->ReadOnly(), c.readOnly);
+            EXPECT_EQ(key->Color(), clWindow);
+        }
+        EXPECT_EQ(w->ADDBtn->Enabled(), c.addEnabled);
+        EXPECT_EQ(w->DeleteBtn->Enabled(), !c.addEnabled);
+    }
+}
+
 class MulticastFilter : public WindowTest<TMulticastFilterInformationForm> {
 protected:
     void SetUp() override {
@@ -154,6 +183,46 @@ TEST_F(MulticastFilter, SetWritesTheEgressPortsWithoutTheStatus) {
                                                            Value::OctetString(Ports({9, 10, 11, 129})))}));
     EXPECT_FALSE(w->Request->Request.VarList.GetVar(4)->Access & invalid);
     EXPECT_EQ(WalksAfterLastSet(Multicast + ".3"), 1u);
+}
+
+// A click on a row disables the key edits without locking them; Refresh, also
+// while a read runs, gives the entry back for a new row.
+TEST_F(MulticastFilter, EntryAfterAClickAndARefresh) {
+    TMulticastFilterInformationForm* w = Open("802.1Q Multicast Filter Information Table");
+    ASSERT_TRUE(Idle(w->Request));
+    const struct {
+        const char* name;
+        std::function<void(TestAgent&, TMulticastFilterInformationForm*)> act;
+        bool keysEnabled;
+        const char* macAfter;
+    } cases[] = {
+        {"a click on a row",
+         [](TestAgent&, TMulticastFilterInformationForm* w) {
+             vcl::testing::ClickListItem(w->LV_dot1qStaticMulticastEntry, 0);
+         },
+         false, "01005E010101"},
+        {"Refresh while a read runs",
+         [](TestAgent& agent, TMulticastFilterInformationForm* w) {
+             agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+             w->RefreshBtn->Click();
+             ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
+             w->ED_MACAddress->SetText("01005E010102");
+             w->RefreshBtn->Click();
+         },
+         true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act(Agent, w);
+        for (TEdit* key : {w->ED_MulticastVID, w->ED_MACAddress}) {
+            EXPECT_EQ(key->Enabled(), c.keysEnabled);
+            EXPECT_FALSE(key->ReadOnly());
+            EXPECT_EQ(key->Color(), clWindow);
+        }
+        EXPECT_EQ(w->ED_MACAddress->Text(), c.macAfter);
+        EXPECT_EQ(w->AddBtn->Enabled(), c.keysEnabled);
+        ASSERT_TRUE(Idle(w->Request));
+    }
 }
 
 TEST(TrafficSegmentationPorts, FlatPortShownAsUnitAndPort) {
@@ -270,6 +339,63 @@ TEST_F(NlbFdb, SetWritesPortsAndStatusDeleteDestroysWithOneRead) {
     EXPECT_EQ(Agent.log()[0].type, PduType::Set) << "nothing read before the answer";
     EXPECT_EQ(WalksAfterLastSet(Nlb + ".3"), 1u);
     EXPECT_EQ(w->LV_NLBMulticastFDBEntry->Items()->Count(), 0);
+}
+
+// What Delete writes and reads: the row the key edits name, selected or
+// not, and one read after the agent's answer whether it took the write or
+// not.
+TEST_F(NlbFdb, DeleteWritesTheRowTheEditsNameAndReadsOnce) {
+    const struct {
+        const char* name;
+        bool selectRow;
+        bool refused;
+    } cases[] = {
+        {"a typed key, no row selected", false, false},
+        {"a selected row the switch refuses to destroy", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        Agent.stop();
+        Agent.faults().clear();
+        SetUp();
+        TNLBMulticastFDBForm* w = OpenRead();
+        if (c.selectRow) {
+            vcl::testing::ClickListItem(w->LV_NLBMulticastFDBEntry, 0);
+            EXPECT_FALSE(w->UnicastAddress->Enabled());
+            EXPECT_FALSE(w->UnicastAddress->ReadOnly());
+        } else {
+            w->ED_UnicastVID->SetText("1");
+            w->UnicastAddress->SetText("03BF0A000001");
+            w->DeleteBtn->SetEnabled(true);
+        }
+        if (c.refused) Agent.faults().add(Fault::error(5).on(PduType::Set));
+        Agent.clearLog();
+        {
+            BoxRecorder boxes;
+            if (c.refused) boxes.AllowUnscripted();
+            w->DeleteBtn->Click();
+            ASSERT_TRUE(Idle(w->Request));
+        }
+        ASSERT_EQ(Sets().size(), 1u);
+        EXPECT_EQ(Sets()[0].varbinds,
+                  (std::vector<VarBind>{vb(Nlb + ".4.1.3.191.10.0.0.1", Value::Integer(6))}));
+        EXPECT_EQ(WalksAfterLastSet(Nlb + ".3"), 1u);
+        EXPECT_EQ(w->LV_NLBMulticastFDBEntry->Items()->Count(), c.refused ? 1 : 0);
+    }
+}
+
+// A first read that raises leaves Set as it was and disables Delete.
+TEST_F(NlbFdb, FirstReadThatRaisesDisablesDeleteOnly) {
+    Agent.start();
+    formtest::UseAgent(Agent.port());
+    DefaultSNMPSettings.Device.Address = "300.1.1.1";
+    Window.reset(Create<TNLBMulticastFDBForm>(Application));
+    DefaultSNMPSettings.Device.Address = "127.0.0.1";
+    auto* w = static_cast<TNLBMulticastFDBForm*>(Window.get());
+    EXPECT_NE(w->StatusBar1->Panels()->Items(0)->Text(), "");
+    EXPECT_FALSE(w->DeleteBtn->Enabled());
+    EXPECT_TRUE(w->SetBtn->Enabled());
 }
 
 } // namespace

@@ -67,14 +67,23 @@ struct RateCase {
     const char* Min;
     const char* Max;
     const char* Box; // empty: written
+    // Row 0, whose minimum has no limit, clicked before row 1: its box
+    // stays ticked while row 1's rate shows in the edit.
+    bool AfterNoLimitRow = false;
 };
 
 class QueueRates : public QueueBandwidth, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(QueueRates, CheckedBeforeAnythingIsSent) {
     const RateCase& c = GetParam();
-    auto* w = OpenAndSelect(1);
-    EXPECT_FALSE(w->CheckBox1->Checked());
+    auto* w = OpenAndSelect(c.AfterNoLimitRow ? 0 : 1);
+    if (c.AfterNoLimitRow) {
+        w->ListView1->SetSelected(w->ListView1->Items()->Item(1));
+        w->ListView1Click(w->ListView1);
+        EXPECT_EQ(w->MinEdit->Text(), "128");
+        EXPECT_TRUE(w->MinEdit->Enabled());
+    }
+    EXPECT_EQ(w->CheckBox1->Checked(), c.AfterNoLimitRow);
     w->MinEdit->SetText(c.Min);
     w->MaxEdit->SetText(c.Max);
     {
@@ -84,6 +93,12 @@ TEST_P(QueueRates, CheckedBeforeAnythingIsSent) {
         ASSERT_TRUE(Idle(w->Request()));
     }
     EXPECT_EQ(Sets().size(), *c.Box ? 0u : 1u);
+    if (*c.Box) {
+        // A refused rate stays in its edit and nothing is read.
+        EXPECT_EQ(w->MinEdit->Text(), c.Min);
+        EXPECT_EQ(w->MaxEdit->Text(), c.Max);
+        EXPECT_TRUE(Agent.log().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QueueRates,
@@ -92,27 +107,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueueRates,
                                                     "Please input a number between 64 and 10240000."},
                                            RateCase{"MaxTooHigh", "64", "10240001",
                                                     "Please input a number between 64 and 10240000."},
-                                           RateCase{"Empty", "", "2048", "Please input a rate number."}),
+                                           RateCase{"Empty", "", "2048", "Please input a rate number."},
+                                           RateCase{"ShownBesideATickedBox", "128", "2048", "", true},
+                                           RateCase{"ZeroBesideATickedBox", "0", "2048", "", true},
+                                           RateCase{"TypedBesideATickedBox", "5", "2048",
+                                                    "Please input a number between 64 and 10240000.", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// A row with a limited rate after a "No Limit" one: its box is cleared, its
-// rate shown, and a rate typed for it is checked.
-TEST_F(QueueBandwidth, BoxesFollowTheRowClicked) {
+// Refresh unticks the boxes, and an edit whose box was ticked comes back
+// enabled and empty.
+TEST_F(QueueBandwidth, RefreshUnticksTheBoxes) {
     auto* w = OpenAndSelect(0);
     ASSERT_TRUE(w->CheckBox1->Checked());
-    w->ListView1->SetSelected(w->ListView1->Items()->Item(1));
-    w->ListView1Click(w->ListView1);
+    w->GetButton->Click();
+    ASSERT_TRUE(Idle(w->Request()));
     EXPECT_FALSE(w->CheckBox1->Checked());
     EXPECT_TRUE(w->MinEdit->Enabled());
-    EXPECT_EQ(w->MinEdit->Text(), "128");
-    w->MinEdit->SetText("5");
-    {
-        BoxRecorder boxes;
-        boxes.Expect("Please input a number between 64 and 10240000.");
-        w->EditButton->Click();
-        ASSERT_TRUE(Idle(w->Request()));
-    }
-    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(w->MinEdit->Text(), "");
+    EXPECT_FALSE(w->MaxEdit->Enabled());
+    EXPECT_EQ(w->MaxEdit->Text(), " ");
+    EXPECT_FALSE(w->EditButton->Enabled());
 }
 
 // ---- port security
@@ -229,6 +243,31 @@ TEST_F(PortSecurityTables, PortVlanAddWritesMinusOneAndAdd) {
     EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Security + "3.3.1.1.1.3.20", Value::Integer(-1)),
                                                         vb(Security + "3.3.1.1.2.3.20", Value::Integer(2))}));
     EXPECT_EQ(w->Request()->Mode, 1);
+}
+
+// No read gate in this window: Refresh while a read runs empties the editor;
+// a write waits for the read to end.
+TEST_F(PortSecurityTables, PortVlanWhileReading) {
+    StartAgent();
+    auto* w = Open<TPortSecurityVLANOnPortForm>();
+    ASSERT_TRUE(Idle(w->Request()));
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+    w->RefreshButton->Click();
+    ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request()));
+    w->PortEdit->SetText("3");
+    w->VIDEdit->SetText("20");
+    w->MaxLearnAddressEdit->SetText("5");
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Get data not complete");
+        w->AddButton->Click();
+    }
+    EXPECT_EQ(w->PortEdit->Text(), "3");
+    w->RefreshButton->Click();
+    EXPECT_EQ(w->PortEdit->Text(), "");
+    ASSERT_TRUE(Idle(w->Request()));
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(w->ListView1->Items()->Count(), 1);
 }
 
 } // namespace

@@ -4,18 +4,30 @@
 // upstream interface and forwarding windows, the reads that follow them (or
 // not), the key lock of a selected row, and the proxy group window's choice
 // of table.
+#include "forms/l2/IGMPMulticastVlanUnit.h"
+#include "forms/l2/IGMPRouterPortsUnit.h"
+#include "forms/l2/IGMPSnoopingDataDrivenLearningGroupUnit.h"
+#include "forms/l2/IGMPSnoopingForwardingUnit.h"
+#include "forms/l2/IGMPSnoopingGroupUnit.h"
+#include "forms/l2/IGMPSnoopingProxyUpstreamInterfaceUnit.h"
+#include "forms/l2/IGMPSnoopingStaticGroupUnit.h"
+#include "forms/l2/MLDMulticastVlanUnit.h"
+#include "forms/l2/MLDRouterPortsUnit.h"
+#include "forms/l2/MLDSnoopingDataDrivenLearningGroupUnit.h"
+#include "forms/l2/MLDSnoopingForwardingUnit.h"
+#include "forms/l2/MLDSnoopingGroupUnit.h"
+#include "forms/l2/MLDSnoopingProxyUpstreamInterfaceUnit.h"
+#include "forms/l2/MLDSnoopingStaticGroupUnit.h"
 #include "forms/l2/McastProxyGroupFormUnit.h"
-#include "forms/l2/MulticastForwardingUnit.h"
-#include "forms/l2/ProxyUpstreamInterfaceUnit.h"
+#include "forms/l2/MulticastForwardingInformationFormUnit.h"
 #include "forms/l2/SnoopingAddressChecks.h"
-#include "forms/l2/SnoopingDataDrivenUnit.h"
-#include "forms/l2/SnoopingLearnedTablesUnit.h"
-#include "forms/l2/SnoopingMulticastVlanUnit.h"
-#include "forms/l2/SnoopingRouterPortsUnit.h"
-#include "forms/l2/SnoopingStaticGroupUnit.h"
+#include "forms/l2/TpGroupDestinationForwardedFormUnit.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "tests/forms/l2/l2_extra_fixture.h"
+#include "vcl/Graphics.h"
+
+#include <functional>
 
 using namespace l2extra;
 using vcl::testing::BoxRecorder;
@@ -164,55 +176,110 @@ TEST_F(IgmpStaticGroup, AddWritesMemberPortsAndCreateAndGoThenReads) {
     EXPECT_EQ(w->VlanIDEdit->Text(), "");
 }
 
-// The row's keys are locked while it is selected: Set writes that row.
-TEST_F(IgmpStaticGroup, SelectedRowKeysAreLockedAndSetWritesThatRow) {
+// The row's keys stay editable while it is selected: Set writes the group
+// the edits name.
+TEST_F(IgmpStaticGroup, SetWritesTheGroupTheEditsName) {
     TIGMPSnoopingStaticGroupForm* w = OpenRead();
     ClickListItem(w->ListView1, 0);
     formtest::SavePng(w, "forms_l2_igmp_static_group");
     EXPECT_EQ(w->VlanIDEdit->Text(), "10");
     EXPECT_EQ(w->RepalceIPEdit->Text(), "239.9.9.9");
-    EXPECT_TRUE(w->VlanIDEdit->ReadOnly());
-    EXPECT_TRUE(w->RepalceIPEdit->ReadOnly());
+    EXPECT_FALSE(w->VlanIDEdit->ReadOnly());
+    EXPECT_FALSE(w->RepalceIPEdit->ReadOnly());
     EXPECT_TRUE(w->btnSet->Enabled());
     EXPECT_FALSE(w->btnAdd->Enabled());
     w->MemberPorts->PortBoxes()[6]->SetChecked(true);
+    w->VlanIDEdit->SetText("11");
     Agent.clearLog();
-    w->btnSet->Click();
-    ASSERT_TRUE(Idle(w->Request));
+    {
+        // The switch has no such group to set active.
+        BoxRecorder boxes;
+        boxes.Expect("(SNMP) Cannot create variable, Creation Not Allowed!");
+        w->btnSet->Click();
+        ASSERT_TRUE(Idle(w->Request));
+    }
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0].varbinds,
-              (std::vector<VarBind>{vb(IgmpStatic + ".2.10.239.9.9.9", Value::OctetString(Ports({5, 7}))),
-                                    vb(IgmpStatic + ".100.10.239.9.9.9", Value::Integer(1))}));
-    EXPECT_FALSE(w->VlanIDEdit->ReadOnly());
+              (std::vector<VarBind>{vb(IgmpStatic + ".2.11.239.9.9.9", Value::OctetString(Ports({5, 7}))),
+                                    vb(IgmpStatic + ".100.11.239.9.9.9", Value::Integer(1))}));
+    EXPECT_EQ(w->VlanIDEdit->Text(), "");
+    EXPECT_TRUE(w->VlanIDEdit->Enabled());
     EXPECT_FALSE(w->btnSet->Enabled());
     EXPECT_TRUE(w->btnAdd->Enabled());
 }
 
-// A row chosen with the keyboard locks the keys and moves the buttons as a
-// click does.
-TEST_F(IgmpStaticGroup, SelectionWithoutAClickAlsoLocksTheKeys) {
-    TIGMPSnoopingStaticGroupForm* w = OpenRead();
-    w->ListView1->SetSelected(w->ListView1->Items()->Item(0));
-    EXPECT_EQ(w->VlanIDEdit->Text(), "10");
-    EXPECT_TRUE(w->VlanIDEdit->ReadOnly());
-    EXPECT_TRUE(w->btnDelete->Enabled());
-    EXPECT_FALSE(w->btnAdd->Enabled());
-    w->ListView1->SetSelected(nullptr);
-    EXPECT_EQ(w->VlanIDEdit->Text(), "");
-    EXPECT_FALSE(w->VlanIDEdit->ReadOnly());
-    EXPECT_TRUE(w->btnAdd->Enabled());
-}
-
-TEST_F(IgmpStaticGroup, SetWithoutARowSendsNothing) {
-    TIGMPSnoopingStaticGroupForm* w = OpenRead();
-    Agent.clearLog();
-    w->VlanIDEdit->SetText("10");
-    w->RepalceIPEdit->SetText("239.9.9.9");
-    w->btnSet->SetEnabled(true);
-    w->btnSet->Click();
-    // A SET sent would keep the request busy until its answer.
-    EXPECT_FALSE(TFeatureFrame::IsBusy(w->Request));
-    EXPECT_TRUE(Agent.log().empty());
+// What a handler leaves in the entry and the buttons, and what it writes.
+TEST_F(IgmpStaticGroup, EntryAndButtonsAfterEachHandler) {
+    using Form = TIGMPSnoopingStaticGroupForm;
+    const struct {
+        const char* name;
+        std::function<void(Form*)> act;
+        const char* vlanAfter;
+        bool addEnabled;
+        bool deleteEnabled;
+        std::vector<VarBind> set;
+    } cases[] = {
+        {"a row chosen with the keyboard fills the entry; the buttons wait for a click",
+         [](Form* w) { w->ListView1->SetSelected(w->ListView1->Items()->Item(0)); },
+         "10",
+         true,
+         false,
+         {}},
+        {"Set without a selected row writes nothing and empties the entry",
+         [](Form* w) {
+             w->VlanIDEdit->SetText("10");
+             w->RepalceIPEdit->SetText("239.9.9.9");
+             w->btnSet->SetEnabled(true);
+             w->btnSet->Click();
+         },
+         "",
+         true,
+         false,
+         {}},
+        {"Delete without a selected row destroys the group the edits name",
+         [](Form* w) {
+             w->VlanIDEdit->SetText("10");
+             w->RepalceIPEdit->SetText("239.9.9.9");
+             w->btnDelete->SetEnabled(true);
+             w->btnDelete->Click();
+         },
+         "",
+         true,
+         false,
+         {vb(IgmpStatic + ".100.10.239.9.9.9", Value::Integer(6))}},
+        {"a Refresh that raises leaves the entry as it was",
+         [](Form* w) {
+             w->VlanIDEdit->SetText("5");
+             w->Request->Request.Device.Address = "300.1.1.1";
+             w->btnGet->Click();
+         },
+         "5",
+         true,
+         false,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        Agent.stop();
+        SetUp();
+        Form* w = OpenRead();
+        Agent.clearLog();
+        {
+            BoxRecorder boxes;
+            c.act(w);
+        }
+        ASSERT_TRUE(Idle(w->Request));
+        EXPECT_EQ(w->VlanIDEdit->Text(), c.vlanAfter);
+        EXPECT_EQ(w->btnAdd->Enabled(), c.addEnabled);
+        EXPECT_EQ(w->btnDelete->Enabled(), c.deleteEnabled);
+        if (c.set.empty()) {
+            EXPECT_TRUE(Sets().empty());
+        } else {
+            ASSERT_EQ(Sets().size(), 1u);
+            EXPECT_EQ(Sets()[0].varbinds, c.set);
+        }
+    }
 }
 
 TEST_F(IgmpStaticGroup, DeleteSendsTheStatusAloneAndMemberPortsStaysWritable) {
@@ -270,6 +337,19 @@ TEST_F(MldStaticGroup, AddChecksTheHexAddressAndWritesSixteenSubIdentifiers) {
                                     vb(MldStatic + ".100.1." + V6Group, Value::Integer(4))}));
 }
 
+TEST_F(MldStaticGroup, EntryLabelsAreTheFormsOwn) {
+    TMLDSnoopingStaticGroupForm* w = OpenRead();
+    const struct {
+        const char* label;
+        const char* caption;
+    } cases[] = {{"LabelVlan", "Group IPv6 Address"}, {"LabelAddress", "Multicast Group IP Address"}};
+    for (const auto& c : cases) {
+        auto* label = dynamic_cast<TLabel*>(w->FindComponent(c.label));
+        ASSERT_NE(label, nullptr) << c.label;
+        EXPECT_EQ(label->Caption(), c.caption);
+    }
+}
+
 TEST_F(MldStaticGroup, AddDemandsCreateAndGoInTheStatusBox) {
     TMLDSnoopingStaticGroupForm* w = OpenRead();
     w->VlanIDEdit->SetText("1");
@@ -297,16 +377,53 @@ TEST_F(MldStaticGroup, RowShowsThirtyTwoDigitsAndDeleteSendsTheStatusAlone) {
               (std::vector<VarBind>{vb(MldStatic + ".100.1." + V6Group2, Value::Integer(6))}));
 }
 
-TEST_F(IgmpStaticGroup, CloseIsRefusedWhileTheFirstReadRuns) {
-    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
-    TIGMPSnoopingStaticGroupForm* w = Open("IGMP Snooping Static Group Table");
-    {
-        BoxRecorder boxes;
-        boxes.Expect("Get data not complete");
-        EXPECT_FALSE(w->CloseQuery());
+// Closing is refused while a read runs, except the read that follows a Set.
+TEST_F(IgmpStaticGroup, CloseIsRefusedWhileAReadRunsButTheOneAfterASet) {
+    using Form = TIGMPSnoopingStaticGroupForm;
+    const struct {
+        const char* name;
+        std::function<void(Form*)> act; // null: the first read
+        bool refused;
+    } cases[] = {
+        {"the first read", nullptr, true},
+        {"the read after Refresh", [](Form* w) { w->btnGet->Click(); }, true},
+        {"the read after Delete",
+         [](Form* w) {
+             ClickListItem(w->ListView1, 0);
+             w->btnDelete->Click();
+         },
+         true},
+        {"the read after Set",
+         [](Form* w) {
+             ClickListItem(w->ListView1, 0);
+             w->btnSet->Click();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        Agent.stop();
+        SetUp();
+        Agent.faults().clear();
+        Form* w;
+        if (c.act) {
+            w = OpenRead();
+            Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+            c.act(w);
+        } else {
+            Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+            w = Open("IGMP Snooping Static Group Table");
+        }
+        ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
+        {
+            BoxRecorder boxes;
+            if (c.refused) boxes.Expect("Get data not complete");
+            EXPECT_EQ(w->CloseQuery(), !c.refused);
+        }
+        ASSERT_TRUE(Idle(w->Request));
+        EXPECT_TRUE(w->CloseQuery());
     }
-    ASSERT_TRUE(Idle(w->Request));
-    EXPECT_TRUE(w->CloseQuery());
 }
 
 // Refresh while a read runs is ignored without a word and leaves what was
@@ -453,6 +570,77 @@ TEST_F(IgmpMulticastVlan, SetRefusesAnInvalidReplacementAddress) {
     EXPECT_TRUE(Agent.log().empty());
 }
 
+// What a handler leaves in the entry and the buttons, and what it writes.
+TEST_F(IgmpMulticastVlan, EntryAndButtonsAfterEachHandler) {
+    using Form = TIGMPMulticastVlanForm;
+    const struct {
+        const char* name;
+        std::function<void(Form*)> act;
+        const char* nameAfter;
+        bool vlanEnabled;
+        TColor vlanColor;
+        bool addEnabled;
+        std::vector<VarBind> set;
+    } cases[] = {
+        {"a row chosen with the keyboard fills the entry; the buttons wait for a click",
+         [](Form* w) {
+             w->LV_IGMPMulticastVlanEntry->SetSelected(w->LV_IGMPMulticastVlanEntry->Items()->Item(0));
+         },
+         "mv",
+         true,
+         clWindow,
+         true,
+         {}},
+        {"a click on a row disables the VLAN ID in the menu colour",
+         [](Form* w) { ClickListItem(w->LV_IGMPMulticastVlanEntry, 0); },
+         "mv",
+         false,
+         clMenu,
+         false,
+         {}},
+        {"Delete without a selected row destroys the VLAN the edit names",
+         [](Form* w) {
+             w->VlanIDEdit->SetText("100");
+             w->btnDelete->SetEnabled(true);
+             w->btnDelete->Click();
+         },
+         "",
+         true,
+         clWindow,
+         true,
+         {vb(IgmpMvlan + ".13.100", Value::Integer(6))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        Agent.stop();
+        SetUp();
+        Form* w = OpenRead();
+        Agent.clearLog();
+        c.act(w);
+        ASSERT_TRUE(Idle(w->Request));
+        EXPECT_EQ(w->VlanNameEdit->Text(), c.nameAfter);
+        EXPECT_EQ(w->VlanIDEdit->Enabled(), c.vlanEnabled);
+        EXPECT_EQ(w->VlanIDEdit->Color(), c.vlanColor);
+        EXPECT_EQ(w->btnAdd->Enabled(), c.addEnabled);
+        if (c.set.empty()) {
+            EXPECT_TRUE(Sets().empty());
+        } else {
+            ASSERT_EQ(Sets().size(), 1u);
+            EXPECT_EQ(Sets()[0].varbinds, c.set);
+        }
+    }
+}
+
+// Both windows caption the port tabs after the lists they hold.
+TEST_F(MldMulticastVlan, PortTabsAreCaptionedInThePlural) {
+    TmldMulticastVlanForm* w = OpenRead();
+    const char* const tabs[] = {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"};
+    ASSERT_EQ(w->PageControl1->PageCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->PageControl1->Pages(i)->Caption(), tabs[i]);
+}
+
 TEST_F(MldMulticastVlan, SetWritesTypeIpv6WhateverTheBoxShowsAndDeleteTheStatusAlone) {
     TmldMulticastVlanForm* w = OpenRead();
     ClickListItem(w->LV_IGMPMulticastVlanEntry, 0);
@@ -516,6 +704,78 @@ TEST_F(IgmpRouterPorts, SetWithNoStaticPortWritesZeroListsOfTheRow) {
     EXPECT_EQ(w->stVlanID->Caption(), "");
 }
 
+// The twins differ in the dynamic boxes after a read and in Refresh.
+template <class T> struct RouterTwin;
+template <> struct RouterTwin<TIGMPRouterPortsForm> {
+    static constexpr const char* Entry = "1.3.6.1.4.1.171.12.73.3.1.4.1";
+    static constexpr bool DynamicEnabled = false;
+    static constexpr bool RefreshReads = true;
+};
+template <> struct RouterTwin<TMLDRouterProtsForm> {
+    static constexpr const char* Entry = "1.3.6.1.4.1.171.12.73.3.2.4.1";
+    static constexpr bool DynamicEnabled = true;
+    static constexpr bool RefreshReads = false;
+};
+
+template <class T> class RouterPortsTwins : public WindowTest<T> {};
+using RouterPortsWindows = testing::Types<TIGMPRouterPortsForm, TMLDRouterProtsForm>;
+TYPED_TEST_SUITE(RouterPortsTwins, RouterPortsWindows);
+
+TYPED_TEST(RouterPortsTwins, DynamicBoxesAfterAReadAndRefresh) {
+    using Twin = RouterTwin<TypeParam>;
+    const std::string entry = Twin::Entry;
+    this->Agent.set(entry + ".5.1", Value::OctetString(Ports({24})));
+    this->Agent.set(entry + ".10.1", Value::OctetString(Ports({23})));
+    this->Agent.set(entry + ".15.1", Value::OctetString(Ports({})));
+    TypeParam* w = this->Open("Router Ports Table");
+    ASSERT_TRUE(this->Idle(w->Request));
+    EXPECT_TRUE(w->StaticPorts->PortBoxes()[0]->Enabled());
+    EXPECT_TRUE(w->ForbiddenPorts->PortBoxes()[0]->Enabled());
+    EXPECT_EQ(w->DynamicPorts->PortBoxes()[0]->Enabled(), Twin::DynamicEnabled);
+    ClickListItem(w->ListView1, 0);
+    EXPECT_FALSE(w->DynamicPorts->PortBoxes()[22]->Enabled());
+    this->Agent.clearLog();
+    w->btnGet->Click();
+    ASSERT_TRUE(this->Idle(w->Request));
+    EXPECT_EQ(this->Agent.log(PduType::GetNext).empty(), !Twin::RefreshReads);
+    EXPECT_EQ(w->stVlanID->Caption().empty(), Twin::RefreshReads);
+}
+
+// ---------------------------------------------------------------------------
+// Learned groups and forwarding entries: a Refresh that raises empties the
+// fields of a forwarding window and leaves those of a group window.
+
+template <class T> struct LearnedTwin { static constexpr bool ResetsOnFailure = false; };
+template <> struct LearnedTwin<TIGMPSnoopingForwardingForm> { static constexpr bool ResetsOnFailure = true; };
+template <> struct LearnedTwin<TMLDSnoopingForwardingTableForm> {
+    static constexpr bool ResetsOnFailure = true;
+};
+
+template <class T> class LearnedTables : public WindowTest<T> {};
+using LearnedWindows = testing::Types<TIGMPSnoopingGroupForm, TMLDSnoopingGroupForm,
+                                      TIGMPSnoopingForwardingForm, TMLDSnoopingForwardingTableForm>;
+TYPED_TEST_SUITE(LearnedTables, LearnedWindows);
+
+TYPED_TEST(LearnedTables, RefreshThatRaises) {
+    TypeParam* w = this->Open("Learned");
+    ASSERT_TRUE(this->Idle(w->Request));
+    auto text = [](TControl* c) {
+        if (auto* e = dynamic_cast<TEdit*>(c)) return e->Text();
+        return static_cast<TStaticText*>(c)->Caption();
+    };
+    for (TControl* c : w->Fields) {
+        if (auto* e = dynamic_cast<TEdit*>(c))
+            e->SetText("7");
+        else
+            static_cast<TStaticText*>(c)->SetCaption("7");
+    }
+    w->Request->Request.Device.Address = "300.1.1.1";
+    w->btnGet->Click();
+    EXPECT_NE(w->StatusBar1->Panels()->Items(0)->Text(), "");
+    for (TControl* c : w->Fields)
+        EXPECT_EQ(text(c), LearnedTwin<TypeParam>::ResetsOnFailure ? "" : "7") << c->Name();
+}
+
 // ---------------------------------------------------------------------------
 // Data-driven groups
 
@@ -575,6 +835,28 @@ TEST_F(MldDataDrivenWindow, RowShowsTheWholeAddressAndClearAddressesIt) {
               (std::vector<VarBind>{vb(MldDataDriven + ".100.1." + V6Group2, Value::Integer(2))}));
 }
 
+// The port panel (disabled in the MLD form) and a Refresh that raises, which
+// still empties the entry.
+template <class T> class DataDrivenTwins : public WindowTest<T> {};
+using DataDrivenWindows =
+    testing::Types<TIGMPSnoopingDataDrivenLearingGroupForm, TMLDSnoopingDataDrivenLearingGroupForm>;
+TYPED_TEST_SUITE(DataDrivenTwins, DataDrivenWindows);
+
+TYPED_TEST(DataDrivenTwins, PortPanelAndRefreshThatRaises) {
+    TypeParam* w = this->Open("Data Driven Learning Group Table");
+    ASSERT_TRUE(this->Idle(w->Request));
+    EXPECT_EQ(w->PageControl1->Parent(), w->StackingPortPanel);
+    EXPECT_EQ(w->StackingPortPanel->Enabled(),
+              (std::is_same_v<TypeParam, TIGMPSnoopingDataDrivenLearingGroupForm>));
+    w->stVID->SetCaption("1");
+    w->edtIPAddress->SetText("239.3.3.3");
+    w->Request->Request.Device.Address = "300.1.1.1";
+    w->btnGet->Click();
+    EXPECT_NE(w->StatusBar1->Panels()->Items(0)->Text(), "");
+    EXPECT_EQ(w->stVID->Caption(), "");
+    EXPECT_EQ(w->edtIPAddress->Text(), "");
+}
+
 // ---------------------------------------------------------------------------
 // Proxy upstream interfaces
 
@@ -601,7 +883,7 @@ TEST_F(IgmpUpstreamWindow, SetWritesTheSelectedEntryThenReadsAtOnce) {
     ASSERT_TRUE(Idle(w->Request));
     ClickListItem(w->ListView1, 0);
     formtest::SavePng(w, "forms_l2_igmp_proxy_upstream");
-    EXPECT_TRUE(w->IndexEdit->ReadOnly());
+    EXPECT_FALSE(w->IndexEdit->ReadOnly());
     EXPECT_FALSE(w->DynamicPorts->PortBoxes()[25]->Enabled());
     w->IntervalTime->SetText("12");
     Agent.clearLog();
@@ -635,6 +917,44 @@ TEST_F(MldUpstreamWindow, SetSendsTheSetAloneAndStaticTicksSurviveRefresh) {
     EXPECT_FALSE(w->DynamicPorts->PortBoxes()[25]->Checked());
     EXPECT_EQ(w->IndexEdit->Text(), "");
     EXPECT_FALSE(w->btnSet->Enabled());
+}
+
+// No read gate: Refresh while a read runs empties the editor; a row chosen
+// with the keyboard fills it and leaves Set to a click.
+TEST_F(IgmpUpstreamWindow, EditorAfterEachHandler) {
+    using Form = TIGMPSnoopingProxyUpstreamInterfaceForm;
+    const struct {
+        const char* name;
+        std::function<void(TestAgent&, Form*)> act;
+        const char* indexAfter;
+        bool setEnabled;
+    } cases[] = {
+        {"a row chosen with the keyboard",
+         [](TestAgent&, Form* w) { w->ListView1->SetSelected(w->ListView1->Items()->Item(0)); }, "1", false},
+        {"Refresh while a read runs",
+         [](TestAgent& agent, Form* w) {
+             ClickListItem(w->ListView1, 0);
+             agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+             w->btnGet->Click();
+             ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
+             w->IndexEdit->SetText("1");
+             w->btnGet->Click();
+         },
+         "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        Agent.stop();
+        Agent.faults().clear();
+        SetUp();
+        Form* w = Open("IGMP Proxy Upstream Interface Table");
+        ASSERT_TRUE(Idle(w->Request));
+        c.act(Agent, w);
+        EXPECT_EQ(w->IndexEdit->Text(), c.indexAfter);
+        EXPECT_EQ(w->btnSet->Enabled(), c.setEnabled);
+        ASSERT_TRUE(Idle(w->Request));
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -41,6 +41,13 @@
 #include "forms/l2/COSBrandctrltable.h"
 #include "forms/l2/GARPFormUnit.h"
 #include "forms/l2/GuestVlanFormUnit.h"
+#include "forms/l2/IGMPMulticastVlanUnit.h"
+#include "forms/l2/IGMPRouterPortsUnit.h"
+#include "forms/l2/IGMPSnoopingDataDrivenLearningGroupUnit.h"
+#include "forms/l2/IGMPSnoopingForwardingUnit.h"
+#include "forms/l2/IGMPSnoopingGroupUnit.h"
+#include "forms/l2/IGMPSnoopingProxyUpstreamInterfaceUnit.h"
+#include "forms/l2/IGMPSnoopingStaticGroupUnit.h"
 #include "forms/l2/LLDPDot3LinkAggTable.h"
 #include "forms/l2/LLDPDot3PortConfigTable.h"
 #include "forms/l2/LLDPLocalSysDataTable.h"
@@ -50,12 +57,19 @@
 #include "forms/l2/LLDPdot1ConfigProtocolUnit.h"
 #include "forms/l2/LLDPdot1ConfigProtocolVLANUnit.h"
 #include "forms/l2/LLDPdot1ConfigVLANNameUnit.h"
+#include "forms/l2/MLDMulticastVlanUnit.h"
+#include "forms/l2/MLDRouterPortsUnit.h"
+#include "forms/l2/MLDSnoopingDataDrivenLearningGroupUnit.h"
+#include "forms/l2/MLDSnoopingForwardingUnit.h"
+#include "forms/l2/MLDSnoopingGroupUnit.h"
+#include "forms/l2/MLDSnoopingProxyUpstreamInterfaceUnit.h"
+#include "forms/l2/MLDSnoopingStaticGroupUnit.h"
 #include "forms/l2/MSTPPortStateFormUnit.h"
 #include "forms/l2/MSTPPortinstanceUnit.h"
 #include "forms/l2/McastProxyGroupFormUnit.h"
 #include "forms/l2/MirrorgroupFormunit.h"
 #include "forms/l2/MulticastFilterInformationFormUnit.h"
-#include "forms/l2/MulticastForwardingUnit.h"
+#include "forms/l2/MulticastForwardingInformationFormUnit.h"
 #include "forms/l2/MultipAuthGuestVlanFormUnit.h"
 #include "forms/l2/NLBMulticastFDBFormUnit.h"
 #include "forms/l2/PBridgeConfigFormUnit.h"
@@ -66,17 +80,12 @@
 #include "forms/l2/PortTrunk.h"
 #include "forms/l2/PrivateVLANUnit.h"
 #include "forms/l2/ProtocolVLANUnit.h"
-#include "forms/l2/ProxyUpstreamInterfaceUnit.h"
 #include "forms/l2/RSPANFFormUnit.h"
 #include "forms/l2/STPInfo.h"
 #include "forms/l2/SecondaryVLANUnit.h"
-#include "forms/l2/SnoopingDataDrivenUnit.h"
-#include "forms/l2/SnoopingLearnedTablesUnit.h"
-#include "forms/l2/SnoopingMulticastVlanUnit.h"
-#include "forms/l2/SnoopingRouterPortsUnit.h"
-#include "forms/l2/SnoopingStaticGroupUnit.h"
 #include "forms/l2/SpanningTreeAlgorithmUnit.h"
 #include "forms/l2/TpBridgePortCounter.h"
+#include "forms/l2/TpGroupDestinationForwardedFormUnit.h"
 #include "forms/l2/TrafficForwardUnit1.h"
 #include "forms/l2/UnicastFilterInformationFormUnit.h"
 #include "forms/l2/VLanCurrentTableFormUnit.h"
@@ -85,40 +94,40 @@
 #include "forms/l2/VoiceVLANGlobalFormUnit.h"
 #include "forms/l2/dot3ControlFormUnit.h"
 #include "forms/l2/dot3PauseFormUnit.h"
-#include "forms/l3sys/CurrentTime.h"
-#include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
-#include "forms/l3sys/LogSaveControlSetting.h"
-#include "forms/l3sys/MultiConfigControlFormUnit.h"
-#include "forms/l3sys/ProbeBasicInformationFormUnit.h"
-#include "forms/l3sys/SMTPContorlUnit.h"
-#include "forms/l3sys/SummerTime.h"
-#include "forms/l3sys/SystemLogHostUnit.h"
-#include "forms/l3sys/TCPPortFormUnit.h"
-#include "forms/l3sys/TimeRangeFormUnit.h"
 #include "forms/l3sys/ARPIPV6ControlFormUnit.h"
 #include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
-#include "forms/l3sys/DiagnosticsInformationFormUnit.h"
-#include "forms/l3sys/MacStatisticTableFormUnit.h"
-#include "forms/l3sys/DNSCtrlFormUnit.h"
+#include "forms/l3sys/CurrentTime.h"
 #include "forms/l3sys/DHCPOption82Form.h"
 #include "forms/l3sys/DHCPRelayOption61Form.h"
+#include "forms/l3sys/DNSCtrlFormUnit.h"
+#include "forms/l3sys/DiagnosticsInformationFormUnit.h"
+#include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
 #include "forms/l3sys/FilterDHCPPermitFormUnit.h"
+#include "forms/l3sys/IPCtrlUnit.h"
 #include "forms/l3sys/IPMACBindingFormUnit.h"
+#include "forms/l3sys/IPStaticRouteUnit.h"
 #include "forms/l3sys/IPv6MACBindingFormUnit.h"
 #include "forms/l3sys/IpMacBindBlockedFormUnitUnit.h"
-#include "forms/l3sys/IPCtrlUnit.h"
-#include "forms/l3sys/IPStaticRouteUnit.h"
 #include "forms/l3sys/Ipv6StaticRouteUnit.h"
-#include "forms/l3sys/PIMmgmtInforUnit.h"
-#include "forms/l3sys/PolicyRouteFormUnit.h"
-#include "forms/l3sys/RouteRedistributFormUnit.h"
 #include "forms/l3sys/KerbisCtrlFormUnit.h"
+#include "forms/l3sys/LogSaveControlSetting.h"
 #include "forms/l3sys/LoginMethodListUnit.h"
 #include "forms/l3sys/MBAControlUnit.h"
+#include "forms/l3sys/MacStatisticTableFormUnit.h"
+#include "forms/l3sys/MultiConfigControlFormUnit.h"
+#include "forms/l3sys/PIMmgmtInforUnit.h"
+#include "forms/l3sys/PolicyRouteFormUnit.h"
+#include "forms/l3sys/ProbeBasicInformationFormUnit.h"
+#include "forms/l3sys/RouteRedistributFormUnit.h"
+#include "forms/l3sys/SMTPContorlUnit.h"
 #include "forms/l3sys/SSLManagementTable.h"
 #include "forms/l3sys/ServerGroupUnit.h"
 #include "forms/l3sys/ServerInfoUnit.h"
+#include "forms/l3sys/SummerTime.h"
+#include "forms/l3sys/SystemLogHostUnit.h"
 #include "forms/l3sys/TACACSServerControlUnit.h"
+#include "forms/l3sys/TCPPortFormUnit.h"
+#include "forms/l3sys/TimeRangeFormUnit.h"
 #include "menu/CommandRows.h"
 #include "menu/FeatureRecipe.h"
 #include "menu/MenuBinding.h"
@@ -141,21 +150,20 @@ using vcl::testing::ModalDriver;
 namespace {
 
 // The opener a menu command row names for its window.
-template <class TWindow, auto Pointer>
-constexpr TFeatureOpener Opens = &OpenFeatureWindow<TWindow, Pointer>;
+template <class TWindow, auto Pointer> constexpr TFeatureOpener Opens = &OpenFeatureWindow<TWindow, Pointer>;
 
 // Opens a dialog from the shown, read window (which the step may click).
 using TDialogStep = void (*)(TForm* window);
 
 struct WindowRow {
-    const char* Name;      // test name and picture file
-    const char* Handler;   // the menu command: its row gives caption and owner
-    TFeatureOpener Open;   // what the command's row names (or will name)
-    const char* List;      // component name of the list view; null: a window without one
-    const char* Counter;   // of the sample counter; null: none
-    int Rows;              // rows the simulated switch holds
-    int Click = 0;         // the row clicked before the picture
-    TDialogStep Dialog = nullptr; // a dialog row: opens the dialog that is pictured
+    const char* Name;                  // test name and picture file
+    const char* Handler;               // the menu command: its row gives caption and owner
+    TFeatureOpener Open;               // what the command's row names (or will name)
+    const char* List;                  // component name of the list view; null: a window without one
+    const char* Counter;               // of the sample counter; null: none
+    int Rows;                          // rows the simulated switch holds
+    int Click = 0;                     // the row clicked before the picture
+    TDialogStep Dialog = nullptr;      // a dialog row: opens the dialog that is pictured
     const char* CloseButton = nullptr; // closed with this button; null: as with the title bar
     // Optional checks: designed size at 96 dpi (also checked at 120 dpi), a
     // cell of row 0, the read done before the window shows, and what the
@@ -169,8 +177,8 @@ struct WindowRow {
     const char* OwnCaption = nullptr; // a window whose command sets no caption keeps this one
 };
 
-WindowRow List(const char* name, const char* handler, TFeatureOpener open, const char* list, const char* counter,
-               int rows) {
+WindowRow List(const char* name, const char* handler, TFeatureOpener open, const char* list,
+               const char* counter, int rows) {
     return {name, handler, open, list, counter, rows};
 }
 
@@ -220,10 +228,11 @@ WindowRow AclCpuRule(const char* name, const char* handler, TFeatureOpener open,
 
 // The ACL profile windows: read while being built, closed with their Close
 // button, which lets the request go.
-WindowRow AclProfile(const char* name, const char* handler, TFeatureOpener open, const char* counter, int width,
-                     int height, const char* firstName, int nameColumn) {
-    WindowRow row = FirstCell(Sized(Clicking(List(name, handler, open, "ListView1", counter, 2), 1), width, height),
-                              nameColumn, firstName);
+WindowRow AclProfile(const char* name, const char* handler, TFeatureOpener open, const char* counter,
+                     int width, int height, const char* firstName, int nameColumn) {
+    WindowRow row =
+        FirstCell(Sized(Clicking(List(name, handler, open, "ListView1", counter, 2), 1), width, height),
+                  nameColumn, firstName);
     row.CloseButton = "CloseButton";
     row.ReadBeforeShown = true;
     row.Released = [](TForm* w) { return static_cast<TAclProfileForm*>(w)->Request == nullptr; };

@@ -1,7 +1,7 @@
 #pragma once
-// The IGMP and MLD snooping static group tables: per VLAN and group address
-// the member ports the group is forwarded to. One window, set for either
-// protocol by its table of differences.
+// The snooping static group tables: per VLAN and group address the member
+// ports the group is forwarded to. The IGMP and MLD windows differ only by
+// their table of differences.
 #include "forms/l2/SnoopingFormBase.h"
 
 #include <string>
@@ -43,23 +43,16 @@ public:
     void btnAddClick(TObject* Sender);
     void btnDeleteClick(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
-    void ListSelectionChanged();
 
     void ResetEntryControls();
 
+protected:
+    // The list's click: the buttons follow the selection; a row chosen with
+    // the keyboard only fills the entry.
+    void ListSelectionChanged();
+
 private:
     void ToAddMode();
+    // The running read is the one a Set started.
+    bool FReadAfterSet = false;
 };
-
-class TIGMPSnoopingStaticGroupForm : public TSnoopingStaticGroupForm {
-public:
-    explicit TIGMPSnoopingStaticGroupForm(TComponent* AOwner);
-};
-
-class TMLDSnoopingStaticGroupForm : public TSnoopingStaticGroupForm {
-public:
-    explicit TMLDSnoopingStaticGroupForm(TComponent* AOwner);
-};
-
-extern TIGMPSnoopingStaticGroupForm* IGMPSnoopingStaticGroupForm;
-extern TMLDSnoopingStaticGroupForm* MLDSnoopingStaticGroupForm;

@@ -1,12 +1,15 @@
 #pragma once
-// The IGMP and MLD snooping router port tables: per VLAN the static and
-// forbidden router ports, which the user may change, and the dynamic ones
-// the switch learned, which are only shown. One window, set for either
-// protocol by its table of differences.
+// The snooping router port tables: per VLAN the static and forbidden router
+// ports, which the user may change, and the dynamic ones the switch learned,
+// which are only shown. The IGMP and MLD windows differ only by their table
+// of differences.
 #include "forms/l2/SnoopingFormBase.h"
 
 struct TRouterPortsKind : TSnoopingTwin {
     uint8_t ItemType;
+    // IGMP: Refresh reads again and the dynamic boxes start disabled. MLD:
+    // Refresh does nothing and the dynamic boxes start enabled.
+    bool Refreshes;
 };
 
 class TRouterPortsForm : public TSnoopingFormBase {
@@ -33,16 +36,3 @@ public:
 
     void ResetEntryControls();
 };
-
-class TIGMPRouterPortsForm : public TRouterPortsForm {
-public:
-    explicit TIGMPRouterPortsForm(TComponent* AOwner);
-};
-
-class TMLDRouterProtsForm : public TRouterPortsForm {
-public:
-    explicit TMLDRouterProtsForm(TComponent* AOwner);
-};
-
-extern TIGMPRouterPortsForm* IGMPRouterPortsForm;
-extern TMLDRouterProtsForm* MLDRouterProtsForm;

@@ -1,30 +1,13 @@
-#include "forms/l2/SnoopingDataDrivenUnit.h"
+#include "forms/l2/SnoopingDataDrivenFormBase.h"
 
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_igmpsnooping.h"
-
-TIGMPSnoopingDataDrivenLearingGroupForm* IGMPSnoopingDataDrivenLearingGroupForm = nullptr;
-TMLDSnoopingDataDrivenLearingGroupForm* MLDSnoopingDataDrivenLearingGroupForm = nullptr;
 
 namespace {
 
 enum { VarVlan, VarGroup, VarRouterPorts, VarUpTime, VarExpiry, VarClear };
 
-const TDataDrivenKind IgmpKind{"IGMPSnoopingDataDrivenLearingGroupForm",
-                               "IGMP Snooping Data Driven Learning Group Table",
-                               IGMPSnoopingDataDrivenLearingGroupVarDefs, 650, 439};
-const TDataDrivenKind MldKind{"MLDSnoopingDataDrivenLearingGroupForm",
-                              "MLD Snooping Data Driven Learing Group",
-                              MLDSnoopingDataDrivenLearingGroupVarDefs, 674, 451};
-
 } // namespace
-
-TIGMPSnoopingDataDrivenLearingGroupForm::TIGMPSnoopingDataDrivenLearingGroupForm(TComponent* AOwner)
-    : TDataDrivenGroupForm(AOwner, IgmpKind) {}
-
-TMLDSnoopingDataDrivenLearingGroupForm::TMLDSnoopingDataDrivenLearingGroupForm(TComponent* AOwner)
-    : TDataDrivenGroupForm(AOwner, MldKind) {}
 
 TDataDrivenGroupForm::TDataDrivenGroupForm(TComponent* AOwner, const TDataDrivenKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
@@ -42,7 +25,11 @@ TDataDrivenGroupForm::TDataDrivenGroupForm(TComponent* AOwner, const TDataDriven
         ShowOnly(e);
     Label(this, this, "LabelClear", "Clear Group", 8, 190);
     CBoxClear = Combo(this, this, "CBoxClear", 78, 188, 100);
-    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 8, 216, Inner, Kind.Height - 216 - 52);
+    StackingPortPanel = Place<TPanel>(this, this, "StackingPortPanel", 8, 216, Inner, Kind.Height - 216 - 52);
+    StackingPortPanel->SetBevelOuter(bvNone);
+    StackingPortPanel->SetEnabled(Kind.PortPanelEnabled);
+    PageControl1 =
+        Place<TPageControl>(this, StackingPortPanel, "PageControl1", 0, 0, Inner, Kind.Height - 216 - 52);
 
     AddButtonColumn({{&btnSet, "btnSet", "Set", [this](TObject* s) { btnSetClick(s); }},
                      {&StopButton, "StopButton", "Stop", [this](TObject* s) { StopButtonClick(s); }}});
@@ -84,7 +71,9 @@ void TDataDrivenGroupForm::ListView1Click(TObject*) {
 }
 
 void TDataDrivenGroupForm::btnGetClick(TObject*) {
-    if (Reread()) ResetEntryControls();
+    if (!MayReread()) return;
+    StartReread();
+    ResetEntryControls();
 }
 
 void TDataDrivenGroupForm::btnSetClick(TObject*) {
@@ -99,8 +88,9 @@ void TDataDrivenGroupForm::StopButtonClick(TObject*) {
     Frame.Stop(Request);
 }
 
-void TDataDrivenGroupForm::FormClose(TObject*, TCloseAction&) {
+void TDataDrivenGroupForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(ListView1);
     Request = nullptr;
     RouterPorts = nullptr;
+    Action = caFree;
 }

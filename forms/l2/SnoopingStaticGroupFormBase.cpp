@@ -1,52 +1,15 @@
-#include "forms/l2/SnoopingStaticGroupUnit.h"
+#include "forms/l2/SnoopingStaticGroupFormBase.h"
 
 #include "forms/WindowLayout.h"
-#include "forms/l2/SnoopingAddressChecks.h"
 #include "gui/FieldRefusal.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_igmpsnooping.h"
 #include "vcl/Dialogs.h"
-
-TIGMPSnoopingStaticGroupForm* IGMPSnoopingStaticGroupForm = nullptr;
-TMLDSnoopingStaticGroupForm* MLDSnoopingStaticGroupForm = nullptr;
 
 namespace {
 
 enum { VarVlan, VarAddress, VarMembers, VarStatus };
 
-const TSnoopingStaticGroupKind IgmpKind{
-    {"IGMPSnoopingStaticGroupForm", "IGMP Snooping Static Group Table", IGMPSnoopingStaticGroupVarDefs, 667,
-     432},
-    "LV_IGMPStaticGroupEntry",
-    "VLAN ID",
-    "IP Address",
-    "%s{l16}",
-    IsDottedIPv4Text,
-    "Multicast Group IP Address need to input.",
-    "IP Address in not valid.",
-    true,
-};
-
-const TSnoopingStaticGroupKind MldKind{
-    {"MLDSnoopingStaticGroupForm", "MLD Snooping Static Group Table", MLDSnoopingStaticGroupVarDefs, 783,
-     464},
-    "LV_MLDStaticGroupEntry",
-    "VLAN ID",
-    "Group IPv6 Address",
-    "%s{l32}",
-    IsHexIPv6Text,
-    "Group IPv6 Address need to input.",
-    "IPv6 Address in not valid.",
-    false,
-};
-
 } // namespace
-
-TIGMPSnoopingStaticGroupForm::TIGMPSnoopingStaticGroupForm(TComponent* AOwner)
-    : TSnoopingStaticGroupForm(AOwner, IgmpKind) {}
-
-TMLDSnoopingStaticGroupForm::TMLDSnoopingStaticGroupForm(TComponent* AOwner)
-    : TSnoopingStaticGroupForm(AOwner, MldKind) {}
 
 TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(TComponent* AOwner, const TSnoopingStaticGroupKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
@@ -64,11 +27,9 @@ TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(TComponent* AOwner, const TSn
         AddButtonColumn({{&btnSet, "btnSet", "Set", [this](TObject* s) { btnSetClick(s); }},
                          {&btnAdd, "btnAdd", "Add", [this](TObject* s) { btnAddClick(s); }},
                          {&btnDelete, "btnDelete", "Delete", [this](TObject* s) { btnDeleteClick(s); }}});
-    // The buttons and the key lock follow every change of the selection,
-    // by mouse or keyboard.
-    ListView1->OnClick = [this](TObject*) { ListSelectionChanged(); };
-    ListView1->OnSelectItem = [this](TObject*, TListItem*, bool) { ListSelectionChanged(); };
     RefuseClosingWhileReading();
+    // The read that follows a Set does not hold the window open.
+    OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = FReadAfterSet || Frame.CloseQuery(); };
 }
 
 void TSnoopingStaticGroupForm::FormCreate(TObject*) {
@@ -97,7 +58,6 @@ void TSnoopingStaticGroupForm::ResetEntryControls() {
         layout::Usable(e, true);
         e->SetText("");
     }
-    Frame.LockKeys(false, {VlanIDEdit, RepalceIPEdit});
     if (Request) {
         try {
             SelectStatusValue(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy.Create);
@@ -113,8 +73,6 @@ void TSnoopingStaticGroupForm::ListSelectionChanged() {
         btnSet->SetEnabled(true);
         btnDelete->SetEnabled(true);
         btnAdd->SetEnabled(false);
-        // The row's keys are what Set and Delete address.
-        Frame.LockKeys(true, {VlanIDEdit, RepalceIPEdit});
     } else {
         ResetEntryControls();
         ToAddMode();
@@ -122,16 +80,23 @@ void TSnoopingStaticGroupForm::ListSelectionChanged() {
 }
 
 void TSnoopingStaticGroupForm::btnGetClick(TObject*) {
-    if (!Reread()) return;
+    if (!MayReread()) return;
+    FReadAfterSet = false;
+    if (!StartReread()) return;
     ResetEntryControls();
     ToAddMode();
 }
 
 void TSnoopingStaticGroupForm::btnSetClick(TObject*) {
-    if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
+    if (!ListView1->Selected()) {
+        ResetEntryControls();
+        return;
+    }
+    if (!Frame.Admit(Request, NotComplete)) return;
     layout::Usable(VlanIDEdit, false);
     layout::Usable(RepalceIPEdit, false);
-    // Member ports and the status "active" for the selected row.
+    FReadAfterSet = true;
+    // Member ports and the status "active" for the group the edits name.
     Frame.Guard([&] {
         SelectStatusValue(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy.Active);
         Frame.Write(Request, TWrite::Settings());
@@ -158,6 +123,7 @@ void TSnoopingStaticGroupForm::btnAddClick(TObject*) {
         ShowMessage("Row Status must be createAndGo.");
         return;
     }
+    FReadAfterSet = false;
     // Member ports and the status createAndGo in one SET.
     Frame.Guard([&] {
         SelectStatusValue(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy.Create);
@@ -167,16 +133,16 @@ void TSnoopingStaticGroupForm::btnAddClick(TObject*) {
 }
 
 void TSnoopingStaticGroupForm::btnDeleteClick(TObject*) {
-    if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
+    if (!Frame.Admit(Request, NotComplete)) return;
+    FReadAfterSet = false;
     // The status alone: the member ports stay out of this write.
     Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(VarStatus, CBoxStatus)); });
     ResetEntryControls();
     ToAddMode();
 }
 
-void TSnoopingStaticGroupForm::FormClose(TObject*, TCloseAction& Action) {
+void TSnoopingStaticGroupForm::FormClose(TObject*, TCloseAction&) {
     Frame.Close(ListView1);
     Request = nullptr;
     MemberPorts = nullptr;
-    Action = caFree;
 }

@@ -1,15 +1,11 @@
-#include "forms/l2/SnoopingMulticastVlanUnit.h"
+#include "forms/l2/SnoopingMulticastVlanFormBase.h"
 
 #include "forms/WindowLayout.h"
 #include "forms/l2/SnoopingAddressChecks.h"
 #include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_igmpsnooping.h"
 #include "vcl/Dialogs.h"
-
-TIGMPMulticastVlanForm* IGMPMulticastVlanForm = nullptr;
-TmldMulticastVlanForm* mldMulticastVlanForm = nullptr;
 
 namespace {
 
@@ -29,24 +25,11 @@ enum {
     VarStatus
 };
 
+// The tabs of the four port lists, in the order of their columns.
+const char* const PortTabs[4] = {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"};
+
 // The one address type each window writes: ipv4 or ipv6, after "unknown".
 const int ForcedTypeItem = 1;
-
-const TMulticastVlanKind IgmpKind{
-    {"IGMPMulticastVlanForm", "IGMP Multicast VLAN Table", IGMPMulticastVlanVarDefs, 736, 567},
-    {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"},
-    "State",
-    true,
-    true,
-};
-
-const TMulticastVlanKind MldKind{
-    {"mldMulticastVlanForm", "mld Multicast VLAN Table", MldMulticastVlanVarDefs, 734, 519},
-    {"Source Port", "Member Port", "Tag Member Port", "Untagged Source Port"},
-    "VLAN State",
-    false,
-    false,
-};
 
 void SelectEntry(TComboBox* box, const std::string& name) {
     box->SetItemIndex(box->Items()->IndexOf(name));
@@ -61,10 +44,6 @@ int CheckedBoxes(TStackingPortUitForm* page, size_t limit) {
 }
 
 } // namespace
-
-TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(TComponent* AOwner) : TMulticastVlanForm(AOwner, IgmpKind) {}
-
-TmldMulticastVlanForm::TmldMulticastVlanForm(TComponent* AOwner) : TMulticastVlanForm(AOwner, MldKind) {}
 
 TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
@@ -97,14 +76,15 @@ TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanK
                      {&btnAdd, "btnAdd", "Add", [this](TObject* s) { btnAddClick(s); }},
                      {&btnDelete, "btnDelete", "Delete", [this](TObject* s) { btnDeleteClick(s); }}});
     CBoxType->OnChange = [this](TObject* s) { CBoxTypeChange(s); };
-    LV_IGMPMulticastVlanEntry->OnClick = [this](TObject*) { ListSelectionChanged(); };
-    LV_IGMPMulticastVlanEntry->OnSelectItem = [this](TObject*, TListItem*, bool) { ListSelectionChanged(); };
+    // The buttons and fields follow a click; a row chosen with the keyboard
+    // only fills the entry.
+    LV_IGMPMulticastVlanEntry->OnClick = [this](TObject* s) { LV_IGMPMulticastVlanEntryClick(s); };
     RefuseClosingWhileReading();
 }
 
 void TMulticastVlanForm::FormCreate(TObject*) {
     for (int i = 0; i < 4; ++i)
-        PortPages[i] = AddPortPage(Kind.PortTabs[i]);
+        PortPages[i] = AddPortPage(PortTabs[i]);
     PageControl1->SetActivePageIndex(0);
     OpenTable(Kind.Table, MVT_UMV, 1, LV_IGMPMulticastVlanEntry, [&] {
         Request->BindEdits(VarVlan, "%i{n2x4094l4}", VlanIDEdit);
@@ -135,7 +115,6 @@ void TMulticastVlanForm::ForceType() {
 void TMulticastVlanForm::ResetEntryControls() {
     Frame.UncheckPortPages();
     layout::Usable(VlanIDEdit, true);
-    Frame.LockKeys(false, {VlanIDEdit});
     for (TEdit* e : {VlanIDEdit, VlanNameEdit, RepalceIPEdit, RemapPriorityEdit, ProfileIDListEdit})
         e->SetText("");
     SelectEntry(CBoxState, "enabled");
@@ -150,7 +129,7 @@ void TMulticastVlanForm::CBoxTypeChange(TObject*) {
     layout::Usable(RepalceIPEdit, CBoxType->ItemIndex() > 0, clBtnFace);
 }
 
-void TMulticastVlanForm::ListSelectionChanged() {
+void TMulticastVlanForm::LV_IGMPMulticastVlanEntryClick(TObject*) {
     if (Frame.Closing()) return;
     using layout::Usable;
     if (LV_IGMPMulticastVlanEntry->Selected()) {
@@ -158,7 +137,6 @@ void TMulticastVlanForm::ListSelectionChanged() {
         btnDelete->SetEnabled(true);
         btnAdd->SetEnabled(false);
         Usable(VlanIDEdit, false);
-        Frame.LockKeys(true, {VlanIDEdit});
         for (TControl* c :
              std::initializer_list<TControl*>{CBoxState, CBoxType, RepalceIPEdit, ProfileIDListEdit})
             Usable(c, true);
@@ -192,7 +170,7 @@ void TMulticastVlanForm::CheckSourcePortConflict() {
 }
 
 void TMulticastVlanForm::btnGetClick(TObject*) {
-    if (Reread()) ResetEntryControls();
+    if (MayReread() && StartReread()) ResetEntryControls();
 }
 
 void TMulticastVlanForm::btnSetClick(TObject*) {
@@ -237,7 +215,7 @@ void TMulticastVlanForm::btnAddClick(TObject*) {
 }
 
 void TMulticastVlanForm::btnDeleteClick(TObject*) {
-    if (!LV_IGMPMulticastVlanEntry->Selected() || !Frame.Admit(Request, NotComplete)) return;
+    if (!Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(VarStatus, CBoxStatus)); });
     ResetEntryControls();
 }

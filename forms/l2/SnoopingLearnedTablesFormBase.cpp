@@ -1,61 +1,16 @@
-#include "forms/l2/SnoopingLearnedTablesUnit.h"
+#include "forms/l2/SnoopingLearnedTablesFormBase.h"
 
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_igmpsnooping.h"
-
-TIGMPSnoopingGroupForm* IGMPSnoopingGroupForm = nullptr;
-TMLDSnoopingGroupForm* MLDSnoopingGroupForm = nullptr;
-TIGMPSnoopingForwardingForm* IGMPSnoopingForwardingForm = nullptr;
-TMLDSnoopingForwardingTableForm* MLDSnoopingForwardingTableForm = nullptr;
-
-namespace {
 
 using Kind = TLearnedTableKind;
 
-const std::vector<Kind::Field> GroupFields{{1, "stSourceIP", "Source IP Address", nullptr},
-                                           {2, "stGroupIP", "Group IP Address", nullptr},
-                                           {6, "edtUptime", "Up Time", "%i"},
-                                           {7, "edtpExpiryTime", "Expiry Time", "%i"}};
-const std::vector<Kind::PortTab> GroupTabs{
+const std::vector<Kind::Field> GroupTableFields{{1, "stSourceIP", "Source IP Address", nullptr},
+                                                {2, "stGroupIP", "Group IP Address", nullptr},
+                                                {6, "edtUptime", "Up Time", "%i"},
+                                                {7, "edtpExpiryTime", "Expiry Time", "%i"}};
+const std::vector<Kind::PortTab> GroupTablePortTabs{
     {3, "Include Member Ports"}, {4, "Exclude Member Ports"}, {5, "Router Ports"}};
-
-const Kind IgmpGroup{
-    {"IGMPSnoopingGroupForm", "IGMP Snooping Group Table", IGMPSnoopingGroupVarDefs, 644, 373},
-    MVT_FMV,
-    120,
-    GroupFields,
-    GroupTabs};
-const Kind MldGroup{{"MLDSnoopingGroupForm", "MLD Snooping Group Table", MLDSnoopingGroupVarDefs, 752, 446},
-                    MVT_FMV,
-                    250,
-                    GroupFields,
-                    GroupTabs};
-const Kind IgmpForwarding{
-    {"IGMPSnoopingForwardingForm", "IGMP Snooping Forwarding Table", IGMPSnoopingForwardingVarDefs, 639, 438},
-    MVT_UMV,
-    120,
-    {{0, "stVID", "VLAN ID", nullptr},
-     {1, "edtIPAddress", "Source Address", "%s{l32}"},
-     {2, "edtMAC", "Group  Address", "%s{l32}"}},
-    {{3, "Member Ports"}}};
-const Kind MldForwarding{{"MLDSnoopingForwardingTableForm", "MLD Snooping Forwarding Table",
-                          MLDSnoopingForwardingTableVarDefs, 621, 411},
-                         MVT_UMV,
-                         250,
-                         {{0, "stVID", "VLAN ID", nullptr},
-                          {1, "edtIPAddress", "Source  Address", "%s{l32}"},
-                          {2, "edtMAC", "Group Address", "%s{l32}"}},
-                         {{3, "Member Ports"}}};
-
-} // namespace
-
-TIGMPSnoopingGroupForm::TIGMPSnoopingGroupForm(TComponent* AOwner) : TLearnedTableForm(AOwner, IgmpGroup) {}
-TMLDSnoopingGroupForm::TMLDSnoopingGroupForm(TComponent* AOwner) : TLearnedTableForm(AOwner, MldGroup) {}
-TIGMPSnoopingForwardingForm::TIGMPSnoopingForwardingForm(TComponent* AOwner)
-    : TLearnedTableForm(AOwner, IgmpForwarding) {}
-TMLDSnoopingForwardingTableForm::TMLDSnoopingForwardingTableForm(TComponent* AOwner)
-    : TLearnedTableForm(AOwner, MldForwarding) {}
 
 TLearnedTableForm::TLearnedTableForm(TComponent* AOwner, const TLearnedTableKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
@@ -132,11 +87,13 @@ void TLearnedTableForm::ListView1Click(TObject*) {
 }
 
 void TLearnedTableForm::btnGetClick(TObject*) {
-    if (Reread()) ResetEntryControls();
+    if (!MayReread()) return;
+    if (StartReread() || Kind.ResetOnFailedRefresh) ResetEntryControls();
 }
 
-void TLearnedTableForm::FormClose(TObject*, TCloseAction&) {
+void TLearnedTableForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(ListView1);
     Request = nullptr;
     PortPages.clear();
+    Action = caFree;
 }

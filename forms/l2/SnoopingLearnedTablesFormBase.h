@@ -19,10 +19,16 @@ struct TLearnedTableKind : TSnoopingTwin {
         const char* Caption;
     };
     uint8_t ItemType;
+    // A forwarding window empties its fields also when Refresh raised.
+    bool ResetOnFailedRefresh;
     int AddressWidth; // dotted IPv4 or 32 hexadecimal digits
     std::vector<Field> Fields;
     std::vector<PortTab> PortTabs;
 };
+
+// The fields and port tabs of both group tables.
+extern const std::vector<TLearnedTableKind::Field> GroupTableFields;
+extern const std::vector<TLearnedTableKind::PortTab> GroupTablePortTabs;
 
 class TLearnedTableForm : public TSnoopingFormBase {
 public:
@@ -42,28 +48,3 @@ public:
 
     void ResetEntryControls();
 };
-
-class TIGMPSnoopingGroupForm : public TLearnedTableForm {
-public:
-    explicit TIGMPSnoopingGroupForm(TComponent* AOwner);
-};
-
-class TMLDSnoopingGroupForm : public TLearnedTableForm {
-public:
-    explicit TMLDSnoopingGroupForm(TComponent* AOwner);
-};
-
-class TIGMPSnoopingForwardingForm : public TLearnedTableForm {
-public:
-    explicit TIGMPSnoopingForwardingForm(TComponent* AOwner);
-};
-
-class TMLDSnoopingForwardingTableForm : public TLearnedTableForm {
-public:
-    explicit TMLDSnoopingForwardingTableForm(TComponent* AOwner);
-};
-
-extern TIGMPSnoopingGroupForm* IGMPSnoopingGroupForm;
-extern TMLDSnoopingGroupForm* MLDSnoopingGroupForm;
-extern TIGMPSnoopingForwardingForm* IGMPSnoopingForwardingForm;
-extern TMLDSnoopingForwardingTableForm* MLDSnoopingForwardingTableForm;

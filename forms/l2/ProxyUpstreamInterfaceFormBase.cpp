@@ -1,34 +1,13 @@
-#include "forms/l2/ProxyUpstreamInterfaceUnit.h"
+#include "forms/l2/ProxyUpstreamInterfaceFormBase.h"
 
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_mcastproxy.h"
-
-TIGMPSnoopingProxyUpstreamInterfaceForm* IGMPSnoopingProxyUpstreamInterfaceForm = nullptr;
-TMLDSnoopingProxyUpstreamInterfaceForm* MLDSnoopingProxyUpstreamInterfaceForm = nullptr;
 
 namespace {
 
 enum { VarIndex, VarVlan, VarDynamic, VarStatic, VarInterval, VarSource };
 
-const TProxyUpstreamKind IgmpKind{{"IGMPSnoopingProxyUpstreamInterfaceForm",
-                                   "IGMP Proxy Upstream Interface Table",
-                                   IGMPSnoopingProxyUpstreamInterfaceVarDefs, 650, 439},
-                                  "%s{l16}",
-                                  true};
-const TProxyUpstreamKind MldKind{{"MLDSnoopingProxyUpstreamInterfaceForm",
-                                  "MLD Proxy Upstream Interface Table",
-                                  MLDSnoopingProxyUpstreamInterfaceVarDefs, 682, 448},
-                                 "%s",
-                                 false};
-
 } // namespace
-
-TIGMPSnoopingProxyUpstreamInterfaceForm::TIGMPSnoopingProxyUpstreamInterfaceForm(TComponent* AOwner)
-    : TProxyUpstreamInterfaceForm(AOwner, IgmpKind) {}
-
-TMLDSnoopingProxyUpstreamInterfaceForm::TMLDSnoopingProxyUpstreamInterfaceForm(TComponent* AOwner)
-    : TProxyUpstreamInterfaceForm(AOwner, MldKind) {}
 
 TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(TComponent* AOwner, const TProxyUpstreamKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
@@ -48,8 +27,7 @@ TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(TComponent* AOwner, con
         Place<TPageControl>(this, StackingPortPanel, "PageControl1", 0, 0, Inner, Kind.Height - 192 - 52);
 
     AddButtonColumn({{&btnSet, "btnSet", "Set", [this](TObject* s) { btnSetClick(s); }}});
-    ListView1->OnClick = [this](TObject*) { ListSelectionChanged(); };
-    ListView1->OnSelectItem = [this](TObject*, TListItem*, bool) { ListSelectionChanged(); };
+    ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
 }
 
 void TProxyUpstreamInterfaceForm::FormCreate(TObject*) {
@@ -74,27 +52,29 @@ void TProxyUpstreamInterfaceForm::ClearEditor() {
     if (DynamicPorts) DynamicPorts->UncheckAllPorts();
     for (TEdit* e : {edtIPAddress, IndexEdit, IntervalTime, VIDEdit})
         e->SetText("");
-    Frame.LockKeys(false, {IndexEdit});
     btnSet->SetEnabled(false);
 }
 
-void TProxyUpstreamInterfaceForm::ListSelectionChanged() {
+void TProxyUpstreamInterfaceForm::ListView1Click(TObject*) {
     if (Frame.Closing()) return;
     if (!ListView1->Selected()) {
         ClearEditor();
         return;
     }
     btnSet->SetEnabled(true);
-    // Set addresses the selected entry.
-    Frame.LockKeys(true, {IndexEdit});
     DynamicPorts->DisableAllPorts();
 }
 
 void TProxyUpstreamInterfaceForm::btnGetClick(TObject*) {
-    if (Reread()) ClearEditor();
+    // No gate: a read already running goes on and the editor is emptied.
+    if (Frame.Closing()) return;
+    StartReread();
+    ClearEditor();
 }
 
 void TProxyUpstreamInterfaceForm::btnSetClick(TObject*) {
+    // A Set while the request still reads would prepare its values from a
+    // variable list the read is filling: it waits for the read to end.
     if (!ListView1->Selected() || !Frame.Admit(Request, "")) return;
     Frame.Guard([&] {
         Frame.Write(Request, TWrite::Settings().ThenRead(Kind.ReadAfterSet ? TWrite::TThen::Read

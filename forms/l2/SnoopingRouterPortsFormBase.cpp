@@ -1,26 +1,13 @@
-#include "forms/l2/SnoopingRouterPortsUnit.h"
+#include "forms/l2/SnoopingRouterPortsFormBase.h"
 
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
-#include "mibdefs/Oid_igmpsnooping.h"
-
-TIGMPRouterPortsForm* IGMPRouterPortsForm = nullptr;
-TMLDRouterProtsForm* MLDRouterProtsForm = nullptr;
 
 namespace {
 
 enum { VarVlan, VarStatic, VarDynamic, VarForbidden };
 
-const TRouterPortsKind IgmpKind{
-    {"IGMPRouterPortsForm", "IGMP Router ports", IGMPRouterPortsVarDefs, 655, 395}, MVT_FMV};
-const TRouterPortsKind MldKind{
-    {"MLDRouterProtsForm", "MLD Route Ports VLAN Table", MLDRouterProtsVarDefs, 629, 462}, MVT_UMV};
-
 } // namespace
-
-TIGMPRouterPortsForm::TIGMPRouterPortsForm(TComponent* AOwner) : TRouterPortsForm(AOwner, IgmpKind) {}
-
-TMLDRouterProtsForm::TMLDRouterProtsForm(TComponent* AOwner) : TRouterPortsForm(AOwner, MldKind) {}
 
 TRouterPortsForm::TRouterPortsForm(TComponent* AOwner, const TRouterPortsKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
@@ -33,6 +20,7 @@ TRouterPortsForm::TRouterPortsForm(TComponent* AOwner, const TRouterPortsKind& k
     AddButtonColumn({{&btnSet, "btnSet", "Set", [this](TObject* s) { btnSetClick(s); }},
                      {&btnStop, "btnStop", "Stop", [this](TObject* s) { btnStopClick(s); }}});
     ListView1->OnClick = [this](TObject* s) { ListView1Click(s); };
+    if (!Kind.Refreshes) btnGet->OnClick = nullptr;
     RefuseClosingWhileReading();
 }
 
@@ -50,15 +38,13 @@ void TRouterPortsForm::FormCreate(TObject*) {
             BindPorts(VarForbidden, ForbiddenPorts);
         },
         // After every read the static and forbidden boxes can be changed
-        // (the request has just disabled its controls) and the dynamic ones
-        // only show.
+        // (an IGMP read has just disabled every bound control).
         [this] {
             if (StaticPorts) StaticPorts->EnableAllPorts();
             if (ForbiddenPorts) ForbiddenPorts->EnableAllPorts();
-            if (DynamicPorts) DynamicPorts->DisableAllPorts();
         });
     Frame.UpdateSampleCounter();
-    DynamicPorts->DisableAllPorts();
+    if (Kind.Refreshes) DynamicPorts->DisableAllPorts();
     btnSet->SetEnabled(false);
 }
 
@@ -79,7 +65,7 @@ void TRouterPortsForm::ListView1Click(TObject*) {
 }
 
 void TRouterPortsForm::btnGetClick(TObject*) {
-    if (Reread()) ResetEntryControls();
+    if (MayReread() && StartReread()) ResetEntryControls();
 }
 
 void TRouterPortsForm::btnSetClick(TObject*) {
@@ -94,8 +80,9 @@ void TRouterPortsForm::btnStopClick(TObject*) {
     Frame.Stop(Request);
 }
 
-void TRouterPortsForm::FormClose(TObject*, TCloseAction&) {
+void TRouterPortsForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(ListView1);
     Request = nullptr;
     StaticPorts = ForbiddenPorts = DynamicPorts = nullptr;
+    Action = caFree;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The IGMP and MLD proxy upstream interface tables: the VLAN facing the
-// multicast router, its static router ports, the unsolicited report
-// interval and the report source address, with the learned router ports
-// shown. One window, set for either proxy by its table of differences.
+// The proxy upstream interface tables: the VLAN facing the multicast
+// router, its static router ports, the unsolicited report interval and the
+// report source address, with the learned router ports shown. The IGMP and
+// MLD windows differ only by their table of differences.
 #include "forms/l2/SnoopingFormBase.h"
 
 struct TProxyUpstreamKind : TSnoopingTwin {
@@ -30,21 +30,8 @@ public:
     void FormCreate(TObject* Sender) override;
     void btnGetClick(TObject* Sender) override;
     void btnSetClick(TObject* Sender);
-    void ListSelectionChanged();
+    void ListView1Click(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
 
     void ClearEditor();
 };
-
-class TIGMPSnoopingProxyUpstreamInterfaceForm : public TProxyUpstreamInterfaceForm {
-public:
-    explicit TIGMPSnoopingProxyUpstreamInterfaceForm(TComponent* AOwner);
-};
-
-class TMLDSnoopingProxyUpstreamInterfaceForm : public TProxyUpstreamInterfaceForm {
-public:
-    explicit TMLDSnoopingProxyUpstreamInterfaceForm(TComponent* AOwner);
-};
-
-extern TIGMPSnoopingProxyUpstreamInterfaceForm* IGMPSnoopingProxyUpstreamInterfaceForm;
-extern TMLDSnoopingProxyUpstreamInterfaceForm* MLDSnoopingProxyUpstreamInterfaceForm;

@@ -1,14 +1,13 @@
 #pragma once
-// The IGMP and MLD snooping multicast VLAN tables: per VLAN its name, source,
-// member, tagged member and untagged source ports, state, source-address
-// replacement, priority remapping and profile IDs. One window, set for
-// either protocol by its table of differences.
+// The snooping multicast VLAN tables: per VLAN its name, source, member,
+// tagged member and untagged source ports, state, source-address
+// replacement, priority remapping and profile IDs. The IGMP and MLD windows
+// differ only by their table of differences.
 #include "forms/l2/SnoopingFormBase.h"
 
 #include <vector>
 
 struct TMulticastVlanKind : TSnoopingTwin {
-    const char* PortTabs[4]; // source, member, tagged member, untagged source
     const char* StateLabel;
     bool CheckIPv4Address; // the replacement address is a dotted IPv4 text
     bool CheckSourceConflict;
@@ -43,7 +42,7 @@ public:
     void btnAddClick(TObject* Sender);
     void btnDeleteClick(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
-    void ListSelectionChanged();
+    void LV_IGMPMulticastVlanEntryClick(TObject* Sender);
     void CBoxTypeChange(TObject* Sender);
 
     void ResetEntryControls();
@@ -55,16 +54,3 @@ private:
     std::vector<int> EmptyFields() const;
     bool ReplacementAddressRefused();
 };
-
-class TIGMPMulticastVlanForm : public TMulticastVlanForm {
-public:
-    explicit TIGMPMulticastVlanForm(TComponent* AOwner);
-};
-
-class TmldMulticastVlanForm : public TMulticastVlanForm {
-public:
-    explicit TmldMulticastVlanForm(TComponent* AOwner);
-};
-
-extern TIGMPMulticastVlanForm* IGMPMulticastVlanForm;
-extern TmldMulticastVlanForm* mldMulticastVlanForm;
