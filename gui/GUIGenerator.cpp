@@ -115,7 +115,6 @@ TCtrlBtnPanel::TCtrlBtnPanel(TComponent* AOwner) : TPanel(AOwner) {
     LayoutList.push_back(SamplesLabel);
 
     RefreshBtn = NewButton(this, "Refresh");
-    SamplesLabel->SetAutoSize(false);
     SamplesLabel->SetAlignment(taCenter);
     SampleCounter->SetAlignment(taCenter);
     SampleCounter->SetBorderStyle(sbsSunken);
@@ -420,6 +419,22 @@ void TEditsPanel::UncheckRow(int row) {
     Rows.at(size_t(row)).CheckBox->SetChecked(false);
 }
 
+void TEditsPanel::EnableRow(int row) {
+    UISnmpVar& r = Rows.at(size_t(row));
+    r.ValueCtrl->SetEnabled(true);
+    r.CheckBox->SetEnabled(true);
+    if (dynamic_cast<TEdit*>(r.ValueCtrl) || dynamic_cast<TComboBox*>(r.ValueCtrl))
+        SetColors(r.ValueCtrl, clBlack, clWhite);
+}
+
+void TEditsPanel::DisableRow(int row) {
+    UISnmpVar& r = Rows.at(size_t(row));
+    r.ValueCtrl->SetEnabled(false);
+    r.CheckBox->SetEnabled(false);
+    if (dynamic_cast<TEdit*>(r.ValueCtrl) || dynamic_cast<TComboBox*>(r.ValueCtrl))
+        SetColors(r.ValueCtrl, ReadOnlyFontColor, ReadOnlyColor);
+}
+
 void TEditsPanel::ClearRow(int row) {
     UISnmpVar& r = Rows.at(size_t(row));
     if (auto* edit = dynamic_cast<TEdit*>(r.ValueCtrl))
@@ -601,8 +616,6 @@ TSNMPPanel::TSNMPPanel(TComponent* AOwner, TMsgPanel* sharedMsg, KvSNMPRequest2E
     Splitter->SetAlign(alRight);
 
     ClientPanel = new TPanel(this);
-    // No frame of its own: the content gets the width it was sized for.
-    ClientPanel->SetBevelOuter(bvNone);
     ClientPanel->SetParent(this);
     ClientPanel->SetAlign(alClient);
 

@@ -97,6 +97,8 @@ public:
     void HideRow(int row);
     void ShowRow(int row);
     void UncheckRow(int row);
+    void EnableRow(int row);
+    void DisableRow(int row);
     void ClearRow(int row);
     void ClearAllRows();
     void SetRowText(int row, const std::string& text);

@@ -180,6 +180,11 @@ void TBasicForm::SetReadOnly(TControl* c) {
     }
 }
 
+void TBasicForm::SetReadOnlyControls(std::initializer_list<TControl*> controls) {
+    for (TControl* c : controls)
+        SetReadOnly(c);
+}
+
 void TBasicForm::BindComboField(KvSNMPRequest2Edits* request, int varIndex, TComboBox* combo,
                                 TControl* checkBox) {
     request->BindComboBox(varIndex, combo);
@@ -194,7 +199,7 @@ void TBasicForm::BindEditField(KvSNMPRequest2Edits* request, int varIndex, const
     ValueControls->Add(edit);
 }
 
-void TBasicForm::SkipUnchecked(TAccessMarkGuard& marks) const {
+void TBasicForm::MarkUncheckedSkip(TAccessMarkGuard& marks) const {
     for (int i = marks.KeyCount(); i < FieldCount; ++i) {
         auto* box =
             i < FieldCheckBoxes->Count() ? static_cast<TControl*>(FieldCheckBoxes->Items(i)) : nullptr;

@@ -42,10 +42,12 @@ public:
     void UncheckBoxes(TList* controls);
     void CheckEnabledBoxes(TList* controls);
     void SetReadOnly(TControl* control);
+    void SetReadOnlyControls(std::initializer_list<TControl*> controls);
     void BindComboField(KvSNMPRequest2Edits* request, int varIndex, TComboBox* combo, TControl* checkBox);
     void BindEditField(KvSNMPRequest2Edits* request, int varIndex, const std::string& format, TEdit* edit,
                        TControl* checkBox);
     // Leaves the fields whose box is unticked or disabled out of the write
-    // the guard belongs to; the guard makes them writable again.
-    void SkipUnchecked(TAccessMarkGuard& marks) const;
+    // the guard belongs to; the guard's end clears the marks again, however
+    // the write ends.
+    void MarkUncheckedSkip(TAccessMarkGuard& marks) const;
 };

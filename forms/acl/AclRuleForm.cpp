@@ -569,7 +569,7 @@ void TAclRuleForm::ExclusivePlace(TCheckBox* box, TEdit* edit, bool emptyWhenOff
 // ---- writes
 
 void TAclRuleForm::MarkSkippedFields(TAccessMarkGuard& marks) {
-    SkipUnchecked(marks);
+    MarkUncheckedSkip(marks);
     const int portIndex = Egress() ? PortIndex : PortListIndex;
     if (VLANBaseChkBox->Checked()) {
         if (portIndex >= 0) marks.Mark(portIndex);

@@ -297,7 +297,7 @@ bool TMSTPVLANUnitForm::WriteTicked() {
     // marks of the unticked fields are gone again before anything else runs.
     return Frame.Guard([&] {
         Frame.Write(FRequest, TWrite::Settings().NoRead().Unawaited().Also(
-                                  [this](TAccessMarkGuard& marks) { SkipUnchecked(marks); }));
+                                  [this](TAccessMarkGuard& marks) { MarkUncheckedSkip(marks); }));
     });
 }
 

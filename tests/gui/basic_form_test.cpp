@@ -98,6 +98,16 @@ TEST_F(BasicFormTest, DisableAndEnableByKind) {
     EXPECT_TRUE(box->Enabled());
     EXPECT_TRUE(box->Checked()); // enabling keeps the state
     EXPECT_TRUE(radio->Enabled());
+
+    f->SetReadOnlyControls({edit, combo, box});
+    EXPECT_TRUE(edit->ReadOnly());
+    EXPECT_TRUE(edit->Enabled());
+    EXPECT_FALSE(edit->TabStop());
+    EXPECT_EQ(edit->Color(), clBtnFace);
+    EXPECT_FALSE(combo->Enabled());
+    EXPECT_FALSE(combo->TabStop());
+    EXPECT_EQ(combo->Color(), clBtnFace);
+    EXPECT_TRUE(box->Enabled()); // other kinds are left alone
 }
 
 TEST_F(BasicFormTest, ByTagSkipsEntriesWithoutCheckBox) {
@@ -161,7 +171,7 @@ TEST_F(BasicFormTest, UncheckedFieldsSkippedWhileTheGuardLives) {
     }
     {
         TAccessMarkGuard marks(edits);
-        f->SkipUnchecked(marks);
+        f->MarkUncheckedSkip(marks);
         const bool marked[] = {false, false, false, true, false, true, false};
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ((request.VarList.GetVar(i)->Access & invalid) != 0, marked[i]) << i;

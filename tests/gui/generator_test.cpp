@@ -263,6 +263,25 @@ TEST_F(Panels, HiddenRowKeepsItsMarkAfterShowRow) {
     EXPECT_EQ(e->Rows[Name].CheckBox->Tag, RowHiddenTag);
 }
 
+TEST_F(Panels, DisabledRowsTakeTheReadOnlyColoursAndEnabledRowsBlackOnWhite) {
+    TSNMPEditorPanel* panel = NewEditor(MixedDefs);
+    TEditsPanel* e = panel->Editor;
+    e->SetReadOnlyColors(clNavy, clSilver);
+    for (int row : {Name, Mode}) {
+        const UISnmpVar& r = e->Rows[size_t(row)];
+        e->DisableRow(row);
+        EXPECT_FALSE(r.ValueCtrl->Enabled()) << row;
+        EXPECT_FALSE(r.CheckBox->Enabled()) << row;
+        EXPECT_EQ(r.ValueCtrl->Font()->Color(), clNavy) << row;
+        EXPECT_EQ(r.ValueCtrl->Color(), clSilver) << row;
+        e->EnableRow(row);
+        EXPECT_TRUE(r.ValueCtrl->Enabled()) << row;
+        EXPECT_TRUE(r.CheckBox->Enabled()) << row;
+        EXPECT_EQ(r.ValueCtrl->Font()->Color(), clBlack) << row;
+        EXPECT_EQ(r.ValueCtrl->Color(), clWhite) << row;
+    }
+}
+
 TEST_F(Panels, RowReadOnlyBeyondTheRowsSaysSoAndChangesNothing) {
     TSNMPEditorPanel* panel = NewEditor(MixedDefs);
     BoxRecorder boxes;
