@@ -225,4 +225,8 @@ std::string readFile(const std::string& path) {
     return all.str();
 }
 
+std::string sourcePath(const std::string& relative) {
+    return std::string(VQR_SOURCE_DIR) + "/" + relative;
+}
+
 } // namespace vqrtest

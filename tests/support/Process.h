@@ -64,5 +64,7 @@ void writeFile(const std::string& path, const std::string& content);
 std::string readFile(const std::string& path);
 // Full path of a program found in PATH, or empty.
 std::string findProgram(const std::string& name);
+// Full path of a file of the source tree, given from its root ("sim/start.sh").
+std::string sourcePath(const std::string& relative);
 
 } // namespace vqrtest

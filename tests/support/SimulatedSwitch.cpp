@@ -15,15 +15,15 @@ SimulatedSwitch::~SimulatedSwitch() {
 }
 
 std::string SimulatedSwitch::dataFile() {
-    return std::string(VQR_SOURCE_DIR) + "/sim/data/public.snmprec";
+    return sourcePath("sim/data/public.snmprec");
 }
 
 std::string SimulatedSwitch::rowsFile() {
-    return std::string(VQR_SOURCE_DIR) + "/sim/data/public.rows.json";
+    return sourcePath("sim/data/public.rows.json");
 }
 
 void SimulatedSwitch::start() {
-    const std::string script = std::string(VQR_SOURCE_DIR) + "/sim/start.sh";
+    const std::string script = sourcePath("sim/start.sh");
     for (int attempt = 0; attempt < 3; ++attempt) {
         dir_ = std::make_unique<TempDir>("vqr-sim-test");
         // snmpsimd run as root switches to nobody, who must reach the run directory below this one.
