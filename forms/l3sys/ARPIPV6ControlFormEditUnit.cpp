@@ -73,10 +73,6 @@ void TARPIPv6ControlEditForm::btnSetClick(TObject*) {
         Close();
         return;
     }
-    if (TFeatureFrame::IsBusy(window->Request)) {
-        ShowMessage("Get data not complete");
-        return;
-    }
     if (!ValidateNeighborFields()) return;
     window->Frame.Guard([&] { window->Frame.Write(window->Request, TWrite::Settings()); });
     Close();

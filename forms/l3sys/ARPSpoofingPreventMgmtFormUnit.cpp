@@ -93,8 +93,7 @@ void TARPSpoofingPreventMgmtForm::Refresh() {
 void TARPSpoofingPreventMgmtForm::btnGetClick(TObject*) {
     if (!portentry::Ready(this)) return;
     Frame.Guard([&] { Refresh(); }, Request);
-    // The read leaves no row selected.
-    ResetArpInputs();
+    Frame.UpdateSampleCounter();
 }
 
 void TARPSpoofingPreventMgmtForm::ListView1Click(TObject*) {
@@ -124,19 +123,21 @@ bool TARPSpoofingPreventMgmtForm::FieldsValid() {
 void TARPSpoofingPreventMgmtForm::btnEditClick(TObject*) {
     if (!portentry::Ready(this)) return;
     if (!FieldsValid()) return;
-    Frame.Guard(
+    const bool done = Frame.Guard(
         [&] {
             Frame.Write(Request, TWrite::Settings().NoRead());
             Refresh();
         },
         Request);
-    if (!Frame.Closing()) ResetArpInputs();
+    // Only a fault resets the entry; a refusal by the switch leaves it to correct.
+    if (!done && !Frame.Closing()) ResetArpInputs();
+    Frame.UpdateSampleCounter();
 }
 
 void TARPSpoofingPreventMgmtForm::btnAddClick(TObject*) {
     if (!portentry::Ready(this)) return;
     if (!FieldsValid()) return;
-    Frame.Guard(
+    const bool done = Frame.Guard(
         [&] {
             // A port list naming no port the stack has is not sent.
             const bool ports = AnyUnitPortChecked(PortSelector);
@@ -146,7 +147,8 @@ void TARPSpoofingPreventMgmtForm::btnAddClick(TObject*) {
             Refresh();
         },
         Request);
-    if (!Frame.Closing()) ResetArpInputs();
+    if (!done && !Frame.Closing()) ResetArpInputs();
+    Frame.UpdateSampleCounter();
 }
 
 void TARPSpoofingPreventMgmtForm::btnDeleteClick(TObject*) {

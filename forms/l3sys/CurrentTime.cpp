@@ -25,7 +25,6 @@ TCurrentTimeForm::TCurrentTimeForm(TComponent* AOwner) : TForm(AOwner) {
     SetBorderStyle(bsSingle);
     Shape.ValueLeft = 262;
     Shape.ValueWidth = 290;
-    Shape.BeginGroup("GroupBox1", "Time");
     Shape.RowCaption("Label1", "Time Capacity");
     timecapacityEdit = Shape.RowEdit("timecapacityEdit");
     timecapacityEdit->SetEnabled(false);

@@ -30,6 +30,7 @@ void TDNSCtrlForm::btnGetClick(TObject*) {
     if (!Request || Frame.Closing()) return;
     Request->Request.Active = true;
     if (TFeatureFrame::IsBusy(Request)) return;
+    Frame.UpdateSampleCounter();
     Frame.Guard([this] { Frame.StartRead(Request); });
 }
 

@@ -19,8 +19,10 @@ TDialogListFormBase::TDialogListFormBase(TComponent* AOwner, const TDialogListSh
     buttons.push_back({&btnAdd, "btnAdd", "Add"});
     buttons.push_back({&btnDelete, "btnDelete", "Delete"});
     buttons.push_back({&btnClose, "btnClose", "Close"});
-    StaticText1 =
-        layout::CountedColumn(this, layout::kLayer3Column, "StaticText1", "SamplesLabel", buttons).Counter;
+    const layout::TCountedColumn column =
+        layout::CountedColumn(this, layout::kLayer3Column, "StaticText1", "SamplesLabel", buttons);
+    StaticText1 = column.Counter;
+    column.Samples->SetVisible(FShape.SamplesLabel);
     ListView1 = layout::Place<TListView>(this, this, "ListView1", 0, 0, FShape.ListWidth, FShape.ListHeight);
     ListView1->SetAlign(alClient);
 

@@ -28,6 +28,8 @@ struct TDialogListShape {
     bool AddDefault;
     // The selection is taken from the list's click rather than its select event.
     bool SelectOnClick;
+    // "Samples" under the count.
+    bool SamplesLabel = true;
 };
 
 class TDialogListFormBase : public TForm {

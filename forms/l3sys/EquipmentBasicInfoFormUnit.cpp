@@ -20,10 +20,8 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent* AOwner) : TForm(AOw
     SetBorderStyle(bsSingle);
     Shape.ValueLeft = 140;
     Shape.ValueWidth = 210;
-    Shape.BeginGroup("GroupBox1", "Equipment");
     Shape.RowCaption("Label1", "Equipment Capacity");
     Edit1 = Shape.RowEdit("Edit1");
-    Edit1->SetReadOnly(true);
     Shape.RowCaption("Label2", "Topology");
     cbxTopology = Shape.RowCombo("cbxTopology", 140);
     cbxTopology->SetEnabled(false);
@@ -71,8 +69,9 @@ void TEquipmentBasicInfoForm::FormCreate(TObject*) {
     FRequest->BindComboBox(ForceMasterRole, ForceMasterRoleComboBox);
     FRequest->BindComboBox(Mode, cbxStackMode);
     Frame.ReportTo(FRequest);
+    // Nothing is caught here: a fault reaches the toolkit's exception box.
+    Read();
     Edit1->SetText(CapacityText);
-    Frame.Guard([&] { Read(); });
 }
 
 void TEquipmentBasicInfoForm::BitBtn1Click(TObject*) {

@@ -11,6 +11,7 @@ TIPCtrlEdtForm* IPCtrlEdtForm = nullptr;
 
 namespace {
 
+const char* const InvalidAddress = "Please input a valid IP Address.";
 const char* const InvalidMask = "Please input a valid subnet mask.";
 
 } // namespace
@@ -171,7 +172,7 @@ bool TIPCtrlEdtForm::ValidateInterfaceFields() {
     // The address and its mask go together: both or neither.
     if (!edtIPAddr->Text().empty() || !edtMask->Text().empty()) {
         if (!IsIPv4Edit(edtIPAddr)) {
-            ShowMessage(InvalidIPv4Message);
+            ShowMessage(InvalidAddress);
             return false;
         }
         if (!IsNetmaskEdit(edtMask)) {
@@ -189,6 +190,9 @@ void TIPCtrlEdtForm::SetCheckedFields() {
     for (TEdit* e : {edtIPAddr, edtMask})
         if (!e->Text().empty()) e->SetText(CanonicalIPv4Text(e->Text()));
     window->Frame.Write(window->Request, TWrite::Settings().LeaveOut(window->SkippedFields(skipAddress)));
+    // The read that follows a dialog write leaves the window's actions to
+    // the busy request, not to the read-finished flag.
+    window->Frame.ReadFinished = true;
 }
 
 void TIPCtrlEdtForm::btnSetClick(TObject*) {

@@ -112,8 +112,6 @@ void TIpCtrlForm::FormCreate(TObject*) {
                                                                         const KvSNMPError* error) {
             btnAdd->SetEnabled(true);
             btnDel->SetEnabled(false);
-            // A re-read can drop the selected row (after a Delete, say) without a deselect event.
-            btnEdit->SetEnabled(ListView1->Selected() != nullptr);
             flag(sender, error);
         };
         Frame.BindSampleCounter(ListView1, StaticText1);
@@ -143,24 +141,29 @@ void TIpCtrlForm::btnRefreshClick(TObject*) {
 }
 
 void TIpCtrlForm::btnAddClick(TObject*) {
-    if (!Frame.Admit(Request, NotComplete)) return;
+    // The flag first; the busy request after the caption.
+    if (!Request || Frame.Closing()) return;
+    if (!Frame.ReadFinished && !Frame.Idle()) return ShowMessage(NotComplete);
     TIPCtrlEdtForm* dialog = IPCtrlEdtForm;
     if (!dialog) return;
+    dialog->SetCaption("IP Control Table: " + AgentIpText + " (Add)");
+    if (!Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([&] {
-        dialog->SetCaption("IP Control Table: " + AgentIpText + " (Add)");
         dialog->Mode = 0;
         dialog->ShowModal();
     });
 }
 
 void TIpCtrlForm::ShowEditDialog() {
-    if (!Frame.Admit(Request, NotComplete, "")) return;
+    // The flag first; the busy request after the caption.
+    if (!Request || Frame.Closing()) return;
+    if (!Frame.ReadFinished && !Frame.Idle()) return ShowMessage(NotComplete);
     if (!ListView1->Selected()) return;
-    if (!Frame.Admit(Request, NotComplete)) return;
     TIPCtrlEdtForm* dialog = IPCtrlEdtForm;
     if (!dialog) return;
+    dialog->SetCaption("IP Control Table: " + AgentIpText + " (Edit)");
+    if (!Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([&] {
-        dialog->SetCaption("IP Control Table: " + AgentIpText + " (Edit)");
         dialog->Mode = 1;
         dialog->ShowModal();
     });
@@ -191,7 +194,8 @@ bool TIpCtrlForm::CanDeleteInterface() {
 void TIpCtrlForm::btnDelClick(TObject*) {
     if (ListView1->Selected() && Frame.Admit(Request, NotComplete) && CanDeleteInterface() && IPCtrlEdtForm) {
         TComboBox* status = IPCtrlEdtForm->cbxState;
-        Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(IpcStatus, status)); });
+        // The destroy goes out blocking; the re-read is asynchronous again.
+        Frame.Guard([&] { Frame.Write(Request, TWrite::Delete(IpcStatus, status).Blocked()); });
     }
     btnDel->SetEnabled(false);
 }

@@ -119,14 +119,15 @@ void TIpStaticRouteForm::AddButtonClick(TObject*) {
 }
 
 void TIpStaticRouteForm::btnDefaultRouteClick(TObject*) {
-    if (!Frame.Admit(Request, NotComplete)) return;
+    // The flag first; the busy request after the caption.
+    if (!Request || Frame.Closing()) return;
+    if (!Frame.ReadFinished && !Frame.Idle()) return ShowMessage(NotComplete);
     TIpStaticRouteEditForm* dialog = IpStaticRouteEditForm;
     if (!dialog) return;
-    Frame.Guard([&] {
-        dialog->Mode = TIpStaticRouteEditForm::AddDefaultRoute;
-        dialog->SetCaption(Caption() + " (Add Default Route)");
-        dialog->ShowModal();
-    });
+    dialog->Mode = TIpStaticRouteEditForm::AddDefaultRoute;
+    dialog->SetCaption(Caption() + " (Add Default Route)");
+    if (!Frame.Admit(Request, NotComplete)) return;
+    Frame.Guard([&] { dialog->ShowModal(); });
     if (Frame.Closing()) return;
     ListView1->SetSelected(nullptr);
     DeleteButton->SetEnabled(false);

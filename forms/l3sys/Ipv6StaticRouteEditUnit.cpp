@@ -44,6 +44,8 @@ TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TComponent* AOwner) : TForm(A
     cbxStatus = rows.LabelledCombo(5, "Label6", "Status", "cbxStatus", 120);
     cbxBackup = rows.LabelledCombo(6, "Label7", "Backup State", "cbxBackup", 120);
     edtProtocol = rows.LabelledEdit(7, "Label8", "Protocol", "edtProtocol", 120);
+    edtWeight = rows.Edit(8, "edtWeight", 122, 60);
+    edtWeight->SetVisible(false);
     cbxStatus->SetEnabled(false);
     edtProtocol->SetEnabled(false);
     btnSet = layout::Button(this, this, "btnSet", "Set", 390, 10);
@@ -103,11 +105,6 @@ void TIpv6StaticRouteEditForm::btnSetClick(TObject*) {
     auto* window = dynamic_cast<TIpv6StaticRouteForm*>(Owner());
     if (!window || !window->Request) {
         Close();
-        return;
-    }
-    // A read still out would meet the write.
-    if (TFeatureFrame::IsBusy(window->Request)) {
-        ShowMessage("Get data not complete");
         return;
     }
     if (!ValidateIpv6RouteFields()) return;

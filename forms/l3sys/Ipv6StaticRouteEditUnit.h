@@ -18,6 +18,8 @@ public:
     TComboBox* cbxStatus;
     TComboBox* cbxBackup;
     TEdit* edtProtocol;
+    // Hidden and not bound: this table has no weight.
+    TEdit* edtWeight;
     TButton* btnSet;
     TButton* btnClose;
 

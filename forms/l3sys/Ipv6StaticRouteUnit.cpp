@@ -7,8 +7,8 @@
 TIpv6StaticRouteForm* Ipv6StaticRouteForm = nullptr;
 
 namespace {
-const TDialogListShape Shape{"IPv6 Static Route Table", 700, 330, 600, 600,  300,
-                             Ipv6StaticRouteVarDefs,    4,   90,  0,   true, false};
+const TDialogListShape Shape{
+    "IPv6 Static Route Table", 700, 330, 600, 600, 300, Ipv6StaticRouteVarDefs, 4, 90, 0, true, false, false};
 } // namespace
 
 TIpv6StaticRouteForm::TIpv6StaticRouteForm(TComponent* AOwner) : TDialogListFormBase(AOwner, Shape) {}

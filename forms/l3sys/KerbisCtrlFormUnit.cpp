@@ -35,7 +35,6 @@ TKerbisCtrlForm::TKerbisCtrlForm(TComponent* AOwner) : TForm(AOwner) {
 
     Shape.ValueLeft = 150;
     Shape.ValueWidth = 120;
-    Shape.BeginGroup("GroupBox1", "Kerbis Control Settings");
     ckRising = Shape.RowBox("ckRising", "Rising Threshold");
     edtRising = Shape.RowEdit("edtRising");
     ckFalling = Shape.RowBox("ckFalling", "Falling Threshold");

@@ -110,8 +110,7 @@ void TLogHostEditForm::AddClick() {
     if (!PortEdit->Text().empty() && !IsSyslogPortValid(PortEdit->Text()))
         return Refuse("The range of UDP Port for syslog is 514 or 6000-65535.", PortEdit);
     if (IPAddrEdit->Text().empty()) return Refuse("IP Address should be set.", IPAddrEdit);
-    if (list->HasAddress(IPAddrEdit->Text(), nullptr))
-        return Refuse("IP Address must be different.", IPAddrEdit);
+    if (list->HasAddress(IPAddrEdit->Text())) return Refuse("IP Address must be different.", IPAddrEdit);
     if (!CheckAddress()) return;
     RowComboBox->SetItemIndex(CreateAndGoItem);
     if (TFeatureFrame::IsBusy(list->Request())) return ShowMessage("Get data not complete");
@@ -134,9 +133,10 @@ void TLogHostEditForm::EditClick() {
     if (IPAddrEdit->Text().empty()) return Refuse("IP Address should be set.", IPAddrEdit);
     TListItem* row = list->FindRow(cbxIndex->Text());
     if (!row) return Refuse("Index is needed.", cbxIndex);
-    if (list->HasAddress(IPAddrEdit->Text(), row)) return Refuse("IP Address must be different.", IPAddrEdit);
+    // The row's own address may stay; another row's may not.
+    if (!list->IsAddressOf(row, IPAddrEdit->Text()) && list->HasAddress(IPAddrEdit->Text()))
+        return Refuse("IP Address must be different.", IPAddrEdit);
     if (!CheckAddress()) return;
-    if (TFeatureFrame::IsBusy(list->Request())) return ShowMessage("Get data not complete");
     std::vector<int> leaveOut{StatusVar}; // an edit never writes the row status
     const std::pair<int, std::string> texts[] = {{FacilityVar, FacComboBox->Text()},
                                                  {SeverityVar, SevComboBox->Text()},

@@ -18,7 +18,6 @@ TLogSaveControlForm::TLogSaveControlForm(TComponent* AOwner) : TForm(AOwner) {
     SetBorderStyle(bsSingle);
     Shape.ValueLeft = 150;
     Shape.ValueWidth = 130;
-    Shape.BeginGroup("GroupBox1", "Log Save");
     Shape.RowCaption("Label1", "Log Save Method");
     cbxLogSaveMethod = Shape.RowCombo("cbxLogSaveMethod");
     Shape.RowCaption("Label2", "Log Save Time Interval");

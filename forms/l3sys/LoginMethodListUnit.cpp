@@ -161,8 +161,8 @@ void TLoginMethodListForm::AddButtonClick(TObject*) {
                 if (ServerEdit[size_t(i)]->Text().empty()) marks.Mark(ServerVar(i));
             if (skip) SkipIneffectiveMethods(marks);
         }));
+        Request->Get();
     });
-    Frame.Guard([&] { Request->Get(); });
     Reset();
 }
 
@@ -187,8 +187,8 @@ void TLoginMethodListForm::EditButtonClick(TObject*) {
                         }
                         if (skip) SkipIneffectiveMethods(marks);
                     }));
+        Request->Get();
     });
-    Frame.Guard([&] { Request->Get(); });
     Reset();
 }
 

@@ -88,7 +88,6 @@ void TMBAControlForm::FormCreate(TObject*) {
 }
 
 void TMBAControlForm::Read(KvSNMPRequest2Edits* request) {
-    if (TFeatureFrame::IsBusy(request)) return;
     Frame.Guard([&] {
         Frame.StartRead(request);
         // What a read put in the password edit is not a retyped password.
@@ -98,8 +97,10 @@ void TMBAControlForm::Read(KvSNMPRequest2Edits* request) {
 
 void TMBAControlForm::BT_GetClick(TObject*) {
     if (Frame.Closing()) return;
-    for (KvSNMPRequest2Edits* r : {GuestRequest, DeleteRequest, NameRequest, SettingsRequest})
+    for (KvSNMPRequest2Edits* r : {GuestRequest, DeleteRequest, NameRequest, SettingsRequest}) {
+        if (Frame.Closing() || TFeatureFrame::IsBusy(r)) return;
         Read(r);
+    }
 }
 
 void TMBAControlForm::SetBtnClick(TObject*) {

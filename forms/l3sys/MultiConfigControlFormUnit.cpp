@@ -89,6 +89,6 @@ void TMultipleConfigControlForm::ListView1DblClick(TObject* Sender) {
 void TMultipleConfigControlForm::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = true;
     Frame.ReleaseDialogs();
-    Frame.Close(ListView1);
+    Frame.Close();
     FRequest = nullptr;
 }

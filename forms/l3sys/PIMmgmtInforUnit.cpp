@@ -53,11 +53,9 @@ void TPIMmgmtInform::WriteRegisterTimes() {
     const int probe = StrToInt(ProtimeEdit->Text());
     const int suppression = StrToInt(SuptimeEdit->Text());
     Frame.Guard([&] {
-        // Without the switch's current suppression time the order is unknown.
-        if (!Request->Get()) {
-            Frame.ShowStatus("The current register times could not be read; nothing was written.");
-            return;
-        }
+        // The switch's current values; a failed read leaves the typed ones,
+        // so the order then follows the typed suppression time.
+        Request->Get();
         const int current = StrToIntDef(SuptimeEdit->Text(), suppression);
         ProtimeEdit->SetText(std::to_string(probe));
         SuptimeEdit->SetText(std::to_string(suppression));
@@ -69,9 +67,9 @@ void TPIMmgmtInform::WriteRegisterTimes() {
         // first; otherwise the suppression time makes room for it. A refused
         // first write leaves the second out: it could break the rule.
         if (2 * int64_t(probe) < current)
-            Frame.Write(Request, TWrite::Ordered({{PimProbe}, {PimSuppression}}));
+            Frame.Write(Request, TWrite::Ordered({{PimProbe}, {PimSuppression}}).MarkAs(readonly));
         else
-            Frame.Write(Request, TWrite::Ordered({{PimSuppression}, {PimProbe}}));
+            Frame.Write(Request, TWrite::Ordered({{PimSuppression}, {PimProbe}}).MarkAs(readonly));
         Request->Get();
     });
 }

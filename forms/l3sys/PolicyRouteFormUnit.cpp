@@ -20,14 +20,17 @@ TPolicyRouteForm::TPolicyRouteForm(TComponent* AOwner) : TForm(AOwner), Frame(th
     SetClientHeight(360);
     StatusBar1 = layout::StatusBar(this, this);
     StatusBar1->Panels()->Items(0)->SetWidth(500);
-    StaticText1 = layout::CountedColumn(this, layout::kLayer3Column, "StaticText1", "SamplesLabel",
-                                        {{&RefreshButton, "RefreshButton", "Refresh"},
-                                         {&SetButton, "SetButton", "Set"},
-                                         {&AddButton, "AddButton", "Add"},
-                                         {&DeleteButton, "DeleteButton", "Delete"},
-                                         {&StopButton, "StopButton", "Stop"},
-                                         {&CloseButton, "CloseButton", "Close"}})
-                      .Counter;
+    const layout::TCountedColumn column =
+        layout::CountedColumn(this, layout::kLayer3Column, "StaticText1", "SamplesLabel",
+                              {{&RefreshButton, "RefreshButton", "Refresh"},
+                               {&SetButton, "SetButton", "Set"},
+                               {&AddButton, "AddButton", "Add"},
+                               {&DeleteButton, "DeleteButton", "Delete"},
+                               {&StopButton, "StopButton", "Stop"},
+                               {&CloseButton, "CloseButton", "Close"}});
+    StaticText1 = column.Counter;
+    // The count stands alone above the buttons.
+    column.Samples->SetVisible(false);
     auto* left = layout::Place<TPanel>(this, this, "Panel3", 0, 0, 504, 341);
     left->SetAlign(alClient);
     left->SetBevelOuter(bvNone);
@@ -126,6 +129,8 @@ void TPolicyRouteForm::RefreshButtonClick(TObject*) {
 
 void TPolicyRouteForm::StopButtonClick(TObject*) {
     Frame.Stop(Request);
+    // The window is idle at once; the stopped walk ends at its next answer.
+    Frame.ReadFinished = true;
 }
 
 void TPolicyRouteForm::SetButtonClick(TObject*) {

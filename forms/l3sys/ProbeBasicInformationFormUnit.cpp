@@ -18,7 +18,6 @@ TProbeBasicInformationForm::TProbeBasicInformationForm(TComponent* AOwner) : TFo
     SetBorderStyle(bsSingle);
     Shape.ValueLeft = 120;
     Shape.ValueWidth = 420;
-    Shape.BeginGroup("GroupBox1", "Probe");
     Shape.RowCaption("Label1", "Capabilities");
     stCap = Shape.RowText("stCap");
     Shape.RowCaption("Label2", "Software Revision");

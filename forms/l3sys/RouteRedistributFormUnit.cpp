@@ -147,7 +147,7 @@ bool TRouteRedistributForm::CheckMetricBound() {
 }
 
 void TRouteRedistributForm::Src_ComboBoxChange(TObject*) {
-    if (Src_ComboBox->ItemIndex() >= 0 && Src_ComboBox->Text() == DST_ComboBox->Text()) {
+    if (Src_ComboBox->Text() == DST_ComboBox->Text()) {
         ShowMessage("Source protocol can't be same with destination protocol.");
         return;
     }
@@ -196,14 +196,20 @@ void TRouteRedistributForm::ListView1Click(TObject*) {
 }
 
 void TRouteRedistributForm::RefreshBtnClick(TObject*) {
-    if (!Frame.Admit(Request, "")) return;
-    Frame.Guard([this] { Frame.StartRead(Request); });
+    if (!Request || Frame.Closing()) return;
+    const bool read = Frame.Guard([this] { Frame.StartRead(Request); });
+    if (Frame.Closing()) return;
     ToNoSelection();
+    if (!read) {
+        Src_ComboBox->SetEnabled(false);
+        DST_ComboBox->SetEnabled(false);
+    }
     ResetRedistributionEditors();
 }
 
 void TRouteRedistributForm::EditBtnClick(TObject*) {
-    if (!ListView1->Selected() || !Frame.Admit(Request, "Get data not complete")) return;
+    // Without a selected row the keys would come from the empty combos.
+    if (!Request || Frame.Closing() || !ListView1->Selected()) return;
     if (!CheckMetricBound()) return;
     std::vector<int> leaveOut;
     if (MetricEdit->Text().empty()) leaveOut.push_back(RdMetric);
@@ -215,7 +221,7 @@ void TRouteRedistributForm::EditBtnClick(TObject*) {
 }
 
 void TRouteRedistributForm::AddBtnClick(TObject*) {
-    if (!Frame.Admit(Request, "Get data not complete")) return;
+    if (!Request || Frame.Closing()) return;
     // Without both protocols the row would be written at instance 0.
     if (Src_ComboBox->ItemIndex() < 0 || DST_ComboBox->ItemIndex() < 0) {
         ShowMessage("Please choose the source and destination protocols.");
@@ -228,30 +234,32 @@ void TRouteRedistributForm::AddBtnClick(TObject*) {
     if (!CheckMetricBound()) return;
     std::vector<int> leaveOut;
     if (MetricEdit->Text().empty()) leaveOut.push_back(RdMetric);
-    // A button the protocols have disabled since it was checked (or the
-    // hidden one a selected row checked) is no choice for this pair.
+    // The checked button has put its type into the hidden combo.
     bool typeChosen = false;
-    for (size_t n = 0; n < RadioButtons.size(); ++n)
-        if (RadioButtons[n]->Checked() && RadioButtons[n]->Enabled() && RadioButtons[n]->Visible()) {
-            ComboBox3->SetItemIndex(int(n));
-            typeChosen = true;
-        }
+    for (TRadioButton* button : RadioButtons)
+        typeChosen = typeChosen || button->Checked();
     if (!typeChosen) leaveOut.push_back(RdType);
     Frame.Guard([&] {
         SelectStatusValue(Request, RdStatus, StComboBox, kCreateAndGoDestroy.Create);
         Frame.Write(Request, TWrite::Settings().LeaveOut(leaveOut).RereadOnSuccess());
     });
     if (Frame.Closing()) return;
-    ToNoSelection();
+    DeleteBtn->SetEnabled(false);
+    EditBtn->SetEnabled(false);
+    AddBtn->SetEnabled(true);
 }
 
 void TRouteRedistributForm::DeleteBtnClick(TObject*) {
-    if (!Frame.Admit(Request, "Get data not complete")) return;
-    Frame.Guard([this] { ConfirmDeleteRow(Request, RdStatus, "destroy"); });
+    if (!Request || Frame.Closing()) return;
+    const bool done = Frame.Guard([this] { ConfirmDeleteRow(Request, RdStatus, "destroy"); });
     if (Frame.Closing()) return;
-    ToNoSelection();
+    DeleteBtn->SetEnabled(false);
+    EditBtn->SetEnabled(false);
+    AddBtn->SetEnabled(true);
+    if (!done) return;
     Frame.UpdateSampleCounter();
     ResetRedistributionEditors();
+    RefreshBtnClick(RefreshBtn);
 }
 
 void TRouteRedistributForm::CloseBtnClick(TObject*) {

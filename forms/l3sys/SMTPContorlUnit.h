@@ -1,7 +1,6 @@
 #pragma once
 // The switch's SMTP client and the test mail it can be asked to send.
 #include "forms/FeatureFrame.h"
-#include "forms/SettingsForm.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
@@ -12,6 +11,7 @@ public:
     explicit TSMTPControlForm(TComponent* AOwner);
     ~TSMTPControlForm() override;
 
+    TScrollBox* ScrollBox1;
     TComboBox* CB_Status;
     TEdit* Ed_SourceAddress;
     TEdit* Ed_SourcePort;
@@ -26,7 +26,6 @@ public:
     TStatusBar* StatusBar1;
 
     TFeatureFrame Frame{this};
-    TSettingsShape Shape{this};
     KvSNMPRequest2Edits* Request() const { return FRequest; }
 
     void FormCreate(TObject* Sender);

@@ -66,9 +66,12 @@ void TSSLManagementForm::FormCreate(TObject*) {
         Request->BindComboBox(StateVar, cbxSSLVersion);
         Request->BindEdits(SuitesVar, "%s{l2}", edtciphersuites);
         Request->BindEdits(TimeoutVar, "%i{n60x86400l5}", edtCacheTimeOut);
-        // A failed read leaves the combo boxes as they were.
-        Request->OnGetResult = [this](KvSNMPRequest2Controls*, const KvSNMPError* e) {
-            if (!e || e->Code == 0) TextToCipherSuites();
+        // A failed read leaves the combo boxes as they were, and is said.
+        Request->OnGetResult = [this](KvSNMPRequest2Controls* sender, const KvSNMPError* e) {
+            if (!e || e->Code == 0)
+                TextToCipherSuites();
+            else
+                sender->ReportGetError(e);
         };
         Frame.ReportTo(Request);
         Request->Get();
@@ -119,7 +122,7 @@ void TSSLManagementForm::btnSetClick(TObject*) {
                 return;
             }
         edtciphersuites->SetText(CipherSuitesToText() + "0");
-        Frame.Write(Request, TWrite::Settings().ReadIfSent());
+        Frame.Write(Request, TWrite::Settings().RereadOnSuccess());
     });
 }
 

@@ -14,7 +14,6 @@ TServerGroupForm* ServerGroupForm = nullptr;
 
 namespace {
 enum { NameVar = 0, RowStatusVar = 17 };
-const char* const Busy = "Get data not complete";
 
 bool IsDefaultGroup(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
@@ -35,7 +34,9 @@ TServerGroupForm::TServerGroupForm(TComponent* AOwner) : TBasicForm(AOwner) {
     const int right = 760 - 104;
     const int inner = right - 16;
 
-    ListView2 = ReportList(this, this, "ListView2", 8, 8, inner, 170);
+    Panel1 = Place<TPanel>(this, this, "Panel1", 8, 8, inner, 170);
+    Panel1->SetBevelOuter(bvNone);
+    ListView2 = ReportList(this, Panel1, "ListView2", 0, 0, inner, 170);
     Label(this, this, "Label1", "Server Group Name", 8, 190);
     edtServerName = Edit(this, this, "edtServerName", 160, 186, 150);
     // Two columns of four members: address over protocol.
@@ -68,11 +69,11 @@ TServerGroupForm::TServerGroupForm(TComponent* AOwner) : TBasicForm(AOwner) {
     ListView2->OnClick = [this](TObject* s) { ListView2Click(s); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    Frame.ReadFinished = false;
     Frame.SetStatusBar(StatusBar1);
 }
 
 void TServerGroupForm::FormCreate(TObject*) {
+    ListView2->SetAlign(alClient);
     Frame.Guard([&] {
         Request = Frame.AddRequest(AacServerGroupDefs, MVT_UMV, 1);
         Request->BindListView(ListView2, true);
@@ -86,7 +87,6 @@ void TServerGroupForm::FormCreate(TObject*) {
         if (ListView2->Columns()->Count() > 0) ListView2->Columns()->Items(0)->SetWidth(90);
         // The bar's simple text is never shown: reads and writes report in panel 0.
         Frame.ReportTo(Request);
-        Frame.UseReadFlag(Request);
         Frame.BindSampleCounter(ListView2, Static);
         ClearFields();
         for (int i = 0; i < 8; ++i) {
@@ -114,8 +114,9 @@ void TServerGroupForm::ResetButtons() {
 }
 
 void TServerGroupForm::GetButtonClick(TObject*) {
-    // A second walk would fill the list twice.
-    if (Frame.Closing() || !Frame.Admit(Request, std::string())) return;
+    if (Frame.Closing()) return;
+    // A walk still running is not started twice: the request refuses the
+    // second Get, so the list is not filled twice.
     Frame.Guard([&] {
         ResetButtons();
         ClearFields();
@@ -125,7 +126,7 @@ void TServerGroupForm::GetButtonClick(TObject*) {
 }
 
 void TServerGroupForm::AddButtonClick(TObject*) {
-    if (Frame.Closing() || !Frame.Admit(Request, Busy)) return;
+    if (Frame.Closing() || !Request) return;
     const std::string name = edtServerName->Text();
     if (name.empty()) {
         RefuseField(edtServerName, "Server Group Name can not be null.");
@@ -146,7 +147,7 @@ void TServerGroupForm::AddButtonClick(TObject*) {
 }
 
 void TServerGroupForm::DeleteButtonClick(TObject*) {
-    if (Frame.Closing() || !Frame.Admit(Request, Busy)) return;
+    if (Frame.Closing() || !Request) return;
     const std::string name = edtServerName->Text();
     if (name.empty()) {
         ShowMessage("Server Group Name can not be null.");
@@ -179,7 +180,8 @@ void TServerGroupForm::ClosebtnClick(TObject*) {
     Close();
 }
 
-void TServerGroupForm::FormClose(TObject*, TCloseAction&) {
+void TServerGroupForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(ListView2);
     Request = nullptr;
+    Action = caFree;
 }

@@ -15,6 +15,7 @@ public:
 
     TFeatureFrame Frame{this};
 
+    TPanel* Panel1;
     TListView* ListView2;
     TEdit* edtServerName;
     TEdit* edtIP[8];

@@ -162,10 +162,8 @@ void TServerInformationForm::EditButtonClick(TObject*) {
 
 void TServerInformationForm::DeleteButtonClick(TObject*) {
     if (Frame.Closing()) return;
-    Frame.Guard([&] {
-        ConfirmDeleteRow(Request, RowStatusVar, "destroy");
-        Read();
-    });
+    // The row is read again by the delete itself once it was asked for.
+    Frame.Guard([&] { ConfirmDeleteRow(Request, RowStatusVar, "destroy"); });
     Reset();
 }
 

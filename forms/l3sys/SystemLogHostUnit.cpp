@@ -133,6 +133,9 @@ void TSystemLogHostForm::DeleteButtonClick(TObject*) {
     if (!FRequest) return;
     if (!ListView1->Selected()) {
         ShowMessage("Choose the item first.");
+        if (Frame.Closing()) return;
+        DisableRowButtons();
+        Frame.UpdateSampleCounter();
         return;
     }
     if (TFeatureFrame::IsBusy(FRequest)) {
@@ -164,14 +167,16 @@ TListItem* TSystemLogHostForm::FindRow(const std::string& index) const {
     return nullptr;
 }
 
-bool TSystemLogHostForm::HasAddress(const std::string& address, const TListItem* except) const {
-    const std::string wanted = Lower(address);
+bool TSystemLogHostForm::IsAddressOf(TListItem* row, const std::string& address) {
+    // Hexadecimal digits name the same address in either case.
+    return row && row->SubItems()->Count() > AddressCell &&
+           Lower(row->SubItems()->Strings(AddressCell)) == Lower(address);
+}
+
+bool TSystemLogHostForm::HasAddress(const std::string& address) const {
     TListItems* items = ListView1->Items();
-    for (int i = 0; i < items->Count(); ++i) {
-        TListItem* item = items->Item(i);
-        if (item == except || item->SubItems()->Count() <= AddressCell) continue;
-        if (Lower(item->SubItems()->Strings(AddressCell)) == wanted) return true;
-    }
+    for (int i = 0; i < items->Count(); ++i)
+        if (IsAddressOf(items->Item(i), address)) return true;
     return false;
 }
 

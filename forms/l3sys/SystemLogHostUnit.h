@@ -42,9 +42,11 @@ public:
 
     // The row of that index name, null when there is none.
     TListItem* FindRow(const std::string& index) const;
-    // Whether a row other than except holds the address (hexadecimal
-    // digits compared in either case).
-    bool HasAddress(const std::string& address, const TListItem* except) const;
+    // Whether some row holds the address (hexadecimal digits compared in
+    // either case).
+    bool HasAddress(const std::string& address) const;
+    // Whether the row's IP address cell is that address.
+    static bool IsAddressOf(TListItem* row, const std::string& address);
 
 private:
     void DisableRowButtons();

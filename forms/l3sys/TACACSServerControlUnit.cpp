@@ -57,8 +57,7 @@ void TAAASrvCtrlForm::FormCreate(TObject*) {
 }
 
 void TAAASrvCtrlForm::btnSetClick(TObject*) {
-    // One exchange at a time: the walk of the hidden list may still run.
-    if (Frame.Closing() || !Request || !Frame.Admit(Request, "Get data not complete")) return;
+    if (Frame.Closing() || !Request) return;
     const struct {
         bool Missing;
         const char* Refusal;
@@ -80,7 +79,8 @@ void TAAASrvCtrlForm::btnCloseClick(TObject*) {
     Close();
 }
 
-void TAAASrvCtrlForm::FormClose(TObject*, TCloseAction&) {
+void TAAASrvCtrlForm::FormClose(TObject*, TCloseAction& Action) {
     Frame.Close(lvOper);
     Request = nullptr;
+    Action = caFree;
 }

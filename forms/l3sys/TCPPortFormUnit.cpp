@@ -1,5 +1,6 @@
 #include "forms/l3sys/TCPPortFormUnit.h"
 
+#include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_mainunit.h"
 
@@ -16,12 +17,18 @@ TTCPWEBForm::TTCPWEBForm(TComponent* AOwner) : TForm(AOwner) {
     SetBorderStyle(bsSingle);
     Shape.ValueLeft = 130;
     Shape.ValueWidth = 130;
-    Shape.BeginGroup("GroupBox1", "Telnet");
-    CheckBox1 = Shape.RowBox("CheckBox1", "Telnet State");
+    // The Telnet rows are labelled beside their boxes; the Web boxes carry
+    // their own captions.
+    const auto labelledBox = [this](const char* boxName, const char* labelName, const char* caption) {
+        TCheckBox* box = Shape.RowBox(boxName, "");
+        box->SetWidth(17);
+        layout::Label(this, box->Parent(), labelName, caption, box->Left() + 20, box->Top() + 1);
+        return box;
+    };
+    CheckBox1 = labelledBox("CheckBox1", "Label1", "Telnet State");
     TCPcbx = Shape.RowCombo("TCPcbx");
-    CheckBox2 = Shape.RowBox("CheckBox2", "Telnet Port");
+    CheckBox2 = labelledBox("CheckBox2", "Label2", "Telnet Port");
     TCPPortEdit = Shape.RowEdit("TCPPortEdit");
-    Shape.BeginGroup("GroupBox2", "Web");
     CheckBox3 = Shape.RowBox("CheckBox3", "Web State");
     WEBcbx = Shape.RowCombo("WEBcbx");
     CheckBox4 = Shape.RowBox("CheckBox4", "Web Port");

@@ -156,7 +156,11 @@ bool TTimeRangeForm::CheckFields() {
 }
 
 void TTimeRangeForm::btnAddClick(TObject*) {
-    if (!AdmitWrite(false) || !CheckFields()) return;
+    if (!AdmitWrite(false)) return;
+    if (!Frame.Guard(
+            [&] { SelectStatusValue(FRequest, StatusVar, cbxStatus, kCreateAndGoDestroy.Create); }) ||
+        !CheckFields())
+        return;
     Frame.Guard([&] { Frame.Write(FRequest, TWrite::Create(StatusVar, cbxStatus)); });
 }
 
@@ -175,8 +179,11 @@ void TTimeRangeForm::btnSetClick(TObject*) {
 
 void TTimeRangeForm::btnDeleteClick(TObject*) {
     if (!AdmitWrite(true)) return;
-    // Destroy travels alone: the edited days and times are not the row's.
-    Frame.Guard([&] { Frame.Write(FRequest, TWrite::Delete(StatusVar, cbxStatus)); });
+    // The days and times go along with destroy as the fields hold them.
+    Frame.Guard([&] {
+        SelectStatusValue(FRequest, StatusVar, cbxStatus, kCreateAndGoDestroy.Destroy);
+        Frame.Write(FRequest, TWrite::Settings());
+    });
     if (Frame.Closing()) return;
     Frame.UpdateSampleCounter();
     AfterRowWrite();

@@ -54,6 +54,7 @@ TEST_F(ArpSpoofing, AddSendsPortsOnlyForAUsablePortOfAPresentUnit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Agent.clearLog();
+        w->PortSelector->UncheckAllPorts();
         w->edtIpAddr->SetText(c.ip);
         w->edtMacAddr->SetText("00AABBCCDD01");
         for (int box : c.ticked)
@@ -66,9 +67,9 @@ TEST_F(ArpSpoofing, AddSendsPortsOnlyForAUsablePortOfAPresentUnit) {
         ASSERT_EQ(Sets().size(), 1u);
         EXPECT_EQ(Sets()[0].varbinds, expected);
         EXPECT_EQ(WalksAfterLastSet(Arp + ".3"), 1u);
-        // Back to the add state with nothing ticked.
-        EXPECT_EQ(w->edtIpAddr->Text(), "");
-        EXPECT_EQ(w->PortSelector->CountCheckedPorts(), 0);
+        // The list is read again; the entry stays as typed.
+        EXPECT_EQ(w->edtIpAddr->Text(), c.key);
+        EXPECT_EQ(w->PortSelector->CountCheckedPorts(), int(c.ticked.size()));
         EXPECT_TRUE(w->btnAdd->Enabled());
     }
     EXPECT_EQ(w->ListView1->Items()->Count(), 6);
@@ -130,8 +131,16 @@ TEST_F(ArpSpoofing, SetWritesThePortsOfTheSelectedRowAtItsKey) {
               (std::vector<VarBind>{vb(Arp + ".3" + GatewayKey, Value::OctetString(Ports({1, 2, 3, 4, 5}))),
                                     vb(Arp + ".4" + GatewayKey, Value::Integer(1))}));
     EXPECT_EQ(WalksAfterLastSet(Arp + ".3"), 1u);
-    EXPECT_TRUE(w->edtIpAddr->Enabled());
-    EXPECT_FALSE(w->btnEdit->Enabled());
+    // Set and Refresh read the list and change nothing else.
+    for (bool refresh : {false, true}) {
+        SCOPED_TRACE(refresh ? "after Refresh" : "after Set");
+        if (refresh) w->btnGet->Click();
+        EXPECT_EQ(w->ListView1->Selected(), nullptr);
+        EXPECT_FALSE(w->edtIpAddr->Enabled());
+        EXPECT_EQ(w->edtIpAddr->Text(), "10.90.90.254");
+        EXPECT_TRUE(w->btnEdit->Enabled());
+        EXPECT_TRUE(w->btnDelete->Enabled());
+    }
 }
 
 TEST_F(ArpSpoofing, DeleteAsksAndOnOkWritesDestroyAlone) {
@@ -157,20 +166,43 @@ TEST_F(ArpSpoofing, DeleteAsksAndOnOkWritesDestroyAlone) {
     EXPECT_EQ(w->StaticText1->Caption(), "0");
 }
 
-TEST_F(ArpSpoofing, ARefusedWriteResetsTheFieldsAndLeavesAccessAsItWas) {
+// A SET the switch refuses leaves the entry as typed and the list is read
+// again; a fault before sending resets the entry and is shown.
+TEST_F(ArpSpoofing, AFailedAddLeavesAccessAsItWas) {
+    const struct {
+        const char* name;
+        const char* ip;
+        bool refusedBySwitch;
+        const char* left; // the IP edit afterwards
+        size_t sets;
+        size_t walks;
+    } cases[] = {
+        {"refused by the switch", "10.1.1.9", true, "10.1.1.9", 1, 1},
+        {"raised before sending (no agent address)", "10.1.1.8", false, "", 0, 0},
+    };
     TARPSpoofingPreventMgmtForm* w = OpenRead();
-    Agent.faults().add(Fault::error(5).on(PduType::Set));
-    w->edtIpAddr->SetText("10.1.1.9");
-    w->edtMacAddr->SetText("001122334499");
-    {
-        BoxRecorder boxes;
-        boxes.AllowUnscripted(); // the library's own box for the refused SET
-        w->btnAdd->Click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Agent.clearLog();
+        Agent.faults().clear();
+        if (c.refusedBySwitch) Agent.faults().add(Fault::error(5).on(PduType::Set));
+        w->edtIpAddr->SetText(c.ip);
+        w->edtMacAddr->SetText("001122334499");
+        const std::string agent = w->Request->Request.Device.Address;
+        if (!c.refusedBySwitch) w->Request->Request.Device.Address = "";
+        {
+            BoxRecorder boxes;
+            boxes.AllowUnscripted(); // the library's own box for the refused SET
+            w->btnAdd->Click();
+        }
+        w->Request->Request.Device.Address = agent;
+        EXPECT_EQ(Sets().size(), c.sets);
+        EXPECT_EQ(WalksAfterLastSet(Arp + ".3"), c.walks);
+        for (int i = 0; i < w->Request->Request.VarList.GetCount(); ++i)
+            EXPECT_FALSE(w->Request->Request.VarList.GetVar(i)->Access & invalid) << i;
+        EXPECT_EQ(w->edtIpAddr->Text(), c.left);
+        if (!c.refusedBySwitch) EXPECT_FALSE(w->StatusBar1->Panels()->Items(0)->Text().empty());
     }
-    ASSERT_EQ(Sets().size(), 1u);
-    for (int i = 0; i < w->Request->Request.VarList.GetCount(); ++i)
-        EXPECT_FALSE(w->Request->Request.VarList.GetVar(i)->Access & invalid) << i;
-    EXPECT_EQ(w->edtIpAddr->Text(), "");
 }
 
 // ---- MAC-based authentication counters

@@ -60,6 +60,8 @@ protected:
 
 TEST_F(IpInterface, AddSendsTheTickedColumnsAndCreateAndGo) {
     TIpCtrlForm* w = OpenRead();
+    // A slow re-read, to look at the window while it runs.
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
     ModalDriver modal;
     modal.Then([](TForm* f) {
         auto* d = static_cast<TIPCtrlEdtForm*>(f);
@@ -71,9 +73,21 @@ TEST_F(IpInterface, AddSendsTheTickedColumnsAndCreateAndGo) {
         d->btnSet->Click();
     });
     w->btnAdd->Click();
-    // The read after the write is a read like any other: until it ends the
-    // window refuses what it refuses while reading.
-    EXPECT_FALSE(w->Frame.ReadFinished);
+    // The read after a dialog write keeps the read-finished flag set: the
+    // busy request alone refuses actions, and the window may close.
+    ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
+    EXPECT_TRUE(w->Frame.ReadFinished);
+    {
+        BoxRecorder none;
+        bool canClose = false;
+        w->FormCloseQuery(w, canClose);
+        EXPECT_TRUE(canClose);
+    }
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Get data not complete");
+        w->btnAdd->Click();
+    }
     ASSERT_TRUE(Idle(w->Request));
     EXPECT_TRUE(w->Frame.ReadFinished);
     const auto sets = Sets();
@@ -124,8 +138,8 @@ TEST_F(IpInterface, AddRefusalsSendNothingAndKeepTheDialogOpen) {
         const char* vlan;
         const char* message;
     } cases[] = {
-        {"if2", "", "255.255.255.0", "v2", "Please input a valid IP."},
-        {"if2", "1.2.3", "255.255.255.0", "v2", "Please input a valid IP."},
+        {"if2", "", "255.255.255.0", "v2", "Please input a valid IP Address."},
+        {"if2", "1.2.3", "255.255.255.0", "v2", "Please input a valid IP Address."},
         {"if2", "10.1.1.1", "", "v2", "Please input a valid subnet mask."},
         {"if2", "10.1.1.1", "255.0.255.0", "v2", "Please input a valid subnet mask."},
         {"", "", "", "v2", "Please input Interface Name."},
@@ -202,16 +216,26 @@ TEST_F(IpInterface, DeleteSendsDestroyAloneAndSystemIsNeverDeleted) {
     EXPECT_TRUE(Agent.log().empty());
 
     vcl::testing::ClickListItem(w->ListView1, 0);
+    // The destroy goes out blocking, so no end-of-write event follows it.
+    int writeEnds = 0;
+    w->Request->OnSetResult = [&](KvSNMPRequest2Controls*, const KvSNMPError*) { ++writeEnds; };
     w->btnDel->Click();
     ASSERT_TRUE(Idle(w->Request));
+    EXPECT_EQ(writeEnds, 0);
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(If + ".16" + Ip10Key, Value::Integer(6))}));
     EXPECT_EQ(w->ListView1->Items()->Count(), 1);
     EXPECT_FALSE(w->btnDel->Enabled());
-    // The re-read leaves no row selected: Edit has nothing to edit.
+    // The re-read leaves no row selected; Edit keeps its state and then
+    // has nothing to edit.
     EXPECT_EQ(w->ListView1->Selected(), nullptr);
-    EXPECT_FALSE(w->btnEdit->Enabled());
+    {
+        BoxRecorder none;
+        ModalDriver modal;
+        w->btnEdit->Click();
+        EXPECT_EQ(modal.Shown(), 0);
+    }
     EXPECT_TRUE(w->btnAdd->Enabled());
 }
 

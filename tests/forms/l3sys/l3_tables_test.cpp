@@ -34,10 +34,12 @@ protected:
 TEST_F(Ipv6Route, AddDefaultSendsMetricCreateAndGoAndBackupUnderZeroDestination) {
     TIpv6StaticRouteForm* w = Open("IPv6 Static Route Table");
     ASSERT_TRUE(Idle(w->Request));
+    EXPECT_FALSE(static_cast<TControl*>(w->FindComponent("SamplesLabel"))->Visible()) << "a bare count";
     ModalDriver modal;
     modal.Then([](TForm* f) {
         auto* d = static_cast<TIpv6StaticRouteEditForm*>(f);
         EXPECT_EQ(d->edtDst->Text(), std::string(32, '0'));
+        EXPECT_FALSE(d->edtWeight->Visible());
         EXPECT_FALSE(d->edtPrefix->Enabled());
         d->edtInterface->SetText("ip10");
         d->edtNextHop->SetText(HopHex);
@@ -97,22 +99,24 @@ TEST_F(Ipv6Route, DialogRefusalsSendNothing) {
     EXPECT_TRUE(Sets().empty());
 }
 
-TEST_F(Ipv6Route, DialogSetRefusedWhileReading) {
+// The dialog opens and writes whatever the request is doing: a read still
+// running is waited for, and the table is read again after the write.
+TEST_F(Ipv6Route, DialogSetWhileReadingStillWrites) {
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
     TIpv6StaticRouteForm* w = Open("IPv6 Static Route Table");
     ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
     ModalDriver modal;
     modal.Then([](TForm* f) {
         auto* d = static_cast<TIpv6StaticRouteEditForm*>(f);
+        d->edtInterface->SetText("ip10");
         d->edtNextHop->SetText(HopHex);
-        BoxRecorder boxes;
-        boxes.Expect("Get data not complete");
+        BoxRecorder none;
         d->btnSet->Click();
-        f->SetModalResult(mrCancel);
     });
     w->btnAddDefault->Click();
     ASSERT_TRUE(Idle(w->Request));
-    EXPECT_TRUE(Sets().empty());
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(WalksAfterLastSet(Route6 + ".4"), 1u);
 }
 
 // ------------------------------------------------------ route redistribution
@@ -138,6 +142,12 @@ protected:
 
 TEST_F(Redistribution, OspfIntoRipSendsTypeGaugeMetricAndCreateAndGo) {
     TRouteRedistributForm* w = OpenRead();
+    {
+        // No protocol on either side is the same protocol on both.
+        BoxRecorder boxes;
+        boxes.Expect("Source protocol can't be same with destination protocol.");
+        w->Src_ComboBoxChange(w->Src_ComboBox);
+    }
     Choose(w->Src_ComboBox, "ospf");
     Choose(w->DST_ComboBox, "rip");
     w->Src_ComboBoxChange(w->DST_ComboBox);
@@ -156,9 +166,9 @@ TEST_F(Redistribution, OspfIntoRipSendsTypeGaugeMetricAndCreateAndGo) {
     EXPECT_EQ(w->ListView1->Items()->Count(), 2);
 }
 
-// A type checked for one pair of protocols is not written for another pair
-// that disabled it: the switch would get a type the pair cannot have.
-TEST_F(Redistribution, AddLeavesOutATypeTheProtocolsDisabled) {
+// A checked type is written, also when the protocols chosen afterwards
+// have disabled its button: the switch decides.
+TEST_F(Redistribution, AddWritesTheCheckedType) {
     TRouteRedistributForm* w = OpenRead();
     const struct {
         const char* source;
@@ -169,7 +179,8 @@ TEST_F(Redistribution, AddLeavesOutATypeTheProtocolsDisabled) {
         {"local",
          "rip",
          5,
-         {vb(Redist + ".4.5.2", Value::Gauge32(3)), vb(Redist + ".5.5.2", Value::Integer(4))}},
+         {vb(Redist + ".3.5.2", Value::Integer(6)), vb(Redist + ".4.5.2", Value::Gauge32(3)),
+          vb(Redist + ".5.5.2", Value::Integer(4))}},
         {"ospf",
          "rip",
          5,
@@ -241,6 +252,62 @@ TEST_F(Redistribution, AddRefusalsSendNothing) {
     EXPECT_TRUE(Agent.log().empty());
 }
 
+// The buttons test no busy flag: while a read runs, Refresh still resets
+// the editors and Add still writes.
+TEST_F(Redistribution, ActionsDoNotWaitForARunningRead) {
+    TRouteRedistributForm* w = OpenRead();
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+    w->RefreshBtnClick(w->RefreshBtn);
+    ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
+    Choose(w->Src_ComboBox, "static");
+    Choose(w->DST_ComboBox, "ospf");
+    w->MetricEdit->SetText("5");
+    {
+        BoxRecorder none;
+        w->RefreshBtnClick(w->RefreshBtn);
+    }
+    EXPECT_EQ(w->Src_ComboBox->ItemIndex(), -1);
+    EXPECT_EQ(w->MetricEdit->Text(), "");
+    Choose(w->Src_ComboBox, "static");
+    Choose(w->DST_ComboBox, "ospf");
+    {
+        BoxRecorder none;
+        w->AddBtn->Click();
+    }
+    ASSERT_TRUE(Idle(w->Request));
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Redist + ".5.4.3", Value::Integer(4))}));
+}
+
+TEST_F(Redistribution, RefreshThatRaisesLocksTheProtocols) {
+    TRouteRedistributForm* w = OpenRead();
+    w->Request->Request.Device.Address = "300.1.1.1";
+    w->RefreshBtn->Click();
+    EXPECT_FALSE(w->Src_ComboBox->Enabled());
+    EXPECT_FALSE(w->DST_ComboBox->Enabled());
+    EXPECT_TRUE(w->AddBtn->Enabled());
+    EXPECT_FALSE(w->DeleteBtn->Enabled());
+}
+
+// After a delete the table is read again by Refresh, also when the switch
+// refused the destroy.
+TEST_F(Redistribution, DeleteReadsAgainAfterARefusal) {
+    TRouteRedistributForm* w = OpenRead();
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    Agent.faults().add(Fault::error(3 /* badValue */).on(PduType::Set));
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Are you sure to delete it?", mrOk);
+        boxes.AllowUnscripted();
+        w->DeleteBtn->Click();
+    }
+    ASSERT_TRUE(Idle(w->Request));
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(WalksAfterLastSet(Redist + ".3"), 1u);
+    EXPECT_TRUE(w->Src_ComboBox->Enabled());
+}
+
 TEST_F(Redistribution, DeleteAsksAndCancelSendsNothing) {
     TRouteRedistributForm* w = OpenRead();
     vcl::testing::ClickListItem(w->ListView1, 0);
@@ -306,6 +373,23 @@ TEST_F(PolicyRoute, SetKeepsTheSelectedRowsName) {
                                     vb(Policy + ".5" + i, Value::Integer(1))}));
 }
 
+TEST_F(PolicyRoute, WhileReadingRefusesAndStopMarksItIdle) {
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+    TPolicyRouteForm* w = Open("Policy Route Table");
+    ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
+    EXPECT_FALSE(static_cast<TControl*>(w->FindComponent("SamplesLabel"))->Visible()) << "a bare count";
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Get data not complete!").Expect("Get data not complete");
+        w->RefreshButton->Click();
+        w->AddButton->Click();
+    }
+    w->StopButton->Click();
+    EXPECT_TRUE(w->Frame.ReadFinished) << "idle at once";
+    ASSERT_TRUE(Idle(w->Request));
+    EXPECT_TRUE(Sets().empty());
+}
+
 // ------------------------------------------------------------- IPv6 neighbours
 
 const std::string Neigh = "1.3.6.1.4.1.171.12.26.4.1.1";
@@ -335,6 +419,27 @@ TEST_F(Neighbours, AddSendsCreateAndGoAloneUnderAddressMacAndInterface) {
               (std::vector<VarBind>{
                   vb(Neigh + ".5.32.1.13.184.0.2.0.0.0.0.0.0.0.0.0.16.0.17.34.51.68.170.4.105.112.49.48",
                      Value::Integer(4))}));
+}
+
+// The dialog writes whatever the request is doing: a read still running is
+// waited for, and the table is read again after the write.
+TEST_F(Neighbours, AddWhileReadingStillWrites) {
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+    TARPIPV6ControlForm* w = Open("IPv6 Neighbor Cache Information Table");
+    ASSERT_TRUE(TFeatureFrame::IsBusy(w->Request));
+    ModalDriver modal;
+    modal.Then([](TForm* f) {
+        auto* d = static_cast<TARPIPv6ControlEditForm*>(f);
+        d->edtAddress->SetText("20010db8000200000000000000000010");
+        d->edtMac->SetText("001122334455");
+        d->edtInterface->SetText("ip10");
+        BoxRecorder none;
+        d->btnSet->Click();
+    });
+    w->btnAdd->Click();
+    ASSERT_TRUE(Idle(w->Request));
+    EXPECT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(WalksAfterLastSet(Neigh + ".3"), 1u);
 }
 
 // The Add dialog's edits carry the keys Delete writes under: after a
@@ -457,11 +562,14 @@ TEST_F(PimRegister, RefusalsAndFailuresStopTheWrites) {
         EXPECT_EQ(SetsOf(w, "10", "40").size(), 1u);
         EXPECT_EQ(boxes.Seen.size(), 1u) << "the library's box";
     }
-    // A failed read of the current values writes nothing.
+    // A failed read of the current values leaves the typed ones: 2 x 35 is
+    // below the typed 100 (though not below the switch's 60), so the probe
+    // time goes first.
+    Agent.faults().clear();
     Agent.faults().add(Fault::drop().on(PduType::Get).always());
-    EXPECT_TRUE(SetsOf(w, "10", "40").empty());
-    EXPECT_EQ(w->StatusBar1->Panels()->Items(0)->Text(),
-              "The current register times could not be read; nothing was written.");
+    const auto probe = [](int v) { return std::vector<VarBind>{vb(Pim + ".1.0", Value::Integer(v))}; };
+    const auto suppression = [](int v) { return std::vector<VarBind>{vb(Pim + ".2.0", Value::Integer(v))}; };
+    EXPECT_EQ(SetsOf(w, "35", "100"), (std::vector<std::vector<VarBind>>{probe(35), suppression(100)}));
     Agent.faults().clear();
     for (int v = 0; v < 2; ++v)
         EXPECT_EQ(w->Request->Request.VarList.GetVar(v)->Access, uint32_t(readwrite));

@@ -189,19 +189,23 @@ TEST_F(ServerGroups, RefusalsSendNothing) {
     EXPECT_TRUE(Sets().empty());
 }
 
-TEST_F(ServerGroups, NoSecondWalkWhileOneRuns) {
+// Nothing is refused while the list is read: a second walk is not started,
+// and a write goes out and is followed by one read once the walk is over.
+TEST_F(ServerGroups, ActionsDuringAWalkAreNotRefused) {
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext));
     TServerGroupForm* w = Open("AAC Server Group Table");
-    w->GetButton->Click(); // ignored
+    w->GetButton->Click(); // the running walk is not started twice
     w->edtServerName->SetText("grp2");
     {
-        BoxRecorder boxes;
-        boxes.Expect("Get data not complete");
+        BoxRecorder boxes; // no box
         w->AddButton->Click();
     }
     ASSERT_TRUE(Idle(w->Request));
-    EXPECT_EQ(w->ListView2->Items()->Count(), 2);
-    EXPECT_TRUE(Sets().empty());
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds,
+              (std::vector<VarBind>{vb(Group + ".18.4.103.114.112.50", Value::Integer(4))}));
+    EXPECT_EQ(w->ListView2->Items()->Count(), 3);
 }
 
 class ServerSettings : public WindowTest<TAAASrvCtrlForm> {};
@@ -246,6 +250,26 @@ TEST_F(ServerSettings, OneRowStateUnderNameAddressProtocol) {
         sets[0].varbinds,
         (std::vector<VarBind>{vb(Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4", Value::Integer(2))}));
     formtest::SavePng(w, "forms_l3sys_aac_server_settings");
+}
+
+TEST_F(ServerSettings, SetWhileTheListIsReadIsNotRefused) {
+    Agent.set(Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4", Value::Integer(1));
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext));
+    TAAASrvCtrlForm* w = Open("AAC Server Settings Table");
+    w->edtSrvGrpName->SetText("grp1");
+    w->edtSrvIP->SetText("10.90.90.50");
+    w->cbxAuthPtcl->SetItemIndex(w->cbxAuthPtcl->Items()->IndexOf("radius"));
+    w->cbxOper->SetItemIndex(w->cbxOper->Items()->IndexOf("add"));
+    {
+        BoxRecorder boxes; // no box
+        w->btnSet->Click();
+    }
+    ASSERT_TRUE(Idle(w->Request));
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(
+        sets[0].varbinds,
+        (std::vector<VarBind>{vb(Member + ".4." + NameIndex("grp1") + ".10.90.90.50.4", Value::Integer(1))}));
 }
 
 class ServerHosts : public WindowTest<TServerInformationForm> {
@@ -350,6 +374,39 @@ TEST_F(ServerHosts, EditOfASelectedRowNeverWritesTheMask) {
         EXPECT_EQ(sets[0].varbinds, c.set);
         ExpectKeyHidden(w, boxes);
         EXPECT_EQ(w->ListView1->Items()->Item(0)->SubItems()->Strings(2), "********");
+    }
+}
+
+// Delete asks first; on OK the row's status goes alone and the table is read
+// once, on Cancel nothing is sent or read.
+TEST_F(ServerHosts, DeleteAsksThenWritesDestroyAndReadsOnce) {
+    const struct {
+        const char* name;
+        int answer;
+        size_t sets;
+        size_t walks;
+    } cases[] = {
+        {"cancel", mrCancel, 0, 0},
+        {"ok", mrOk, 1, 1},
+    };
+    TServerInformationForm* w = Open("AAC Server Information Table");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(w->ListView1->Items()->Count(), 1);
+        vcl::testing::ClickListItem(w->ListView1, 0);
+        Agent.clearLog();
+        {
+            BoxRecorder boxes;
+            boxes.Expect("Are you sure to delete it?", c.answer);
+            w->DeleteButton->Click();
+        }
+        const auto sets = Sets();
+        ASSERT_EQ(sets.size(), c.sets);
+        if (c.sets)
+            EXPECT_EQ(sets[0].varbinds,
+                      (std::vector<VarBind>{vb(Host + ".7.10.90.90.50.4", Value::Integer(6))}));
+        EXPECT_EQ(WalksAfterLastSet(Host + ".3"), c.walks);
+        EXPECT_FALSE(w->DeleteButton->Enabled());
     }
 }
 

@@ -68,9 +68,9 @@ TEST_F(SslSettings, SetCarriesTheHighNibbleWithStateAndGaugeTimeout) {
     EXPECT_EQ(sets[0].varbinds,
               (std::vector<VarBind>{vb(Ssl + ".1.0", Value::Integer(2)), vb(Ssl + ".2.0", Value::Hex("50")),
                                     vb(Ssl + ".3.0", Value::Gauge32(600))}));
-    // The write is read back.
+    // Nothing is read back: Refresh shows what the switch took.
+    EXPECT_EQ(Agent.log().size(), 1u);
     EXPECT_EQ(Suites(w), (std::vector<int>{0, 1, 0, 1}));
-    EXPECT_FALSE(Agent.log(PduType::Get).empty() && Agent.log(PduType::GetNext).empty());
 }
 
 TEST_F(SslSettings, EmptyItemsAreRefusedAndAFailedReadChangesNothing) {
@@ -79,6 +79,9 @@ TEST_F(SslSettings, EmptyItemsAreRefusedAndAFailedReadChangesNothing) {
     Agent.faults().add(Fault::error(5).on(PduType::GetNext).always());
     TSSLManagementForm* w = OpenRead();
     EXPECT_EQ(Suites(w), (std::vector<int>{-1, -1, -1, -1}));
+    // The failure is said all the same.
+    EXPECT_NE(w->StatusBar1->Panels()->Items(0)->Text().find("General Error"), std::string::npos)
+        << w->StatusBar1->Panels()->Items(0)->Text();
     Agent.clearLog();
     {
         BoxRecorder boxes;

@@ -7,6 +7,7 @@
 #include "vcl/TestHooks.h"
 
 #include <chrono>
+#include <initializer_list>
 
 using namespace systest;
 using formtest::PumpUntil;
@@ -52,6 +53,11 @@ TEST_F(SmtpTest, ReadsTheSettingsUnderItsOwnCaption) {
     EXPECT_EQ(W->Ed_SourceAddress->Text(), "10.90.90.25");
     EXPECT_EQ(W->CB_SendTest->Text(), "noAction");
     EXPECT_EQ(W->CB_SendTestStatus->Text(), "success");
+    // Every value sits in the one scroll box, with no group around it.
+    for (TControl* c : std::initializer_list<TControl*>{W->CB_Status, W->Ed_SourceAddress, W->Ed_SourcePort,
+                                                        W->Ed_SelfMailAddress, W->ED_Subject, W->Ed_Content,
+                                                        W->CB_SendTest, W->CB_SendTestStatus})
+        EXPECT_EQ(c->Parent(), W->ScrollBox1) << c->Name();
     formtest::SavePng(W, "forms_l3sys_smtp");
 }
 
@@ -102,22 +108,27 @@ TEST_F(SmtpTest, RefusalsWriteNothing) {
         const char* name;
         int status; // item of CB_Status
         int send;   // item of CB_SendTest
+        const char* address;
         const char* port;
         const char* box; // null: none
         int answer;
         const char* panel; // null: not looked at
         bool reads;
     } cases[] = {
-        {"port empty", 1, 1, "", nullptr, 0, "Please Input Value!", false},
-        {"send while disabled", 0, 0, "25", "Enable SMTP first if you want send a mail", mrOk, nullptr,
-         false},
-        {"send cancelled", 1, 0, "25", "To Send the mail may take a long time. Do you want to go on?",
-         mrCancel, nullptr, true},
+        {"port empty", 1, 1, "10.90.90.25", "", nullptr, 0, "Please Input Value!", false},
+        {"send while disabled", 0, 0, "10.90.90.25", "25", "Enable SMTP first if you want send a mail", mrOk,
+         nullptr, false},
+        {"send cancelled", 1, 0, "10.90.90.25", "25",
+         "To Send the mail may take a long time. Do you want to go on?", mrCancel, nullptr, true},
+        // The refused value is shown, and the settings are read as after any send.
+        {"address refused while sending", 1, 0, "10.90.90.300", "25",
+         "To Send the mail may take a long time. Do you want to go on?", mrOk, nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         W->CB_Status->SetItemIndex(c.status);
         W->CB_SendTest->SetItemIndex(c.send);
+        W->Ed_SourceAddress->SetText(c.address);
         W->Ed_SourcePort->SetText(c.port);
         Agent.clearLog();
         {

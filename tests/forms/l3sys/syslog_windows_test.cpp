@@ -115,6 +115,47 @@ TEST_F(SyslogTest, EditWritesWithoutRowStatusAndShowsTheSelectedRow) {
     EXPECT_EQ(set[0].oid, vb(Host + ".3.1", Value::Null()).oid) << "the selected row, not the Add's index";
 }
 
+// An edit keeps the row's own address even when another row has it too.
+TEST_F(SyslogTest, EditKeepingItsOwnAddressPasses) {
+    Agent.set(Host + ".3.2", Value::Integer(1));
+    Agent.set(Host + ".4.2", Value::Integer(3));
+    Agent.set(Host + ".5.2", Value::Integer(514));
+    Agent.set(Host + ".6.2", Value::Integer(3));
+    Agent.set(Host + ".7.2", Value::Integer(1));
+    Agent.set(Host + ".8.2", Value::Integer(1));
+    Agent.set(Host + ".9.2", Value::Hex("0A5A5A0A"));
+    W->GetButtonClick(W->GetButton);
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(W->ListView1->Items()->Count(), 2);
+    SelectRow(0);
+    Agent.clearLog();
+    BoxRecorder none;
+    WithDialog([&] { W->EditButtonClick(W->EditButton); },
+               [&](TLogHostEditForm* d) {
+                   Choose(d->SevComboBox, "debug");
+                   d->SetButtonClick(d->SetButton);
+               });
+    EXPECT_EQ(Sets().size(), 1u);
+}
+
+// The dialog's Edit writes while a read runs: the read is waited for.
+TEST_F(SyslogTest, EditWhileReadingStillWrites) {
+    Agent.faults().add(
+        vqrtest::Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext).at(Host + ".3.1"));
+    W->GetButtonClick(W->GetButton);
+    ASSERT_TRUE(PumpUntil([&] { return W->ListView1->Items()->Count() == 1; }));
+    ASSERT_TRUE(TFeatureFrame::IsBusy(W->Request()));
+    SelectRow(0);
+    Agent.clearLog();
+    BoxRecorder none;
+    WithDialog([&] { W->EditButtonClick(W->EditButton); },
+               [&](TLogHostEditForm* d) {
+                   Choose(d->SevComboBox, "debug");
+                   d->SetButtonClick(d->SetButton);
+               });
+    EXPECT_EQ(Sets().size(), 1u);
+}
+
 TEST_F(SyslogTest, SyslogPorts) {
     const struct {
         const char* port;

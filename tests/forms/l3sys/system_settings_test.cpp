@@ -14,6 +14,8 @@
 #include "forms/l3sys/TimeRangeFormUnit.h"
 #include "tests/forms/l3sys/system_fixture.h"
 
+#include <functional>
+
 using namespace systest;
 using vcl::testing::BoxRecorder;
 
@@ -157,6 +159,34 @@ TEST_F(SystemSettingsTest, EquipmentFailedReadKeepsTheChangedModePending) {
         ASSERT_EQ(Sets().size(), 1u);
         EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Stacking + ".7.0", Value::Integer(2)),
                                                             vb(Stacking + ".6.0", Value::Integer(2))}));
+        CloseAndFree(w);
+    }
+}
+
+// These create handlers catch nothing: a fault of the first read (here an
+// agent address that names no host) is shown in the toolkit's exception box
+// and not in the status panel, and the window still opens.
+TEST_F(SystemSettingsTest, CreateFaultsReachTheToolkitsBox) {
+    DefaultSNMPSettings.Device.Address = "";
+    TSMTPControlForm* smtp = nullptr;
+    const struct {
+        const char* name;
+        std::function<TForm*()> open;
+    } cases[] = {
+        {"equipment", [&] { return Open(EquipmentBasicInfoForm); }},
+        {"smtp", [&] { return Open(smtp); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm* w = nullptr;
+        {
+            BoxRecorder boxes;
+            boxes.ExpectContaining("");
+            w = c.open();
+        }
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->Visible());
+        EXPECT_EQ(StatusText(w), "");
         CloseAndFree(w);
     }
 }

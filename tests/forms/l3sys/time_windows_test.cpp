@@ -158,16 +158,24 @@ TEST_F(TimeRangeTest, WeekDaysTravelAsDayNames) {
     CloseAndFree(w);
 }
 
-TEST_F(TimeRangeTest, DeleteSendsDestroyAlone) {
+// Delete writes destroy with the days and times as the fields hold them;
+// the week-day boxes are not turned into text for it.
+TEST_F(TimeRangeTest, DeleteSendsTheFieldsWithDestroy) {
     TTimeRangeForm* w = Open(TimeRangeForm);
     ASSERT_TRUE(PumpUntil([&] { return w->Frame.Idle(); }));
     vcl::testing::ClickListItem(w->ListView1, 0);
-    w->CheckBox7->SetChecked(true); // edited, not written by a delete
+    const std::string days = w->edtweekdays->Text();
+    w->CheckBox7->SetChecked(true);
+    w->edtEnd->SetText("19:00:00");
     Agent.clearLog();
     w->btnDeleteClick(w->btnDelete);
     ASSERT_TRUE(PumpUntil([&] { return w->Frame.Idle(); }));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Range + ".5" + Work, Value::Integer(6))}));
+    EXPECT_EQ(Sets()[0].varbinds,
+              (std::vector<VarBind>{vb(Range + ".2" + Work, Value::OctetString(days)),
+                                    vb(Range + ".3" + Work, Value::OctetString("08:00:00")),
+                                    vb(Range + ".4" + Work, Value::OctetString("19:00:00")),
+                                    vb(Range + ".5" + Work, Value::Integer(6))}));
     EXPECT_EQ(w->ListView1->Items()->Count(), 0);
     EXPECT_EQ(w->StaticText1->Caption(), "0");
     EXPECT_FALSE(w->btnDelete->Enabled());
@@ -200,6 +208,7 @@ TEST_F(TimeRangeTest, RefusalsSendNothing) {
         BoxRecorder boxes;
         boxes.Expect(c.message);
         w->btnAddClick(w->btnAdd);
+        EXPECT_EQ(w->cbxStatus->Text(), "createAndGo") << "chosen before the checks";
     }
     Application->ProcessMessages();
     EXPECT_TRUE(Agent.log().empty());
