@@ -326,16 +326,14 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
         if (ReportRequestStatus) Frame.ReportTo(Request);
         Frame.BindSampleCounter(ListView1, StaticText1);
         FieldCount = Request->Request.VarList.GetCount();
-        ClearEditor();
-        FirstEditorState();
-        RunRules();
-        if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Open);
+        OpenEditor();
         AddMode();
         Request->Request.Active = true;
         Request->OnGetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { GetDone(s, e); };
         Request->OnSetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { SetDone(s, e); };
         DataComplete = 0;
         Request->Get();
+        AfterFirstRead();
     } catch (const std::exception& e) {
         DataComplete = 1;
         ShowStatusText(e.what());
@@ -386,6 +384,33 @@ void TAclRuleForm::ClearEditor() {
     if (PortSelector) PortSelector->UncheckAllPorts();
     ResetOwnFields();
     Frame.UpdateSampleCounter();
+}
+
+void TAclRuleForm::OpenEditor() {
+    ClearEditor();
+    FirstEditorState();
+    RunRules();
+    if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Open);
+}
+
+void TAclRuleForm::RefreshEditor() {
+    ClearEditor();
+    RunRules();
+    if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Refresh);
+    AddMode();
+}
+
+void TAclRuleForm::AfterWrite(bool add) {
+    if (!add && !ResetAfterEdit) return;
+    AddMode();
+    ResetEditor();
+    if (ResetAfterEdit) RunRules();
+}
+
+void TAclRuleForm::AfterFailedWrite() {
+    if (!KeepButtonsAfterFailedWrite) AddMode();
+    ClearEditor();
+    RunRules();
 }
 
 void TAclRuleForm::RunRules() {
@@ -576,9 +601,7 @@ void TAclRuleForm::Write(bool add) {
     } catch (const std::exception& e) {
         if (alive.expired()) return;
         // The write has put the marks back.
-        if (!KeepButtonsAfterFailedWrite) AddMode();
-        ClearEditor();
-        RunRules();
+        AfterFailedWrite();
         DataComplete = 1;
         ShowStatusText(e.what());
         return;
@@ -586,11 +609,7 @@ void TAclRuleForm::Write(bool add) {
     if (alive.expired() || Frame.Closing()) return;
     DataComplete = 0;
     Request->Get();
-    if (add || ResetAfterEdit) {
-        AddMode();
-        ResetEditor();
-        if (ResetAfterEdit) RunRules();
-    }
+    AfterWrite(add);
 }
 
 bool TAclRuleForm::KeysPassTheirFormats() {
@@ -688,7 +707,7 @@ void TAclRuleForm::DeleteButtonClick(TObject* /*Sender*/) {
             ShowStatusText(e.what()); // not lost where the request shows nothing
     }
     GetButtonClick(GetButton);
-    ResetEditor();
+    AfterDelete();
 }
 
 void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
@@ -703,10 +722,7 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
         // as this read once the request is active again.
         if (!SettleStoppedWalk()) return;
         Request->Request.Active = true;
-        ClearEditor();
-        RunRules();
-        if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Refresh);
-        AddMode();
+        RefreshEditor();
         DataComplete = 0;
         if (!Request->Get()) DataComplete = 1;
     } catch (const std::exception& e) {
@@ -742,14 +758,13 @@ void TAclRuleForm::CloseButtonClick(TObject* /*Sender*/) {
 }
 
 void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
-    TListItem* item = ListView1->Selected();
-    if (!item) {
-        AddMode();
-        ClearEditor();
-        RunRules();
-        if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Deselect);
-        return;
-    }
+    if (TListItem* item = ListView1->Selected())
+        SelectRow(item);
+    else
+        DeselectRow();
+}
+
+void TAclRuleForm::EditMode(TListItem* item) {
     MaskIDEdit->SetText(item->Caption());
     AccessEdit->SetText(item->SubItems()->Count() > 0 ? item->SubItems()->Strings(0) : "");
     EditButton->SetEnabled(true);
@@ -757,6 +772,17 @@ void TAclRuleForm::ListView1Click(TObject* /*Sender*/) {
     MaskIDEdit->SetEnabled(false);
     AccessEdit->SetEnabled(false);
     AddButton->SetEnabled(false);
+}
+
+void TAclRuleForm::DeselectRow() {
+    AddMode();
+    ClearEditor();
+    RunRules();
+    if (Egress()) RunPlaceRulesAt(TAclPlaceMoment::Deselect);
+}
+
+void TAclRuleForm::SelectRow(TListItem* item) {
+    EditMode(item);
     RunRules();
     // The selection has put the row's ports into the boxes; unticking
     // "VLAN-based VID" clears them, so they come back for a port rule.

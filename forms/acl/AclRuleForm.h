@@ -138,7 +138,7 @@ public:
 
     void GetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
     void SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
-    void ClearEditor();
+    virtual void ClearEditor();
     void MarkSkippedFields(TAccessMarkGuard& marks);
 
 protected:
@@ -154,6 +154,23 @@ protected:
     virtual void ResetOwnFields() {}
     // The editor put back after Add and Delete; windows whose reset runs rules add them.
     virtual void ResetEditor() { ClearEditor(); }
+    // What each handler does to the editor, where the windows differ:
+    // opening, before the buttons are set and the first read starts, and
+    // right after that read went out;
+    virtual void OpenEditor();
+    virtual void AfterFirstRead() {}
+    // Refresh, after Stop and before the read;
+    virtual void RefreshEditor();
+    // a write whose SET went out, after the read behind it started; one that raised;
+    virtual void AfterWrite(bool add);
+    virtual void AfterFailedWrite();
+    // Delete, after its closing Refresh;
+    virtual void AfterDelete() { ResetEditor(); }
+    // a click on a row, and beside the rows.
+    virtual void SelectRow(TListItem* item);
+    virtual void DeselectRow();
+    // The selected row's IDs in the key edits, and Edit and Delete in place of Add.
+    void EditMode(TListItem* item);
     // The whole check chain before Add and Edit; windows whose checks run in
     // another order or say other texts replace it.
     virtual bool ValidateInput();
