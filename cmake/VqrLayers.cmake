@@ -3,9 +3,17 @@
 # source folders it may see, so an include written as "gui/X.h" compiles only
 # where gui/ is visible. A folder sees itself and the folders below it; a
 # feature folder sees the frame (the headers of forms/ itself) but no other
-# feature folder.
+# feature folder. An include can still climb out of a folder ("../main/X.h",
+# <gui/../main/X.h>): every unit is compiled through cmake/check-includes.py,
+# which fails it when the compiler's list of the files it read holds one
+# outside the view.
 set(VQR_LAYERS platform vcl kvsnmp mibdefs gui main forms menu app)
 set(VQR_FEATURE_FOLDERS forms/acl forms/l2 forms/l3sys)
+# The system's interpreter before any wrapper found first on PATH: it runs once
+# per unit, and -S leaves out the site set-up it does not need.
+find_program(VQR_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(VQR_PYTHON3 python3 REQUIRED)
+set(VQR_CHECK_INCLUDES ${VQR_PYTHON3} -S ${CMAKE_CURRENT_LIST_DIR}/check-includes.py)
 
 # vqr_layers_upto(<out> <layer>): <layer> and every folder below it.
 function(vqr_layers_upto out layer)
@@ -89,6 +97,8 @@ function(vqr_sees target)
     file(WRITE ${view}/.links "${manifest}")
   endif()
   target_include_directories(${target} PRIVATE ${view})
+  set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER ${VQR_CHECK_INCLUDES} ${view} --
+                                                               ${CMAKE_CXX_COMPILER_LAUNCHER})
 endfunction()
 
 # vqr_sees_as_linked(<target> <lib>... [EXTRA <folder>...]): a target that

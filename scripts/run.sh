@@ -1,22 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program against the
-# simulated switch (sim/start.sh on a free loopback port), or against the
-# switch named with --agent:
-#
-#   bash scripts/run.sh
-#   bash scripts/run.sh --agent HOST[:PORT] [--version 1|2c|3] [--read COMMUNITY] [--write COMMUNITY]
-#                       [--user NAME] [--level noAuthNoPriv|authNoPriv|authPriv]
-#                       [--auth-protocol md5|sha] [--auth-pass PHRASE]
-#                       [--priv-protocol des] [--priv-pass PHRASE]
-#                       [--context NAME] [--context-engine-id HEX]
+# simulated switch (sim/start.sh on a free loopback port, whose address it
+# prints), or against the switch named with --agent. `bash scripts/run.sh
+# --help` lists the options and their defaults.
 #
 # With --agent no simulator is started: the host set-up the program reads (a
 # registry store and the agent's <address>.cfg settings file) is written to a
-# private temporary directory that is removed afterwards. The port defaults
-# to 161, the version to 1; communities the program's built-in ones. The
-# SNMPv3 settings go to the settings file, never to the program's command
-# line; the pass phrases may also come from VQR_AUTH_PASS and VQR_PRIV_PASS,
-# which keeps them out of the process list.
+# private temporary directory that is removed afterwards. Nothing secret
+# reaches the program's command line, which every local user can read: the
+# communities go to it through VQR_READ_COMMUNITY and VQR_WRITE_COMMUNITY,
+# the SNMPv3 settings through the settings file. The communities and pass
+# phrases may also come from those variables and from VQR_AUTH_PASS and
+# VQR_PRIV_PASS, which keeps them out of this script's process list too.
+#
+# SIGTERM, SIGINT or SIGHUP end the program and the simulator this script
+# started and remove the temporary directory.
 #
 # With a display (DISPLAY or WAYLAND_DISPLAY) the main window opens as usual.
 # Without one the program runs offscreen, writes a PNG of its main window
@@ -33,8 +31,51 @@ usage() {
 usage: bash scripts/run.sh [--agent HOST[:PORT] [--version 1|2c|3] [--read COMMUNITY] [--write COMMUNITY]
                            [--user NAME] [--level noAuthNoPriv|authNoPriv|authPriv]
                            [--auth-protocol md5|sha] [--auth-pass PHRASE] [--priv-protocol des]
-                           [--priv-pass PHRASE] [--context NAME] [--context-engine-id HEX]]
+                           [--priv-pass PHRASE] [--context NAME] [--context-engine-id HEX]] [--help]
 USAGE
+}
+print_help() {
+  cat <<'HELP'
+usage: bash scripts/run.sh [OPTION...]
+
+Builds the program and starts it against the simulated switch, or against the
+switch named with --agent. Options take their value as the next argument or
+after "=".
+
+  --agent HOST[:PORT]       the switch to manage, an IPv4 address; port 161 when
+                            none is given (default: start the simulated switch on
+                            a free loopback port and manage it)
+  --version 1|2c|3          SNMP version (default: 1)
+  --read COMMUNITY          read community (default: $VQR_READ_COMMUNITY, else the
+                            program's built-in one); SNMPv1 and SNMPv2c only
+  --write COMMUNITY         write community (default: $VQR_WRITE_COMMUNITY, else
+                            the program's built-in one); SNMPv1 and SNMPv2c only
+  --user NAME               SNMPv3 user name (no default; SNMPv3 needs one)
+  --level LEVEL             noAuthNoPriv, authNoPriv or authPriv (default: authPriv
+                            with a privacy pass phrase, authNoPriv with only an
+                            authentication pass phrase, else noAuthNoPriv)
+  --auth-protocol md5|sha   SNMPv3 authentication protocol (default: md5)
+  --auth-pass PHRASE        SNMPv3 authentication pass phrase (default:
+                            $VQR_AUTH_PASS, else none)
+  --priv-protocol des       SNMPv3 privacy protocol (default: des)
+  --priv-pass PHRASE        SNMPv3 privacy pass phrase (default: $VQR_PRIV_PASS,
+                            else none)
+  --context NAME            SNMPv3 context name (default: empty)
+  --context-engine-id HEX   SNMPv3 context engine ID in hex digits (default: empty,
+                            the agent's own)
+  --help, -h                print this text and exit
+
+Every option but --help needs --agent. Communities and pass phrases given as
+options are visible in this script's process list; the variables above are not.
+
+Environment:
+  VQR_RUN_SKIP_BUILD=1      use the existing build, install and build nothing
+                            (default: unset, install what is missing and build)
+  VQR_RUN_BUILD_DIR         the build the program is taken from with
+                            VQR_RUN_SKIP_BUILD=1 (default: build)
+  VQR_SCREENSHOT            without a display: the PNG the main window is saved to
+                            (default: build/run-main.png)
+HELP
 }
 refuse() {
   echo "run.sh: $1" >&2
@@ -51,7 +92,7 @@ while (($#)); do
   shift
   case $option in
     --help | -h)
-      usage
+      print_help
       exit 0
       ;;
     --*=*)
@@ -167,15 +208,28 @@ program="$builddir/app/vqr7480"
 [[ -x $program ]] || { echo "run.sh: $program not built" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vqr-run.XXXXXX")
-simpid=""
+simpid="" progpid=""
+# TERM first; KILL for whatever has not gone after five seconds.
+stop_process() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 1 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 cleanup() {
-  if [[ -n $simpid ]]; then
-    kill "$simpid" 2>/dev/null || true
-    wait "$simpid" 2>/dev/null || true
-  fi
+  [[ -z $progpid ]] || stop_process "$progpid"
+  [[ -z $simpid ]] || stop_process "$simpid"
   rm -rf "$work"
 }
 trap cleanup EXIT
+# An exit from a signal trap runs the EXIT trap: the program, the simulator
+# and the temporary directory go with this script.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 mkdir "$work/conf" "$work/cwd"
 
 if [[ -z $agent ]]; then
@@ -209,7 +263,12 @@ SecurityLevel=0
 AuthProtocol=0
 PrivProtocol=0
 CFG
-  args=("/I$host" "/Rpublic" "/Wprivate")
+  echo "run.sh: simulated switch at $host port $port (UDP)"
+  # The settings file is read before every argument after the address: the
+  # version switch brings in its port.
+  args=("/I$host" "/v0")
+  read_community=public write_community=private
+  given[--read]=1 given[--write]=1
 else
   # The host's settings file for the agent; the pass phrases stay in this
   # private directory, which goes when the program ends.
@@ -242,8 +301,6 @@ CFG
   # The settings file is read before every argument after the address: the
   # version switch brings it in even when no community is given.
   args=("/I$host" "/v$cfg_version")
-  if [[ -n ${given[--read]:-} ]]; then args+=("/R$read_community"); fi
-  if [[ -n ${given[--write]:-} ]]; then args+=("/W$write_community"); fi
   echo "run.sh: managing the agent at $host:$port (SNMPv$version)" >&2
 fi
 
@@ -260,16 +317,32 @@ if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
   export XDG_RUNTIME_DIR="$work/runtime"
 fi
 
+# Communities reach the program through its environment, which only its own
+# user can read; without --read or --write it keeps what it inherited.
+if [[ -n ${given[--read]:-} ]]; then export VQR_READ_COMMUNITY=$read_community; fi
+if [[ -n ${given[--write]:-} ]]; then export VQR_WRITE_COMMUNITY=$write_community; fi
+
+# In the background, so that a signal's trap runs at once and not only when
+# the program has ended.
+run_program() {
+  local rc=0
+  (cd "$work/cwd" && exec "$@") &
+  progpid=$!
+  wait "$progpid" || rc=$?
+  progpid=""
+  return "$rc"
+}
+
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   shot=${VQR_SCREENSHOT:-$builddir/run-main.png}
   rm -f "$shot"
   # The boot counter and anything else the program writes stay in $work/cwd.
-  (cd "$work/cwd" && QT_QPA_PLATFORM=offscreen VQR_SCREENSHOT="$shot" timeout 120 "$program" "${args[@]}")
+  QT_QPA_PLATFORM=offscreen VQR_SCREENSHOT="$shot" run_program timeout 120 "$program" "${args[@]}"
   if [[ ! -s $shot ]]; then
     echo "run.sh: no picture of the main window was written" >&2
     exit 1
   fi
   echo "run.sh: main window saved to $shot"
 else
-  (cd "$work/cwd" && "$program" "${args[@]}")
+  run_program "$program" "${args[@]}"
 fi

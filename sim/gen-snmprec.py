@@ -216,6 +216,11 @@ def default_of(syntax, options, width):
     return [HEX, "00" * size]
 
 
+# Octet strings whose size the syntax fixes or bounds: a longer or shorter
+# value is refused with wrongLength, as an agent refuses it.
+SIZES = {"displaystr": (0, 255), "inetaddress": (0, 255), "macaddress": (6, 6), "ipv6address": (16, 16)}
+
+
 def plain(record):
     """(tag, value) of a record as the data file would hold it without writecache."""
     tag, value = record
@@ -273,6 +278,8 @@ for table in row_tables:
             "write": writable(access) or -column in seen,
             "default": default_of(syntax, options, widths.get(column, 0)),
         }
+        if syntax in SIZES:
+            columns[str(column)]["size"] = list(SIZES[syntax])
     specs.append({"name": table["name"], "entry": entry, "status": table["status"], "invalid": table["invalid"],
                   "columns": columns, "keys": table["keys"], "rows": cells})
     records[entry] = (":rowstatus", table["name"])

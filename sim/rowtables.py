@@ -56,6 +56,19 @@ def _key_counts(index_file):
     return counts
 
 
+# Keys that name a VLAN: the switch has VLANs 1 to 4094 and makes no row for
+# any other number.
+_VLAN_KEY = re.compile(r"^(VLAN (ID|Index)|Private VLAN ID|Secondary VLAN ID|(Sub-Ring )?RAPS VLAN ID|Sub-VLAN|CVID|SVID)$")
+VLAN_RANGE = (1, 4094)
+
+
+def key_range(label, syntax):
+    """The values a key part may take as (lowest, highest), or None for no bound."""
+    if syntax in ("integer", "guage", "uinteger") and _VLAN_KEY.match(label.strip()):
+        return VLAN_RANGE
+    return None
+
+
 def _is_status(options):
     # Tables whose rows only the switch makes offer active and destroy alone.
     return bool(options) and any((v, n.lower()) in ((4, "createandgo"), (6, "destroy")) for v, n in options)
@@ -79,8 +92,8 @@ def writable(access):
 
 def row_status_tables(root):
     """[{entry, name, status, invalid, columns: {column: (syntax, access, options)},
-    keys: [(column or None, syntax, implied)]}]; invalid is None for a RowStatus table, else the
-    status value that removes a row"""
+    keys: [(column or None, syntax, implied, range or None)]}]; invalid is None for a RowStatus
+    table, else the status value that removes a row; a key's range is (lowest, highest)"""
     mibdefs = os.path.join(root, "mibdefs")
     vocabularies = _vocabularies(mibdefs)
     tables = _tables(mibdefs, vocabularies)
@@ -126,7 +139,7 @@ def row_status_tables(root):
             for oid, label, syntax, access, options in rows[:count]:
                 owner, _, column = oid.rpartition(".")
                 keys.append((int(column) if owner == entry and column.isdigit() else None, syntax,
-                             "implied" in access))
+                             "implied" in access, key_range(label, syntax)))
             known = entries[entry]["keys"]
             if keys and (known is None or len(keys) > len(known)):
                 entries[entry]["keys"] = keys

@@ -16,7 +16,11 @@
 #   active (1), notInService (2) on a missing row, create on an existing one:
 #                      inconsistentValue; notReady (3) and other values: wrongValue
 # A set of other columns of a row that does not exist, without a status in
-# the same request, answers noCreation (noSuchName to SNMPv1). A table whose
+# the same request, answers noCreation (noSuchName to SNMPv1). A row whose
+# key is out of the key's range (VLANs 1 to 4094) is not made: wrongValue;
+# an octet string longer or shorter than its syntax allows (a DisplayString
+# over 255 octets, a MAC address of other than 6) is not written:
+# wrongLength. SNMPv1 sees badValue for both. A table whose
 # status column is of the older valid/invalid kind (static filtering
 # entries, static routes) makes a row on a write to any of its columns and
 # removes it when the status is set to invalid. Values are
@@ -89,6 +93,13 @@ class Column(object):
         self.readable = spec["read"]
         self.writable = spec["write"]
         self.default = make_value(*spec["default"])
+        self.size = spec.get("size")
+
+    def fits(self, value):
+        """False for an octet string of a size the column's syntax does not allow."""
+        if self.size is None or not isinstance(value, univ.OctetString):
+            return True
+        return self.size[0] <= len(value.asOctets()) <= self.size[1]
 
     def accepts(self, value):
         return any(kind.tagSet == value.tagSet for kind in self.kinds)
@@ -100,11 +111,22 @@ class Column(object):
         raise ValueError(value)
 
 
+def keys_in_range(keys, suffix):
+    """False when a key part of the suffix is out of its range."""
+    values = split_keys(keys, suffix)
+    if values is None:
+        return True  # refused as a suffix that does not split, elsewhere
+    for (_, _, _, bounds), (_, value) in zip(keys, values):
+        if bounds is not None and not bounds[0] <= int(value) <= bounds[1]:
+            return False
+    return True
+
+
 def split_keys(keys, suffix):
     """The key values an instance suffix holds: [(column, pyasn1 value)] or None."""
     values = []
     at = 0
-    for column, kind, implied in keys:
+    for column, kind, implied, _ in keys:
         rest = suffix[at:]
         last = len(values) == len(keys) - 1
         if kind in ("integer", "boolean", "int8", "int16", "uint8", "uint16"):
@@ -326,6 +348,8 @@ def plan_request(varbinds):
             raise error.NotWritableError(name=oid, idx=index)
         if not spec.accepts(value):
             raise error.WrongTypeError(name=oid, idx=index)
+        if not spec.fits(value):
+            raise error.WrongLengthError(name=oid, idx=index)
         if not suffix:
             raise error.NoCreationError(name=oid, idx=index)
         group = groups.setdefault((table.entry, suffix), {"table": table, "status": None, "cells": []})
@@ -347,6 +371,9 @@ def plan_request(varbinds):
             if not exists and table.keys and split_keys(table.keys, suffix) is None:
                 _, _, index, oid = group["cells"][0]
                 raise error.NoCreationError(name=oid, idx=index)
+            if not exists and table.keys and not keys_in_range(table.keys, suffix):
+                _, _, index, oid = group["cells"][0]
+                raise error.WrongValueError(name=oid, idx=index)
             continue
         if status is None:
             if not exists:
@@ -358,6 +385,8 @@ def plan_request(varbinds):
             raise error.InconsistentValueError(name=oid, idx=index)
         if value in (CREATE_AND_GO, CREATE_AND_WAIT) and table.keys and split_keys(table.keys, suffix) is None:
             raise error.NoCreationError(name=oid, idx=index)
+        if value in (CREATE_AND_GO, CREATE_AND_WAIT) and table.keys and not keys_in_range(table.keys, suffix):
+            raise error.WrongValueError(name=oid, idx=index)
         if value in (ACTIVE, NOT_IN_SERVICE) and not exists:
             raise error.InconsistentValueError(name=oid, idx=index)
 

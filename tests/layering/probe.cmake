@@ -1,8 +1,10 @@
-# Compiles a unit of one include per case with the target's flags and checks
-# the outcome: "compiles", or "missing" (not found, though the source tree
-# holds it). A quoted include is looked up beside the including file first,
-# so a path that climbs out of the folder ("../") would pass by the views:
-# there is none.
+# Compiles a unit of one include per case with the target's flags, through
+# the build's include check, and checks the outcome: "compiles", "missing"
+# (not found, though the source tree holds it) or "refused" (found, and
+# failed by the include check). A quoted include is looked up beside the
+# including file first, so a path that climbs out of the folder ("../")
+# passes by the views: the include check refuses it, and the sources hold
+# none.
 file(STRINGS ${DIR}/cases.txt cases)
 set(failures "")
 set(sources "")
@@ -24,17 +26,25 @@ foreach(c ${cases})
   list(GET c 2 expect)
   math(EXPR n "${n} + 1")
   set(unit ${DIR}/probe_${n}.cpp)
-  file(WRITE ${unit} "#include \"${header}\"\n")
-  execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only @${DIR}/${target}.flags ${unit}
+  string(REPLACE "{source}" "${SOURCE}" spelled "${header}")
+  string(REPLACE "{source}/" "" header "${header}")
+  file(WRITE ${unit} "#include \"${spelled}\"\n")
+  # As the build compiles a unit: from the build folder, with a dependency file.
+  execute_process(COMMAND ${CHECK} ${BINARY}/include/${target} -- ${COMPILER} -std=c++20 @${DIR}/${target}.flags
+                          -MD -MF ${DIR}/probe_${n}.d -o ${DIR}/probe_${n}.o -c ${unit}
+                  WORKING_DIRECTORY ${BINARY}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(FIND "${out}" "${header}: No such file or directory" notFound)
+  string(FIND "${out}" "${spelled}: No such file or directory" notFound)
+  string(FIND "${out}" "may not see" refused)
   if(NOT EXISTS ${SOURCE}/${header})
     list(APPEND failures "${target}: ${header} is not in the source tree")
   elseif(expect STREQUAL "compiles" AND NOT rc EQUAL 0)
-    list(APPEND failures "${target}: ${header} does not compile:\n${out}")
+    list(APPEND failures "${target}: ${spelled} does not compile:\n${out}")
   elseif(expect STREQUAL "missing" AND (rc EQUAL 0 OR notFound EQUAL -1))
-    list(APPEND failures "${target}: ${header} is visible:\n${out}")
-  elseif(NOT expect MATCHES "^(compiles|missing)$")
+    list(APPEND failures "${target}: ${spelled} is visible:\n${out}")
+  elseif(expect STREQUAL "refused" AND (rc EQUAL 0 OR refused EQUAL -1 OR EXISTS ${DIR}/probe_${n}.o))
+    list(APPEND failures "${target}: ${spelled} is not refused:\n${out}")
+  elseif(NOT expect MATCHES "^(compiles|missing|refused)$")
     list(APPEND failures "${target}: no expectation \"${expect}\"")
   else()
     message(STATUS "${target}: ${header} ${expect}")

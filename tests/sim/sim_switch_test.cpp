@@ -270,7 +270,7 @@ TEST_F(SimSwitch, AclRowsTakeTheOctetStringsTheirWindowsWrite) {
 // ---- rows that come and go through a RowStatus column (static VLAN table)
 const std::string kVlanStatic = "1.3.6.1.2.1.17.7.1.4.3.1";
 
-std::string vlanCell(int column, int vid) {
+std::string vlanCell(int column, uint32_t vid) {
     return kVlanStatic + "." + std::to_string(column) + "." + std::to_string(vid);
 }
 
@@ -361,6 +361,77 @@ TEST_F(SimSwitch, RowStatusRefusalsAsAnAgentAnswersThem) {
     std::map<std::string, std::string> status = walk(kVlanStatic + ".5");
     EXPECT_EQ(status.size(), 3u) << "only the three VLANs of the data remain";
     EXPECT_EQ(status[kVlanStatic + ".5.10"], "INTEGER: 1");
+}
+
+// Keys out of their range and octet strings of a size their syntax does not
+// allow: refused as an agent refuses them, nothing written; the highest
+// VLAN and the longest name are taken.
+struct BoundCase {
+    const char* name;
+    const char* version;
+    std::vector<std::string> args; // snmpset's OID, type, value triples
+    const char* reason;            // as snmpset reports the error-status; null: accepted
+    std::string failed;            // the OID named as the failed object
+};
+
+TEST_F(SimSwitch, KeysOutOfRangeAndValuesOfTheWrongSizeAreRefused) {
+    const std::string name255(255, 'n'), name300(300, 'n');
+    const std::string srcMacMask = "1.3.6.1.4.1.171.12.9.2.1.1.4.1";
+    const BoundCase cases[] = {
+        {"VLAN 0", "2c", {vlanCell(5, 0), "i", "4"}, "wrongValue", vlanCell(5, 0)},
+        {"VLAN 4095", "2c", {vlanCell(5, 4095), "i", "4"}, "wrongValue", vlanCell(5, 4095)},
+        {"VLAN 4294967295",
+         "2c",
+         {vlanCell(5, 4294967295u), "i", "4"},
+         "wrongValue",
+         vlanCell(5, 4294967295u)},
+        {"VLAN 4095 over SNMPv1", "1", {vlanCell(5, 4095), "i", "4"}, "(badValue)", vlanCell(5, 4095)},
+        {"VLAN 4095 made by a write of its name",
+         "2c",
+         {vlanCell(1, 4095), "s", "x", vlanCell(5, 4095), "i", "4"},
+         "wrongValue",
+         vlanCell(5, 4095)},
+        {"a name of 300 characters", "2c", {vlanCell(1, 10), "s", name300}, "wrongLength", vlanCell(1, 10)},
+        {"the same over SNMPv1", "1", {vlanCell(1, 10), "s", name300}, "(badValue)", vlanCell(1, 10)},
+        {"a new VLAN with a name of 300 characters",
+         "2c",
+         {vlanCell(5, 33), "i", "4", vlanCell(1, 33), "s", name300},
+         "wrongLength",
+         vlanCell(1, 33)},
+        {"a MAC address mask of 5 octets", "2c", {srcMacMask, "x", "FFFFFFFFFF"}, "wrongLength", srcMacMask},
+        {"a MAC address mask of 7 octets",
+         "2c",
+         {srcMacMask, "x", "FFFFFFFFFFFF00"},
+         "wrongLength",
+         srcMacMask},
+        {"VLAN 4094 with a name of 255 characters",
+         "2c",
+         {vlanCell(5, 4094), "i", "4", vlanCell(1, 4094), "s", name255},
+         nullptr,
+         ""},
+    };
+    const std::string before = runNetSnmp("snmpget", target(), {vlanCell(1, 10), srcMacMask}, 2).out;
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolTarget writer = target("private");
+        writer.version = c.version;
+        ProcessResult r = runNetSnmp("snmpset", writer, c.args, 2);
+        const std::string said = r.out + r.err;
+        if (!c.reason) {
+            EXPECT_EQ(r.exitCode, 0) << said;
+            continue;
+        }
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(said.find(std::string("Reason: ") + c.reason), std::string::npos) << said;
+        EXPECT_NE(said.find("Failed object: ." + c.failed + "\n"), std::string::npos) << said;
+    }
+    EXPECT_EQ(runNetSnmp("snmpget", target(), {vlanCell(1, 10), srcMacMask}, 2).out, before);
+    std::map<std::string, std::string> status = walk(kVlanStatic + ".5");
+    EXPECT_EQ(status.size(), 4u) << "the three VLANs of the data and 4094";
+    EXPECT_EQ(status[kVlanStatic + ".5.4094"], "INTEGER: 1");
+    EXPECT_EQ(parse(runNetSnmp("snmpget", target(), {vlanCell(1, 4094)}, 2).out)[vlanCell(1, 4094)],
+              "STRING: \"" + name255 + "\"");
+    EXPECT_EQ(runNetSnmp("snmpset", target("private"), {vlanCell(5, 4094), "i", "6"}, 2).exitCode, 0);
 }
 
 TEST_F(SimSwitch, StaticRoutesComeWithAWriteAndGoWhenSetInvalid) {
