@@ -5,6 +5,7 @@
 // W names its controls as all of them do (ListView1, edtIpAddr, edtMacAddr,
 // ComboStatus, PageControl1, btnGet ... btnClose, Button1, StatusBar1, Frame,
 // Request) and keeps its own coordinates, checks, port rule and writes.
+#include "forms/ColumnNames.h"
 #include "forms/FeatureFrame.h"
 #include "forms/WindowLayout.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -17,6 +18,11 @@ namespace portentry {
 
 // The columns every such table starts with; the row status is the window's.
 enum { AddressVar, MacVar, PortsVar };
+// The labels those positions carry in the tables of the windows built here.
+inline constexpr TColumnName EntryColumns[] = {
+    {AddressVar, "IP Index"}, {AddressVar, "Address"}, {AddressVar, "Server IP"}, {AddressVar, "Gateway IP"},
+    {MacVar, "MAC Address"},  {MacVar, "Client MAC"},  {MacVar, "MAC"},           {PortsVar, "Ports"},
+    {PortsVar, "Portlist"}};
 
 // The command column right of the list: Refresh, Edit (captioned as the
 // window has it), Add, Delete, Close and the hidden Stop; the sample counter
@@ -57,6 +63,7 @@ template <class W> void WireCommands(W* w) {
 template <class W>
 TStackingPortUitForm* BindEntry(W* w, const std::string& portsCaption, const char* addressFormat,
                                 int statusVar, TStaticText* counter) {
+    ExpectColumns(w->Request->Request.VarList, EntryColumns);
     TStackingPortUitForm* ports = w->Frame.AddPortPage(portsCaption, w->PageControl1, w->Request, PortsVar);
     w->Request->BindListView(w->ListView1, true);
     w->Request->BindEdits(AddressVar, addressFormat, w->edtIpAddr);

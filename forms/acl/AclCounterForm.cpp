@@ -1,5 +1,6 @@
 #include "forms/acl/AclCounterForm.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPError.h"
@@ -10,6 +11,8 @@
 namespace {
 
 enum { ProfileId, AccessId, State };
+constexpr TColumnName Columns[] = {
+    {ProfileId, "Profile ID"}, {AccessId, "Access ID"}, {State, "Counter State"}, {State, "State"}};
 
 // The failure box of a write names the program, as its file name without the folder.
 std::string ProgramFileName() {
@@ -22,6 +25,7 @@ std::string ProgramFileName() {
 
 TAclCounterForm::TAclCounterForm(TComponent* AOwner, const KvSNMPVarDef* table, int width, int height)
     : TForm(AOwner), FTable(table) {
+    ExpectColumns(table, Columns);
     SetPosition(poScreenCenter);
     SetWidth(width);
     SetHeight(height);

@@ -1,5 +1,6 @@
 #include "forms/acl/CPUFilterEthernetRuleUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclRuleFields.h"
 #include "gui/FieldRefusal.h"
 #include "gui/GUIValidators.h"
@@ -23,6 +24,17 @@ enum {
     VarPort,
     VarVLANID,
 };
+constexpr TColumnName Columns[] = {{VarProfileID, "Profile ID"},
+                                   {VarAccessID, "Access ID"},
+                                   {VarVLAN, "VLAN"},
+                                   {VarRuleSourceMACAddress, "Rule Source MAC Address"},
+                                   {VarRuleDestinationMACAddress, "Rule Destination MAC Address"},
+                                   {Var8021p, "802.1p"},
+                                   {VarEthernetType, "Ethernet Type"},
+                                   {VarPermit, "Permit"},
+                                   {VarRowStatus, "Row Status"},
+                                   {VarPort, "Port"},
+                                   {VarVLANID, "VLAN ID"}};
 
 } // namespace
 
@@ -31,6 +43,7 @@ TCPUFilterEthernetRuleForm* CPUFilterEthernetRuleForm = nullptr;
 TCPUFilterEthernetRuleForm::TCPUFilterEthernetRuleForm(TComponent* AOwner)
     : TCPUFilterRuleForm(AOwner, CPUFilterEthernetRuleVarDefs, 720, 580, "CPU Filter Ethernet Profile", false,
                          false) {
+    ExpectColumns(CPUFilterEthernetRuleVarDefs, Columns);
     grpOption->SetHeight(204);
     cbxSource = MakeFieldBox(grpOption, "cbxSource", "Source MAC Address", 10, 18, 170);
     SourceMACEdit = MakeFieldEdit(grpOption, "SourceMACEdit", 185, 18, 110);

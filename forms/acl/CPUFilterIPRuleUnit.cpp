@@ -1,5 +1,6 @@
 #include "forms/acl/CPUFilterIPRuleUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclRuleFields.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_acl.h"
@@ -29,6 +30,24 @@ enum {
     VarPort,
     VarVLANID,
 };
+constexpr TColumnName Columns[] = {{VarProfileID, "Profile ID"},
+                                   {VarAccessID, "Access ID"},
+                                   {VarVLAN, "VLAN"},
+                                   {VarSourceIPAddress, "Source IP Address"},
+                                   {VarDestinationIPAddress, "Destination IP Address"},
+                                   {VarDSCP, "DSCP"},
+                                   {VarProtocol, "Protocol"},
+                                   {VarType, "Type"},
+                                   {VarCode, "Code"},
+                                   {VarSourcePort, "Source Port"},
+                                   {VarDestinationPort, "Destination Port"},
+                                   {VarFlagBits, "Flag Bits"},
+                                   {VarProtocolID, "Protocol ID"},
+                                   {VarUserMask, "User Mask"},
+                                   {VarPermit, "Permit"},
+                                   {VarRowStatus, "Row Status"},
+                                   {VarPort, "Port"},
+                                   {VarVLANID, "VLAN ID"}};
 
 } // namespace
 
@@ -36,6 +55,7 @@ TCPUFilterIPRuleForm* CPUFilterIPRuleForm = nullptr;
 
 TCPUFilterIPRuleForm::TCPUFilterIPRuleForm(TComponent* AOwner)
     : TCPUFilterRuleForm(AOwner, CPUFilterIPRuleVarDefs, 860, 600, "Ethernet Information Rule", true, false) {
+    ExpectColumns(CPUFilterIPRuleVarDefs, Columns);
     ReportRequestStatus = false;
     PortColumns = 14;
     grpOption->SetHeight(204);

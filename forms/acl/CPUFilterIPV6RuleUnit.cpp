@@ -1,5 +1,6 @@
 #include "forms/acl/CPUFilterIPV6RuleUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/StdCtrls.h"
@@ -18,6 +19,15 @@ enum {
     VarRowStatus,
     VarPort,
 };
+constexpr TColumnName Columns[] = {{VarProfileID, "Profile ID"},
+                                   {VarAccessID, "Access ID"},
+                                   {VarClass, "Class"},
+                                   {VarFlowLabel, "Flow Label"},
+                                   {VarSourceIPv6Address, "Source IPv6 Address"},
+                                   {VarDestinationIPv6Address, "Destination IPv6 Address"},
+                                   {VarPermit, "Permit"},
+                                   {VarRowStatus, "Row Status"},
+                                   {VarPort, "Port"}};
 
 } // namespace
 
@@ -26,6 +36,7 @@ TCPUFilterIPV6RuleForm* CPUFilterIPV6RuleForm = nullptr;
 TCPUFilterIPV6RuleForm::TCPUFilterIPV6RuleForm(TComponent* AOwner)
     : TCPUFilterRuleForm(AOwner, CPUFilterIPV6RuleVarDefs, 820, 560, "Ethernet Information Rule", true,
                          true) {
+    ExpectColumns(CPUFilterIPV6RuleVarDefs, Columns);
     grpOption->SetBounds(grpOption->Left(), grpOption->Top(), 470, 126);
     cbxClass = MakeFieldBox(grpOption, "cbxClass", "Class", 10, 18, 180);
     ClassEdit = MakeFieldEdit(grpOption, "ClassEdit", 195, 18, 40);

@@ -1,5 +1,6 @@
 #include "forms/acl/CPUFilterPktCntRuleUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_acl.h"
 #include "vcl/StdCtrls.h"
@@ -15,6 +16,12 @@ enum {
     VarRowStatus,
     VarPort
 };
+constexpr TColumnName Columns[] = {{VarProfileId, "Profile ID"},
+                                   {VarAccessId, "Access ID"},
+                                   {VarFirstPayloadOffset, "Payload Offset (1-15)"},
+                                   {VarPermit, "Permit"},
+                                   {VarRowStatus, "Row Status"},
+                                   {VarPort, "Port"}};
 
 } // namespace
 
@@ -23,6 +30,7 @@ TCPUFilterPktCntRuleForm* CPUFilterPktCntRuleForm = nullptr;
 TCPUFilterPktCntRuleForm::TCPUFilterPktCntRuleForm(TComponent* AOwner)
     : TCPUFilterRuleForm(AOwner, CPUFilterPktCntRuleVarDefs, 820, 580, "Packet Content Rule(CPU Filter)",
                          true, true) {
+    ExpectColumns(CPUFilterPktCntRuleVarDefs, Columns);
     grpOption->SetBounds(grpOption->Left(), grpOption->Top(), 470, 152);
     const char* const captions[5] = {"Payload Offset (0-15)", "Payload Offset (16-31)",
                                      "Payload Offset (32-47)", "Payload Offset (48-63)",

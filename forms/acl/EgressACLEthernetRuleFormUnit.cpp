@@ -1,5 +1,6 @@
 #include "forms/acl/EgressACLEthernetRuleFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclChecks.h"
 #include "forms/acl/AclRuleFields.h"
 #include "gui/GUIValidators.h"
@@ -33,6 +34,26 @@ enum {
     VarReplaceDSCP,
     VarTimeRangeName,
 };
+constexpr TColumnName Columns[] = {{VarProfileID, "Profile ID"},
+                                   {VarAccessID, "Access ID"},
+                                   {VarRowStatus, "Row Status"},
+                                   {VarVLANID, "VLAN ID"},
+                                   {VarVLANMask, "VLAN Mask"},
+                                   {VarSourceMACAddress, "Source MAC Address"},
+                                   {VarMaskSourceMACAddress, "Mask Source MAC Address"},
+                                   {VarDestinationMACAddress, "Destination MAC Address"},
+                                   {VarMaskDestinationMACAddress, "Mask Destination MAC Address"},
+                                   {Var8021p, "802.1p"},
+                                   {VarEtherType, "Ether Type"},
+                                   {VarVLANBasedID, "VLAN-based ID"},
+                                   {VarPort, "Port"},
+                                   {VarPortGroup, "Port Group"},
+                                   {VarPermit, "Permit"},
+                                   {VarEnableReplacePriority, "Enable Replace Priority"},
+                                   {VarReplacePriority, "Replace Priority"},
+                                   {VarEnableReplaceDSCP, "Enable Replace DSCP"},
+                                   {VarReplaceDSCP, "Replace DSCP"},
+                                   {VarTimeRangeName, "Time Range Name"}};
 
 } // namespace
 
@@ -40,6 +61,7 @@ TEgrssEthernetProfileRuleForm* EgrssEthernetProfileRuleForm = nullptr;
 
 TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(TComponent* AOwner)
     : TAclRuleForm(AOwner, EgrssEthernetProfileRuleAccessIdVarDefs, 789, 595) {
+    ExpectColumns(EgrssEthernetProfileRuleAccessIdVarDefs, Columns);
     SetCaption("EgrssEthernetProfileRuleForm");
     KeyRefusal = "Profile ID must be set.";
     OnePlaceOnly = true;

@@ -1,5 +1,6 @@
 #include "forms/acl/EgressACLIPV4RuleFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclRuleFields.h"
 #include "mibdefs/Oid_egressacl.h"
 #include "vcl/StdCtrls.h"
@@ -39,6 +40,36 @@ enum {
     VarReplaceDSCP,
     VarTimeRangeName,
 };
+constexpr TColumnName Columns[] = {{VarProfileID, "Profile ID"},
+                                   {VarAccessID, "Access ID"},
+                                   {VarRowStatus, "Row Status"},
+                                   {VarVLANID, "VLAN ID"},
+                                   {VarVLANMask, "VLAN Mask"},
+                                   {VarSourceIPAddress, "Source IP Address"},
+                                   {VarMaskSourceIPAddress, "Mask Source IP Address"},
+                                   {VarDestinationIPAddress, "Destination IP Address"},
+                                   {VarMaskDestinationIPAddress, "Mask Destination IP Address"},
+                                   {VarDSCP, "DSCP"},
+                                   {VarProtocol, "Protocol"},
+                                   {VarType, "Type"},
+                                   {VarCode, "Code"},
+                                   {VarSourcePort, "Source Port"},
+                                   {VarMaskSourcePort, "Mask Source Port"},
+                                   {VarDestinationPort, "Destination Port"},
+                                   {VarMaskDestinationPort, "Mask Destination Port"},
+                                   {VarFlagBits, "Flag Bits"},
+                                   {VarProtocolID, "Protocol ID"},
+                                   {VarUserDefine, "User Define"},
+                                   {VarUserDefineMask, "User Define Mask"},
+                                   {VarVLANBasedID, "VLAN-based ID"},
+                                   {VarPort, "Port"},
+                                   {VarPortGroup, "Port Group"},
+                                   {VarPermit, "Permit"},
+                                   {VarEnableReplacePriority, "Enable Replace Priority"},
+                                   {VarReplacePriority, "Replace Priority"},
+                                   {VarEnableReplaceDSCP, "Enable Replace DSCP"},
+                                   {VarReplaceDSCP, "Replace DSCP"},
+                                   {VarTimeRangeName, "Time Range Name"}};
 
 } // namespace
 
@@ -46,6 +77,7 @@ TEgressIPv4RuleForm* EgressIPv4RuleForm = nullptr;
 
 TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
     : TAclIPv4RuleForm(AOwner, EgressIPv4RuleVarDefs, 915, 658) {
+    ExpectColumns(EgressIPv4RuleVarDefs, Columns);
     SetCaption("EgressIPv4RuleForm");
     KeyRefusal = "Profile ID must be set.";
     // A ticked port or port group opens its edit without recolouring it.

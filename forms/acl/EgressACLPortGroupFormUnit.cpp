@@ -1,5 +1,6 @@
 #include "forms/acl/EgressACLPortGroupFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/UnitPorts.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
@@ -14,9 +15,12 @@ TEgressACLPortGroupForm* EgressACLPortGroupForm = nullptr;
 
 namespace {
 enum { GroupId, RowStatus, GroupName, Ports };
+constexpr TColumnName Columns[] = {
+    {GroupId, "Port Group ID"}, {RowStatus, "Row Status"}, {GroupName, "Name"}, {Ports, "Port"}};
 } // namespace
 
 TEgressACLPortGroupForm::TEgressACLPortGroupForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(EgressACLPortGroupVarDefs, Columns);
     SetName("EgressACLPortGroupForm");
     SetCaption("Egress ACL Port Group");
     SetPosition(poScreenCenter);

@@ -1,5 +1,6 @@
 #include "forms/acl/EgressIPv6RuleFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclChecks.h"
 #include "mibdefs/Oid_egressacl.h"
 #include "vcl/Dialogs.h"
@@ -36,6 +37,30 @@ enum {
     Dscp,
     TimeRange
 };
+constexpr TColumnName Columns[] = {{ProfileId, "Profile ID"},
+                                   {AccessId, "Access ID"},
+                                   {RowStatus, "Row Status"},
+                                   {Class, "Class"},
+                                   {SrcAddr, "Source IPv6 Address"},
+                                   {SrcAddrMask, "Mask Source IPv6 Address"},
+                                   {DstAddr, "Destination IPv6 Address"},
+                                   {DstAddrMask, "Mask Destination IPv6 Address"},
+                                   {Protocol, "Protocol"},
+                                   {IcmpType, "Type"},
+                                   {IcmpCode, "Code"},
+                                   {SrcPort, "Source Port"},
+                                   {SrcPortMask, "Mask Source Port"},
+                                   {DstPort, "Destination Port"},
+                                   {DstPortMask, "Mask Destination Port"},
+                                   {VlanBased, "VLAN-based ID"},
+                                   {Port, "Port"},
+                                   {PortGroup, "Port Group"},
+                                   {Permit, "Permit"},
+                                   {EnablePriority, "Enable Replace Priority"},
+                                   {Priority, "Replace Priority"},
+                                   {EnableReplaceDscp, "Enable Replace DSCP"},
+                                   {Dscp, "Replace DSCP"},
+                                   {TimeRange, "Time Range Name"}};
 
 const char* const CheckedEmpty = "Some checked field is empty";
 
@@ -43,6 +68,7 @@ const char* const CheckedEmpty = "Some checked field is empty";
 
 TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
     : TAclIPv6RuleForm(AOwner, EgressIPv6RuleVarDefs, 786, 651) {
+    ExpectColumns(EgressIPv6RuleVarDefs, Columns);
     SetName("EgressIPv6RuleForm");
     SetCaption("EgressIPv6RuleForm");
     const int lb = LeftBox, le = LeftControl, rb = RightBox, re = RightControl;

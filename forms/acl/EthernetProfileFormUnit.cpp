@@ -1,5 +1,6 @@
 #include "forms/acl/EthernetProfileFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclRules.h"
 #include "gui/GUIValidators.h"
 #include "gui/MainUnitState.h"
@@ -28,11 +29,25 @@ const TAclProfileDesign EthernetDesign = {
     "Label3",
     "edtProfileID",
 };
+constexpr TEthernetProfileForm::TVars Vars{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr TColumnName Columns[] = {{Vars.Vlan, "VLAN"},
+                                   {Vars.MaskState, "MAC Address Mask State"},
+                                   {Vars.Src, "Source MAC Address Mask"},
+                                   {Vars.Dst, "Destination MAC Address Mask"},
+                                   {Vars.P8021, "802.1p"},
+                                   {Vars.EthType, "Ethernet Type"},
+                                   {Vars.RowStatus, "Row Status"},
+                                   {Vars.Owner, "Owner"},
+                                   {Vars.Entries, "Unused Rule Entries"},
+                                   {Vars.Name, "Profile Name"},
+                                   {Vars.VlanMask, "VLAN Mask"}};
 
 } // namespace
 
 TEthernetProfileForm::TEthernetProfileForm(TComponent* AOwner)
-    : TEthernetProfileForm(AOwner, EthernetDesign, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false) {}
+    : TEthernetProfileForm(AOwner, EthernetDesign, Vars, false) {
+    ExpectColumns(EthernetDesign.Table, Columns);
+}
 
 TEthernetProfileForm::TEthernetProfileForm(TComponent* AOwner, const TAclProfileDesign& design,
                                            const TVars& vars, bool egress)

@@ -28,11 +28,13 @@ public:
     void ResetToAddMode() { ResetEditor(); }
     bool ValidateInput();
 
-protected:
+public:
     // Variable numbers of the table's columns; -1 where the table has none.
     struct TVars {
         int Vlan, MaskState, Src, Dst, P8021, EthType, RowStatus, Owner, Entries, Name, VlanMask;
     };
+
+protected:
     TEthernetProfileForm(TComponent* AOwner, const TAclProfileDesign& design, const TVars& vars, bool egress);
 
     void BindVariables() override;

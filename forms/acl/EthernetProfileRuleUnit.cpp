@@ -1,5 +1,6 @@
 #include "forms/acl/EthernetProfileRuleUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/acl/AclChecks.h"
 #include "forms/acl/AclRuleFields.h"
@@ -38,6 +39,30 @@ enum {
     VarMaskDestinationMACAddress,
     VarPortMirror,
 };
+constexpr TColumnName Columns[] = {{VarProfileID, "Profile ID"},
+                                   {VarAccessID, "Access ID"},
+                                   {VarRuleVLANID, "Rule VLAN ID"},
+                                   {VarVLAN, "VLAN"},
+                                   {VarSourceMACAddress, "Source MAC Address"},
+                                   {VarDestinationMACAddress, "Destination MAC Address"},
+                                   {Var8021p, "802.1p"},
+                                   {VarEthernetType, "Ethernet Type"},
+                                   {VarEnablePriority, "Enable Priority"},
+                                   {VarPriority, "Priority"},
+                                   {VarReplacePriority, "Replace Priority"},
+                                   {VarEnableReplaceDSCP, "Enable Replace DSCP"},
+                                   {VarReplaceDSCP, "Replace DSCP"},
+                                   {VarPermitRule, "Permit Rule"},
+                                   {VarRulePorts, "Rule Ports"},
+                                   {VarRowStatus, "Row Status"},
+                                   {VarRuleOwner, "Rule Owner"},
+                                   {VarEnableReplaceTos, "Enable Replace Tos"},
+                                   {VarReplaceTosValue, "Replace Tos Value"},
+                                   {VarVLANBasedID, "VLAN-based ID"},
+                                   {VarMaskVLAN, "Mask VLAN"},
+                                   {VarMaskSourceMACAddress, "Mask Source MAC Address"},
+                                   {VarMaskDestinationMACAddress, "Mask Destination MAC Address"},
+                                   {VarPortMirror, "Port Mirror"}};
 
 } // namespace
 
@@ -45,6 +70,7 @@ TEthernetProfileRuleForm* EthernetProfileRuleForm = nullptr;
 
 TEthernetProfileRuleForm::TEthernetProfileRuleForm(TComponent* AOwner)
     : TAclRuleForm(AOwner, EthernetProfileRuleVarDefs, 824, 759) {
+    ExpectColumns(EthernetProfileRuleVarDefs, Columns);
     SetCaption("Ethernet Information Rule");
     PortColumns = 12;
     // The status line runs under the button column too.

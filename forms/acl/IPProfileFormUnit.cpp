@@ -1,5 +1,6 @@
 #include "forms/acl/IPProfileFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclRules.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "kvsnmp/KvTextChecks.h"
@@ -11,19 +12,43 @@ TIPProfileForm* IPProfileForm = nullptr;
 namespace {
 
 const TAclProfileDesign IPv4Design = {
-    IPProfileVarDefs,
-    741, 674, "IP Profile Form",
-    18, 22, 160,
-    "BT_Get", "SetBtn", "BT_Add", "BT_Delete", "txtEntries", "Label3", "edtProfileID",
+    IPProfileVarDefs, 741,      674,      "IP Profile Form", 18,           22,       160,
+    "BT_Get",         "SetBtn", "BT_Add", "BT_Delete",       "txtEntries", "Label3", "edtProfileID",
 };
+constexpr TIPProfileForm::TVars Vars{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                     13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+constexpr TColumnName Columns[] = {{Vars.Vlan, "VLAN"},
+                                   {Vars.MaskState, "Address Mask State"},
+                                   {Vars.Src, "Source IP Address Mask"},
+                                   {Vars.Dst, "Destination IP Address Mask"},
+                                   {Vars.Dscp, "DSCP"},
+                                   {Vars.ProtoType, "Protocol Type"},
+                                   {Vars.Icmp, "ICMP Option"},
+                                   {Vars.Igmp, "IGMP Option"},
+                                   {Vars.TcpOption, "TCP Option"},
+                                   {Vars.UdpOption, "UDP Option"},
+                                   {Vars.SrcPort, "TCP/UDP Source Port Mask"},
+                                   {Vars.DstPort, "TCP/UDP Destination Port Mask"},
+                                   {Vars.TcpFlag, "TCP Flag Bit"},
+                                   {Vars.TcpFlagMask, "TCP Flag Bit Mask"},
+                                   {Vars.ProOption, "Protocol ID Option"},
+                                   {Vars.ProtoId, "Protocol ID"},
+                                   {Vars.UserMask, "User Define Mask"},
+                                   {Vars.RowStatus, "Row Status"},
+                                   {Vars.Owner, "Owner"},
+                                   {Vars.SrcMac, "Source MAC Address Mask"},
+                                   {Vars.Entries, "Unused Rule Entries"},
+                                   {Vars.Name, "Profile Name"},
+                                   {Vars.VlanMask, "VLAN Mask"}};
 
 } // namespace
 
-TIPProfileForm::TIPProfileForm(TComponent* AOwner)
-    : TIPProfileForm(AOwner, IPv4Design,
-                     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}, false) {}
+TIPProfileForm::TIPProfileForm(TComponent* AOwner) : TIPProfileForm(AOwner, IPv4Design, Vars, false) {
+    ExpectColumns(IPv4Design.Table, Columns);
+}
 
-TIPProfileForm::TIPProfileForm(TComponent* AOwner, const TAclProfileDesign& design, const TVars& vars, bool egress)
+TIPProfileForm::TIPProfileForm(TComponent* AOwner, const TAclProfileDesign& design, const TVars& vars,
+                               bool egress)
     : TAclProfileForm(AOwner, design), FVars(vars), FEgress(egress) {
     Build();
 }
@@ -46,7 +71,8 @@ void TIPProfileForm::Build() {
                           "Protocol Type",
                           "ICMP Option",
                           "IGMP Option"};
-    for (int i = 0; i < 9; ++i) AddLabel(grpOption, left[i], 10, 20 + 28 * i);
+    for (int i = 0; i < 9; ++i)
+        AddLabel(grpOption, left[i], 10, 20 + 28 * i);
     const char* right[] = {"TCP Option",
                            "UDP Option",
                            "TCP/UDP Srouce Port Mask (0-FFFF)",
@@ -56,7 +82,8 @@ void TIPProfileForm::Build() {
                            "Protocol ID Option",
                            "Protocol ID (0-255)",
                            "User Define Mask (0-FFFFFFFF)"};
-    for (int i = 0; i < 9; ++i) AddLabel(grpOption, right[i], 304, 20 + 28 * i);
+    for (int i = 0; i < 9; ++i)
+        AddLabel(grpOption, right[i], 304, 20 + 28 * i);
     const int lx = 186, rx = 537, w = 110, rw = 78;
     cbbVlan = AddCombo(grpOption, "cbbVlan", lx, 20, w);
     edtVLANMask = AddEdit(grpOption, "edtVLANMask", lx, 48, w);
@@ -145,8 +172,9 @@ void TIPProfileForm::InitialSelections() {
 }
 
 void TIPProfileForm::ClearEditor() {
-    for (TEdit* e : {edtProfileID, edtProfileName, edtVLANMask, edtIpAddMaskSrc, edtIpAddMaskDst, edtTCPUDPSrcMask,
-                     edtTCPUDPDstPortMask, edtTCPFlagBitMask, edtProIDMask, edtProtoID, edtSrcMacAddrMask, edtEntries})
+    for (TEdit* e :
+         {edtProfileID, edtProfileName, edtVLANMask, edtIpAddMaskSrc, edtIpAddMaskDst, edtTCPUDPSrcMask,
+          edtTCPUDPDstPortMask, edtTCPFlagBitMask, edtProIDMask, edtProtoID, edtSrcMacAddrMask, edtEntries})
         if (e) e->SetText("");
     cbbVlan->SetItemIndex(0);
     SelectItem(cbbOwner, 1);
@@ -179,7 +207,9 @@ void TIPProfileForm::MakeReadOnly() {
     if (edtSrcMacAddrMask) SetReadOnly(edtSrcMacAddrMask);
 }
 
-void TIPProfileForm::cbbVlanChange(TObject* /*Sender*/) { ApplyVlanRule(this, cbbVlan, edtVLANMask); }
+void TIPProfileForm::cbbVlanChange(TObject* /*Sender*/) {
+    ApplyVlanRule(this, cbbVlan, edtVLANMask);
+}
 
 void TIPProfileForm::cbbIpAddMaskStateChange(TObject* /*Sender*/) {
     ApplyMaskState(this, cbbIpAddMaskState->ItemIndex(), edtIpAddMaskDst, edtIpAddMaskSrc);
@@ -206,8 +236,12 @@ void TIPProfileForm::ApplyPortMaskRule(TComboBox* option) {
         ApplyMaskState(this, option->ItemIndex(), edtTCPUDPDstPortMask, edtTCPUDPSrcMask);
 }
 
-void TIPProfileForm::cbbTCPOptionChange(TObject* /*Sender*/) { ApplyPortMaskRule(cbbTCPOption); }
-void TIPProfileForm::cbbUDPOptionChange(TObject* /*Sender*/) { ApplyPortMaskRule(cbbUDPOption); }
+void TIPProfileForm::cbbTCPOptionChange(TObject* /*Sender*/) {
+    ApplyPortMaskRule(cbbTCPOption);
+}
+void TIPProfileForm::cbbUDPOptionChange(TObject* /*Sender*/) {
+    ApplyPortMaskRule(cbbUDPOption);
+}
 
 void TIPProfileForm::cbbTCPFlagBitOptionChange(TObject* /*Sender*/) {
     if (cbbTCPFlagBitOption->Enabled() && cbbTCPFlagBitOption->ItemIndex() == 0)
@@ -242,7 +276,8 @@ bool TIPProfileForm::CheckProfileFields() {
     const TMaskUse use = MaskUseOfItem(cbbIpAddMaskState->ItemIndex());
     const char* invalid = "Please enter a valid Mask address";
     if (UsesSource(use) && !IsNetmaskText(edtIpAddMaskSrc->Text())) return Refuse(invalid, edtIpAddMaskSrc);
-    if (UsesDestination(use) && !IsNetmaskText(edtIpAddMaskDst->Text())) return Refuse(invalid, edtIpAddMaskDst);
+    if (UsesDestination(use) && !IsNetmaskText(edtIpAddMaskDst->Text()))
+        return Refuse(invalid, edtIpAddMaskDst);
     return true;
 }
 
@@ -259,4 +294,6 @@ bool TIPProfileForm::CheckAdd() {
     return true;
 }
 
-void TIPProfileForm::LeaveOut(std::vector<int>& vars) { LeaveOutDisabledAndNone(vars); }
+void TIPProfileForm::LeaveOut(std::vector<int>& vars) {
+    LeaveOutDisabledAndNone(vars);
+}

@@ -44,12 +44,14 @@ public:
     void ApplyProtocolOptions();
     bool CheckProfileFields();
 
-protected:
+public:
     struct TVars {
         int Vlan, MaskState, Src, Dst, Dscp, ProtoType, Icmp, Igmp, TcpOption, UdpOption, SrcPort, DstPort,
             TcpFlag, TcpFlagMask, ProOption, ProtoId, UserMask, RowStatus, Owner, SrcMac, Entries, Name,
             VlanMask;
     };
+
+protected:
     TIPProfileForm(TComponent* AOwner, const TAclProfileDesign& design, const TVars& vars, bool egress);
 
     void BindVariables() override;

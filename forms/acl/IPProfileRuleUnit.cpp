@@ -1,5 +1,6 @@
 #include "forms/acl/IPProfileRuleUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclChecks.h"
 #include "forms/acl/AclRuleFields.h"
 #include "gui/GUIValidators.h"
@@ -45,6 +46,39 @@ enum {
     VarMaskDestinationPort,
     VarPortMirror,
 };
+constexpr TColumnName Columns[] = {{VarProfileID, "Profile ID"},
+                                   {VarAccessID, "Access ID"},
+                                   {VarVLANName, "VLAN Name"},
+                                   {VarRuleVLANID, "Rule VLAN ID"},
+                                   {VarSourceIPAddress, "Source IP Address"},
+                                   {VarDestinationIPAddress, "Destination IP Address"},
+                                   {VarDSCP, "DSCP"},
+                                   {VarProtocol, "Protocol"},
+                                   {VarType, "Type"},
+                                   {VarCode, "Code"},
+                                   {VarSourcePort, "Source Port"},
+                                   {VarDestinationPort, "Destination Port"},
+                                   {VarFlagBits, "Flag Bits"},
+                                   {VarProtocolID, "Protocol ID"},
+                                   {VarUserMask, "User Mask"},
+                                   {VarEnablePriority, "Enable Priority"},
+                                   {VarPriority, "Priority"},
+                                   {VarReplacePriority, "Replace Priority"},
+                                   {VarEnableReplaceDSCP, "Enable Replace DSCP"},
+                                   {VarReplaceDSCP, "Replace DSCP"},
+                                   {VarPermit, "Permit"},
+                                   {VarPort, "Port"},
+                                   {VarRowStatus, "Row Status"},
+                                   {VarOwner, "Owner"},
+                                   {VarEnableReplaceTos, "Enable Replace Tos"},
+                                   {VarReplaceTosValue, "Replace Tos Value"},
+                                   {VarVLANBasedID, "VLAN-based ID"},
+                                   {VarMaskVLAN, "Mask VLAN"},
+                                   {VarMaskSourceIPAddress, "Mask Source IP Address"},
+                                   {VarMaskDestinationIPAddress, "Mask Destination IP Address"},
+                                   {VarMaskSourcePort, "Mask Source Port"},
+                                   {VarMaskDestinationPort, "Mask Destination Port"},
+                                   {VarPortMirror, "Port Mirror"}};
 
 } // namespace
 
@@ -52,6 +86,7 @@ TIPProfileRuleForm* IPProfileRuleForm = nullptr;
 
 TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     : TAclIPv4RuleForm(AOwner, IPProfileRuleVarDefs, 872, 714) {
+    ExpectColumns(IPProfileRuleVarDefs, Columns);
     SetCaption("IP Rule");
     PortColumns = 14;
     DuplicateRefusal =

@@ -1,5 +1,6 @@
 #include "forms/acl/IPv6ProfileFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclChecks.h"
 #include "forms/acl/AclRules.h"
 #include "gui/FieldRefusal.h"
@@ -18,11 +19,28 @@ const TAclProfileDesign IPv6Design = {
     IPv6ProfileVarDefs, 706,          521,         "IPv6 Mask Information", 6,        9,        144,
     "GetButton",        "EditButton", "AddButton", "DeleteButton",          "Static", "Label3", "edtMaskID",
 };
+constexpr TIPv6ProfileForm::TVars Vars{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr TColumnName Columns[] = {{Vars.Class, "Mask Class"},
+                                   {Vars.FlowLabel, "Flow Label"},
+                                   {Vars.MaskState, "IPv6 Address Mask State"},
+                                   {Vars.Src, "Source IPv6 Mask"},
+                                   {Vars.Dst, "Destination IPv6 Mask"},
+                                   {Vars.RowStatus, "Row Status"},
+                                   {Vars.Owner, "Owner"},
+                                   {Vars.Entries, "Unused Rule Entries"},
+                                   {Vars.Name, "Profile Name"},
+                                   {Vars.ProtoType, "Use Protocol Type"},
+                                   {Vars.TcpOption, "TCP Option"},
+                                   {Vars.UdpOption, "UDP Option"},
+                                   {Vars.SrcPort, "Source Port Mask"},
+                                   {Vars.DstPort, "Destination Port Mask"},
+                                   {Vars.Icmp, "ICMP Option"}};
 
 } // namespace
 
-TIPv6ProfileForm::TIPv6ProfileForm(TComponent* AOwner)
-    : TIPv6ProfileForm(AOwner, IPv6Design, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, false) {}
+TIPv6ProfileForm::TIPv6ProfileForm(TComponent* AOwner) : TIPv6ProfileForm(AOwner, IPv6Design, Vars, false) {
+    ExpectColumns(IPv6Design.Table, Columns);
+}
 
 TIPv6ProfileForm::TIPv6ProfileForm(TComponent* AOwner, const TAclProfileDesign& design, const TVars& vars,
                                    bool egress)

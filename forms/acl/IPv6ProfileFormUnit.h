@@ -33,11 +33,13 @@ public:
     void ApplyProtocolOptions();
     bool CheckProfileFields();
 
-protected:
+public:
     struct TVars {
         int Class, FlowLabel, MaskState, Src, Dst, RowStatus, Owner, Entries, Name, ProtoType, TcpOption,
             UdpOption, SrcPort, DstPort, Icmp;
     };
+
+protected:
     TIPv6ProfileForm(TComponent* AOwner, const TAclProfileDesign& design, const TVars& vars, bool egress);
 
     void BindVariables() override;

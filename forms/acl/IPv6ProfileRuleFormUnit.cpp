@@ -1,5 +1,6 @@
 #include "forms/acl/IPv6ProfileRuleFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclChecks.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "mibdefs/Oid_acl.h"
@@ -41,12 +42,41 @@ enum {
     IcmpCode,
     MirrorGroup
 };
+constexpr TColumnName Columns[] = {{ProfileId, "Profile ID"},
+                                   {AccessId, "Access ID"},
+                                   {Class, "Class"},
+                                   {FlowLabel, "Flow label"},
+                                   {SrcAddr, "Source IPv6 Address"},
+                                   {DstAddr, "Destination IPv6 Address"},
+                                   {EnablePriority, "Enable Priority"},
+                                   {Priority, "Rule Priority"},
+                                   {ReplacePriority, "Rule Replace Priority"},
+                                   {Permit, "Permit"},
+                                   {Ports, "Port"},
+                                   {RowStatus, "Row Status"},
+                                   {OwnerColumn, "Owner"},
+                                   {EnableReplaceDscp, "Enable Replace DSCP"},
+                                   {Dscp, "Replace DSCP"},
+                                   {EnableReplaceTos, "Enable Replace Tos"},
+                                   {TosValue, "Replace Tos Value"},
+                                   {VlanBased, "VLAN-based ID"},
+                                   {Protocol, "Rule Protocol"},
+                                   {SrcPort, "Source Port"},
+                                   {DstPort, "Destination Port"},
+                                   {SrcAddrMask, "Mask Source IPv6 Address"},
+                                   {DstAddrMask, "Mask Destination IPv6 Address"},
+                                   {SrcPortMask, "Mask Source Port"},
+                                   {DstPortMask, "Mask Destination Port"},
+                                   {IcmpType, "ICMP Type"},
+                                   {IcmpCode, "ICMP Code"},
+                                   {MirrorGroup, "Port Mirror"}};
 
 const char* const CheckedEmpty = "Some checked field is empty.";
 
 } // namespace
 
 TIpv6RuleForm::TIpv6RuleForm(TComponent* AOwner) : TAclIPv6RuleForm(AOwner, Ipv6RuleVarDefs, 789, 751) {
+    ExpectColumns(Ipv6RuleVarDefs, Columns);
     SetName("Ipv6RuleForm");
     SetCaption("Ipv6 Rule Form");
     StackingPortPanel->SetHeight(93);

@@ -1,5 +1,6 @@
 #include "forms/acl/PktContentRuleFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/acl/AclChecks.h"
 #include "gui/FieldRefusal.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -38,6 +39,29 @@ enum {
     VlanBased,
     MirrorGroup
 };
+constexpr TColumnName Columns[] = {{ProfileId, "Profile ID"},
+                                   {AccessId, "Access ID"},
+                                   {Chunk1Value, "Chunk 1 Value"},
+                                   {Chunk1, "Chunk 1"},
+                                   {Chunk2Value, "Chunk 2 Value"},
+                                   {Chunk2, "Chunk 2"},
+                                   {Chunk3Value, "Chunk 3 Value"},
+                                   {Chunk3, "Chunk 3"},
+                                   {Chunk4Value, "Chunk 4 Value"},
+                                   {Chunk4, "Chunk 4"},
+                                   {EnablePriority, "Enable Priority"},
+                                   {Priority, "Priority"},
+                                   {ReplacePriority, "Replace Priority"},
+                                   {EnableReplaceDscp, "Enable Replace DSCP"},
+                                   {Dscp, "Replace DSCP Value"},
+                                   {Permit, "Permit"},
+                                   {Ports, "Rule Port"},
+                                   {RowStatus, "Row Status"},
+                                   {OwnerColumn, "Owner"},
+                                   {EnableReplaceTos, "Enable Replace Tos"},
+                                   {TosValue, "Replace Tos Value"},
+                                   {VlanBased, "VLAN-based ID"},
+                                   {MirrorGroup, "Port Mirror"}};
 
 const char* const CheckedEmpty = "Some checked field is empty.";
 
@@ -45,6 +69,7 @@ const char* const CheckedEmpty = "Some checked field is empty.";
 
 TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     : TAclRuleForm(AOwner, PktContentRuleVarDefs, 789, 700) {
+    ExpectColumns(PktContentRuleVarDefs, Columns);
     SetName("PktContentRuleForm");
     SetCaption("Packet Content Rule");
     StackingPortPanel->SetHeight(110);

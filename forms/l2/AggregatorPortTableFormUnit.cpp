@@ -1,5 +1,6 @@
 #include "forms/l2/AggregatorPortTableFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
@@ -36,6 +37,30 @@ enum {
     VarPartnerOperState,
     VarAggregateOrIndividual,
 };
+constexpr TColumnName Columns[] = {{VarPortIndex, "Port Index"},
+                                   {VarActorSystemPriority, "Actor System Priority"},
+                                   {VarActorSystemID, "Actor System ID"},
+                                   {VarActorAdminKey, "Actor Admin Key"},
+                                   {VarActorOperKey, "Actor Oper Key"},
+                                   {VarPartnerAdminSystemPriority, "Partner Admin System Priority"},
+                                   {VarPartnerOperSystemPriority, "Partner Oper System Priority"},
+                                   {VarPartnerAdminSystemID, "Partner Admin System ID"},
+                                   {VarPartnerOperSystemID, "Partner Oper System ID"},
+                                   {VarPartnerAdminKey, "Partner Admin Key"},
+                                   {VarPartnerOperKey, "Partner Oper Key"},
+                                   {VarSelectedAggID, "Selected Agg ID"},
+                                   {VarAttachedAggID, "Attached Agg ID"},
+                                   {VarActorPort, "Actor Port"},
+                                   {VarActorPortPriority, "Actor Port Priority"},
+                                   {VarPartnerAdminPort, "Partner Admin Port"},
+                                   {VarPartnerOperPort, "Partner Oper Port"},
+                                   {VarPartnerAdminPortPriority, "Partner Admin Port Priority"},
+                                   {VarPartnerOperPortPriority, "Partner Oper Port Priority"},
+                                   {VarActorAdminState, "Actor Admin State"},
+                                   {VarActorOperState, "Actor Oper State"},
+                                   {VarPartnerAdminState, "Partner Admin State"},
+                                   {VarPartnerOperState, "Partner Oper State"},
+                                   {VarAggregateOrIndividual, "Aggregate Or Individual"}};
 
 } // namespace
 
@@ -44,6 +69,7 @@ using namespace layout;
 TAggregatorPortTableForm* AggregatorPortTableForm = nullptr;
 
 TAggregatorPortTableForm::TAggregatorPortTableForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(AggregatorPortTableVarDefs, Columns);
     SetName("AggregatorPortTableForm");
     SetPosition(poMainFormCenter);
     SetWidth(760);

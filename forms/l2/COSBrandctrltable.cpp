@@ -1,5 +1,6 @@
 #include "forms/l2/COSBrandctrltable.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
@@ -16,6 +17,10 @@ enum {
     VarMinimumRate,
     VarMaximumRate,
 };
+constexpr TColumnName Columns[] = {{VarPort, "Port"},
+                                   {VarQueueID, "Queue ID"},
+                                   {VarMinimumRate, "Minimum Rate"},
+                                   {VarMaximumRate, "Maximum Rate"}};
 
 } // namespace
 
@@ -37,6 +42,7 @@ void CoSBrandWidthNewRequest2Edits::ShowNoLimitRates() {
 }
 
 TCoSBrandwidthctrlForm::TCoSBrandwidthctrlForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(CoSBrandwidthctrlVarDefs, Columns);
     SetName("CoSBrandwidthctrlForm");
     SetPosition(poMainFormCenter);
     SetWidth(520);

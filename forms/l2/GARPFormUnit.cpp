@@ -1,5 +1,6 @@
 #include "forms/l2/GARPFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_bridge.h"
@@ -15,6 +16,10 @@ enum {
     VarLeaveTime,
     VarLeaveAllTime,
 };
+constexpr TColumnName Columns[] = {{VarPortNumber, "Port Number"},
+                                   {VarJoinTime, "Join Time"},
+                                   {VarLeaveTime, "Leave Time"},
+                                   {VarLeaveAllTime, "Leave All Time"}};
 
 } // namespace
 
@@ -23,6 +28,7 @@ using namespace layout;
 TGARPForm* GARPForm = nullptr;
 
 TGARPForm::TGARPForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(GARPVarDefs, Columns);
     SetName("GARPForm");
     SetPosition(poMainFormCenter);
     SetWidth(520);

@@ -1,5 +1,6 @@
 #include "forms/l2/GuestVlanFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -10,10 +11,12 @@ TGuestVlanForm* GuestVlanForm = nullptr;
 
 namespace {
 enum { NameVar, PortsVar };
+constexpr TColumnName Columns[] = {{NameVar, "Guest VLAN Name"}, {PortsVar, "Guest VLAN Port"}};
 const int DeleteStart = 2; // the delete action's value "start"
 } // namespace
 
 TGuestVlanForm::TGuestVlanForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(GuestVlanGuestVlanPortVarDefs, Columns);
     using namespace layout;
     SetName("GuestVlanForm");
     SetCaption("802.1X Guest VLAN");

@@ -1,5 +1,6 @@
 #include "forms/l2/LLDPTLVConfigFormBase.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "vcl/Dialogs.h"
@@ -7,12 +8,17 @@
 namespace {
 // The port, then (in the tables with state combos) its two state columns.
 enum { VarPort, VarAdminState, VarNotification };
+constexpr TColumnName PortColumns[] = {{VarPort, "Port Number"}};
+constexpr TColumnName StateColumns[] = {{VarAdminState, "Administration State"},
+                                        {VarNotification, "Notification Enable"}};
 } // namespace
 
 using namespace layout;
 
 TLLDPTLVConfigFormBase::TLLDPTLVConfigFormBase(TComponent* AOwner, const TLLDPTLVConfigShape& shape)
     : TLLDPConfigFormBase(AOwner, "Get data not complete", false), FShape(shape) {
+    ExpectColumns(shape.Defs, PortColumns);
+    if (shape.StateCombos) ExpectColumns(shape.Defs, StateColumns);
     SetName(shape.FormName);
     SetPosition(poMainFormCenter);
     SetWidth(shape.Width);

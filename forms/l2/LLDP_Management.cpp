@@ -1,5 +1,6 @@
 #include "forms/l2/LLDP_Management.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -13,6 +14,10 @@ enum {
     VarManagementAddress,
     VarConfigurationManagementAddressPortsTXEnable,
 };
+constexpr TColumnName Columns[] = {
+    {VarManagementAddressSubtype, "Management Address Subtype"},
+    {VarManagementAddress, "Management Address"},
+    {VarConfigurationManagementAddressPortsTXEnable, "Configuration Management Address Ports TX Enable"}};
 
 } // namespace
 
@@ -22,6 +27,7 @@ TLLDP_Management_Address* LLDP_Management_Address = nullptr;
 
 // Designed for one size only: the window is not scaled for the screen.
 TLLDP_Management_Address::TLLDP_Management_Address(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(LLDPManagementAddressFormVarDefs, Columns);
     SetName("LLDP_Management_Address");
     SetPosition(poMainFormCenter);
     SetWidth(698);

@@ -1,17 +1,22 @@
 #include "forms/l2/LLDPdot1ConfigFormBase.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 
 namespace {
 // Columns every LLDP 802.1 transmit table shares: port, entry, transmit state.
 enum { VarPort, VarEntry, VarTransmit };
+constexpr TColumnName Columns[] = {
+    {VarPort, "Port Number"},     {VarEntry, "Protocol Index"},      {VarEntry, "VLAN ID"},
+    {VarTransmit, "Protocol TX"}, {VarTransmit, "Protocol VLAN TX"}, {VarTransmit, "VLAN Name TX"}};
 } // namespace
 
 using namespace layout;
 
 TLLDPDot1ConfigFormBase::TLLDPDot1ConfigFormBase(TComponent* AOwner, const TLLDPDot1ConfigShape& shape)
     : TLLDPConfigFormBase(AOwner, "Get data not complete!", true), FShape(shape) {
+    ExpectColumns(shape.Defs, Columns);
     SetName(shape.FormName);
     SetPosition(poMainFormCenter);
     SetWidth(shape.Width);

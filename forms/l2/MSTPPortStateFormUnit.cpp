@@ -1,5 +1,6 @@
 #include "forms/l2/MSTPPortStateFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l2/MSTPPortStateEditFormUnit.h"
 #include "gui/FormScaling.h"
@@ -25,6 +26,19 @@ enum {
     VarRestrictedRole,
     VarRestrictedTCN,
 };
+constexpr TColumnName Columns[] = {{VarPort, "Port"},
+                                   {VarOperationHelloTime, "Operation Hello Time"},
+                                   {VarAdministrationHelloTime, "Administration Hello Time"},
+                                   {VarSTPPortEnable, "STP Port Enable"},
+                                   {VarExternalPathCost, "External Path Cost"},
+                                   {VarMigration, "Migration"},
+                                   {VarAdministrationEdgePort, "Administration Edge Port"},
+                                   {VarOperationEdgePort, "Operation Edge Port"},
+                                   {VarAdministrationP2P, "Administration P2P"},
+                                   {VarOperationP2P, "Operation P2P"},
+                                   {VarBPDUFiltering, "BPDU Filtering"},
+                                   {VarRestrictedRole, "Restricted Role"},
+                                   {VarRestrictedTCN, "Restricted TCN"}};
 
 } // namespace
 
@@ -37,6 +51,7 @@ constexpr int kAdminHelloTime = 2;
 } // namespace
 
 TMSTPPortStateForm::TMSTPPortStateForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(MSTPPortStateVarDefs, Columns);
     SetName("MSTPPortStateForm");
     SetPosition(poMainFormCenter);
     SetWidth(780);

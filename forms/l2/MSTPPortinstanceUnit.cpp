@@ -1,5 +1,6 @@
 #include "forms/l2/MSTPPortinstanceUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
@@ -42,6 +43,24 @@ enum {
     kRowStatus,
 };
 static_assert(kRowStatus == 23);
+constexpr TColumnName Columns[] = {{kInstanceId, "Instance ID"},
+                                   {kFirstBlock, "1-512"},
+                                   {kFirstBlock + 7, "3585-4094"},
+                                   {kType, "Type"},
+                                   {kStatus, "Status"},
+                                   {kPriority, "Priority"},
+                                   {kDesignatedRoot, "Designated Root Bridge"},
+                                   {kExternalRootCost, "External Root Cost"},
+                                   {kRegionalRoot, "Regional Root Bridge"},
+                                   {kInternalRootCost, "Internal Root Cost"},
+                                   {kDesignatedBridge, "Designated Bridge"},
+                                   {kRootPort, "Root Port"},
+                                   {kMaxAge, "Max Age"},
+                                   {kForwardDelay, "Forward Delay"},
+                                   {kLastTopologyChange, "Last Topology Change"},
+                                   {kTopologyChanges, "Top Changes Count"},
+                                   {kRemainingHops, "Remain Hops"},
+                                   {kRowStatus, "Row Status"}};
 const char* const kBlockLabels[kBlocks] = {"1-512",     "513-1024",  "1025-1536", "1537-2048",
                                            "2049-2560", "2561-3072", "3073-3584", "3585-4094"};
 
@@ -122,6 +141,7 @@ void MSTPNewRequestEdits::PrepareSet() {
 }
 
 TMSTPVLANUnitForm::TMSTPVLANUnitForm(TComponent* AOwner) : TBasicForm(AOwner) {
+    ExpectColumns(MSTPVLANUnitVarDefs, Columns);
     SetName("MSTPVLANUnitForm");
     SetWidth(970);
     SetHeight(640);

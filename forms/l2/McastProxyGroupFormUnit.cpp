@@ -1,5 +1,6 @@
 #include "forms/l2/McastProxyGroupFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -11,6 +12,12 @@ TMcastProxyGroupForm* McastProxyGroupForm = nullptr;
 namespace {
 
 enum { VarDestination, VarSource, VarVlan, VarMembers, VarState };
+constexpr TColumnName Columns[] = {{VarDestination, "Destination Address"},
+                                   {VarSource, "Source Address"},
+                                   {VarVlan, "Downstream VLAN ID"},
+                                   {VarMembers, "Downstream VLAN Member Ports"},
+                                   {VarState, "State"},
+                                   {VarState, "Status"}};
 
 } // namespace
 
@@ -57,6 +64,7 @@ void TMcastProxyGroupForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         Request = Frame.AddRequest(igmp ? McastProxyGroupStateVarDefs : McastProxyGroupStatusVarDefs,
                                    igmp ? MVT_UMV : MVT_FMV, 3);
+        ExpectColumns(Request->Request.VarList, Columns);
         Request->BindListView(ListView1, true);
         BindEditField(Request, VarDestination, "%s", edtDstAddr, nullptr);
         BindEditField(Request, VarSource, "%s", edtSrcAddr, nullptr);

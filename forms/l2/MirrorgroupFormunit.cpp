@@ -1,5 +1,6 @@
 #include "forms/l2/MirrorgroupFormunit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -9,6 +10,9 @@ TMirrorGroupForm* MirrorGroupForm = nullptr;
 
 namespace {
 enum { GroupId, RowStatus, State, Target, Ingress, Egress };
+constexpr TColumnName Columns[] = {
+    {GroupId, "Group ID"},         {RowStatus, "Row Status"},        {State, "State"},
+    {Target, "Logic Target Port"}, {Ingress, "Port Source Ingress"}, {Egress, "Port Source Engress"}};
 const TMirrorTableShape Shape{"MirrorGroupForm",
                               "Mirror Group Table",
                               MirrorGroupVarDefs,
@@ -19,6 +23,7 @@ const TMirrorTableShape Shape{"MirrorGroupForm",
 } // namespace
 
 TMirrorGroupForm::TMirrorGroupForm(TComponent* AOwner) : TMirrorTableFormBase(AOwner, Shape) {
+    ExpectColumns(MirrorGroupVarDefs, Columns);
     using namespace layout;
     BeginLayout();
     Label1 = Label(this, this, "Label1", "Group ID", 8, 150);

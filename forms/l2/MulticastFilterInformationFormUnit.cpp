@@ -1,5 +1,6 @@
 #include "forms/l2/MulticastFilterInformationFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/l2/StaticFilterRequest.h"
 #include "gui/GUIValidators.h"
 #include "mibdefs/Oid_bridge.h"
@@ -8,6 +9,11 @@ TMulticastFilterInformationForm* MulticastFilterInformationForm = nullptr;
 
 namespace {
 enum { VlanId, MacAddress, ReceivePort, EgressPortList, StatusVar };
+constexpr TColumnName Columns[] = {{VlanId, "Index"},
+                                   {MacAddress, "MAC Address"},
+                                   {ReceivePort, "Receive Port"},
+                                   {EgressPortList, "Egress Ports"},
+                                   {StatusVar, "Row Status"}};
 const char* const NotComplete = "Get data not complete";
 
 const TStaticAddressShape Shape{"MulticastFilterInformationForm",
@@ -31,6 +37,7 @@ const TStaticAddressShape Shape{"MulticastFilterInformationForm",
 
 TMulticastFilterInformationForm::TMulticastFilterInformationForm(TComponent* AOwner)
     : TStaticAddressFormBase(AOwner, Shape) {
+    ExpectColumns(MulticastFilterInformationVarDefs, Columns);
     RefreshBtn = Buttons[0];
     SetBtn = Buttons[1];
     btnDelete = Buttons[2];

@@ -1,5 +1,6 @@
 #include "forms/l2/MulticastForwardingInformationFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l2/ForwardingDatabaseLayout.h"
 #include "gui/FormScaling.h"
@@ -11,10 +12,15 @@ TMulticastForwardingInformationForm* MulticastForwardingInformationForm = nullpt
 namespace {
 
 enum { VarVlan, VarAll, VarStatic, VarForbidden };
+constexpr TColumnName Columns[] = {{VarVlan, "VLAN ID"},
+                                   {VarAll, "All Ports"},
+                                   {VarStatic, "Static Ports"},
+                                   {VarForbidden, "Forbidden Ports"}};
 
 } // namespace
 
 TMulticastForwardingInformationForm::TMulticastForwardingInformationForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(MulticastForwardingInformationVarDefs, Columns);
     using namespace layout;
     using namespace fdblayout;
     SetName("MulticastForwardingInformationForm");

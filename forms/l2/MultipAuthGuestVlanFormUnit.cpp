@@ -1,5 +1,6 @@
 #include "forms/l2/MultipAuthGuestVlanFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -10,9 +11,11 @@ TMultpAuthGuestVlanForm* MultpAuthGuestVlanForm = nullptr;
 
 namespace {
 enum { VlanId, VlanPorts, RowStatus };
+constexpr TColumnName Columns[] = {{VlanId, "VLAN ID"}, {VlanPorts, "VLAN Ports"}, {RowStatus, "Row Status"}};
 } // namespace
 
 TMultpAuthGuestVlanForm::TMultpAuthGuestVlanForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(MultpAuthGuestVlanVarDefs, Columns);
     using namespace layout;
     SetName("MultpAuthGuestVlanForm");
     SetCaption("Compound Authentication Guest VLAN Table");

@@ -1,5 +1,6 @@
 #include "forms/l2/NLBMulticastFDBFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_rcp.h"
 #include "vcl/Dialogs.h"
@@ -8,6 +9,8 @@ TNLBMulticastFDBForm* NLBMulticastFDBForm = nullptr;
 
 namespace {
 enum { VlanId, MacAddress, Egress, RowStatus };
+constexpr TColumnName Columns[] = {
+    {VlanId, "VLAN Index"}, {MacAddress, "MAC Address"}, {Egress, "Egress Ports"}, {RowStatus, "Row Status"}};
 
 const TStaticAddressShape Shape{"NLBMulticastFDBForm",
                                 "NLB Multicast FDB Table",
@@ -29,6 +32,7 @@ const TStaticAddressShape Shape{"NLBMulticastFDBForm",
 } // namespace
 
 TNLBMulticastFDBForm::TNLBMulticastFDBForm(TComponent* AOwner) : TStaticAddressFormBase(AOwner, Shape) {
+    ExpectColumns(NLBMulticastFDBVarDefs, Columns);
     RefreshBtn = Buttons[0];
     AddBtn = Buttons[1];
     DeleteBtn = Buttons[2];

@@ -1,5 +1,6 @@
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
@@ -13,6 +14,8 @@ enum {
     VarTrapLogState,
     VarSystemMaxLearnAddress,
 };
+constexpr TColumnName Columns[] = {{VarTrapLogState, "Trap Log State"},
+                                   {VarSystemMaxLearnAddress, "System Max. Learn Address"}};
 
 } // namespace
 
@@ -33,6 +36,7 @@ void PortSecurityNoLimit(TCheckBox* box, TEdit* edit, const char* noLimit) {
 }
 
 TPortSecurityGlobalSettingsForm::TPortSecurityGlobalSettingsForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(PortSecurityGlobalSettingsVarDefs, Columns);
     SetName("PortSecurityGlobalSettingsForm");
     SetPosition(poMainFormCenter);
     SetWidth(470);

@@ -1,5 +1,6 @@
 #include "forms/l2/PortSecurityVLANOnPortFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
 #include "gui/FieldRefusal.h"
@@ -16,6 +17,10 @@ enum {
     VarMaxLearnAddress,
     VarAddControl,
 };
+constexpr TColumnName Columns[] = {{VarPortIndex, "Port Index"},
+                                   {VarVLANID, "VLAN ID"},
+                                   {VarMaxLearnAddress, "Max. Learn Address"},
+                                   {VarAddControl, "Add Control"}};
 
 } // namespace
 
@@ -24,6 +29,7 @@ using namespace layout;
 TPortSecurityVLANOnPortForm* PortSecurityVLANOnPortForm = nullptr;
 
 TPortSecurityVLANOnPortForm::TPortSecurityVLANOnPortForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(PortSecurityVLANOnPortVarDefs, Columns);
     SetName("PortSecurityVLANOnPortForm");
     SetPosition(poMainFormCenter);
     SetWidth(470);

@@ -1,5 +1,6 @@
 #include "forms/l2/PortSecurityVLANTableFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
 #include "gui/MainUnitState.h"
@@ -15,6 +16,8 @@ enum {
     VarMaxLearnAddress,
     VarClearControl,
 };
+constexpr TColumnName Columns[] = {
+    {VarVLANID, "VLAN ID"}, {VarMaxLearnAddress, "Max. Learn Address"}, {VarClearControl, "Clear Control"}};
 
 } // namespace
 
@@ -23,6 +26,7 @@ using namespace layout;
 TPortSecurityVLANTableForm* PortSecurityVLANTableForm = nullptr;
 
 TPortSecurityVLANTableForm::TPortSecurityVLANTableForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(PortSecurityVLANTableVarDefs, Columns);
     SetName("PortSecurityVLANTableForm");
     SetPosition(poMainFormCenter);
     SetWidth(470);

@@ -1,5 +1,6 @@
 #include "forms/l2/PortTrunk.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
@@ -19,6 +20,9 @@ TPortTrunkForm* PortTrunkForm = nullptr;
 namespace {
 
 enum { VarIndex, VarMaster, VarMembers, VarFlooding, VarType, VarState };
+constexpr TColumnName Columns[] = {{VarIndex, "Index"},          {VarMaster, "Master Port"},
+                                   {VarMembers, "Member Ports"}, {VarFlooding, "Flooding Ports"},
+                                   {VarType, "Trunk Type"},      {VarState, "State"}};
 
 const int kMaxMembers = 8;
 
@@ -33,6 +37,7 @@ int NumberOf(const std::string& text) {
 } // namespace
 
 TPortTrunkForm::TPortTrunkForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
+    ExpectColumns(PortTrunkVarDefs, Columns);
     SetCaption("Link Aggregation Trunk Port Table");
     SetPosition(poMainFormCenter);
     SetWidth(650);

@@ -1,5 +1,6 @@
 #include "forms/l2/PrivateVLANUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -10,12 +11,18 @@ TPrivateVLANForm* PrivateVLANForm = nullptr;
 
 namespace {
 enum { VlanId, VlanName, Promiscuous, Trunk, RowStatus };
+constexpr TColumnName Columns[] = {{VlanId, "VLAN ID"},
+                                   {VlanName, "VLAN Name"},
+                                   {Promiscuous, "Promiscuous Ports"},
+                                   {Trunk, "Trunk Ports"},
+                                   {RowStatus, "Row Status"}};
 const TPrivateVLANShape Shape{
     "PrivateVLANForm",   "Private VLAN Configuration Table", 652, 424, PrivateVLANVarDefs, 1, RowStatus,
     {Promiscuous, Trunk}};
 } // namespace
 
 TPrivateVLANForm::TPrivateVLANForm(TComponent* AOwner) : TPrivateVLANFormBase(AOwner, Shape) {
+    ExpectColumns(PrivateVLANVarDefs, Columns);
     using namespace layout;
     BeginLayout();
     lblVID = Label(this, this, "lblVID", "VLAN ID (2-4094)", 8, 166);

@@ -1,5 +1,6 @@
 #include "forms/l2/ProtocolVLANUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
@@ -11,9 +12,14 @@ TProtocolVLANGroupForm* ProtocolVLANGroupForm = nullptr;
 
 namespace {
 enum { FrameType, ProtocolValue, GroupId, RowStatus };
+constexpr TColumnName Columns[] = {{FrameType, "Template Frame Type"},
+                                   {ProtocolValue, "Template Protocol Value"},
+                                   {GroupId, "Group ID"},
+                                   {RowStatus, "Row Status"}};
 } // namespace
 
 TProtocolVLANGroupForm::TProtocolVLANGroupForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(ProtocolVLANGroupVarDefs, Columns);
     using namespace layout;
     SetName("ProtocolVLANGroupForm");
     SetCaption("Protocol VLAN Group Table");

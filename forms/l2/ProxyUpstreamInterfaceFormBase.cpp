@@ -1,16 +1,24 @@
 #include "forms/l2/ProxyUpstreamInterfaceFormBase.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
 
 namespace {
 
 enum { VarIndex, VarVlan, VarDynamic, VarStatic, VarInterval, VarSource };
+constexpr TColumnName Columns[] = {{VarIndex, "Index"},
+                                   {VarVlan, "VLAN ID"},
+                                   {VarDynamic, "Dynamic Router Ports"},
+                                   {VarStatic, "Static Router Ports"},
+                                   {VarInterval, "Unsolicited Report Interval"},
+                                   {VarSource, "Source IP"}};
 
 } // namespace
 
 TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(TComponent* AOwner, const TProxyUpstreamKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
+    ExpectColumns(kind.Table, Columns);
     using namespace layout;
     ListView1 = ReportList(this, this, "ListView1", 8, 8, Inner, 130);
     Label(this, this, "LabelIndex", "Index", 8, 146);

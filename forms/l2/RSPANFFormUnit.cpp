@@ -1,5 +1,6 @@
 #include "forms/l2/RSPANFFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -12,6 +13,9 @@ TRSPANForm* RSPANForm = nullptr;
 
 namespace {
 enum { VlanId, Ingress, Egress, Redirect, RowStatus, MirrorGroup };
+constexpr TColumnName Columns[] = {{VlanId, "VLAN ID"},       {Ingress, "Ingress Ports"},
+                                   {Egress, "Egress Ports"},  {Redirect, "Redirect Port"},
+                                   {RowStatus, "Row Status"}, {MirrorGroup, "Mirror Group ID"}};
 const TMirrorTableShape Shape{"RSPANForm",
                               "RSPAN Information Table",
                               RSPANVarDefs,
@@ -31,6 +35,7 @@ bool IsEmptyPortCell(const std::string& cell) {
 } // namespace
 
 TRSPANForm::TRSPANForm(TComponent* AOwner) : TMirrorTableFormBase(AOwner, Shape) {
+    ExpectColumns(RSPANVarDefs, Columns);
     using namespace layout;
     BeginLayout();
     LabelVLAN = Label(this, this, "LabelVLAN", "VLAN ID", 8, 150);

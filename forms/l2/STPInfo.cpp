@@ -1,5 +1,6 @@
 #include "forms/l2/STPInfo.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "gui/Progress2.h"
@@ -19,6 +20,9 @@ enum {
     VarForwardBPDU,
     VarNNIBPDUAddress,
 };
+constexpr TColumnName Columns[] = {{VarMaxAge, "Max Age"},           {VarForwardDelay, "Forward Delay"},
+                                   {VarMaxHops, "Max Hops"},         {VarTXHoldCount, "TX Hold Count"},
+                                   {VarForwardBPDU, "Forward BPDU"}, {VarNNIBPDUAddress, "NNI BPDU Address"}};
 
 } // namespace
 
@@ -44,6 +48,7 @@ std::string StpTimerRefusal(const std::string& maxHops, const std::string& maxAg
 }
 
 TSTP_Info::TSTP_Info(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(STPInfoMaxAgeVarDefs, Columns);
     SetName("STP_Info");
     SetPosition(poMainFormCenter);
     SetWidth(470);

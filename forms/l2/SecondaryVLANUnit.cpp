@@ -1,5 +1,6 @@
 #include "forms/l2/SecondaryVLANUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -10,6 +11,11 @@ TSecondaryVlanForm* SecondaryVlanForm = nullptr;
 
 namespace {
 enum { PrivateVid, SecondaryVid, VlanType, VlanPortList, RowStatus };
+constexpr TColumnName Columns[] = {{PrivateVid, "Private VLAN ID"},
+                                   {SecondaryVid, "Secondary VLAN ID"},
+                                   {VlanType, "VLAN Type"},
+                                   {VlanPortList, "VLAN Ports"},
+                                   {RowStatus, "Row Status"}};
 const TPrivateVLANShape Shape{"SecondaryVlanForm",
                               "Private VLAN Secondary VLAN Configuration Table",
                               650,
@@ -21,6 +27,7 @@ const TPrivateVLANShape Shape{"SecondaryVlanForm",
 } // namespace
 
 TSecondaryVlanForm::TSecondaryVlanForm(TComponent* AOwner) : TPrivateVLANFormBase(AOwner, Shape) {
+    ExpectColumns(SecondaryVlanVarDefs, Columns);
     using namespace layout;
     BeginLayout();
     lblPrivateVID = Label(this, this, "lblPrivateVID", "Private VLAN ID (2-4094)", 8, 166);

@@ -1,16 +1,22 @@
 #include "forms/l2/SnoopingDataDrivenFormBase.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
 
 namespace {
 
 enum { VarVlan, VarGroup, VarRouterPorts, VarUpTime, VarExpiry, VarClear };
+constexpr TColumnName Columns[] = {{VarVlan, "VLAN ID"},        {VarGroup, "Group IP Address"},
+                                   {VarGroup, "Group Address"}, {VarRouterPorts, "Router Ports"},
+                                   {VarUpTime, "Up Time"},      {VarExpiry, "Expiry Time"},
+                                   {VarClear, "Clear Group"}};
 
 } // namespace
 
 TDataDrivenGroupForm::TDataDrivenGroupForm(TComponent* AOwner, const TDataDrivenKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
+    ExpectColumns(kind.Table, Columns);
     using namespace layout;
     ListView1 = ReportList(this, this, "ListView1", 8, 8, Inner, 130);
     Label(this, this, "LabelVlan", "VLAN ID", 8, 146);

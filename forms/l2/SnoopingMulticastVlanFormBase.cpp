@@ -1,5 +1,6 @@
 #include "forms/l2/SnoopingMulticastVlanFormBase.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l2/SnoopingAddressChecks.h"
 #include "gui/FieldRefusal.h"
@@ -24,6 +25,23 @@ enum {
     VarProfiles,
     VarStatus
 };
+constexpr TColumnName Columns[] = {{VarVlan, "VLAN ID"},
+                                   {VarName, "VLAN Name"},
+                                   {VarSourcePorts, "Source Ports"},
+                                   {VarSourcePorts, "Source Port"},
+                                   {VarMemberPorts, "Member Ports"},
+                                   {VarMemberPorts, "Member Port"},
+                                   {VarTaggedPorts, "Tag Member Ports"},
+                                   {VarTaggedPorts, "Tag Member Port"},
+                                   {VarUntaggedSourcePorts, "Untag Source Ports"},
+                                   {VarUntaggedSourcePorts, "Untag Source Port"},
+                                   {VarState, "State"},
+                                   {VarType, "Replace Source Address Type"},
+                                   {VarAddress, "Replace Source Address"},
+                                   {VarRemap, "Remap Priority"},
+                                   {VarReplacePriority, "Replace Priority"},
+                                   {VarProfiles, "Profile ID List"},
+                                   {VarStatus, "Row Status"}};
 
 // The tabs of the four port lists, in the order of their columns.
 const char* const PortTabs[4] = {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"};
@@ -47,6 +65,7 @@ int CheckedBoxes(TStackingPortUitForm* page, size_t limit) {
 
 TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
+    ExpectColumns(kind.Table, Columns);
     using namespace layout;
     LV_IGMPMulticastVlanEntry = ReportList(this, this, "LV_IGMPMulticastVlanEntry", 8, 8, Inner, 150);
     Label(this, this, "LabelVlan", "VLAN ID (2-4094)", 8, 166);

@@ -1,16 +1,22 @@
 #include "forms/l2/SnoopingRouterPortsFormBase.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/stackingPortUitFormUnit.h"
 
 namespace {
 
 enum { VarVlan, VarStatic, VarDynamic, VarForbidden };
+constexpr TColumnName Columns[] = {{VarVlan, "VLAN ID"},
+                                   {VarStatic, "Static Router Ports"},
+                                   {VarDynamic, "Dynamic Router Ports"},
+                                   {VarForbidden, "Forbidden Router Ports"}};
 
 } // namespace
 
 TRouterPortsForm::TRouterPortsForm(TComponent* AOwner, const TRouterPortsKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
+    ExpectColumns(kind.Table, Columns);
     using namespace layout;
     ListView1 = ReportList(this, this, "ListView1", 8, 8, Inner, 130);
     Label(this, this, "LabelVlan", "VLAN ID", 8, 148);

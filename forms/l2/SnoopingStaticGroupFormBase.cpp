@@ -1,5 +1,6 @@
 #include "forms/l2/SnoopingStaticGroupFormBase.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -8,11 +9,17 @@
 namespace {
 
 enum { VarVlan, VarAddress, VarMembers, VarStatus };
+constexpr TColumnName Columns[] = {{VarVlan, "VLAN ID"},
+                                   {VarAddress, "IP Address"},
+                                   {VarAddress, "Group IP Address"},
+                                   {VarMembers, "Member Ports"},
+                                   {VarStatus, "Row Status"}};
 
 } // namespace
 
 TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(TComponent* AOwner, const TSnoopingStaticGroupKind& kind)
     : TSnoopingFormBase(AOwner, kind), Kind(kind) {
+    ExpectColumns(kind.Table, Columns);
     using namespace layout;
     ListView1 = ReportList(this, this, Kind.ListName, 8, 8, Inner, 150);
     LabelVlan = Label(this, this, "LabelVlan", Kind.VlanLabel, 8, 166);

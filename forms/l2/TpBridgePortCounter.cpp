@@ -1,5 +1,6 @@
 #include "forms/l2/TpBridgePortCounter.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
@@ -16,6 +17,7 @@ enum {
     VarPortNumber,
     VarMaxInformation,
 };
+constexpr TColumnName Columns[] = {{VarPortNumber, "Port Number"}, {VarMaxInformation, "Max. Information"}};
 
 } // namespace
 
@@ -52,6 +54,7 @@ uint32_t Low32(const std::string& text) {
 } // namespace
 
 TTpBridgePortInfo_Table::TTpBridgePortInfo_Table(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(TpBridgePortInfoTablePortNumberVarDefs, Columns);
     SetName("TpBridgePortInfo_Table");
     SetPosition(poScreenCenter);
     SetWidth(564);

@@ -1,5 +1,6 @@
 #include "forms/l2/TpGroupDestinationForwardedFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l2/ForwardingDatabaseLayout.h"
 #include "gui/FormScaling.h"
@@ -11,10 +12,15 @@ TTpGroupDestinationForwardedForm* TpGroupDestinationForwardedForm = nullptr;
 namespace {
 
 enum { VarGroupVlan, VarGroupMac, VarEgress, VarLearnt };
+constexpr TColumnName Columns[] = {{VarGroupVlan, "VLAN ID"},
+                                   {VarGroupMac, "Group Address"},
+                                   {VarEgress, "Egress Ports"},
+                                   {VarLearnt, "GMRP Learnt Ports"}};
 
 } // namespace
 
 TTpGroupDestinationForwardedForm::TTpGroupDestinationForwardedForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(TpGroupVarDefs, Columns);
     using namespace layout;
     using namespace fdblayout;
     SetName("TpGroupDestinationForwardedForm");

@@ -1,5 +1,6 @@
 #include "forms/l2/TrafficForwardUnit1.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
@@ -13,6 +14,7 @@ TTrafficSegmentationForm* TrafficSegmentationForm = nullptr;
 
 namespace {
 enum { PortVar, ForwardVar };
+constexpr TColumnName Columns[] = {{PortVar, "Port"}, {ForwardVar, "Forward Ports"}};
 const char* const NotComplete = "Refresh not complete";
 } // namespace
 
@@ -29,6 +31,7 @@ void FlatPortToUnitPort(int flat, std::string& unit, std::string& port) {
 }
 
 TTrafficSegmentationForm::TTrafficSegmentationForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(TrafficSegmentationVarDefs, Columns);
     using namespace layout;
     SetName("TrafficSegmentationForm");
     SetCaption("Traffic Segmentation Table");

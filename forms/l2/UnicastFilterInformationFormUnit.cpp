@@ -1,5 +1,6 @@
 #include "forms/l2/UnicastFilterInformationFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/l2/StaticFilterRequest.h"
 #include "gui/GUIValidators.h"
 #include "gui/stackingPortUitFormUnit.h"
@@ -10,6 +11,11 @@ TUnicastFilterInformationForm* UnicastFilterInformationForm = nullptr;
 
 namespace {
 enum { VlanId, MacAddress, ReceivePort, AllowedPortList, Status };
+constexpr TColumnName Columns[] = {{VlanId, "Index"},
+                                   {MacAddress, "Unicast Address"},
+                                   {ReceivePort, "Receive Port"},
+                                   {AllowedPortList, "Allowed Ports"},
+                                   {Status, "Row Status"}};
 
 const TStaticAddressShape Shape{
     "UnicastFilterInformationForm",
@@ -29,6 +35,7 @@ const TStaticAddressShape Shape{
 
 TUnicastFilterInformationForm::TUnicastFilterInformationForm(TComponent* AOwner)
     : TStaticAddressFormBase(AOwner, Shape) {
+    ExpectColumns(UnicastFilterInformationVarDefs, Columns);
     RefreshBtn = Buttons[0];
     ADDBtn = Buttons[1];
     DeleteBtn = Buttons[2];

@@ -1,5 +1,6 @@
 #include "forms/l2/VLanCurrentTableFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "gui/MainUnitState.h"
@@ -14,6 +15,10 @@ TVLanCurrentTableForm* VLanCurrentTableForm = nullptr;
 namespace {
 
 enum { VarTimeMark, VarIndex, VarFdb, VarEgress, VarUntagged, VarState, VarCreated };
+constexpr TColumnName Columns[] = {
+    {VarTimeMark, "VLAN Time Mark"}, {VarIndex, "VLAN Index"},        {VarFdb, "FDB ID"},
+    {VarEgress, "Egress Ports"},     {VarUntagged, "Untagged Ports"}, {VarState, "VLAN State"},
+    {VarCreated, "Creation Time"}};
 
 // Each column at least as wide as its header ("VLAN Time Mark" needs 91).
 constexpr int ColumnWidths[] = {91, 70, 70, 150, 150, 150, 150};
@@ -21,6 +26,7 @@ constexpr int ColumnWidths[] = {91, 70, 70, 150, 150, 150, 150};
 } // namespace
 
 TVLanCurrentTableForm::TVLanCurrentTableForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
+    ExpectColumns(VLanCurrentTableVlanTimeMarkVarDefs, Columns);
     SetCaption("802.1Q Current VLAN Table");
     SetPosition(poMainFormCenter);
     SetWidth(650);

@@ -1,5 +1,6 @@
 #include "forms/l2/VLanPortInfomationUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_bridge.h"
@@ -14,6 +15,11 @@ namespace {
 const char* const NotComplete = "Refresh Not Complete";
 
 enum { VarPort, VarPvid, VarFrameTypes, VarIngress, VarGvrp };
+constexpr TColumnName Columns[] = {{VarPort, "Port Number"},
+                                   {VarPvid, "Port VLAN ID"},
+                                   {VarFrameTypes, "Acceptable Frame Types"},
+                                   {VarIngress, "Ingress Filtering"},
+                                   {VarGvrp, "GVRP State"}};
 
 // Each column at least as wide as its header: "Acceptable Frame Types" needs
 // 128, "GVRP Failed Registrations" 136.
@@ -22,6 +28,7 @@ constexpr int ColumnWidths[] = {80, 120, 128, 120, 120, 136, 120};
 } // namespace
 
 TVLanPortInfomationForm::TVLanPortInfomationForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
+    ExpectColumns(VLanPortInfomationVarDefs, Columns);
     SetCaption("802.1Q Bridge Port Information Table");
     SetPosition(poMainFormCenter);
     SetWidth(650);

@@ -1,5 +1,6 @@
 #include "forms/l2/VlanStaticFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
@@ -17,10 +18,17 @@ const char* const NotComplete = "Get data not complete";
 
 // Variables of the static VLAN table.
 enum { VarId, VarName, VarEgress, VarForbidden, VarUntagged, VarStatus };
+constexpr TColumnName Columns[] = {{VarId, "VLAN ID"},
+                                   {VarName, "VLAN Name"},
+                                   {VarEgress, "Egress Ports"},
+                                   {VarForbidden, "Forbidden Egress Ports"},
+                                   {VarUntagged, "Untagged Ports"},
+                                   {VarStatus, "Row Status"}};
 
 } // namespace
 
 TVlanStaticForm::TVlanStaticForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
+    ExpectColumns(VlanStaticVlanIdVarDefs, Columns);
     SetCaption("802.1Q Static VLAN Table");
     SetPosition(poMainFormCenter);
     SetWidth(650);

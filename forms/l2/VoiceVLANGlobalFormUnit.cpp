@@ -1,5 +1,6 @@
 #include "forms/l2/VoiceVLANGlobalFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
@@ -14,13 +15,20 @@ TVoiceVLANGlobalForm* VoiceVLANGlobalForm = nullptr;
 
 namespace {
 enum { VlanIdVar, GlobalStateVar };
+constexpr TColumnName GlobalColumns[] = {{VlanIdVar, "VLAN ID"}, {GlobalStateVar, "Global State"}};
 enum { MemberVar, DynamicVar };
+constexpr TColumnName MemberColumns[] = {{MemberVar, "Member Port list"}, {DynamicVar, "Dynamic Port list"}};
 enum { PriorityVar, AgingTimeVar, LogStateVar };
+constexpr TColumnName PriorityColumns[] = {
+    {PriorityVar, "Priority"}, {AgingTimeVar, "Aging Time"}, {LogStateVar, "Log State"}};
 enum { StateEnabled = 0, StateDisabled = 1 }; // item indexes of the state combo boxes
 const char* const VlanIdFormat = "%i{n1x4094l4}";
 } // namespace
 
 TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(VoiceVLANGlobalPriorityVarDefs, PriorityColumns);
+    ExpectColumns(VoiceVLANGlobalMemberPortListVarDefs, MemberColumns);
+    ExpectColumns(VoiceVLANGlobalVlanIdVarDefs, GlobalColumns);
     using namespace layout;
     SetName("VoiceVLANGlobalForm");
     SetCaption("Voice VLAN Global Settings");

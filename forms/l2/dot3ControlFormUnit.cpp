@@ -1,5 +1,6 @@
 #include "forms/l2/dot3ControlFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_dot3unit.h"
@@ -11,6 +12,7 @@ Tdot3ControlForm* dot3ControlForm = nullptr;
 namespace {
 // Columns of Dot3ControlIndexVarDefs.
 enum { VarIndex, VarFunctionsSupported };
+constexpr TColumnName Columns[] = {{VarIndex, "Index"}, {VarFunctionsSupported, "Function Supported"}};
 const Tdot3Shape Shape{"dot3ControlForm",
                        Dot3ControlIndexVarDefs,
                        Dot3ControlReceivedUnknownOpcodeVarDefs,
@@ -19,6 +21,7 @@ const Tdot3Shape Shape{"dot3ControlForm",
 } // namespace
 
 Tdot3ControlForm::Tdot3ControlForm(TComponent* AOwner) : Tdot3FormBase(AOwner, Shape) {
+    ExpectColumns(Dot3ControlIndexVarDefs, Columns);
     Label1 = Label(this, EditorPanel, "Label1", "Function Support", 12, 44);
     for (size_t k = 0; k < CheckBoxes.size(); ++k) {
         CheckBoxes[k] = Box(this, EditorPanel, "CheckBox" + std::to_string(k + 1), "pause", 12, 62, 80);

@@ -1,5 +1,6 @@
 #include "forms/l2/dot3PauseFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_dot3unit.h"
@@ -11,6 +12,8 @@ Tdot3PauseForm* dot3PauseForm = nullptr;
 namespace {
 // Columns of Dot3PauseIndexVarDefs.
 enum { VarIndex, VarAdminMode, VarOperMode };
+constexpr TColumnName Columns[] = {
+    {VarIndex, "Index"}, {VarAdminMode, "Administration Mode"}, {VarOperMode, "Oper Mode"}};
 const Tdot3Shape Shape{"dot3PauseForm",
                        Dot3PauseIndexVarDefs,
                        Dot3PauseInPauseFramesVarDefs,
@@ -19,6 +22,7 @@ const Tdot3Shape Shape{"dot3PauseForm",
 } // namespace
 
 Tdot3PauseForm::Tdot3PauseForm(TComponent* AOwner) : Tdot3FormBase(AOwner, Shape) {
+    ExpectColumns(Dot3PauseIndexVarDefs, Columns);
     btnSet = Buttons.Button(1, "btnSet", "Set");
     btnStop = Buttons.Button(2, "btnStop", "Stop");
     edtIndex = Edit(this, EditorPanel, "edtIndex", 12, 100, 40);

@@ -1,5 +1,6 @@
 #include "forms/l3sys/ARPIPV6ControlFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/l3sys/ARPIPV6ControlFormEditUnit.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_routing.h"
@@ -7,6 +8,11 @@
 TARPIPV6ControlForm* ARPIPV6ControlForm = nullptr;
 
 namespace {
+constexpr TColumnName Columns[] = {{NbAddress, "IPv6 Address"},
+                                   {NbMac, "MAC Address"},
+                                   {NbInterface, "Interface Name"},
+                                   {NbReach, "Reach State"},
+                                   {NbStatus, "Row Status"}};
 const TDialogListShape Shape{"IPv6 Neighbor Cache Information Table",
                              700,
                              300,
@@ -24,6 +30,7 @@ const TDialogListShape Shape{"IPv6 Neighbor Cache Information Table",
 TARPIPV6ControlForm::TARPIPV6ControlForm(TComponent* AOwner) : TDialogListFormBase(AOwner, Shape) {}
 
 void TARPIPV6ControlForm::CreateDialog() {
+    ExpectColumns(ARPIPV6ControlVarDefs, Columns);
     auto* dialog = new TARPIPv6ControlEditForm(this);
     ARPIPv6ControlEditForm = dialog;
     Frame.AdoptDialog(dialog, &ARPIPv6ControlEditForm);

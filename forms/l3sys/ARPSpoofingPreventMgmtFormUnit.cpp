@@ -1,6 +1,7 @@
 #include "forms/l3sys/ARPSpoofingPreventMgmtFormUnit.h"
 
 #include "forms/AddressChecks.h"
+#include "forms/ColumnNames.h"
 #include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
 #include "forms/WindowLayout.h"
@@ -19,9 +20,11 @@ TARPSpoofingPreventMgmtForm* ARPSpoofingPreventMgmtForm = nullptr;
 namespace {
 using portentry::PortsVar;
 enum { StatusVar = 3 };
+constexpr TColumnName Columns[] = {{StatusVar, "Row Status"}};
 } // namespace
 
 TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(ARPSpoofingPreventMgmtVarDefs, Columns);
     using namespace layout;
     SetName("ARPSpoofingPreventMgmtForm");
     SetCaption("ARP Spoofing Prevent  Table");

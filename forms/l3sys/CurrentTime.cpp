@@ -1,5 +1,6 @@
 #include "forms/l3sys/CurrentTime.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/DateAndTimeCheck.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
@@ -11,6 +12,9 @@ TCurrentTimeForm* CurrentTimeForm = nullptr;
 
 namespace {
 enum { TimeCapacity, CurrentClock, ClockReset };
+constexpr TColumnName Columns[] = {{TimeCapacity, "Time Capacity"},
+                                   {CurrentClock, "Current Clock(Example 1992-5-26,13:30:15.0)"},
+                                   {ClockReset, "Clock Reset On Reboot"}};
 
 const struct {
     int64_t Bit;
@@ -19,6 +23,7 @@ const struct {
 } // namespace
 
 TCurrentTimeForm::TCurrentTimeForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(CurrentTimeVarDefs, Columns);
     SetName("CurrentTimeForm");
     SetCaption("Current Time");
     SetPosition(poMainFormCenter);

@@ -1,9 +1,11 @@
 #include "forms/l3sys/DHCPOption82Form.h"
 
+#include "forms/ColumnNames.h"
 #include "mibdefs/Oid_mainunit.h"
 
 namespace {
 enum { RemoteIdTypeVar = 3 };
+constexpr TColumnName Columns[] = {{RemoteIdTypeVar, "Remote ID Type"}};
 enum { DefaultItem = 0 };
 
 const TRelayOptionKind Option82{"DHCPOption82Form",
@@ -21,6 +23,7 @@ const TRelayOptionKind Option82{"DHCPOption82Form",
 } // namespace
 
 TDHCPOption82Form::TDHCPOption82Form(TComponent* AOwner) : TDHCPRelayOptionFormBase(AOwner, Option82) {
+    ExpectColumns(DhcpRelayOption82Defs, Columns);
     ComboBoxState = Combos[0];
     ComboBoxCheckState = Combos[1];
     ComboBoxPolicy = Combos[2];

@@ -1,10 +1,12 @@
 #include "forms/l3sys/DHCPRelayOption61Form.h"
 
+#include "forms/ColumnNames.h"
 #include "gui/GUIValidators.h"
 #include "mibdefs/Oid_mainunit.h"
 
 namespace {
 enum { DefaultModeVar = 1 };
+constexpr TColumnName Columns[] = {{DefaultModeVar, "Default Mode"}};
 enum { DropItem = 1 };
 
 const TRelayOptionKind Option61{"DHCPRelayOption61Form",
@@ -21,6 +23,7 @@ const TRelayOptionKind Option61{"DHCPRelayOption61Form",
 
 TDHCPRelayOption61Form::TDHCPRelayOption61Form(TComponent* AOwner)
     : TDHCPRelayOptionFormBase(AOwner, Option61) {
+    ExpectColumns(DhcpRelayOption61Defs, Columns);
     ComboBoxState = Combos[0];
     ComboBoxDefaultMode = Combos[1];
     EditRelayIP = TextEdit;

@@ -1,5 +1,6 @@
 #include "forms/l3sys/DNSCtrlFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/l3sys/DNSCtrlAddFormUnit.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_routing.h"
@@ -7,6 +8,7 @@
 TDNSCtrlForm* DNSCtrlForm = nullptr;
 
 namespace {
+constexpr TColumnName Columns[] = {{DnsName, "Domain Name"}, {DnsAddress, "IP Address"}, {DnsState, "State"}};
 const TDialogListShape Shape{"DNS Relay Static Table", 560, 300, 500, 460,   280,
                              DNSCtrlVarDefs,           2,   120, 180, false, false};
 } // namespace
@@ -14,6 +16,7 @@ const TDialogListShape Shape{"DNS Relay Static Table", 560, 300, 500, 460,   280
 TDNSCtrlForm::TDNSCtrlForm(TComponent* AOwner) : TDialogListFormBase(AOwner, Shape) {}
 
 void TDNSCtrlForm::CreateDialog() {
+    ExpectColumns(DNSCtrlVarDefs, Columns);
     auto* dialog = new TDNSCtrlAddForm(this);
     DNSCtrlAddForm = dialog;
     Frame.AdoptDialog(dialog, &DNSCtrlAddForm);

@@ -1,5 +1,6 @@
 #include "forms/l3sys/EquipmentBasicInfoFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
@@ -10,10 +11,13 @@ TEquipmentBasicInfoForm* EquipmentBasicInfoForm = nullptr;
 
 namespace {
 enum { Capacity, Topology, ForceMasterRole, Mode };
+constexpr TColumnName Columns[] = {
+    {Capacity, "Capacity"}, {Topology, "Topology"}, {ForceMasterRole, "Force Master Role"}, {Mode, "Mode"}};
 const char* const CapacityText = "Fan, Redundant Power and Stacking";
 } // namespace
 
 TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(EquipmentBasicInfoVarDefs, Columns);
     SetName("EquipmentBasicInfoForm");
     SetCaption("Equiment Basic Information");
     SetPosition(poMainFormCenter);

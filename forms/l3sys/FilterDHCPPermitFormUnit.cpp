@@ -1,6 +1,7 @@
 #include "forms/l3sys/FilterDHCPPermitFormUnit.h"
 
 #include "forms/AddressChecks.h"
+#include "forms/ColumnNames.h"
 #include "forms/PortEntryWindow.h"
 #include "forms/UnitPorts.h"
 #include "forms/WindowLayout.h"
@@ -16,9 +17,11 @@ TFilterDHCPPermitForm* FilterDHCPPermitForm = nullptr;
 namespace {
 using portentry::PortsVar;
 enum { StatusVar = 3 };
+constexpr TColumnName Columns[] = {{StatusVar, "Row Status"}};
 } // namespace
 
 TFilterDHCPPermitForm::TFilterDHCPPermitForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(DhcpScreenPermitDefs, Columns);
     using namespace layout;
     SetName("FilterDHCPPermitForm");
     SetCaption("DHCP Offer Permit Table");

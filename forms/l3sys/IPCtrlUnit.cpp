@@ -1,5 +1,6 @@
 #include "forms/l3sys/IPCtrlUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l3sys/IPCtrlEditUnit.h"
 #include "gui/MainUnitState.h"
@@ -9,6 +10,25 @@
 TIpCtrlForm* IpCtrlForm = nullptr;
 
 namespace {
+constexpr TColumnName Columns[] = {{IpcName, "Interface Name"},
+                                   {IpcIndex, "Index"},
+                                   {IpcAddress, "IP Address"},
+                                   {IpcMask, "IP Subnet Mask"},
+                                   {IpcVlan, "VLAN Name"},
+                                   {IpcSecondary, "Secondary"},
+                                   {IpcMode, "Mode"},
+                                   {IpcAdmin, "Admin State"},
+                                   {IpcIpv4Admin, "IPv4 Admin State"},
+                                   {IpcMtu, "IP MTU"},
+                                   {IpcBroadcast, "Directed Broadcast State"},
+                                   {IpcProxyArp, "Proxy ARP"},
+                                   {IpcIpv6Admin, "IPv6 Admin State"},
+                                   {IpcIpv6Auto, "IPv6 Link Local Auto State"},
+                                   {IpcIpv6Address, "IPv6 LinkLocal Address"},
+                                   {IpcIpv6Prefix, "IPv6 LinkLocal Prefix Length "},
+                                   {IpcLocalProxyArp, "Local Proxy Arp"},
+                                   {IpcDhcpv6Client, "DHCPv6 Client State"},
+                                   {IpcStatus, "Status"}};
 
 const char* const NotComplete = "Get data not complete";
 const char* const SystemInterface = "System";
@@ -21,6 +41,7 @@ bool TickedAndEnabled(const TControl* box) {
 } // namespace
 
 TIpCtrlForm::TIpCtrlForm(TComponent* AOwner) : TBasicForm(AOwner), Frame(this) {
+    ExpectColumns(IpCtrlVarDefs, Columns);
     SetCaption("IP Control Table");
     SetPosition(poMainFormCenter);
     SetClientWidth(700);

@@ -1,5 +1,6 @@
 #include "forms/l3sys/IPStaticRouteUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l3sys/IpStaticRouteEditUnit.h"
 #include "gui/FormScaling.h"
@@ -10,12 +11,17 @@
 TIpStaticRouteForm* IpStaticRouteForm = nullptr;
 
 namespace {
+constexpr TColumnName Columns[] = {{RtDest, "Route Destination"}, {RtMask, "Route Mask"},
+                                   {RtNextHop, "Next Hop"},       {RtBackup, "Backup State"},
+                                   {RtMetric, "Metric"},          {RtStatus, "Row Status"},
+                                   {RtWeight, "Weight"},          {RtInterface, "Route Interface Name"}};
 
 const char* const NotComplete = "Get data not complete";
 
 } // namespace
 
 TIpStaticRouteForm::TIpStaticRouteForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
+    ExpectColumns(IpStaticRouteRowStatusVarDefs, Columns);
     SetCaption("IP Static Routing Table");
     SetPosition(poMainFormCenter);
     SetClientWidth(680);

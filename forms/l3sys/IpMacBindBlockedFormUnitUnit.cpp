@@ -1,5 +1,6 @@
 #include "forms/l3sys/IpMacBindBlockedFormUnitUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -9,9 +10,15 @@ TIpMacBindBlockedForm* IpMacBindBlockedForm = nullptr;
 
 namespace {
 enum { VlanVar, MacVar, NameVar, PortVar, StatusVar };
+constexpr TColumnName Columns[] = {{VlanVar, "VLAN ID"},
+                                   {MacVar, "MAC Address"},
+                                   {NameVar, "VLAN Name"},
+                                   {PortVar, "Port"},
+                                   {StatusVar, " Row Status"}};
 } // namespace
 
 TIpMacBindBlockedForm::TIpMacBindBlockedForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(ImpbBlockedDefs, Columns);
     using namespace layout;
     SetName("IpMacBindBlockedForm");
     SetCaption("IMPB Blocked Table");

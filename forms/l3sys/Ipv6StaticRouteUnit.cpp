@@ -1,5 +1,6 @@
 #include "forms/l3sys/Ipv6StaticRouteUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/l3sys/Ipv6StaticRouteEditUnit.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_routing.h"
@@ -7,6 +8,10 @@
 TIpv6StaticRouteForm* Ipv6StaticRouteForm = nullptr;
 
 namespace {
+constexpr TColumnName Columns[] = {
+    {R6Dest, "Destination"},  {R6Prefix, "Prefix Length"}, {R6Interface, "Interface Name"},
+    {R6NextHop, "Next Hop"},  {R6Metric, "Metric"},        {R6Protocol, "Protocol"},
+    {R6Status, "Row Status"}, {R6Backup, "Backup State"}};
 const TDialogListShape Shape{
     "IPv6 Static Route Table", 700, 330, 600, 600, 300, Ipv6StaticRouteVarDefs, 4, 90, 0, true, false, false};
 } // namespace
@@ -14,6 +19,7 @@ const TDialogListShape Shape{
 TIpv6StaticRouteForm::TIpv6StaticRouteForm(TComponent* AOwner) : TDialogListFormBase(AOwner, Shape) {}
 
 void TIpv6StaticRouteForm::CreateDialog() {
+    ExpectColumns(Ipv6StaticRouteVarDefs, Columns);
     auto* dialog = new TIpv6StaticRouteEditForm(this);
     Ipv6StaticRouteEditForm = dialog;
     Frame.AdoptDialog(dialog, &Ipv6StaticRouteEditForm);

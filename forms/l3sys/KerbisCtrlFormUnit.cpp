@@ -1,5 +1,6 @@
 #include "forms/l3sys/KerbisCtrlFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -14,6 +15,11 @@ TKerbisCtrlForm* KerbisCtrlForm = nullptr;
 
 namespace {
 enum { RisingVar, FallingVar, ModeVar, AlarmVar, CurrentVar };
+constexpr TColumnName Columns[] = {{RisingVar, "Rising Threshold"},
+                                   {FallingVar, "Falling Threshold"},
+                                   {ModeVar, "mode"},
+                                   {AlarmVar, "Alarm Administration State"},
+                                   {CurrentVar, "Current Status"}};
 
 // A whole decimal number, or nothing.
 std::optional<int> DecimalOf(const std::string& text) {
@@ -28,6 +34,7 @@ std::optional<int> DecimalOf(const std::string& text) {
 } // namespace
 
 TKerbisCtrlForm::TKerbisCtrlForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(KerbisCtrlVarDefs, Columns);
     SetName("KerbisCtrlForm");
     SetCaption("Kerbis Control");
     SetPosition(poScreenCenter);

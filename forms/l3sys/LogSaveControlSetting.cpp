@@ -1,5 +1,6 @@
 #include "forms/l3sys/LogSaveControlSetting.h"
 
+#include "forms/ColumnNames.h"
 #include "gui/FieldRefusal.h"
 #include "mibdefs/Oid_systemlogunit.h"
 #include "vcl/Dialogs.h"
@@ -8,10 +9,12 @@ TLogSaveControlForm* LogSaveControlForm = nullptr;
 
 namespace {
 enum { Method, TimeInterval };
+constexpr TColumnName Columns[] = {{Method, "Method"}, {TimeInterval, "Time Interval"}};
 enum { TimeIntervalItem = 0 };
 } // namespace
 
 TLogSaveControlForm::TLogSaveControlForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(LogSaveControlVarDefs, Columns);
     SetName("LogSaveControlForm");
     SetCaption("Log Save Control");
     SetPosition(poMainFormCenter);

@@ -1,5 +1,6 @@
 #include "forms/l3sys/LoginMethodListUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FieldRefusal.h"
@@ -14,6 +15,10 @@ TLoginMethodListForm* LoginMethodListForm = nullptr;
 
 namespace {
 enum { NameVar = 0, RowStatusVar = 9 };
+constexpr TColumnName Columns[] = {
+    {NameVar, "Login Method List Name"},    {NameVar, "Enable Method List Name"},
+    {NameVar + 1, "Method 1 Type"},         {NameVar + 2, "Method 1 Server Group"},
+    {NameVar + 8, "Method 4 Server Group"}, {RowStatusVar, "Row Status"}};
 const int ServerGroupItem = 5;
 const int LocalItem = 6; // "local" or "local-enabled"
 const int NoneItem = 7;
@@ -58,6 +63,7 @@ TLoginMethodListForm::TLoginMethodListForm(TComponent* AOwner, int kind)
 void TLoginMethodListForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         Request = Frame.AddRequest(Kind == 1 ? AacLoginMethodListDefs : AacEnableMethodListDefs, MVT_UMV, 1);
+        ExpectColumns(Request->Request.VarList, Columns);
         Request->Mode = 0;
         Request->BindListView(ListView1, true);
         Request->BindEdits(NameVar, "%s{l15}", ListnameEdit);

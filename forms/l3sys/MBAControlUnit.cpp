@@ -1,5 +1,6 @@
 #include "forms/l3sys/MBAControlUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FormScaling.h"
@@ -13,11 +14,16 @@ TMBAControlForm* MBAControlForm = nullptr;
 
 namespace {
 enum { StateVar, MethodVar, PasswordVar, ClearAllVar };
+constexpr TColumnName StateColumns[] = {
+    {StateVar, "State"}, {MethodVar, "Method"}, {PasswordVar, "PassWord"}, {ClearAllVar, "Clear All Action"}};
 enum { NameVar, PortsVar };
+constexpr TColumnName MemberColumns[] = {{NameVar, "VLAN Name"}, {PortsVar, "Member Ports"}};
 const int DeleteStart = 2; // the delete action's value "start"
 } // namespace
 
 TMBAControlForm::TMBAControlForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(MBAControlMemberPortsVarDefs, MemberColumns);
+    ExpectColumns(MBAControlStateVarDefs, StateColumns);
     using namespace layout;
     SetName("MBAControlForm");
     SetCaption("MBA Control");

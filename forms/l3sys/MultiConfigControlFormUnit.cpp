@@ -1,5 +1,6 @@
 #include "forms/l3sys/MultiConfigControlFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l3sys/MultiConfigControlEditFormUnit.h"
 #include "gui/FormScaling.h"
@@ -12,9 +13,11 @@ using namespace layout;
 
 namespace {
 enum { ControlIdVar, ActionVar };
+constexpr TColumnName Columns[] = {{ControlIdVar, "Control ID"}, {ActionVar, "Action"}};
 } // namespace
 
 TMultipleConfigControlForm::TMultipleConfigControlForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(MultipleConfigControlVarDefs, Columns);
     SetName("MultipleConfigControlForm");
     SetCaption("Multiple Configuration");
     SetPosition(poMainFormCenter);

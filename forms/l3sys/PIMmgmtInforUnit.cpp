@@ -1,5 +1,6 @@
 #include "forms/l3sys/PIMmgmtInforUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_pim.h"
@@ -8,7 +9,12 @@
 
 TPIMmgmtInform* PIMmgmtInform = nullptr;
 
+namespace {
+constexpr TColumnName Columns[] = {{PimProbe, "Probe Time"}, {PimSuppression, "Suppression Time"}};
+} // namespace
+
 TPIMmgmtInform::TPIMmgmtInform(TComponent* AOwner) : TForm(AOwner), Frame(this) {
+    ExpectColumns(PIMmgmtInformVarDefs, Columns);
     SetCaption("PIM Information Settings");
     SetPosition(poMainFormCenter);
     SetBorderStyle(bsDialog);

@@ -1,5 +1,6 @@
 #include "forms/l3sys/PolicyRouteFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_policyroute.h"
@@ -8,12 +9,18 @@
 TPolicyRouteForm* PolicyRouteForm = nullptr;
 
 namespace {
+constexpr TColumnName Columns[] = {{PrName, "Name"},
+                                   {PrProfile, "Profile ID"},
+                                   {PrAccess, "Access ID"},
+                                   {PrNextHop, "Next Hop"},
+                                   {PrStatus, "Status"}};
 
 const char* const NotComplete = "Get data not complete";
 
 } // namespace
 
 TPolicyRouteForm::TPolicyRouteForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
+    ExpectColumns(PolicyRouteVarDefs, Columns);
     SetCaption("Policy Route Table");
     SetPosition(poMainFormCenter);
     SetClientWidth(600);

@@ -1,5 +1,6 @@
 #include "forms/l3sys/ProbeBasicInformationFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_probeconfig.h"
@@ -9,9 +10,14 @@ std::string ProbeCapabilitiesText;
 
 namespace {
 enum { Capabilities, Software, Hardware, ResetControl };
+constexpr TColumnName Columns[] = {{Capabilities, "Capabilities"},
+                                   {Software, "Software revision"},
+                                   {Hardware, "Hardware revision"},
+                                   {ResetControl, "Reset Control"}};
 } // namespace
 
 TProbeBasicInformationForm::TProbeBasicInformationForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(ProbeBasicInformationVarDefs, Columns);
     SetName("ProbeBasicInformationForm");
     SetCaption("Probe Basic Information");
     SetPosition(poMainFormCenter);

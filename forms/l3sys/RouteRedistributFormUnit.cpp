@@ -1,5 +1,6 @@
 #include "forms/l3sys/RouteRedistributFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
@@ -10,6 +11,11 @@
 TRouteRedistributForm* RouteRedistributForm = nullptr;
 
 namespace {
+constexpr TColumnName Columns[] = {{RdSource, "Source Protocol"},
+                                   {RdDestination, "Destination Protocol"},
+                                   {RdType, "Type"},
+                                   {RdMetric, "Metric"},
+                                   {RdStatus, "Row Status"}};
 
 const char* const TypeNames[] = {"other",    "all",      "type-1",   "type-2",   "internal",
                                  "external", "inter-E1", "inter-E2", "extType1", "extType2"};
@@ -30,6 +36,7 @@ uint64_t LeadingNumber(const std::string& text) {
 } // namespace
 
 TRouteRedistributForm::TRouteRedistributForm(TComponent* AOwner) : TForm(AOwner), Frame(this) {
+    ExpectColumns(RouteRedistributVarDefs, Columns);
     SetCaption("Route Redistribute Table");
     SetPosition(poMainFormCenter);
     SetClientWidth(560);

@@ -1,5 +1,6 @@
 #include "forms/l3sys/SMTPContorlUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/Progress2.h"
 #include "gui/RequestIdle.h"
@@ -12,11 +13,20 @@
 
 namespace {
 enum { StatusVar, AddressVar, PortVar, SelfMailVar, SubjectVar, ContentVar, SendTestVar, SendStatusVar };
+constexpr TColumnName Columns[] = {{StatusVar, "Status"},
+                                   {AddressVar, "Server Address"},
+                                   {PortVar, "Server Port"},
+                                   {SelfMailVar, "Self Mail Address"},
+                                   {SubjectVar, "Test Messsage Subject"},
+                                   {ContentVar, "Test Message Content"},
+                                   {SendTestVar, "Send Test Message"},
+                                   {SendStatusVar, "Send Test Status"}};
 enum { SendItem = 0, NoActionItem = 1 };
 enum { DisabledItem = 0 };
 } // namespace
 
 TSMTPControlForm::TSMTPControlForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(SMTPControlVarDefs, Columns);
     using namespace layout;
     SetName("SMTPControlForm");
     SetCaption("SMTP Control Table");

@@ -1,5 +1,6 @@
 #include "forms/l3sys/SSLManagementTable.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -12,11 +13,14 @@ TSSLManagementForm* SSLManagementForm = nullptr;
 
 namespace {
 enum { StateVar, SuitesVar, TimeoutVar };
+constexpr TColumnName Columns[] = {
+    {StateVar, "Status Administration"}, {SuitesVar, "Cipher Suites"}, {TimeoutVar, "Cache Timeout"}};
 const char* const SuiteNames[] = {"RSA-with-RC4-128-MD5", "RSA-with-3DES-EDE-CBC-SHA",
                                   "DHE-DSS-with-3DES-EDE-CBC-SHA", "RSA-EXPORT-with-RC4-40-MD5"};
 } // namespace
 
 TSSLManagementForm::TSSLManagementForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(SSLManagementVarDefs, Columns);
     SetName("SSLManagementForm");
     SetCaption("SSL Global Settings");
     SetPosition(poScreenCenter);

@@ -1,5 +1,6 @@
 #include "forms/l3sys/ServerGroupUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FieldRefusal.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -14,6 +15,7 @@ TServerGroupForm* ServerGroupForm = nullptr;
 
 namespace {
 enum { NameVar = 0, RowStatusVar = 17 };
+constexpr TColumnName Columns[] = {{NameVar, "Name"}, {RowStatusVar, "Row Status"}};
 
 bool IsDefaultGroup(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
@@ -25,6 +27,7 @@ bool IsDefaultGroup(std::string name) {
 } // namespace
 
 TServerGroupForm::TServerGroupForm(TComponent* AOwner) : TBasicForm(AOwner) {
+    ExpectColumns(AacServerGroupDefs, Columns);
     using namespace layout;
     SetName("ServerGroupForm");
     SetCaption("AAC Server Group Table");

@@ -1,5 +1,6 @@
 #include "forms/l3sys/ServerInfoUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "gui/FieldRefusal.h"
@@ -15,9 +16,17 @@ TServerInformationForm* ServerInformationForm = nullptr;
 
 namespace {
 enum { IpVar, ProtocolVar, PortVar, KeyVar, TimeoutVar, RetryVar, RowStatusVar };
+constexpr TColumnName Columns[] = {{IpVar, "IP"},
+                                   {ProtocolVar, "Authentication Protocol"},
+                                   {PortVar, "Authentication Port"},
+                                   {KeyVar, "Authentication Key"},
+                                   {TimeoutVar, "Timeout"},
+                                   {RetryVar, "Retry Count"},
+                                   {RowStatusVar, "Row Status"}};
 } // namespace
 
 TServerInformationForm::TServerInformationForm(TComponent* AOwner) : TAacTableFormBase(AOwner) {
+    ExpectColumns(AacServerHostDefs, Columns);
     using namespace layout;
     SetName("ServerInformationForm");
     SetCaption("AAC Server Information Table");

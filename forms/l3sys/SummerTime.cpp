@@ -1,5 +1,6 @@
 #include "forms/l3sys/SummerTime.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/AccessMarkGuard.h"
 #include "mibdefs/Oid_time.h"
@@ -15,6 +16,12 @@ TCtrlsList* SummerTimeCtrlsLists[4] = {};
 
 namespace {
 enum { StateRow, OffsetRow, RepeatStartRow, RepeatEndRow, AnnualStartRow, AnnualEndRow };
+constexpr TColumnName Columns[] = {{StateRow, "State"},
+                                   {OffsetRow, "Offset"},
+                                   {RepeatStartRow, "Repeat Start"},
+                                   {RepeatEndRow, "Repeat End"},
+                                   {AnnualStartRow, "Annual Start"},
+                                   {AnnualEndRow, "Annual End"}};
 enum { DisabledItem, RepeatingItem, AnnualItem };
 const int ValueWidth = 240;
 
@@ -44,6 +51,7 @@ std::string TextOf(TControl* control) {
 } // namespace
 
 TSummerTimeForm::TSummerTimeForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(SummerTimeVarDefs, Columns);
     // The editor panel sizes the window: no scaling of its own.
     SetName("SummerTimeForm");
     SetCaption("Summer Time");

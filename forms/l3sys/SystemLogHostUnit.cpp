@@ -1,5 +1,6 @@
 #include "forms/l3sys/SystemLogHostUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l3sys/LogHostEditUnit.h"
 #include "gui/FormScaling.h"
@@ -13,6 +14,14 @@ using namespace layout;
 
 namespace {
 enum { IndexVar, FacilityVar, SeverityVar, PortVar, StateVar, StatusVar, AddressTypeVar, AddressVar };
+constexpr TColumnName Columns[] = {{IndexVar, "Index"},
+                                   {FacilityVar, "Facility"},
+                                   {SeverityVar, "Severity"},
+                                   {PortVar, "UDP Port"},
+                                   {StateVar, "State"},
+                                   {StatusVar, "Row Status"},
+                                   {AddressTypeVar, "Address Type"},
+                                   {AddressVar, "IP Address"}};
 const int AddressCell = 6;
 const char* const Title = "System Log Server Table";
 
@@ -24,6 +33,7 @@ std::string Lower(std::string text) {
 } // namespace
 
 TSystemLogHostForm::TSystemLogHostForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(SystemLogHostVarDefs, Columns);
     SetName("SystemLogHostForm");
     SetCaption(Title);
     SetPosition(poMainFormCenter);

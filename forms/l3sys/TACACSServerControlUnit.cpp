@@ -1,5 +1,6 @@
 #include "forms/l3sys/TACACSServerControlUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "mibdefs/Oid_aac.h"
@@ -9,9 +10,14 @@ TAAASrvCtrlForm* AAASrvCtrlForm = nullptr;
 
 namespace {
 enum { GroupVar, IpVar, ProtocolVar, StateVar };
+constexpr TColumnName Columns[] = {{GroupVar, "Group Name"},
+                                   {IpVar, "IP Address"},
+                                   {ProtocolVar, "Authentication Protocol"},
+                                   {StateVar, "Row State"}};
 } // namespace
 
 TAAASrvCtrlForm::TAAASrvCtrlForm(TComponent* AOwner) : TBasicForm(AOwner) {
+    ExpectColumns(AacServerGroupMemberDefs, Columns);
     using namespace layout;
     SetName("AAASrvCtrlForm");
     SetCaption("AAC Server Settings Table");

@@ -1,5 +1,6 @@
 #include "forms/l3sys/TCPPortFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_mainunit.h"
@@ -10,9 +11,14 @@ TTCPWEBForm* TCPWEBForm = nullptr;
 
 namespace {
 enum { TelnetState, TelnetPort, WebState, WebPort };
+constexpr TColumnName Columns[] = {{TelnetState, "Telnet State"},
+                                   {TelnetPort, "Telnet Tcp Port"},
+                                   {WebState, "Web State"},
+                                   {WebPort, "Web Tcp Port"}};
 } // namespace
 
 TTCPWEBForm::TTCPWEBForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(TCPWEBVarDefs, Columns);
     SetName("TCPWEBForm");
     SetCaption("TCP/WEB Port Table");
     SetPosition(poMainFormCenter);

@@ -1,5 +1,6 @@
 #include "forms/l3sys/TimeRangeFormUnit.h"
 
+#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_timerange.h"
@@ -11,6 +12,11 @@ using namespace layout;
 
 namespace {
 enum { NameVar, WeekDaysVar, StartVar, EndVar, StatusVar };
+constexpr TColumnName Columns[] = {{NameVar, "Name"},
+                                   {WeekDaysVar, "Week Days"},
+                                   {StartVar, "Start Time"},
+                                   {EndVar, "End Time"},
+                                   {StatusVar, "Row Status"}};
 const char* const DayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 const char* const DayCaptions[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                     "Friday", "Saturday", "Sunday"};
@@ -18,6 +24,7 @@ const char* const Refusal = "Get data not complete";
 } // namespace
 
 TTimeRangeForm::TTimeRangeForm(TComponent* AOwner) : TForm(AOwner) {
+    ExpectColumns(TimeRangeVarDefs, Columns);
     SetName("TimeRangeForm");
     SetCaption("Time Range");
     SetPosition(poMainFormCenter);
