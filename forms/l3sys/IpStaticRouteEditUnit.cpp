@@ -139,6 +139,8 @@ void TIpStaticRouteEditForm::SetButtonClick(TObject*) {
     auto* window = dynamic_cast<TIpStaticRouteForm*>(Owner());
     cbxStatus->SetItemIndex(1);
     if (!(Mode == Add ? ValidateRouteFields() : ValidateDefaultRouteFields())) return;
+    // The weight has no check of its own but its edit's range.
+    if (window && window->Request && !RecheckFields(window->Request, {edtWeight})) return;
     if (window && window->Request) {
         // The library takes dotted addresses without leading zeros.
         for (TEdit* e : {DesEdit, MaskEdit, NextHopEdit})
