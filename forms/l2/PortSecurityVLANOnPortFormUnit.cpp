@@ -3,6 +3,7 @@
 #include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
+#include "forms/l2/TypedEditCheck.h"
 #include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
@@ -72,6 +73,8 @@ void TPortSecurityVLANOnPortForm::FormCreate(TObject*) {
     Frame.BindSampleCounter(ListView1, StaticText1);
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityVLANOnPortVarDefs, MVT_UMV, 2);
+        // A limit or VLAN ID out of range stays typed, refused again before a write.
+        FRequest->Constraint->KeepRefusedText = true;
         FRequest->BindListView(ListView1, true);
         FRequest->BindEdits(VarPortIndex, "%i", PortEdit);
         FRequest->BindEdits(VarVLANID, "%i{n1x4094l4}", VIDEdit);
@@ -143,7 +146,9 @@ bool TPortSecurityVLANOnPortForm::InputChecked() {
 }
 
 void TPortSecurityVLANOnPortForm::Write(bool add) {
-    if (!FRequest || !InputChecked()) return;
+    if (!FRequest || !InputChecked() ||
+        !TypedTextsAccepted(FRequest, {MaxLearnAddressEdit, PortEdit, VIDEdit}))
+        return;
     // The Set prepares its values from the variable list a running read is
     // filling: it waits for the read to end.
     if (TFeatureFrame::IsBusy(FRequest)) {
