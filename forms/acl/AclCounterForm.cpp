@@ -164,9 +164,19 @@ void TAclCounterForm::SetButtonClick(TObject* /*Sender*/) {
     try {
         DataComplete = 0;
         // The state travels alone: the keys are indexes and the counters read-only.
-        const bool reread = Frame.Write(Request, TWrite::Settings().ReadIfSent());
+        // The editor empties (and Set shuts) as soon as the state is on its
+        // way, not once the answer is in.
+        bool cleared = false;
+        const bool reread = Frame.Write(Request, TWrite::Settings().ReadIfSent().SendWith([this, &cleared] {
+            const bool sent = Request->Set(false, true, std::string());
+            if (!sent) return false;
+            ClearEdits();
+            cleared = true;
+            Frame.WaitIdle(Request, TFeatureFrame::ExchangeBoundMs(Request));
+            return true;
+        }));
         if (alive.expired()) return;
-        ClearEdits();
+        if (!cleared) ClearEdits();
         DataComplete = reread && TFeatureFrame::IsBusy(Request) ? 0 : 1;
     } catch (const std::exception&) {
         if (alive.expired()) return;

@@ -139,7 +139,9 @@ bool TEgressACLPortGroupForm::AnyPortChosen() {
 }
 
 void TEgressACLPortGroupForm::WriteAndRead() {
-    Frame.Write(Request, TWrite::Settings());
+    // The read goes out behind the SET at once; the window does not wait
+    // for the answer before it returns to add mode.
+    Frame.Write(Request, TWrite::Settings().Unawaited());
 }
 
 void TEgressACLPortGroupForm::RefreshBtnClick(TObject* /*Sender*/) {
@@ -186,7 +188,7 @@ void TEgressACLPortGroupForm::btnDeleteClick(TObject* /*Sender*/) {
     const bool readFinished = Frame.ReadFinished;
     Frame.Guard([&] {
         CBoxStatus->SetText("destroy");
-        Frame.Write(Request, TWrite::Settings().LeaveOut({GroupName, Ports}));
+        Frame.Write(Request, TWrite::Settings().LeaveOut({GroupName, Ports}).Unawaited());
     });
     if (!Frame.Closing()) Frame.ReadFinished = readFinished;
     AddButtons();

@@ -463,8 +463,9 @@ TEST_F(SimSwitch, EveryRecordOfTheDataFileIsReachedByAWalk) {
     std::istringstream tables(readFile(SimulatedSwitch::rowsFile()));
     while (std::getline(tables, line))
         if (std::regex_search(line, std::regex("^\"[0-9.]+\\|"))) ++records;
-    // From the root: the LLDP and 802.3ad rows lie outside 1.3.6.1.
-    ProcessResult r = runNetSnmp("snmpwalk", target(), {"1"}, 2);
+    // From the root: the LLDP and 802.3ad rows lie outside 1.3.6.1. The whole
+    // file in one walk takes long on a loaded machine: a generous deadline.
+    ProcessResult r = runNetSnmp("snmpwalk", target(), {"1"}, 10);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::map<std::string, std::string> all = parse(r.out);
     std::erase_if(all,

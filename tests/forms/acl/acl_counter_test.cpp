@@ -70,7 +70,16 @@ TEST_P(AclCounter, SetWritesTheStateAloneThenReadsAgain) {
     Choose(F.get(), "StateCBX", "disabled");
     // The answer comes late; the walk must wait for it.
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(150)).on(PduType::Set));
+    // While the answer is awaited the editor is already empty and Set shut.
+    std::string keyWhileWaiting = "not run";
+    bool setWhileWaiting = true;
+    PostCall(nullptr, [&] {
+        keyWhileWaiting = F->ProfileIDEdit->Text();
+        setWhileWaiting = F->SetButton->Enabled();
+    });
     F->SetButtonClick(F->SetButton);
+    EXPECT_EQ(keyWhileWaiting, "");
+    EXPECT_FALSE(setWhileWaiting);
     // The outcome of the write is not put in the status line; the walk's is.
     EXPECT_EQ(F->StatusBar1->Panels()->Items(0)->Text().rfind("Set:", 0), std::string::npos);
     auto all = Agent.log();

@@ -68,9 +68,15 @@ TEST_F(PortGroup, AddSendsStatusNameAndPorts) {
     F->ED_PortGroupID->SetText("5");
     F->NameEdit->SetText("uplinks");
     Tick({24, 25});
+    // The read goes out behind the SET and the window is back in add mode
+    // before the answer comes: nothing waits for it inside the click.
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(150)).on(PduType::Set));
+    std::string idWhileAnswerPending = "not run";
+    PostCall(nullptr, [&] { idWhileAnswerPending = F->ED_PortGroupID->Text(); });
     F->btnAddClick(F->btnAdd);
     ASSERT_TRUE(Agent.waitForPdus(1, std::chrono::seconds(5)));
     Settle();
+    EXPECT_EQ(idWhileAnswerPending, "");
     EXPECT_EQ(OnlySet(), (std::vector<VarBind>{
                              vb(Entry + ".2.5", Value::Integer(4)),
                              vb(Entry + ".3.5", Value::OctetString("uplinks")),
