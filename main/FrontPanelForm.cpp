@@ -89,7 +89,7 @@ TFrontPanelForm::TFrontPanelForm(TComponent* AOwner, const TFrontPanelLayout& la
     if (layout.Combo != TComboRoles::None)
         for (int k = 0; k < 4; ++k) {
             const int n = 21 + k;
-            NewLedPanel("Port" + N(n) + "TLedPanel", {layout.SecondLedLeft[k], 15, 6, 4});
+            NewLedPanel("Port" + N(n) + "TLedPanel", SecondLedRect(layout, n));
             const TPanelRect r = layout.SecondPicture[k];
             NewPicture("port" + N(n) + "Tgreen", r, DrawLinkPicture(TLinkPicture::Green, r.Width, r.Height, !fiberFirst));
             NewPicture("port" + N(n) + "Torange", r,

@@ -117,6 +117,11 @@ TPanelRect PortLedRect(const TFrontPanelLayout& layout, int port) {
     return {layout.LedLeft[port - 1], 15, narrow ? 5 : 6, 4};
 }
 
+TPanelRect SecondLedRect(const TFrontPanelLayout& layout, int port) {
+    // The fibre views' LEDs are all 5 wide, the second connectors' too.
+    return {layout.SecondLedLeft[port - 21], 15, layout.AllLedsNarrow ? 5 : 6, 4};
+}
+
 TPanelRect PortPictureRect(const TFrontPanelLayout& layout, int port) {
     const int uplink = FirstUplinkPort(layout);
     if (port >= uplink) return layout.UplinkOrange[port - uplink];

@@ -44,6 +44,8 @@ const TFrontPanelLayout* FindFrontPanelLayout(const std::string& model);
 
 int FirstUplinkPort(const TFrontPanelLayout& layout); // 25 or 49
 TPanelRect PortLedRect(const TFrontPanelLayout& layout, int port);
+// LED panel of the second connector of combo port 21 to 24.
+TPanelRect SecondLedRect(const TFrontPanelLayout& layout, int port);
 // Picture rect of a port's link highlight (green and orange share it for
 // copper ports; uplinks return their orange rect).
 TPanelRect PortPictureRect(const TFrontPanelLayout& layout, int port);

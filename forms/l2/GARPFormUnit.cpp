@@ -1,6 +1,7 @@
 #include "forms/l2/GARPFormUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "forms/l2/TypedEditCheck.h"
 #include "gui/FormScaling.h"
 #include "mibdefs/Oid_bridge.h"
 
@@ -74,6 +75,8 @@ void TGARPForm::FormCreate(TObject*) {
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(GARPVarDefs, MVT_FMV, 1);
         FRequest->BindListView(LV_dot1dPortGarpEntry, true);
+        // A timer out of range stays typed, refused again before a write.
+        FRequest->Constraint->KeepRefusedText = true;
         const std::string format = "%i{n100x100000l6}";
         FRequest->BindEdits(VarJoinTime, format, GarpJoinTime);
         FRequest->BindEdits(VarLeaveTime, format, GarpLeaveTime);
@@ -87,7 +90,11 @@ void TGARPForm::FormCreate(TObject*) {
 }
 
 void TGARPForm::RefreshBtnClick(TObject*) {
-    if (!FRequest || !Frame.Admit(FRequest, "", "")) return;
+    if (!FRequest || Frame.Closing()) return;
+    // Nothing while the window's own read runs; a read it does not wait for
+    // (the table read again after a Set) is waited for, then read anew.
+    if (!Frame.ReadFinished && !Frame.Idle()) return;
+    if (!Frame.WaitIdle(FRequest, TFeatureFrame::ExchangeBoundMs(FRequest)) || Frame.Closing()) return;
     Frame.Guard([&] {
         EnableEdits();
         Frame.StartRead(FRequest);
@@ -106,21 +113,23 @@ void TGARPForm::LV_dot1dPortGarpEntryClick(TObject*) {
 
 void TGARPForm::SetBtnClick(TObject*) {
     if (!FRequest || !Frame.Admit(FRequest, "", "")) return;
+    if (!TypedTextsAccepted(FRequest, {GarpJoinTime, GarpLeaveTime, GarpLeaveAllTime})) return;
     TListItem* selected = LV_dot1dPortGarpEntry->Selected();
     const std::string port = selected ? selected->Caption() : std::string();
     const std::weak_ptr<void> alive = AliveToken();
     Frame.Guard([&] {
-        // Set, its answer, then the read; the written port is selected again
-        // once the read has brought its row back.
-        if (!Frame.Write(FRequest, TWrite::Settings().ReadIfSent())) return;
-        if (!Frame.WaitIdle(FRequest, TFeatureFrame::ExchangeBoundMs(FRequest) * 4) || Frame.Closing())
-            return;
+        // The request reads the table again once the agent has taken the
+        // timers; until then the rows shown are the ones the Set was made on.
+        Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess());
+        if (alive.expired() || Frame.Closing()) return;
         TListItems* items = LV_dot1dPortGarpEntry->Items();
         for (int i = 0; i < items->Count(); ++i) {
             TListItem* item = items->Item(i);
-            if (item->Caption() != port) continue;
-            LV_dot1dPortGarpEntry->SetSelected(item);
-            break;
+            if (item->Caption() == port) {
+                LV_dot1dPortGarpEntry->SetSelected(item);
+                break;
+            }
+            Frame.EmptyEdits({GarpJoinTime, GarpLeaveTime, GarpLeaveAllTime});
         }
     });
     if (!alive.expired() && !Frame.Closing()) Frame.UpdateSampleCounter();

@@ -83,7 +83,7 @@ void TMulticastFilterInformationForm::RefreshBtnClick(TObject*) {
 
 void TMulticastFilterInformationForm::AddBtnClick(TObject*) {
     if (!Frame.Admit(Request, NotComplete)) return;
-    if (!KeyTyped()) return;
+    if (!KeyTyped() || !VidAccepted()) return;
     Frame.Guard(
         [&] {
             SelectStatusValue(Request, StatusVar, StatusBox, kPermanentInvalid.Create);

@@ -83,7 +83,7 @@ void TNLBMulticastFDBForm::RefreshBtnClick(TObject*) {
 
 void TNLBMulticastFDBForm::AddBtnClick(TObject*) {
     if (!KeyTyped()) return;
-    if (!Frame.Admit(Request, "Get data not complete.")) return;
+    if (!Frame.Admit(Request, "Get data not complete.") || !VidAccepted()) return;
     Pages->SetEnabled(false);
     // The row's status alone; its ports come with a later Set.
     Frame.Guard([&] {
@@ -105,7 +105,7 @@ void TNLBMulticastFDBForm::DeleteBtnClick(TObject*) {
         MessageDlg("Please select which entry you want to delete.", mtWarning, TMsgDlgButtons{mbOK});
         return;
     }
-    if (!Frame.Admit(Request, "Get data not complete")) return;
+    if (!Frame.Admit(Request, "Get data not complete") || !VidAccepted()) return;
     // The row the edits name; one read after the agent's answer, whatever it is.
     Frame.Guard([&] {
         SelectStatusValue(Request, RowStatus, StatusBox, kCreateAndGoDestroy.Destroy);

@@ -1,6 +1,7 @@
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
 
 #include "forms/WindowLayout.h"
+#include "forms/l2/TypedEditCheck.h"
 #include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
@@ -59,6 +60,8 @@ void TPortSecurityGlobalSettingsForm::FormCreate(TObject*) {
     Frame.SetStatusBar(StatusBar1);
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityGlobalSettingsVarDefs, SVT_SV, 0);
+        // A limit out of range stays typed, refused again before a write.
+        FRequest->Constraint->KeepRefusedText = true;
         FRequest->BindComboBox(VarTrapLogState, cbxTrapLogState);
         FRequest->BindEdits(VarSystemMaxLearnAddress, "%i{n1x3328l4}", EdSystemMaxLearnAddress);
         Frame.ReportTo(FRequest);
@@ -78,6 +81,9 @@ void TPortSecurityGlobalSettingsForm::btnSetClick(TObject*) {
     const std::weak_ptr<void> alive = AliveToken();
     if (cbxTrapLogState->ItemIndex() < 0) {
         RefuseField(cbxTrapLogState, "You should choose Trap Log State.");
+    } else if (!TypedTextsAccepted(FRequest, {EdSystemMaxLearnAddress})) {
+        // No read over the refused limit: it stays for the user to correct.
+        return;
     } else {
         Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().RereadOnSuccess()); });
     }

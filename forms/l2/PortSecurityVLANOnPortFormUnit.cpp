@@ -2,6 +2,7 @@
 
 #include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
+#include "forms/l2/TypedEditCheck.h"
 #include "gui/FieldRefusal.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
@@ -66,6 +67,8 @@ void TPortSecurityVLANOnPortForm::FormCreate(TObject*) {
     Frame.BindSampleCounter(ListView1, StaticText1);
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityVLANOnPortVarDefs, MVT_UMV, 2);
+        // A limit or VLAN ID out of range stays typed, refused again before a write.
+        FRequest->Constraint->KeepRefusedText = true;
         FRequest->BindListView(ListView1, true);
         FRequest->BindEdits(VarPortIndex, "%i", PortEdit);
         FRequest->BindEdits(VarVLANID, "%i{n1x4094l4}", VIDEdit);
@@ -137,7 +140,9 @@ bool TPortSecurityVLANOnPortForm::InputChecked() {
 }
 
 void TPortSecurityVLANOnPortForm::Write(bool add) {
-    if (!FRequest || !InputChecked()) return;
+    if (!FRequest || !InputChecked() ||
+        !TypedTextsAccepted(FRequest, {MaxLearnAddressEdit, PortEdit, VIDEdit}))
+        return;
     // The Set prepares its values from the variable list a running read is
     // filling: it waits for the read to end.
     if (TFeatureFrame::IsBusy(FRequest)) {

@@ -2,6 +2,7 @@
 
 #include "forms/WindowLayout.h"
 #include "forms/l2/PortSecurityGlobalSettingsFormUnit.h"
+#include "forms/l2/TypedEditCheck.h"
 #include "gui/MainUnitState.h"
 #include "mibdefs/Oid_portsecurity.h"
 #include "platform/SysUtils.h"
@@ -64,6 +65,8 @@ void TPortSecurityVLANTableForm::FormCreate(TObject*) {
     VIDLabel->SetEnabled(false);
     Frame.Guard([&] {
         FRequest = Frame.AddRequest(PortSecurityVLANTableVarDefs, MVT_UMV, 1);
+        // A limit out of range stays typed, refused again before a write.
+        FRequest->Constraint->KeepRefusedText = true;
         FRequest->BindListView(ListView1, true);
         FRequest->BindStaticText(VarVLANID, VIDText);
         FRequest->BindEdits(VarMaxLearnAddress, "%i{n0x3328l4}", MaxLearnAddressEdit);
@@ -115,6 +118,7 @@ void TPortSecurityVLANTableForm::SetButtonClick(TObject*) {
         ShowMessage("Please input a Max. Learn Address number.");
         return;
     }
+    if (!TypedTextsAccepted(FRequest, {MaxLearnAddressEdit})) return;
     const std::weak_ptr<void> alive = AliveToken();
     const bool written = Frame.Guard([&] { Frame.Write(FRequest, TWrite::Settings().NoRead().Blocked()); });
     if (!written || alive.expired() || Frame.Closing()) return;

@@ -2,6 +2,7 @@
 
 #include "forms/WindowLayout.h"
 #include "forms/l2/StaticFilterRequest.h"
+#include "forms/l2/TypedEditCheck.h"
 #include "gui/FormScaling.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
@@ -53,6 +54,8 @@ void TStaticAddressFormBase::AfterConstruction() {
 void TStaticAddressFormBase::FormCreate(TObject*) {
     Frame.SetStatusBar(StatusBar1);
     Request = AddRequest();
+    // A VLAN ID out of range stays typed, refused again before a write.
+    Request->Constraint->KeepRefusedText = true;
     const bool started = Frame.Guard(
         [&] {
             Ports = Frame.AddPortPage(FShape.PortPage, Pages, Request, FShape.PortsVar);
@@ -93,6 +96,10 @@ bool TStaticAddressFormBase::KeyTyped() const {
         return false;
     }
     return true;
+}
+
+bool TStaticAddressFormBase::VidAccepted() const {
+    return TypedTextsAccepted(Request, {VidEdit});
 }
 
 void TStaticAddressFormBase::ShowRowKey(TListItem* row) {

@@ -75,6 +75,8 @@ protected:
     // Whether the key edits hold a VLAN ID and a whole MAC address; else
     // says so.
     bool KeyTyped() const;
+    // The typed VLAN ID within its range; else refused again, kept typed.
+    bool VidAccepted() const;
     // The selected row's key into the key edits.
     void ShowRowKey(TListItem* row);
 

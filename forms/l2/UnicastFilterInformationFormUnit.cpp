@@ -81,6 +81,7 @@ void TUnicastFilterInformationForm::ADDBtnClick(TObject*) {
         ShowMessage("Please select a port to config,be sure the VLAN contains the port.");
         return;
     }
+    if (!VidAccepted()) return;
     Frame.Guard([&] {
         SelectStatusValue(Request, Status, StatusBox, kPermanentInvalid.Create);
         Frame.Write(Request, TWrite::Settings().RereadOnSuccess());

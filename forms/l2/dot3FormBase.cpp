@@ -29,11 +29,12 @@ Tdot3FormBase::Tdot3FormBase(TComponent* AOwner, const Tdot3Shape& shape)
     for (const char* item : kIntervals)
         cbxInterval->Items()->Add(item);
     ListView2 = ReportList(this, EditorPanel, "ListView2", alNone);
-    ListView2->SetBounds(200, 8, 200, 90);
+    // Wide enough for the longest fixed row name beside a counter.
+    ListView2->SetBounds(188, 8, 222, 90);
     for (const char* caption : {"Name", "Value"}) {
         TListColumn* c = ListView2->Columns()->Add();
         c->SetCaption(caption);
-        c->SetWidth(std::string(caption) == "Name" ? 130 : 66);
+        c->SetWidth(std::string(caption) == "Name" ? 152 : 66);
     }
     for (const char* row : shape.CounterRows) {
         TListItem* item = ListView2->Items()->Add();

@@ -26,7 +26,9 @@ TIPCtrlEdtForm::TIPCtrlEdtForm(TComponent* AOwner) : TBasicForm(AOwner) {
     // One row every 24 pixels: the row's tick box, its label and its field.
     const layout::TFieldRows rows{this, this, 10, 24, 30, 200, 200};
     const auto box = [&rows](int k, const std::string& name) { return rows.Box(k, name, "", 8, 17); };
+    // The name is the key: always written, its box never offered.
     CheckBox1 = box(0, "CheckBox1");
+    CheckBox1->SetVisible(false);
     edtInterface = rows.LabelledEdit(0, "Label1", "Interface Name", "edtInterface");
     edtIndex = rows.LabelledEdit(1, "Label2", "IF Index", "edtIndex");
     edtIndex->SetEnabled(false);

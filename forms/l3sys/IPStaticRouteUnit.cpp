@@ -75,6 +75,8 @@ void TIpStaticRouteForm::FormCreate(TObject*) {
         Request->BindEdits(RtMetric, "%i{n1x65535l5}", dialog->MetricEdit);
         Request->BindComboBox(RtStatus, dialog->cbxStatus);
         Request->BindEdits(RtWeight, "%i{n0x4l1}", dialog->edtWeight);
+        // A number out of range stays typed, named, for Set to refuse again.
+        NameFields(Request, {{dialog->MetricEdit, "Metric"}, {dialog->edtWeight, "Weight"}});
         dialog->edtWeight->SetVisible(true);
         dialog->lblWeight->SetVisible(true);
         Frame.ReportTo(Request);

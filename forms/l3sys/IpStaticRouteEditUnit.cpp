@@ -32,34 +32,35 @@ TIpStaticRouteEditForm::TIpStaticRouteEditForm(TComponent* AOwner) : TForm(AOwne
     SetCaption("IP Static Routing Table");
     SetPosition(poMainFormCenter);
     SetBorderStyle(bsDialog);
-    SetClientWidth(330);
+    // Wide enough for the caption with the agent address and the mode.
+    SetClientWidth(560);
     SetClientHeight(200);
     const auto row = [this](const std::string& label, const std::string& caption, int k) {
         return layout::Label(this, this, label, caption, 12, 14 + 26 * k);
     };
     const auto at = [](int k) { return 10 + 26 * k; };
     Label1 = row("Label1", "Destination", 0);
-    DesEdit = layout::Place<TEdit>(this, this, "DesEdit", 100, at(0), 130, 21);
+    DesEdit = layout::Place<TEdit>(this, this, "DesEdit", 110, at(0), 280, 21);
     Label2 = row("Label2", "Mask", 1);
-    MaskEdit = layout::Place<TEdit>(this, this, "MaskEdit", 100, at(1), 130, 21);
+    MaskEdit = layout::Place<TEdit>(this, this, "MaskEdit", 110, at(1), 280, 21);
     Label3 = row("Label3", "Next Hop", 2);
-    NextHopEdit = layout::Place<TEdit>(this, this, "NextHopEdit", 100, at(2), 130, 21);
+    NextHopEdit = layout::Place<TEdit>(this, this, "NextHopEdit", 110, at(2), 280, 21);
     Label4 = row("Label4", "Backup State", 3);
-    BakeupComboBox = layout::Place<TComboBox>(this, this, "BakeupComboBox", 100, at(3), 130, 21);
+    BakeupComboBox = layout::Place<TComboBox>(this, this, "BakeupComboBox", 110, at(3), 280, 21);
     BakeupComboBox->SetStyle(csDropDownList);
     Label5 = row("Label5", "Metric", 4);
-    MetricEdit = layout::Place<TEdit>(this, this, "MetricEdit", 100, at(4), 130, 21);
+    MetricEdit = layout::Place<TEdit>(this, this, "MetricEdit", 110, at(4), 280, 21);
     lblWeight = row("lblWeight", "Weight", 5);
-    edtWeight = layout::Place<TEdit>(this, this, "edtWeight", 100, at(5), 130, 21);
+    edtWeight = layout::Place<TEdit>(this, this, "edtWeight", 110, at(5), 280, 21);
     lblWeight->SetVisible(false);
     edtWeight->SetVisible(false);
     lblStatus = row("lblStatus", "Status", 6);
-    cbxStatus = layout::Place<TComboBox>(this, this, "cbxStatus", 100, at(6), 130, 21);
+    cbxStatus = layout::Place<TComboBox>(this, this, "cbxStatus", 110, at(6), 280, 21);
     cbxStatus->SetStyle(csDropDownList);
     lblStatus->SetVisible(false);
     cbxStatus->SetVisible(false);
-    SetButton = layout::Button(this, this, "SetButton", "Set", 244, 10);
-    CloseButton = layout::Button(this, this, "CloseButton", "Close", 244, 42);
+    SetButton = layout::Button(this, this, "SetButton", "Set", 460, 10);
+    CloseButton = layout::Button(this, this, "CloseButton", "Close", 460, 42);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
     SetButton->OnClick = [this](TObject* s) { SetButtonClick(s); };
@@ -139,6 +140,8 @@ void TIpStaticRouteEditForm::SetButtonClick(TObject*) {
     auto* window = dynamic_cast<TIpStaticRouteForm*>(Owner());
     cbxStatus->SetItemIndex(1);
     if (!(Mode == Add ? ValidateRouteFields() : ValidateDefaultRouteFields())) return;
+    // The weight has no check of its own but its edit's range.
+    if (window && window->Request && !RecheckFields(window->Request, {edtWeight})) return;
     if (window && window->Request) {
         // The library takes dotted addresses without leading zeros.
         for (TEdit* e : {DesEdit, MaskEdit, NextHopEdit})

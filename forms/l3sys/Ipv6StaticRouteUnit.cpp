@@ -32,6 +32,8 @@ void TIpv6StaticRouteForm::BindDialog() {
     Request->BindEdits(R6Protocol, "%s", dialog->edtProtocol);
     Request->BindComboBox(R6Status, dialog->cbxStatus);
     Request->BindComboBox(R6Backup, dialog->cbxBackup);
+    // A number out of range stays typed, named, for Set's own checks.
+    NameFields(Request, {{dialog->edtPrefix, "Prefix Length"}, {dialog->edtMetric, "Metric"}});
 }
 
 void TIpv6StaticRouteForm::SelectionChanged() {

@@ -24,7 +24,8 @@ TLogHostEditForm::TLogHostEditForm(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("System Log Server");
     SetPosition(poMainFormCenter);
     SetBorderStyle(bsDialog);
-    SetClientWidth(330);
+    // Wide enough for the caption with the agent address and the mode.
+    SetClientWidth(480);
     SetClientHeight(250);
     const struct {
         const char* Label;
@@ -33,19 +34,19 @@ TLogHostEditForm::TLogHostEditForm(TComponent* AOwner) : TForm(AOwner) {
                 {"State", 124}, {"Address Type", 152}, {"IP Address", 180}};
     for (int i = 0; i < 7; ++i)
         layout::Label(this, this, "Label" + std::to_string(i + 1), rows[i].Label, 12, rows[i].Top + 3);
-    cbxIndex = Combo(this, this, "cbxIndex", 110, 12, 205);
-    FacComboBox = Combo(this, this, "FacComboBox", 110, 40, 205);
-    SevComboBox = Combo(this, this, "SevComboBox", 110, 68, 205);
-    PortEdit = Edit(this, this, "PortEdit", 110, 96, 205);
-    StateComboBox = Combo(this, this, "StateComboBox", 110, 124, 205);
-    AddressTypeComboBox = Combo(this, this, "AddressTypeComboBox", 110, 152, 205);
-    IPAddrEdit = Edit(this, this, "IPAddrEdit", 110, 180, 205);
+    cbxIndex = Combo(this, this, "cbxIndex", 110, 12, 355);
+    FacComboBox = Combo(this, this, "FacComboBox", 110, 40, 355);
+    SevComboBox = Combo(this, this, "SevComboBox", 110, 68, 355);
+    PortEdit = Edit(this, this, "PortEdit", 110, 96, 355);
+    StateComboBox = Combo(this, this, "StateComboBox", 110, 124, 355);
+    AddressTypeComboBox = Combo(this, this, "AddressTypeComboBox", 110, 152, 355);
+    IPAddrEdit = Edit(this, this, "IPAddrEdit", 110, 180, 355);
     RowLabel = layout::Label(this, this, "RowLabel", "Row Status", 12, 211);
     RowLabel->SetVisible(false);
     RowComboBox = Combo(this, this, "RowComboBox", 110, 208, 100);
     RowComboBox->SetVisible(false);
-    SetButton = layout::Button(this, this, "SetButton", "Set", 150, 214);
-    CloseButton = layout::Button(this, this, "CloseButton", "Close", 240, 214);
+    SetButton = layout::Button(this, this, "SetButton", "Set", 300, 214);
+    CloseButton = layout::Button(this, this, "CloseButton", "Close", 390, 214);
     ScaleDesignedForm(this);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };

@@ -17,14 +17,15 @@ TMultiConfigControlEditForm::TMultiConfigControlEditForm(TComponent* AOwner) : T
     SetCaption("Multiple Configuration Control Edit");
     SetPosition(poMainFormCenter);
     SetBorderStyle(bsDialog);
-    SetClientWidth(320);
+    // Wide enough for the caption with the agent address.
+    SetClientWidth(460);
     SetClientHeight(110);
     layout::Label(this, this, "Label1", "Config Control ID", 12, 15);
-    cbxCtrlID = Combo(this, this, "cbxCtrlID", 130, 12, 175);
+    cbxCtrlID = Combo(this, this, "cbxCtrlID", 130, 12, 315);
     layout::Label(this, this, "Label2", "Config Action", 12, 43);
-    cbxCfgAction = Combo(this, this, "cbxCfgAction", 130, 40, 175);
-    btnSet = layout::Button(this, this, "btnSet", "Set", 140, 76);
-    btnClose = layout::Button(this, this, "btnClose", "Close", 230, 76);
+    cbxCfgAction = Combo(this, this, "cbxCfgAction", 130, 40, 315);
+    btnSet = layout::Button(this, this, "btnSet", "Set", 280, 76);
+    btnClose = layout::Button(this, this, "btnClose", "Close", 370, 76);
     ScaleDesignedForm(this);
 
     OnCreate = [this](TObject* s) { FormCreate(s); };

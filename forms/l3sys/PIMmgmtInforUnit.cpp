@@ -38,6 +38,8 @@ void TPIMmgmtInform::FormCreate(TObject*) {
         Request = Frame.AddRequest(PIMmgmtInformVarDefs, SVT_SV, 0);
         Request->BindEdits(PimProbe, "%i{n1x127l3}", ProtimeEdit);
         Request->BindEdits(PimSuppression, "%i{n3x255l3}", SuptimeEdit);
+        NameFields(Request,
+                   {{ProtimeEdit, "Register Probe Time"}, {SuptimeEdit, "Register Suppression Time"}});
         Request->Mode = 0;
         Frame.ReportTo(Request);
         Request->Get();
@@ -52,6 +54,8 @@ void TPIMmgmtInform::WriteRegisterTimes() {
     // A text that is no number ends the Set here, before anything is sent.
     const int probe = StrToInt(ProtimeEdit->Text());
     const int suppression = StrToInt(SuptimeEdit->Text());
+    // A time beyond its edit's range is refused before anything is sent.
+    if (!RecheckFields(Request, {ProtimeEdit, SuptimeEdit})) return;
     Frame.Guard([&] {
         // The switch's current values; a failed read leaves the typed ones,
         // so the order then follows the typed suppression time.

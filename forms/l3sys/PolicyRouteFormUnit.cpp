@@ -92,6 +92,8 @@ void TPolicyRouteForm::FormCreate(TObject*) {
         Request->BindEdits(PrAccess, "%i{n1x128l3}", AIDEdit);
         Request->BindEdits(PrNextHop, "%s{I}", HopEdit);
         Request->BindComboBox(PrStatus, StateComboBox);
+        // A value its edit refuses stays typed, named; a write checks again.
+        NameFields(Request, {{PIDEdit, "Profile ID"}, {AIDEdit, "Access ID"}, {HopEdit, "Next Hop"}});
         Frame.ReportTo(Request);
         Frame.UseReadFlag(Request);
         // A failed write shows the library's box as well as setting the flag.
@@ -133,14 +135,20 @@ void TPolicyRouteForm::StopButtonClick(TObject*) {
     Frame.ReadFinished = true;
 }
 
+bool TPolicyRouteForm::RecheckValueEdits() {
+    for (TEdit* e : {PIDEdit, AIDEdit, HopEdit})
+        if (!e->Text().empty() && !RecheckFields(Request, {e})) return false;
+    return true;
+}
+
 void TPolicyRouteForm::SetButtonClick(TObject*) {
-    if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete)) return;
+    if (!ListView1->Selected() || !Frame.Admit(Request, NotComplete) || !RecheckValueEdits()) return;
     Frame.Guard([this] { Frame.Write(Request, TWrite::Settings()); });
     ClearPolicyEditors();
 }
 
 void TPolicyRouteForm::AddButtonClick(TObject*) {
-    if (!Frame.Admit(Request, NotComplete)) return;
+    if (!Frame.Admit(Request, NotComplete) || !RecheckValueEdits()) return;
     std::vector<int> leaveOut;
     if (PIDEdit->Text().empty()) leaveOut.push_back(PrProfile);
     if (AIDEdit->Text().empty()) leaveOut.push_back(PrAccess);

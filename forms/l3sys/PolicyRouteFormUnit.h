@@ -47,6 +47,8 @@ public:
 
 private:
     void EnableValueEdits(bool enabled);
+    // The typed values pass their edits' checks again (an empty one is left out).
+    bool RecheckValueEdits();
 };
 
 enum TPolicyVar { PrName, PrProfile, PrAccess, PrNextHop, PrStatus };

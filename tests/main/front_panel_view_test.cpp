@@ -347,32 +347,59 @@ TEST_F(ViewTest, EachLayoutBindsItsBytesToItsPanels) {
                       {81, &UplinkPortLedColors, "Port50LedPanel", 1}}));
 }
 
-// Where the 28TC view puts its LEDs, link pictures and badge, as designed.
-TEST_F(ViewTest, CopperViewGeometry) {
+// Where the 28TC and 28SC views put their LEDs, link pictures and badge, as
+// designed; every LED of the fibre view is 5 wide, its second connectors' too.
+TEST_F(ViewTest, ViewGeometry) {
     StackModeText = "disabled";
     Agent.set(LedOid + ".1", Value::Hex(Hex({})));
-    auto* v = Build<TPanelVQR7480TCForm>(1);
-    const struct {
+    struct Part {
         const char* name;
         int left, top, width, height;
-    } parts[] = {
-        {"PowerLedPanel", 79, 30, 4, 4},    {"MgmtPanel", 104, 67, 4, 4},
-        {"Port1LedPanel", 292, 15, 5, 4},   {"Port9LedPanel", 411, 15, 5, 4},
-        {"Port17LedPanel", 530, 15, 6, 4},  {"Port23LedPanel", 602, 15, 5, 4},
-        {"Port24LedPanel", 614, 15, 6, 4},  {"Port28LedPanel", 734, 15, 6, 4},
-        {"Port21TLedPanel", 635, 15, 6, 4}, {"Port1green", 289, 30, 22, 10},
-        {"Port1Orange", 289, 30, 22, 10},   {"Port2green", 289, 47, 22, 10},
-        {"Port24Orange", 599, 47, 22, 10},  {"port21Tgreen", 633, 31, 21, 10},
-        {"port27green", 720, 30, 22, 11},   {"port27orange", 720, 31, 21, 10},
-        {"ConsoleImage", 247, 29, 22, 10},  {"Image2", 748, 50, 15, 15},
     };
-    for (const auto& p : parts) {
-        SCOPED_TRACE(p.name);
-        auto* c = dynamic_cast<TControl*>(v->FindComponent(p.name));
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(std::vector<int>({c->Left(), c->Top(), c->Width(), c->Height()}),
-                  std::vector<int>({p.left, p.top, p.width, p.height}));
-    }
+    const struct {
+        const char* view;
+        TFrontPanelForm* form;
+        std::vector<Part> parts;
+    } cases[] = {
+        {"28TC",
+         Build<TPanelVQR7480TCForm>(1),
+         {
+             {"PowerLedPanel", 79, 30, 4, 4},
+             {"MgmtPanel", 104, 67, 4, 4},
+             {"Port1LedPanel", 292, 15, 5, 4},
+             {"Port9LedPanel", 411, 15, 5, 4},
+             {"Port17LedPanel", 530, 15, 6, 4},
+             {"Port23LedPanel", 602, 15, 5, 4},
+             {"Port24LedPanel", 614, 15, 6, 4},
+             {"Port28LedPanel", 734, 15, 6, 4},
+             {"Port21TLedPanel", 635, 15, 6, 4},
+             {"Port1green", 289, 30, 22, 10},
+             {"Port1Orange", 289, 30, 22, 10},
+             {"Port2green", 289, 47, 22, 10},
+             {"Port24Orange", 599, 47, 22, 10},
+             {"port21Tgreen", 633, 31, 21, 10},
+             {"port27green", 720, 30, 22, 11},
+             {"port27orange", 720, 31, 21, 10},
+             {"ConsoleImage", 247, 29, 22, 10},
+             {"Image2", 748, 50, 15, 15},
+         }},
+        {"28SC",
+         Build<TPanelVQR7480SCForm>(1),
+         {
+             {"Port17LedPanel", 494, 15, 5, 4},
+             {"Port21TLedPanel", 607, 15, 5, 4},
+             {"Port24TLedPanel", 645, 15, 5, 4},
+         }},
+    };
+    for (const auto& c : cases)
+        for (const Part& p : c.parts) {
+            SCOPED_TRACE(std::string(c.view) + " " + p.name);
+            auto* control = dynamic_cast<TControl*>(c.form->FindComponent(p.name));
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(
+                std::vector<int>({control->Left(), control->Top(), control->Width(), control->Height()}),
+                std::vector<int>({p.left, p.top, p.width, p.height}));
+        }
 }
 
 } // namespace

@@ -52,6 +52,7 @@ TEST_F(UnicastFilter, AddRefusalsSendNothing) {
         {"10", "0001", true, "Please input VLAN ID and MAC Address."},
         {"10", "0011223344556", true, "Please input VLAN ID and MAC Address."},
         {"10", "001122334466", false, "Please select a port to config,be sure the VLAN contains the port."},
+        {"4095", "001122334466", true, " Please enter a number between 1 and 4094!"},
     };
     Agent.clearLog();
     for (const auto& c : cases) {
@@ -62,6 +63,7 @@ TEST_F(UnicastFilter, AddRefusalsSendNothing) {
         BoxRecorder boxes;
         boxes.Expect(c.message);
         w->ADDBtn->Click();
+        EXPECT_EQ(w->ED_UnicastVID->Text(), c.vid) << "a refused VLAN ID stays typed";
     }
     EXPECT_TRUE(Agent.log().empty());
 }
@@ -147,12 +149,20 @@ TEST_F(MulticastFilter, AddWritesAnEmptyPortListAndPermanent) {
     TMulticastFilterInformationForm* w = Open("802.1Q Multicast Filter Information Table");
     ASSERT_TRUE(Idle(w->Request));
     Agent.clearLog();
-    {
+    const struct {
+        const char* vid;
+        const char* mac;
+        const char* message;
+    } refused[] = {{"10", "0001", "Please input VLAN ID and MAC Address."},
+                   {"4095", "01005E7F0001", " Please enter a number between 1 and 4094!"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.vid);
         BoxRecorder boxes;
-        boxes.Expect("Please input VLAN ID and MAC Address.");
-        w->ED_MulticastVID->SetText("10");
-        w->ED_MACAddress->SetText("0001");
+        boxes.Expect(r.message);
+        w->ED_MulticastVID->SetText(r.vid);
+        w->ED_MACAddress->SetText(r.mac);
         w->AddBtn->Click();
+        EXPECT_EQ(w->ED_MulticastVID->Text(), r.vid);
     }
     EXPECT_TRUE(Agent.log().empty());
     w->ED_MulticastVID->SetText("10");
@@ -297,14 +307,26 @@ protected:
 TEST_F(NlbFdb, AddWritesTheRowStatusAloneAtVlanAndSixMacOctets) {
     TNLBMulticastFDBForm* w = OpenRead();
     Agent.clearLog();
-    {
+    const struct {
+        const char* vid;
+        const char* mac;
+        TButton* button;
+        const char* message;
+    } refused[] = {{"20", "0001", w->AddBtn, "Please input VLAN ID and MAC Address."},
+                   {"4095", "03BF0A000002", w->AddBtn, " Please enter a number between 1 and 4094!"},
+                   {"4095", "03BF0A000001", w->DeleteBtn, " Please enter a number between 1 and 4094!"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.message);
         BoxRecorder boxes;
-        boxes.Expect("Please input VLAN ID and MAC Address.");
-        w->ED_UnicastVID->SetText("20");
-        w->UnicastAddress->SetText("0001");
-        w->AddBtn->Click();
+        boxes.Expect(r.message);
+        w->ED_UnicastVID->SetText(r.vid);
+        w->UnicastAddress->SetText(r.mac);
+        r.button->SetEnabled(true);
+        r.button->Click();
+        EXPECT_EQ(w->ED_UnicastVID->Text(), r.vid);
     }
     EXPECT_TRUE(Agent.log().empty());
+    w->ED_UnicastVID->SetText("20");
     w->UnicastAddress->SetText("03BF0A000002");
     w->EgressPorts->PortBoxes()[4]->SetChecked(true);
     w->AddBtn->Click();

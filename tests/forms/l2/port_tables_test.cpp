@@ -1,7 +1,8 @@
 // The 802.3ad aggregation port, 802.1p and GARP timer windows against the
 // test agent: what Edit and Set send (exact PDUs), the partner ID check, the
-// state bits as boxes, the fixed capability text, reselection after Set and
-// the refusals while a read runs.
+// state bits as boxes, the fixed capability text, the rows walked after a
+// GARP Set, out-of-range values kept typed and the refusals while a read
+// runs.
 #include "forms/l2/AggregatorPortTableFormUnit.h"
 #include "forms/l2/GARPFormUnit.h"
 #include "forms/l2/PBridgeConfigFormUnit.h"
@@ -223,29 +224,78 @@ protected:
     const std::string Garp = "1.3.6.1.2.1.17.6.1.3.1.1.";
 };
 
-TEST_F(GarpTimers, SetWritesTheThreeTimersAndSelectsThePortAgain) {
+// Set writes the three timers of the selected port; the rows walked before
+// the written one empty the edits, and the table is read again once the
+// agent has taken them, which leaves no row selected.
+TEST_F(GarpTimers, SetWritesTheThreeTimersOfTheSelectedPort) {
     StartAgent();
     auto* w = Open<TGARPForm>();
     ASSERT_TRUE(Idle(w->Request()));
     ASSERT_EQ(w->LV_dot1dPortGarpEntry->Items()->Count(), 3);
     EXPECT_FALSE(w->GarpJoinTime->Enabled()) << "a status table's editor waits for a row";
-    w->LV_dot1dPortGarpEntry->SetSelected(w->LV_dot1dPortGarpEntry->Items()->Item(1));
+    w->LV_dot1dPortGarpEntry->SetSelected(w->LV_dot1dPortGarpEntry->Items()->Item(2));
     w->LV_dot1dPortGarpEntryClick(w->LV_dot1dPortGarpEntry);
-    EXPECT_TRUE(w->GarpJoinTime->Enabled());
-    EXPECT_EQ(w->GarpLeaveTime->Text(), "600");
-    SavePng(w, "garp_timers");
-    w->GarpJoinTime->SetText("300");
+    Agent.clearLog();
+    {
+        // Out of range: refused before anything is sent, kept typed.
+        BoxRecorder boxes;
+        boxes.Expect(" Please enter a number between 100 and 100000!");
+        w->GarpLeaveTime->SetText("99");
+        w->SetBtn->Click();
+    }
+    EXPECT_EQ(w->GarpLeaveTime->Text(), "99");
+    EXPECT_TRUE(PumpUntil([&] { return w->ActiveControl() == w->GarpLeaveTime; }));
+    EXPECT_TRUE(Agent.log().empty());
+    const struct {
+        int row;
+        const char* joinAfter;
+    } cases[] = {{0, "300"}, {1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        w->LV_dot1dPortGarpEntry->SetSelected(w->LV_dot1dPortGarpEntry->Items()->Item(c.row));
+        w->LV_dot1dPortGarpEntryClick(w->LV_dot1dPortGarpEntry);
+        EXPECT_TRUE(w->GarpJoinTime->Enabled());
+        EXPECT_EQ(w->GarpLeaveTime->Text(), "600");
+        if (c.row == 1) SavePng(w, "garp_timers");
+        w->GarpJoinTime->SetText("300");
+        Agent.clearLog();
+        w->SetBtn->Click();
+        EXPECT_EQ(w->GarpJoinTime->Text(), c.joinAfter);
+        EXPECT_EQ(w->LV_dot1dPortGarpEntry->Selected(), w->LV_dot1dPortGarpEntry->Items()->Item(c.row));
+        ASSERT_TRUE(Idle(w->Request()));
+        ASSERT_EQ(Sets().size(), 1u);
+        const std::string port = "." + std::to_string(c.row + 1);
+        EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Garp + "1" + port, Value::Integer(300)),
+                                                            vb(Garp + "2" + port, Value::Integer(600)),
+                                                            vb(Garp + "3" + port, Value::Integer(10000))}));
+        EXPECT_EQ(Agent.log()[1].type, PduType::GetNext);
+        EXPECT_EQ(w->LV_dot1dPortGarpEntry->Items()->Count(), 3);
+        EXPECT_EQ(w->LV_dot1dPortGarpEntry->Selected(), nullptr);
+        EXPECT_FALSE(w->GarpJoinTime->Enabled());
+        EXPECT_EQ(w->GarpJoinTime->Text(), c.joinAfter);
+    }
+}
+
+// Refresh while the table is read again after a Set waits for that read and
+// then reads once more.
+TEST_F(GarpTimers, RefreshDuringTheReadAfterASetReadsAgain) {
+    StartAgent();
+    auto* w = Open<TGARPForm>();
+    ASSERT_TRUE(Idle(w->Request()));
+    w->LV_dot1dPortGarpEntry->SetSelected(w->LV_dot1dPortGarpEntry->Items()->Item(0));
+    w->LV_dot1dPortGarpEntryClick(w->LV_dot1dPortGarpEntry);
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(150)).on(PduType::GetNext).times(1));
     Agent.clearLog();
     w->SetBtn->Click();
+    ASSERT_TRUE(PumpUntil([&] { return !Agent.log(PduType::GetNext).empty(); }));
+    ASSERT_TRUE(w->Frame.ReadFinished && TFeatureFrame::IsBusy(w->Request()));
+    w->RefreshBtn->Click();
     ASSERT_TRUE(Idle(w->Request()));
-    ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].varbinds, (std::vector<VarBind>{vb(Garp + "1.2", Value::Integer(300)),
-                                                        vb(Garp + "2.2", Value::Integer(600)),
-                                                        vb(Garp + "3.2", Value::Integer(10000))}));
-    EXPECT_EQ(Agent.log()[1].type, PduType::GetNext);
-    ASSERT_NE(w->LV_dot1dPortGarpEntry->Selected(), nullptr);
-    EXPECT_EQ(w->LV_dot1dPortGarpEntry->Selected()->Caption(), "2");
-    EXPECT_EQ(w->GarpJoinTime->Text(), "300");
+    size_t walks = 0;
+    for (const ReceivedPdu& p : Agent.log(PduType::GetNext))
+        if (OidOf(p, 0) == Garp + "1") ++walks;
+    EXPECT_EQ(walks, 2u);
+    EXPECT_EQ(w->LV_dot1dPortGarpEntry->Items()->Count(), 3);
 }
 
 TEST_F(GarpTimers, RefreshDuringTheReadDoesNothingAndARowClickEndsIt) {

@@ -145,7 +145,9 @@ TEST_F(PortTrunk, AddRefusalsInTheirOrder) {
                 return W->ActiveControl() && W->ActiveControl()->Name() == c.focus;
             })) << (W->ActiveControl() ? W->ActiveControl()->Name() : "no control");
         }
-        if (std::string(c.name) == "index out of range") EXPECT_EQ(W->ED_Index->Text(), "33") << "kept";
+        if (std::string(c.name) == "index out of range") {
+            EXPECT_EQ(W->ED_Index->Text(), "33") << "kept";
+        }
     }
     // The ninth box in port order is unticked again.
     EXPECT_FALSE(W->MemberPorts->PortBoxes()[65]->Checked());

@@ -138,6 +138,17 @@ TEST_F(PortWindowTest, PortSecurityGlobalNoLimitWrites65535) {
     auto* w = Open<TPortSecurityGlobalSettingsForm>();
     EXPECT_EQ(w->cbxTrapLogState->Text(), "disabled");
     EXPECT_EQ(w->EdSystemMaxLearnAddress->Text(), "64");
+    Agent.clearLog();
+    {
+        // Out of range: refused before anything is sent, kept typed, not read over.
+        BoxRecorder boxes;
+        boxes.Expect(" Please enter a number between 1 and 3328!");
+        w->EdSystemMaxLearnAddress->SetText("3329");
+        w->btnSet->Click();
+    }
+    EXPECT_EQ(w->EdSystemMaxLearnAddress->Text(), "3329");
+    EXPECT_TRUE(PumpUntil([&] { return w->ActiveControl() == w->EdSystemMaxLearnAddress; }));
+    EXPECT_TRUE(Agent.log().empty());
     w->CBoxNolimit->SetChecked(true);
     EXPECT_FALSE(w->EdSystemMaxLearnAddress->Enabled());
     SavePng(w, "port_security_global");
@@ -186,6 +197,16 @@ TEST_F(PortSecurityTables, VlanRowOfMinusOneShowsNoLimit) {
     EXPECT_FALSE(w->CBoxNolimit->Checked());
     EXPECT_EQ(w->MaxLearnAddressEdit->Text(), "0");
     SavePng(w, "port_security_vlan_table");
+    Agent.clearLog();
+    {
+        BoxRecorder boxes;
+        boxes.Expect(" Please enter a number between 0 and 3328!");
+        w->MaxLearnAddressEdit->SetText("3329");
+        w->SetButton->Click();
+    }
+    EXPECT_EQ(w->MaxLearnAddressEdit->Text(), "3329");
+    EXPECT_TRUE(PumpUntil([&] { return w->ActiveControl() == w->MaxLearnAddressEdit; }));
+    EXPECT_TRUE(Agent.log().empty());
     w->MaxLearnAddressEdit->SetText("12");
     Agent.clearLog();
     w->SetButton->Click();
@@ -223,11 +244,33 @@ TEST_F(PortSecurityTables, PortVlanAddWritesMinusOneAndAdd) {
     auto* w = Open<TPortSecurityVLANOnPortForm>();
     ASSERT_TRUE(Idle(w->Request()));
     EXPECT_EQ(w->ListView1->Items()->Count(), 1);
-    {
+    // Refused before anything is sent; a value out of range stays typed.
+    const struct {
+        const char* limit;
+        const char* vid;
+        TEdit* TPortSecurityVLANOnPortForm::*kept;
+        const char* message;
+    } refused[] = {
+        {"", "", &TPortSecurityVLANOnPortForm::MaxLearnAddressEdit,
+         "Please input a Max. Learn Address number."},
+        {"3329", "20", &TPortSecurityVLANOnPortForm::MaxLearnAddressEdit,
+         " Please enter a number between 0 and 3328!"},
+        {"5", "4095", &TPortSecurityVLANOnPortForm::VIDEdit, " Please enter a number between 1 and 4094!"},
+    };
+    Agent.clearLog();
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.message);
+        w->PortEdit->SetText(*r.limit ? "3" : "");
+        w->VIDEdit->SetText(r.vid);
+        w->MaxLearnAddressEdit->SetText(r.limit);
+        const std::string typed = (w->*r.kept)->Text();
         BoxRecorder boxes;
-        boxes.Expect("Please input a Max. Learn Address number.");
+        boxes.Expect(r.message);
         w->AddButton->Click();
+        EXPECT_EQ((w->*r.kept)->Text(), typed);
+        EXPECT_TRUE(PumpUntil([&] { return w->ActiveControl() == w->*r.kept; }));
     }
+    EXPECT_TRUE(Agent.log().empty());
     w->PortEdit->SetText("3");
     w->VIDEdit->SetText("20");
     w->CBoxNolimit->SetChecked(true);

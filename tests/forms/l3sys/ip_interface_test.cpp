@@ -68,6 +68,8 @@ TEST_F(IpInterface, AddSendsTheTickedColumnsAndCreateAndGo) {
         EXPECT_EQ(d->Caption(), "IP Control Table: 127.0.0.1 (Add)");
         EXPECT_EQ(d->btnSet->Caption(), "Add");
         EXPECT_TRUE(d->ProxyARPComboBox->Visible());
+        EXPECT_FALSE(d->CheckBox1->Visible());
+        EXPECT_TRUE(d->CheckBox1->Checked());
         formtest::SavePng(d, "forms_l3sys_ip_interface_add");
         FillAdd(d, "if2", "010.1.1.1", "255.255.255.0", "v2", {d->CheckBox2, d->CheckBox3, d->CheckBox4});
         d->btnSet->Click();

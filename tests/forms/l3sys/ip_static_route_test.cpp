@@ -121,6 +121,7 @@ TEST_F(StaticRoute, DialogRefusalsSendNothing) {
         const char* hop;
         const char* metric;
         const char* message;
+        const char* weight = "";
     } cases[] = {
         {"", "255.0.0.0", "1.1.1.1", "", "Destination IP should be Set!"},
         {"10.0.0.0.0.0.0.0.0", "255.0.0.0", "1.1.1.1", "", "IP should be 16 bit"},
@@ -137,6 +138,8 @@ TEST_F(StaticRoute, DialogRefusalsSendNothing) {
         {"10.0.0.0", "255.0.0.0", "1.1.1", "", "Please input a valid IP"},
         {"10.0.0.0", "255.0.0.0", "1.1.1.1", "0", "Metric should between 1-65535"},
         {"10.0.0.0", "255.0.0.0", "1.1.1.1", "65536", "Metric should between 1-65535"},
+        // Only its edit's range checks the weight: named, and kept for the user.
+        {"10.0.0.0", "255.0.0.0", "1.1.1.1", "", "Weight: Please enter a number between 0 and 4!", "7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message + std::string(" ") + c.dest);
@@ -144,11 +147,13 @@ TEST_F(StaticRoute, DialogRefusalsSendNothing) {
         modal.Then([&](TForm* f) {
             auto* d = static_cast<TIpStaticRouteEditForm*>(f);
             Fill(d, c.dest, c.mask, c.hop, c.metric);
+            d->edtWeight->SetText(c.weight);
             {
                 BoxRecorder boxes;
                 boxes.Expect(c.message);
                 d->SetButton->Click();
             }
+            EXPECT_EQ(d->edtWeight->Text(), c.weight);
             EXPECT_EQ(f->ModalResult(), mrNone);
             f->SetModalResult(mrCancel);
         });

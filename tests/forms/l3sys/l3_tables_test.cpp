@@ -99,6 +99,39 @@ TEST_F(Ipv6Route, DialogRefusalsSendNothing) {
     EXPECT_TRUE(Sets().empty());
 }
 
+// Leaving a number beyond its edit's range names the field and keeps the
+// text for the dialog's own check.
+TEST_F(Ipv6Route, LeavingAnOutOfRangeNumberNamesItsField) {
+    TIpv6StaticRouteForm* w = Open("IPv6 Static Route Table");
+    ASSERT_TRUE(Idle(w->Request));
+    ModalDriver modal;
+    modal.Then([&](TForm* f) {
+        auto* d = static_cast<TIpv6StaticRouteEditForm*>(f);
+        const struct {
+            TEdit* edit;
+            const char* text;
+            const char* message;
+        } cases[] = {{d->edtPrefix, "129", "Prefix Length: Please enter a number between 0 and 128!"},
+                     {d->edtMetric, "0", "Metric: Please enter a number between 1 and 65535!"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.message);
+            c.edit->SetText(c.text);
+            {
+                BoxRecorder boxes;
+                boxes.Expect(c.message);
+                EXPECT_FALSE(w->Request->Constraint->CheckExit(c.edit));
+            }
+            EXPECT_EQ(c.edit->Text(), c.text);
+            // The focus goes back to the refused edit before another is checked.
+            Application->ProcessMessages();
+            Application->ProcessMessages();
+        }
+        f->SetModalResult(mrCancel);
+    });
+    w->btnAdd->Click();
+    EXPECT_TRUE(Sets().empty());
+}
+
 // The dialog opens and writes whatever the request is doing: a read still
 // running is waited for, and the table is read again after the write.
 TEST_F(Ipv6Route, DialogSetWhileReadingStillWrites) {
@@ -373,6 +406,37 @@ TEST_F(PolicyRoute, SetKeepsTheSelectedRowsName) {
                                     vb(Policy + ".5" + i, Value::Integer(1))}));
 }
 
+// A value beyond its edit's range is refused by Set before anything is sent,
+// named, and stays typed.
+TEST_F(PolicyRoute, SetRefusesWhatTheEditsRefuse) {
+    TPolicyRouteForm* w = Open("Policy Route Table");
+    ASSERT_TRUE(Idle(w->Request));
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    const struct {
+        TEdit* edit;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {w->PIDEdit, "15", "Profile ID: Please enter a number between 1 and 14!"},
+        {w->AIDEdit, "0", "Access ID: Please enter a number between 1 and 128!"},
+        {w->HopEdit, "192.168.10.256", "Next Hop: Please input a valid IP."},
+    };
+    Agent.clearLog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string was = c.edit->Text();
+        c.edit->SetText(c.text);
+        {
+            BoxRecorder boxes;
+            boxes.Expect(c.message);
+            w->SetButton->Click();
+        }
+        EXPECT_EQ(c.edit->Text(), c.text);
+        c.edit->SetText(was);
+    }
+    EXPECT_TRUE(Agent.log().empty());
+}
+
 TEST_F(PolicyRoute, WhileReadingRefusesAndStopMarksItIdle) {
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
     TPolicyRouteForm* w = Open("Policy Route Table");
@@ -553,6 +617,20 @@ TEST_F(PimRegister, RefusalsAndFailuresStopTheWrites) {
         EXPECT_TRUE(SetsOf(w, "30", "60").empty());
     }
     EXPECT_EQ(SetsOf(w, "29", "60").size(), 2u);
+    // Beyond their edits' ranges: named, and nothing read or sent.
+    const struct {
+        const char* probe;
+        const char* suppression;
+        const char* message;
+    } ranges[] = {{"128", "255", "Register Probe Time: Please enter a number between 1 and 127!"},
+                  {"1", "256", "Register Suppression Time: Please enter a number between 3 and 255!"}};
+    for (const auto& r : ranges) {
+        BoxRecorder boxes;
+        boxes.Expect(r.message);
+        EXPECT_TRUE(SetsOf(w, r.probe, r.suppression).empty());
+        EXPECT_TRUE(Agent.log().empty());
+        EXPECT_EQ(w->SuptimeEdit->Text(), r.suppression);
+    }
 
     // A refused first write leaves the second out.
     Agent.faults().add(Fault::error(3 /* badValue */).on(PduType::Set));
