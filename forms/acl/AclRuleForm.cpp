@@ -326,8 +326,11 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
         OpenEditor();
         AddMode();
         Request->Request.Active = true;
-        Request->OnGetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { GetDone(s, e); };
-        Request->OnSetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { SetDone(s, e); };
+        // Without a read-finished flag the request reports its own outcomes.
+        if (UsesReadFlag) {
+            Request->OnGetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { GetDone(s, e); };
+            Request->OnSetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { SetDone(s, e); };
+        }
         DataComplete = 0;
         Request->Get();
         AfterFirstRead();

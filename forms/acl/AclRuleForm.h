@@ -115,7 +115,7 @@ public:
     bool PlaceOpensPlainly = false;
     // Windows that keep no read-finished flag never refuse with "Get data not
     // complete.": Add and Edit do nothing while a walk fills the list, and
-    // Refresh starts a new walk.
+    // Refresh starts a new walk. Their request reports its own failures.
     bool UsesReadFlag = true;
     bool ReportRequestStatus = true; // the request's status lines go to panel 0
 

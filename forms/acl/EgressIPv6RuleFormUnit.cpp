@@ -56,7 +56,8 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(TComponent* AOwner)
     Place.PortEdit = MakeFieldEdit(grpOther, "PortEdit", 262, 16, 50);
     Place.PortEdit->SetEnabled(false);
     PlaceVlanBased(grpOther, 42, {lb, 120, 130, 50});
-    Place.cbxTimeRange = MakeFieldBox(grpOther, "cbxTimeRange", "Time Range", lb, 68, 120, 1);
+    // Only the edit carries Tag 1: "deny" shuts it, the box stays.
+    Place.cbxTimeRange = MakeFieldBox(grpOther, "cbxTimeRange", "Time Range", lb, 68, 120);
     Place.TimeRangeEdit = MakeFieldEdit(grpOther, "TimeRangeEdit", 130, 68, 230, 1);
     PortIndex = Port;
     PortGroupIndex = PortGroup;

@@ -79,7 +79,7 @@ void TDialogListFormBase::ListView1Change(TObject*) {
 void TDialogListFormBase::btnGetClick(TObject*) {
     if (!Frame.Admit(Request, "")) return;
     Frame.Guard([this] { Frame.StartRead(Request); });
-    btnDelete->SetEnabled(false);
+    FollowEmptiedList();
 }
 
 void TDialogListFormBase::btnDeleteClick(TObject*) {
@@ -90,8 +90,17 @@ void TDialogListFormBase::btnDeleteClick(TObject*) {
         Frame.Guard([&] { WriteDelete(); });
     }
     if (Frame.Closing()) return;
-    btnDelete->SetEnabled(false);
+    FollowEmptiedList();
     Frame.UpdateSampleCounter();
+}
+
+void TDialogListFormBase::FollowEmptiedList() {
+    // The read behind it empties the list without a deselect event: the
+    // selection goes now, so that the buttons follow it (an add button left
+    // off would stay off), and Delete is off in any case.
+    ListView1->SetSelected(nullptr);
+    SelectionChanged();
+    btnDelete->SetEnabled(false);
 }
 
 void TDialogListFormBase::btnCloseClick(TObject*) {

@@ -70,5 +70,7 @@ protected:
     virtual void WriteDelete() = 0;
 
 private:
+    void FollowEmptiedList();
+
     const TDialogListShape& FShape;
 };

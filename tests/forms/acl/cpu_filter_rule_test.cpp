@@ -9,6 +9,7 @@
 #include "forms/acl/CPUFilterPktCntRuleUnit.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
+#include "platform/CommandLine.h"
 #include "tests/forms/acl/acl_fixture.h"
 
 #include <functional>
@@ -586,6 +587,34 @@ TEST_F(CpuFilterRules, FreshWindowOffersPermitAndCreateRefreshShowsTheFirstItems
         EXPECT_FALSE(f->EditButton->Enabled());
         EXPECT_EQ(f->StaticText1->Caption(), "2");
     }
+}
+
+// No member takes the request's outcomes over: a refused SET is the
+// request's own box, under the application's title, and a failed read of the
+// Ethernet member's walk is said on the status line.
+TEST_F(CpuFilterRules, FailuresAreTheRequestsOwnReports) {
+    const char* const argv[] = {"/opt/vqr/bin/VQRManager"};
+    SetCommandLine(1, argv);
+    for (const Member& m : Members) {
+        SCOPED_TRACE(m.Name);
+        auto f = Open(m);
+        vcl::testing::ClickListItem(f->ListView1, 0);
+        Agent.faults().add(Fault::error(4 /* readOnly */, 1).on(PduType::Set));
+        BoxRecorder boxes;
+        boxes.ExpectContaining("");
+        f->EditButtonClick(f->EditButton);
+        Settle(f.get());
+        ASSERT_EQ(boxes.Seen.size(), 1u);
+        EXPECT_EQ(boxes.Seen[0].Caption, "VQR-7480-52P");
+    }
+    SetCommandLine(0, nullptr);
+    auto f = Open<TCPUFilterEthernetRuleForm>();
+    Agent.faults().add(Fault::error(5 /* genErr */, 1).on(PduType::GetNext));
+    f->GetButtonClick(f->GetButton);
+    Settle(f.get());
+    const std::string status = Panel0(f.get());
+    EXPECT_EQ(status.rfind("Get: ", 0), 0u) << status;
+    EXPECT_EQ(status.find("Ok!"), std::string::npos) << status;
 }
 
 TEST_F(CpuFilterRules, StatusLinesGoToPanelZero) {

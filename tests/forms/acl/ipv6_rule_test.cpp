@@ -611,6 +611,8 @@ TEST_F(EgressIpv6Rule, AddOnAVlanOrAPortGroup) {
         EXPECT_FALSE(F->cbxEnablePriority->Enabled());
         EXPECT_FALSE(F->Action.cbxEnableReplaceDSCP->Enabled());
         EXPECT_FALSE(F->Place.TimeRangeEdit->Enabled());
+        // "deny" shuts the time range edit alone: its box can still be ticked.
+        EXPECT_TRUE(F->Place.cbxTimeRange->Enabled());
     }
 }
 

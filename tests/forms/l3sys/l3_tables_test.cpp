@@ -99,6 +99,33 @@ TEST_F(Ipv6Route, DialogRefusalsSendNothing) {
     EXPECT_TRUE(Sets().empty());
 }
 
+// Delete sends destroy with the backup state shown for the selected route;
+// the read behind it leaves nothing selected, so both add buttons come back.
+TEST_F(Ipv6Route, DeleteSendsDestroyAndOffersAddAgain) {
+    const std::string i = ".32.1.13.184.0.1.0.0.0.0.0.0.0.0.0.0.48.4.105.112.49.48" + HopArcs;
+    Agent.set(Route6 + ".4" + i,
+              Value::OctetString(std::string("\x20\x01\x0d\xb8\x00\x02", 6) + std::string(9, '\0') + "\xfe"));
+    Agent.set(Route6 + ".5" + i, Value::Integer(3));
+    Agent.set(Route6 + ".8" + i, Value::Integer(1));
+    Agent.set(Route6 + ".9" + i, Value::Integer(2));
+    TIpv6StaticRouteForm* w = Open("IPv6 Static Route Table");
+    ASSERT_TRUE(Idle(w->Request));
+    ASSERT_EQ(w->ListView1->Items()->Count(), 1);
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    EXPECT_FALSE(w->btnAdd->Enabled());
+    EXPECT_FALSE(w->btnAddDefault->Enabled());
+    Agent.clearLog();
+    w->btnDelete->Click();
+    ASSERT_TRUE(Idle(w->Request));
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Route6 + ".8" + i, Value::Integer(6)),
+                                                      vb(Route6 + ".9" + i, Value::Integer(2))}));
+    EXPECT_FALSE(w->btnDelete->Enabled());
+    EXPECT_TRUE(w->btnAdd->Enabled());
+    EXPECT_TRUE(w->btnAddDefault->Enabled());
+}
+
 // Leaving a number beyond its edit's range names the field and keeps the
 // text for the dialog's own check.
 TEST_F(Ipv6Route, LeavingAnOutOfRangeNumberNamesItsField) {
