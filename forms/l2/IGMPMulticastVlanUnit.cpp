@@ -8,6 +8,7 @@ namespace {
 
 const TMulticastVlanKind IgmpKind{
     {"IGMPMulticastVlanForm", "IGMP Multicast VLAN Table", IGMPMulticastVlanVarDefs, 736, 567},
+    {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"},
     "State",
     true,
     true,

@@ -74,9 +74,8 @@ void TMultpAuthGuestVlanForm::FormCreate(TObject*) {
 void TMultpAuthGuestVlanForm::ResetEntry() {
     // The emptied key edits no longer show a row: a click selects it afresh.
     ListView1->SetSelected(nullptr);
-    VIDEdit->SetText("");
+    Frame.EmptyEdits({VIDEdit});
     VIDEdit->SetEnabled(true);
-    Frame.LockKeys(false, {VIDEdit});
     Frame.UncheckPortPages();
     SetBtn->SetEnabled(false);
     DelBtn->SetEnabled(false);
@@ -117,8 +116,8 @@ void TMultpAuthGuestVlanForm::ListView1Click(TObject*) {
     SetBtn->SetEnabled(selected);
     DelBtn->SetEnabled(selected);
     ADDButton->SetEnabled(!selected);
-    VIDEdit->SetEnabled(!selected);
-    Frame.LockKeys(selected, {VIDEdit});
+    // A click on no row leaves the ID as it stands; the next reset frees it.
+    if (selected) VIDEdit->SetEnabled(false);
 }
 
 void TMultpAuthGuestVlanForm::BT_CloseClick(TObject*) {

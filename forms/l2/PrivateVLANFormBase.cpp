@@ -81,10 +81,8 @@ void TPrivateVLANFormBase::ResetEntry() {
     btnSet->SetEnabled(true);
     for (TEdit* e : Entries) {
         e->SetEnabled(true);
-        e->SetText("");
+        Frame.EmptyEdits({e});
     }
-    for (TEdit* key : Keys)
-        Frame.LockKeys(false, {key});
     Frame.UncheckPortPages();
     EntryReset();
     Frame.UpdateSampleCounter();
@@ -139,8 +137,6 @@ void TPrivateVLANFormBase::lvDataClick(TObject*) {
     btnSet->SetEnabled(!selected);
     for (TEdit* e : Entries)
         e->SetEnabled(!selected);
-    for (TEdit* key : Keys)
-        Frame.LockKeys(selected, {key});
     if (selected)
         RowChosen();
     else

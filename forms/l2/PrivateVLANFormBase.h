@@ -66,8 +66,6 @@ protected:
 
     // Edits cleared and enabled with no row selected, disabled with one.
     std::vector<TEdit*> Entries;
-    // Key edits, read-only with a row selected.
-    std::vector<TEdit*> Keys;
 
     // Binds the window's fields and port pages, between the list and the status.
     virtual void BindFields() = 0;

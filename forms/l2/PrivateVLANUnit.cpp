@@ -24,7 +24,6 @@ TPrivateVLANForm::TPrivateVLANForm(TComponent* AOwner) : TPrivateVLANFormBase(AO
     edtVLAN = Edit(this, this, "edtVLAN", 144, 182, 200);
     EndLayout("cbbRowState", 360, 100, "Note: At most 24 private VLANs are supported.", 628, 148);
     Entries = {edtVID, edtVLAN};
-    Keys = {edtVID};
 }
 
 void TPrivateVLANForm::BindFields() {

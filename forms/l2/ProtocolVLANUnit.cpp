@@ -78,8 +78,7 @@ void TProtocolVLANGroupForm::ResetEntry() {
     // The emptied key edits no longer show a row: a click selects it afresh.
     ListView1->SetSelected(nullptr);
     TypeComboBox->SetItemIndex(-1);
-    ValueEdit->SetText("");
-    IDEdit->SetText("");
+    Frame.EmptyEdits({ValueEdit, IDEdit});
     RowComboBox->SetItemIndex(1);
     for (TControl* c : std::initializer_list<TControl*>{TypeComboBox, ValueEdit, IDEdit, RowComboBox})
         c->SetEnabled(true);

@@ -31,7 +31,6 @@ TSecondaryVlanForm::TSecondaryVlanForm(TComponent* AOwner) : TPrivateVLANFormBas
     cbbVLANType = Combo(this, this, "cbbVLANType", 322, 182, 110);
     EndLayout("cbbRowStates", 440, 90, "Note: Make sure that secondary VLAN is Static 1Q VLAN.", 626, 152);
     Entries = {edtPrivateVID, edtSecondVID};
-    Keys = {edtPrivateVID, edtSecondVID};
 }
 
 void TSecondaryVlanForm::BindFields() {

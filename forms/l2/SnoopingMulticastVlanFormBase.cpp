@@ -25,9 +25,6 @@ enum {
     VarStatus
 };
 
-// The tabs of the four port lists, in the order of their columns.
-const char* const PortTabs[4] = {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"};
-
 // The one address type each window writes: ipv4 or ipv6, after "unknown".
 const int ForcedTypeItem = 1;
 
@@ -84,7 +81,7 @@ TMulticastVlanForm::TMulticastVlanForm(TComponent* AOwner, const TMulticastVlanK
 
 void TMulticastVlanForm::FormCreate(TObject*) {
     for (int i = 0; i < 4; ++i)
-        PortPages[i] = AddPortPage(PortTabs[i]);
+        PortPages[i] = AddPortPage(Kind.PortTabs[i]);
     PageControl1->SetActivePageIndex(0);
     OpenTable(Kind.Table, MVT_UMV, 1, LV_IGMPMulticastVlanEntry, [&] {
         Request->BindEdits(VarVlan, "%i{n2x4094l4}", VlanIDEdit);
@@ -115,8 +112,7 @@ void TMulticastVlanForm::ForceType() {
 void TMulticastVlanForm::ResetEntryControls() {
     Frame.UncheckPortPages();
     layout::Usable(VlanIDEdit, true);
-    for (TEdit* e : {VlanIDEdit, VlanNameEdit, RepalceIPEdit, RemapPriorityEdit, ProfileIDListEdit})
-        e->SetText("");
+    Frame.EmptyEdits({VlanIDEdit, VlanNameEdit, RepalceIPEdit, RemapPriorityEdit, ProfileIDListEdit});
     SelectEntry(CBoxState, "enabled");
     ForceType();
     SelectEntry(CBoxStatus, "createAndGo");

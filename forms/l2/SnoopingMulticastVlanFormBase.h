@@ -8,6 +8,8 @@
 #include <vector>
 
 struct TMulticastVlanKind : TSnoopingTwin {
+    // The tabs of the four port lists, in the order of their columns.
+    const char* PortTabs[4];
     const char* StateLabel;
     bool CheckIPv4Address; // the replacement address is a dotted IPv4 text
     bool CheckSourceConflict;

@@ -54,10 +54,9 @@ void TSnoopingStaticGroupForm::ToAddMode() {
 
 void TSnoopingStaticGroupForm::ResetEntryControls() {
     if (MemberPorts) MemberPorts->UncheckAllPorts();
-    for (TEdit* e : {VlanIDEdit, RepalceIPEdit}) {
+    for (TEdit* e : {VlanIDEdit, RepalceIPEdit})
         layout::Usable(e, true);
-        e->SetText("");
-    }
+    Frame.EmptyEdits({VlanIDEdit, RepalceIPEdit});
     if (Request) {
         try {
             SelectStatusValue(Request, VarStatus, CBoxStatus, kCreateAndGoDestroy.Create);

@@ -126,8 +126,8 @@ void TVLanCurrentTableForm::RefreshBtnClick(TObject*) {
             Frame.ShowStatus(e.Message);
         }
     }
-    if (!Frame.Admit(Request, "")) return;
-    Frame.Guard([this] { Frame.StartRead(Request); });
+    // A read still out is left to run; the details are cleared either way.
+    if (Frame.Admit(Request, "")) Frame.Guard([this] { Frame.StartRead(Request); });
     Frame.UpdateSampleCounter();
     ClearDetails();
 }

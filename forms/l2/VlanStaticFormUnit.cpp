@@ -147,8 +147,7 @@ void TVlanStaticForm::ReadScalar() {
 
 void TVlanStaticForm::ClearEntryFields() {
     Frame.UncheckPortPages();
-    ED_VLANID->SetText("");
-    ED_VLANName->SetText("");
+    Frame.EmptyEdits({ED_VLANID, ED_VLANName});
     Status->SetItemIndex(-1);
 }
 
@@ -156,7 +155,6 @@ void TVlanStaticForm::ToAddMode() {
     SetBtn->SetEnabled(false);
     DeleteBtn->SetEnabled(false);
     AddBtn->SetEnabled(true);
-    Frame.LockKeys(false, {ED_VLANID});
 }
 
 void TVlanStaticForm::RefreshBtnClick(TObject*) {
@@ -220,7 +218,6 @@ void TVlanStaticForm::SelectionChanged() {
         SetBtn->SetEnabled(true);
         DeleteBtn->SetEnabled(true);
         AddBtn->SetEnabled(false);
-        Frame.LockKeys(true, {ED_VLANID});
     } else {
         ClearEntryFields();
         ToAddMode();

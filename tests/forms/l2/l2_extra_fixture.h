@@ -7,6 +7,7 @@
 #include "forms/FeatureFrame.h"
 #include "tests/forms/window_fixture.h"
 #include "tests/support/TestAgent.h"
+#include "vcl/TestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,23 @@ inline std::string Ports(std::initializer_list<int> flat) {
     for (int p : flat)
         octets[size_t((p - 1) / 8)] = char(uint8_t(octets[size_t((p - 1) / 8)]) | (0x80 >> ((p - 1) % 8)));
     return octets;
+}
+
+// Types text into the edit and moves the focus on to next, as the user does:
+// the edit's constraint answers as the edit loses the focus, with a box that
+// holds refusal.
+inline void TypeAndLeave(TForm* w, TEdit* edit, TWinControl* next, const std::string& text,
+                         const std::string& refusal) {
+    ASSERT_TRUE(vcl::WaitUntil([&] { return w->Active(); }));
+    edit->SetFocus();
+    ASSERT_TRUE(vcl::WaitUntil([&] { return edit->Focused(); }));
+    edit->SetText(text);
+    vcl::testing::BoxRecorder boxes;
+    boxes.ExpectContaining(refusal);
+    next->SetFocus();
+    for (int i = 0; i < 5; ++i)
+        Application->ProcessMessages();
+    EXPECT_TRUE(boxes.AllShown());
 }
 
 inline std::string OidOf(const ReceivedPdu& p, size_t i = 0) {

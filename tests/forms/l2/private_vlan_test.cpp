@@ -135,6 +135,17 @@ TEST_F(PrivateVlan, EmptyFieldsAreRefusedAndNothingIsSent) {
     EXPECT_TRUE(Agent.log().empty());
 }
 
+// Once Refresh has emptied the entry, an ID out of range comes back to the
+// empty text, not to the ID of the row selected before.
+TEST_F(PrivateVlan, AnIdOutOfRangeAfterARefreshComesBackEmpty) {
+    TPrivateVLANForm* w = OpenRead();
+    vcl::testing::ClickListItem(w->lvData, 0);
+    w->btnRefresh->Click();
+    ASSERT_TRUE(Idle(w->Request));
+    TypeAndLeave(w, w->edtVID, w->edtVLAN, "5000", "between 2 and 4094");
+    EXPECT_EQ(w->edtVID->Text(), "");
+}
+
 class SecondaryVlan : public WindowTest<TSecondaryVlanForm> {
 protected:
     void SetUp() override {
@@ -231,6 +242,17 @@ TEST_F(ProtocolVlan, SelectingLocksTheEntryAndDeleteSendsDestroyAlone) {
     EXPECT_EQ(sets[0].varbinds, (std::vector<VarBind>{vb(Protocol + ".4.1.2.134.221", Value::Integer(6))}));
     EXPECT_EQ(WalksAfterLastSet(Protocol + ".3"), 1u);
     EXPECT_EQ(w->ListView1->Items()->Count(), 1);
+}
+
+// Once Refresh has emptied the entry, a group ID out of range comes back to
+// the empty text, not to the group of the row selected before.
+TEST_F(ProtocolVlan, AGroupIdOutOfRangeAfterARefreshComesBackEmpty) {
+    TProtocolVLANGroupForm* w = Open("Protocol VLAN Group Table");
+    vcl::testing::ClickListItem(w->ListView1, 1);
+    ASSERT_FALSE(w->IDEdit->Text().empty());
+    w->GetButton->Click();
+    TypeAndLeave(w, w->IDEdit, w->ValueEdit, "20", "between 1 and 16");
+    EXPECT_EQ(w->IDEdit->Text(), "");
 }
 
 } // namespace

@@ -247,6 +247,16 @@ TEST_F(IgmpStaticGroup, EntryAndButtonsAfterEachHandler) {
          true,
          false,
          {vb(IgmpStatic + ".100.10.239.9.9.9", Value::Integer(6))}},
+        {"a VLAN ID out of range after a Refresh comes back to the emptied text, not the row's",
+         [](Form* w) {
+             ClickListItem(w->ListView1, 0);
+             w->btnGet->Click();
+             TypeAndLeave(w, w->VlanIDEdit, w->RepalceIPEdit, "5000", "between 1 and 4094");
+         },
+         "",
+         true,
+         false,
+         {}},
         {"a Refresh that raises leaves the entry as it was",
          [](Form* w) {
              w->VlanIDEdit->SetText("5");
@@ -598,6 +608,18 @@ TEST_F(IgmpMulticastVlan, EntryAndButtonsAfterEachHandler) {
          clMenu,
          false,
          {}},
+        {"a VLAN ID out of range after a Refresh comes back to the emptied text, not the row's",
+         [](Form* w) {
+             ClickListItem(w->LV_IGMPMulticastVlanEntry, 0);
+             w->btnGet->Click();
+             TypeAndLeave(w, w->VlanIDEdit, w->VlanNameEdit, "5000", "between 2 and 4094");
+             EXPECT_EQ(w->VlanIDEdit->Text(), "");
+         },
+         "",
+         true,
+         clWindow,
+         true,
+         {}},
         {"Delete without a selected row destroys the VLAN the edit names",
          [](Form* w) {
              w->VlanIDEdit->SetText("100");
@@ -632,10 +654,10 @@ TEST_F(IgmpMulticastVlan, EntryAndButtonsAfterEachHandler) {
     }
 }
 
-// Both windows caption the port tabs after the lists they hold.
-TEST_F(MldMulticastVlan, PortTabsAreCaptionedInThePlural) {
+// Unlike the IGMP window, the MLD window names its port tabs in the singular.
+TEST_F(MldMulticastVlan, PortTabsAreCaptionedInTheSingular) {
     TmldMulticastVlanForm* w = OpenRead();
-    const char* const tabs[] = {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"};
+    const char* const tabs[] = {"Source Port", "Member Port", "Tag Member Port", "Untagged Source Port"};
     ASSERT_EQ(w->PageControl1->PageCount(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w->PageControl1->Pages(i)->Caption(), tabs[i]);

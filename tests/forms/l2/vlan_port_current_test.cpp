@@ -146,6 +146,16 @@ TEST_F(VlanWindows, CurrentVlanShowsTheSelectedPortsReadOnly) {
     ASSERT_TRUE(Idle());
     EXPECT_EQ(w->LV_dot1qVlanCurrentEntry->Items()->Count(), 2);
     EXPECT_TRUE(Agent.log(PduType::Set).empty()) << "the window never writes";
+
+    // A Refresh while a read is out starts none but still clears the details.
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
+    w->RefreshBtn->Click();
+    w->StaticText1->SetCaption("10");
+    w->EgressPorts->PortBoxes()[0]->SetChecked(true);
+    w->RefreshBtn->Click();
+    EXPECT_EQ(w->StaticText1->Caption(), "");
+    EXPECT_EQ(w->EgressPorts->CountCheckedPorts(), 0);
+    ASSERT_TRUE(Idle());
 }
 
 } // namespace

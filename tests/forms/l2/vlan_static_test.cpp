@@ -1,6 +1,7 @@
 // The static VLAN table window against the test agent: the five SETs of a
-// Set in their order, Add and Delete, the empty-ID refusal, the key lock,
-// refusals while reading, the close refusal and the designed size.
+// Set in their order, Add and Delete, the empty-ID refusal, the VLAN ID
+// left editable, a refused ID after the entry was cleared, refusals while reading, the close refusal and the
+// designed size.
 #include "forms/l2/VlanStaticFormUnit.h"
 #include "gui/stackingPortUitFormUnit.h"
 #include "tests/forms/window_fixture.h"
@@ -89,7 +90,9 @@ TEST_F(VlanStatic, ReadsTheTableAndTheNextFreeIndexAsANumber) {
     Select(w, 1);
     EXPECT_EQ(w->ED_VLANID->Text(), "10");
     EXPECT_EQ(w->ED_VLANName->Text(), "office");
-    EXPECT_TRUE(w->ED_VLANID->ReadOnly()) << "key lock";
+    // The VLAN ID stays editable with a row selected.
+    EXPECT_TRUE(w->ED_VLANID->Enabled());
+    EXPECT_FALSE(w->ED_VLANID->ReadOnly());
     EXPECT_TRUE(w->EgressPorts->PortBoxes()[64]->Checked());
     EXPECT_TRUE(w->UntaggedPorts->PortBoxes()[0]->Checked());
     EXPECT_FALSE(w->AddBtn->Enabled());
@@ -257,6 +260,34 @@ TEST_F(VlanStatic, DeleteSendsTheStatusAlone) {
     EXPECT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Count(), 2);
     for (int i = 0; i < w->Request->Request.VarList.GetCount(); ++i)
         EXPECT_EQ(w->Request->Request.VarList.GetVar(i)->Access & invalid, 0u);
+}
+
+// Once an action has cleared the entry, a VLAN ID out of range comes back to
+// the empty text, never to the ID of the row selected before.
+TEST_F(VlanStatic, ARefusedIdAfterTheEntryWasClearedComesBackEmpty) {
+    TVlanStaticForm* w = OpenRead();
+    ASSERT_TRUE(vcl::WaitUntil([&] { return w->Active(); }));
+    const struct {
+        const char* name;
+        TButton* TVlanStaticForm::*button;
+    } cases[] = {{"Delete", &TVlanStaticForm::DeleteBtn}, {"Refresh", &TVlanStaticForm::RefreshBtn}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(w, 1);
+        ASSERT_FALSE(w->ED_VLANID->Text().empty());
+        (w->*c.button)->Click();
+        ASSERT_TRUE(Idle(w));
+        w->ED_VLANID->SetFocus();
+        ASSERT_TRUE(vcl::WaitUntil([&] { return w->ED_VLANID->Focused(); }));
+        w->ED_VLANID->SetText("5000");
+        BoxRecorder boxes;
+        boxes.ExpectContaining("between 2 and 4094");
+        w->ED_VLANName->SetFocus();
+        for (int i = 0; i < 5; ++i)
+            Application->ProcessMessages();
+        EXPECT_TRUE(boxes.AllShown());
+        EXPECT_EQ(w->ED_VLANID->Text(), "");
+    }
 }
 
 TEST_F(VlanStatic, CloseRefusedWhileTheFirstReadRuns) {

@@ -229,4 +229,22 @@ TEST_F(CompoundGuestVlan, EditWritesThePortsAloneWithoutReadingDeleteDestroysAnd
     EXPECT_EQ(w->ListView1->Items()->Count(), 0);
 }
 
+// A click on no row only turns the buttons back: the ID stays disabled until
+// the entry is reset, and an ID out of range then comes back to the empty
+// text, not to the row's.
+TEST_F(CompoundGuestVlan, TheIdEditAfterADeselectionAndAReset) {
+    TMultpAuthGuestVlanForm* w = Open("Compound Authentication Guest VLAN Table");
+    vcl::testing::ClickListItem(w->ListView1, 0);
+    w->ListView1->SetSelected(nullptr);
+    w->ListView1->OnClick(w->ListView1);
+    EXPECT_FALSE(w->VIDEdit->Enabled());
+    EXPECT_TRUE(w->ADDButton->Enabled());
+    EXPECT_FALSE(w->DelBtn->Enabled());
+
+    w->BT_Get->Click();
+    EXPECT_TRUE(w->VIDEdit->Enabled());
+    TypeAndLeave(w, w->VIDEdit, w->BT_Close, "5000", "between 1 and 4094");
+    EXPECT_EQ(w->VIDEdit->Text(), "");
+}
+
 } // namespace
