@@ -196,7 +196,8 @@ void TVlanStaticForm::AddBtnClick(TObject*) {
 }
 
 void TVlanStaticForm::DeleteBtnClick(TObject*) {
-    if (Frame.Closing() || !LV_dot1qVlanStaticEntry->Selected()) return;
+    // The row is the one the ID edit names, as for Add.
+    if (Frame.Closing()) return;
     if (!Frame.Admit(Request, NotComplete)) return;
     Frame.Guard([this] {
         Frame.Write(Request, TWrite::Delete(VarStatus, Status));

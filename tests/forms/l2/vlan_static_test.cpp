@@ -225,12 +225,10 @@ TEST_F(VlanStatic, RefusalsSendNothing) {
         boxes.Expect("Please input VLAN ID.");
         w->AddBtn->Click();
     }
-    // Set and Delete without a selected row do nothing, whatever the ID edit holds.
+    // Set without a selected row does nothing, whatever the ID edit holds.
     w->ED_VLANID->SetText("20");
     w->SetBtn->SetEnabled(true);
-    w->DeleteBtn->SetEnabled(true);
     w->SetBtn->Click();
-    w->DeleteBtn->Click();
     EXPECT_TRUE(Agent.log().empty());
 
     // While the first read of a new window runs: writes refused, refresh silent.
@@ -247,19 +245,38 @@ TEST_F(VlanStatic, RefusalsSendNothing) {
     EXPECT_TRUE(Sets().empty());
 }
 
+// Delete destroys the VLAN the ID edit names: the selected row's, or the
+// one typed when no row is selected.
 TEST_F(VlanStatic, DeleteSendsTheStatusAlone) {
-    TVlanStaticForm* w = OpenRead();
-    Select(w, 2);
-    Agent.clearLog();
-    w->DeleteBtn->Click();
-    ASSERT_TRUE(Idle(w));
-    ASSERT_EQ(Sets().size(), 1u);
-    ASSERT_EQ(Sets()[0].varbinds.size(), 1u);
-    EXPECT_EQ(Oid(Sets()[0]), Static + ".5.20");
-    EXPECT_EQ(Sets()[0].varbinds[0].value, Value::Integer(6));
-    EXPECT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Count(), 2);
-    for (int i = 0; i < w->Request->Request.VarList.GetCount(); ++i)
-        EXPECT_EQ(w->Request->Request.VarList.GetVar(i)->Access & invalid, 0u);
+    const struct {
+        const char* name;
+        std::function<void(TVlanStaticForm*)> choose;
+    } cases[] = {
+        {"selected row", [this](TVlanStaticForm* w) { Select(w, 2); }},
+        {"typed ID without a row",
+         [](TVlanStaticForm* w) {
+             w->ED_VLANID->SetText("20");
+             w->DeleteBtn->SetEnabled(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        Agent.stop();
+        SetUp();
+        TVlanStaticForm* w = OpenRead();
+        c.choose(w);
+        Agent.clearLog();
+        w->DeleteBtn->Click();
+        ASSERT_TRUE(Idle(w));
+        ASSERT_EQ(Sets().size(), 1u);
+        ASSERT_EQ(Sets()[0].varbinds.size(), 1u);
+        EXPECT_EQ(Oid(Sets()[0]), Static + ".5.20");
+        EXPECT_EQ(Sets()[0].varbinds[0].value, Value::Integer(6));
+        EXPECT_EQ(w->LV_dot1qVlanStaticEntry->Items()->Count(), 2);
+        for (int i = 0; i < w->Request->Request.VarList.GetCount(); ++i)
+            EXPECT_EQ(w->Request->Request.VarList.GetVar(i)->Access & invalid, 0u);
+    }
 }
 
 // Once an action has cleared the entry, a VLAN ID out of range comes back to
