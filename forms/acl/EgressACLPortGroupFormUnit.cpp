@@ -97,6 +97,8 @@ void TEgressACLPortGroupForm::FormCreate(TObject* /*Sender*/) {
     Frame.SetStatusBar(StatusBar1);
     Request = Frame.AddRequest(EgressACLPortGroupVarDefs, MVT_UMV, 1);
     Frame.Guard([&] {
+        // A text refused when its edit is left stays there to be corrected.
+        Request->Constraint->KeepRefusedText = true;
         PortSelector = Frame.AddPortPage("Ports", pgc1, Request, Ports);
         Request->BindListView(ListView1, true);
         Request->BindEdits(GroupId, "%i{n1x64l2}", ED_PortGroupID);
@@ -163,6 +165,8 @@ void TEgressACLPortGroupForm::btnAddClick(TObject* /*Sender*/) {
         ShowMessage("Please select ports.");
         return;
     }
+    // A typed ID or name its format refuses is said now, not sent.
+    if (!RecheckFields(Request, {ED_PortGroupID, NameEdit})) return;
     // The walk that follows a write leaves the window's read flag as it was:
     // only the first read and Refresh keep the window from closing.
     const bool readFinished = Frame.ReadFinished;

@@ -104,6 +104,9 @@ TEST_F(PortGroup, AddRefusals) {
         {"5", "uplinks", {28, 63}, "Please select ports."},
         // Units beyond the table's two rows are not looked at.
         {"5", "uplinks", {200}, "Please select ports."},
+        // An ID outside 1 to 64 typed and not yet left is refused, not sent.
+        {"99", "uplinks", {3}, " Please enter a number between 1 and 64!"},
+        {"0", "uplinks", {3}, " Please enter a number between 1 and 64!"},
     };
     Open();
     for (const Case& c : cases) {
@@ -117,6 +120,7 @@ TEST_F(PortGroup, AddRefusals) {
         boxes.Expect(c.message);
         F->btnAddClick(F->btnAdd);
         EXPECT_EQ(boxes.Seen.size(), 1u);
+        EXPECT_EQ(F->ED_PortGroupID->Text(), c.id);
     }
     EXPECT_TRUE(Agent.log().empty());
 }
