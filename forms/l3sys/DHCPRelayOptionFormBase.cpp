@@ -10,7 +10,8 @@ TDHCPRelayOptionFormBase::TDHCPRelayOptionFormBase(TComponent* AOwner, const TRe
     SetPosition(poScreenCenter);
     SetBorderStyle(bsSingle);
     Shape.ValueLeft = 150;
-    Shape.ValueWidth = 220;
+    // Wide enough that the caption with the agent's address is not cut.
+    Shape.ValueWidth = 290;
     for (size_t i = 0; i < kind.Rows.size(); ++i) {
         const TRelayOptionRow& row = kind.Rows[i];
         RowBoxes.push_back(Shape.RowBox(row.BoxName, row.Caption));

@@ -155,7 +155,7 @@ void TSMTPControlForm::Btn_SetClick(TObject*) {
             }
             // A fault of the send is shown and the read below still follows.
             if (!Frame.Guard([&] { SendTestMail(); }) && alive.expired()) return;
-        } else {
+        } else if (CB_SendTest->ItemIndex() == NoActionItem) {
             Frame.Write(request, TWrite::Settings().LeaveOut({SendTestVar}).NoRead());
         }
         // Send Test Status shows the outcome once the SET is answered.

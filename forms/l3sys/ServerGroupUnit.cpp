@@ -41,7 +41,8 @@ TServerGroupForm::TServerGroupForm(TComponent* AOwner) : TBasicForm(AOwner) {
     Panel1->SetBevelOuter(bvNone);
     ListView2 = ReportList(this, Panel1, "ListView2", 0, 0, inner, 170);
     Label(this, this, "Label1", "Server Group Name", 8, 190);
-    edtServerName = Edit(this, this, "edtServerName", 160, 186, 150);
+    // In line with the member addresses below it.
+    edtServerName = Edit(this, this, "edtServerName", 178, 186, 150);
     // Two columns of four members: address over protocol.
     for (int i = 0; i < 8; ++i) {
         const int left = 8 + (i / 4) * (inner / 2);

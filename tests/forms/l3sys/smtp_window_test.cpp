@@ -120,6 +120,8 @@ TEST_F(SmtpTest, RefusalsWriteNothing) {
          nullptr, false},
         {"send cancelled", 1, 0, "10.90.90.25", "25",
          "To Send the mail may take a long time. Do you want to go on?", mrCancel, nullptr, true},
+        // Neither choice of the test mail: nothing is written, the group is read.
+        {"no test mail choice", 1, -1, "10.90.90.25", "25", nullptr, 0, nullptr, true},
         // The refused value is shown, and the settings are read as after any send.
         {"address refused while sending", 1, 0, "10.90.90.300", "25",
          "To Send the mail may take a long time. Do you want to go on?", mrOk, nullptr, true},
