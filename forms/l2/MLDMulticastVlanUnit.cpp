@@ -8,8 +8,9 @@ namespace {
 
 const TMulticastVlanKind MldKind{
     {"mldMulticastVlanForm", "mld Multicast VLAN Table", MldMulticastVlanVarDefs, 734, 519},
-    // The MLD window names its port lists in the singular.
-    {"Source Port", "Member Port", "Tag Member Port", "Untagged Source Port"},
+    // The port tabs are captioned as in the IGMP window; only the table's
+    // column labels are in the singular.
+    {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"},
     "VLAN State",
     false,
     false,

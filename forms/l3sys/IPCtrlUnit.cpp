@@ -125,9 +125,9 @@ void TIpCtrlForm::FormCreate(TObject*) {
         RowStatusIndex = IpcStatus;
         FieldCheckBoxes->Add(nullptr);
         ValueControls->Add(nullptr);
-        // Status lines go into the bar's own text; the window's messages
-        // use its panel.
-        Request->SetStatusOutput(stbResult);
+        // Status lines, a failed read's among them, go to the panel the
+        // user sees: the bar's own text is hidden behind its panels.
+        Frame.ReportTo(Request);
         Request->OnGetResult = [this, flag = Frame.ReadResultHandler()](KvSNMPRequest2Controls* sender,
                                                                         const KvSNMPError* error) {
             btnAdd->SetEnabled(true);

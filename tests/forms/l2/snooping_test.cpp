@@ -654,10 +654,11 @@ TEST_F(IgmpMulticastVlan, EntryAndButtonsAfterEachHandler) {
     }
 }
 
-// Unlike the IGMP window, the MLD window names its port tabs in the singular.
-TEST_F(MldMulticastVlan, PortTabsAreCaptionedInTheSingular) {
+// The MLD table labels its port lists in the singular, but its port tabs are
+// captioned in the plural, as the IGMP window's are.
+TEST_F(MldMulticastVlan, PortTabsAreCaptionedInThePluralAsInTheIgmpWindow) {
     TmldMulticastVlanForm* w = OpenRead();
-    const char* const tabs[] = {"Source Port", "Member Port", "Tag Member Port", "Untagged Source Port"};
+    const char* const tabs[] = {"Source Ports", "Member Ports", "Tag Member Ports", "Untagged Source Ports"};
     ASSERT_EQ(w->PageControl1->PageCount(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w->PageControl1->Pages(i)->Caption(), tabs[i]);

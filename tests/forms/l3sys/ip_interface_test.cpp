@@ -264,6 +264,15 @@ TEST_F(IpInterface, DeleteSendsDestroyAloneAndSystemIsNeverDeleted) {
     EXPECT_TRUE(w->btnAdd->Enabled());
 }
 
+TEST_F(IpInterface, AFailedRefreshIsSaidInTheStatusPanel) {
+    TIpCtrlForm* w = OpenRead();
+    Agent.faults().add(Fault::error(5).on(PduType::GetNext).always());
+    w->btnRefresh->Click();
+    ASSERT_TRUE(Idle(w->Request));
+    EXPECT_NE(w->stbResult->Panels()->Items(0)->Text().find("General Error"), std::string::npos)
+        << w->stbResult->Panels()->Items(0)->Text();
+}
+
 TEST_F(IpInterface, WhileReadingActionsAreRefusedAndRefreshIsIgnored) {
     Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(300)).on(PduType::GetNext));
     TIpCtrlForm* w = Open("IP Control Table");
