@@ -1,13 +1,11 @@
 #include "forms/l3sys/LogHostEditUnit.h"
 
-#include "forms/ColumnNames.h"
 #include "forms/FeatureFrame.h"
 #include "forms/WindowLayout.h"
 #include "forms/l3sys/SystemLogHostUnit.h"
 #include "gui/FieldRefusal.h"
 #include "gui/FormScaling.h"
 #include "gui/GUIValidators.h"
-#include "mibdefs/Oid_systemlogunit.h"
 #include "vcl/Dialogs.h"
 
 #include <charconv>
@@ -17,20 +15,11 @@ TLogHostEditForm* LogHostEditForm = nullptr;
 using namespace layout;
 
 namespace {
-enum { IndexVar, FacilityVar, SeverityVar, PortVar, StateVar, StatusVar, AddressTypeVar, AddressVar };
-constexpr TColumnName Columns[] = {{IndexVar, "Index"},
-                                   {FacilityVar, "Facility"},
-                                   {SeverityVar, "Severity"},
-                                   {PortVar, "UDP Port"},
-                                   {StateVar, "State"},
-                                   {StatusVar, "Row Status"},
-                                   {AddressTypeVar, "Address Type"},
-                                   {AddressVar, "IP Address"}};
+using namespace sysloghost;
 enum { CreateAndGoItem = 3 };
 } // namespace
 
 TLogHostEditForm::TLogHostEditForm(TComponent* AOwner) : TForm(AOwner) {
-    ExpectColumns(SystemLogHostVarDefs, Columns);
     SetName("LogHostEditForm");
     SetCaption("System Log Server");
     SetPosition(poMainFormCenter);

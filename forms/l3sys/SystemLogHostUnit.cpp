@@ -1,6 +1,5 @@
 #include "forms/l3sys/SystemLogHostUnit.h"
 
-#include "forms/ColumnNames.h"
 #include "forms/WindowLayout.h"
 #include "forms/l3sys/LogHostEditUnit.h"
 #include "gui/FormScaling.h"
@@ -13,15 +12,7 @@ TSystemLogHostForm* SystemLogHostForm = nullptr;
 using namespace layout;
 
 namespace {
-enum { IndexVar, FacilityVar, SeverityVar, PortVar, StateVar, StatusVar, AddressTypeVar, AddressVar };
-constexpr TColumnName Columns[] = {{IndexVar, "Index"},
-                                   {FacilityVar, "Facility"},
-                                   {SeverityVar, "Severity"},
-                                   {PortVar, "UDP Port"},
-                                   {StateVar, "State"},
-                                   {StatusVar, "Row Status"},
-                                   {AddressTypeVar, "Address Type"},
-                                   {AddressVar, "IP Address"}};
+using namespace sysloghost;
 const int AddressCell = 6;
 const char* const Title = "System Log Server Table";
 

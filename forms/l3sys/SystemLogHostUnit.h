@@ -1,6 +1,7 @@
 #pragma once
 // The syslog servers of the switch (at most four); rows are added and
 // edited in TLogHostEditForm, deleted here.
+#include "forms/ColumnNames.h"
 #include "forms/FeatureFrame.h"
 #include "kvsnmp/KvSNMPRequest2Edits.h"
 #include "vcl/ComCtrls.h"
@@ -10,6 +11,19 @@
 #include <string>
 
 class TLogHostEditForm;
+
+// The columns of the server table, shared by the window and its dialog.
+namespace sysloghost {
+enum { IndexVar, FacilityVar, SeverityVar, PortVar, StateVar, StatusVar, AddressTypeVar, AddressVar };
+inline constexpr TColumnName Columns[] = {{IndexVar, "Index"},
+                                          {FacilityVar, "Facility"},
+                                          {SeverityVar, "Severity"},
+                                          {PortVar, "UDP Port"},
+                                          {StateVar, "State"},
+                                          {StatusVar, "Row Status"},
+                                          {AddressTypeVar, "Address Type"},
+                                          {AddressVar, "IP Address"}};
+} // namespace sysloghost
 
 class TSystemLogHostForm : public TForm {
 public:
