@@ -71,6 +71,9 @@ void TDHCPRelayOptionFormBase::btnRefreshClick(TObject*) {
 
 void TDHCPRelayOptionFormBase::btnSetClick(TObject*) {
     if (Frame.Closing() || !Request || TFeatureFrame::IsBusy(Request)) return;
+    // A text typed but never left (Set from the keyboard) is checked now, as leaving
+    // the edit would: otherwise the read that follows wipes it and its refusal unsaid.
+    if (!TextUnused() && !RecheckFields(Request, {TextEdit})) return;
     Frame.Guard([&] {
         const std::vector<int> unused = TextUnused() ? std::vector<int>{TextVar()} : std::vector<int>{};
         Frame.Write(Request, TWrite::Settings().LeaveOut(unused).RereadOnSuccess());

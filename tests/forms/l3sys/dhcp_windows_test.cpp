@@ -203,6 +203,20 @@ TEST_F(Option61Window, RelayIpIsLeftOutWhileTheDefaultModeDrops) {
                                     vb(Option61 + ".2.0", Value::Integer(1)),
                                     vb(Option61 + ".3.0", Value::IpAddress("10.90.90.254"))}));
 
+    // A bad address typed and never left is refused as on leaving the edit: said,
+    // nothing sent or read, the last good address back.
+    {
+        BoxRecorder boxes;
+        boxes.Expect("Please input a valid IP.");
+        w->EditRelayIP->SetText("300.1.1.1");
+        Agent.clearLog();
+        w->btnSet->Click();
+        EXPECT_EQ(boxes.Seen.size(), 1u);
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_TRUE(Agent.log(PduType::Get).empty());
+        EXPECT_EQ(w->EditRelayIP->Text(), "10.90.90.254");
+    }
+
     w->RowBoxes.back()->SetChecked(true);
     Choose(w->ComboBoxDefaultMode, 1); // "drop"
     EXPECT_FALSE(w->EditRelayIP->Enabled());
