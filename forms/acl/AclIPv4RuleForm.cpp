@@ -19,6 +19,8 @@ TAclIPv4RuleForm::TAclIPv4RuleForm(TComponent* AOwner, const KvSNMPVarDef* table
     ListView1->SetHeight(112);
     // The status line runs under the button column too.
     StatusBar1->SetParent(this);
+    Splitter1 = AddSplitter(this, "Splitter1", alRight, Panel1);
+    AddSplitters();
 }
 
 void TAclIPv4RuleForm::MakeRuleKeys(int width, const std::string& profileCaption,

@@ -7,9 +7,11 @@
 #include <vector>
 
 class TGroupBox;
+class TSplitter;
 
 class TAclIPv4RuleForm : public TAclRuleForm {
 public:
+    TSplitter* Splitter1; // beside the button column
     TGroupBox* grpRule;
     TGroupBox* grpOption;
     TGroupBox* grpPermit;

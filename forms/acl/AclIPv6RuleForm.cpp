@@ -16,12 +16,17 @@ TAclIPv6RuleForm::TAclIPv6RuleForm(TComponent* AOwner, const KvSNMPVarDef* table
     CheckButton->SetName("CheckButton");
     UncheckButton = CleanCheButton;
     UncheckButton->SetName("UncheckButton");
+    // These windows name their button column Panel2 and their client area Panel1.
+    Panel2->SetName("ClientPanel");
+    Panel1->SetName("Panel2");
+    Panel2->SetName("Panel1");
     StopButton->SetTop(192);
     CheckButton->SetTop(224);
     UncheckButton->SetTop(256);
     // The status line runs under the button column too.
     StatusBar1->SetParent(this);
     ListView1->SetHeight(169);
+    AddSplitters();
 }
 
 void TAclIPv6RuleForm::MakeRuleAndOtherGroups(const std::string& profileCaption,

@@ -90,6 +90,30 @@ TLabel* TAclRuleForm::AddLabel(TWinControl* parent, const std::string& caption, 
     return layout::Label(this, parent, "", caption, left, top + 3);
 }
 
+TSplitter* TAclRuleForm::AddSplitter(TWinControl* parent, const std::string& name, TAlign align,
+                                     TControl* against) {
+    auto* bar = layout::Place<TSplitter>(this, parent, name, 0, 0, 3, 3);
+    bar->SetAlign(align);
+    // Realign orders the bars by their edges: placed against the control it resizes.
+    switch (align) {
+    case alTop:
+        bar->SetBounds(0, against->Top() + against->Height(), parent->ClientWidth(), 3);
+        break;
+    case alBottom:
+        bar->SetBounds(0, against->Top() - 3, parent->ClientWidth(), 3);
+        break;
+    default:
+        bar->SetBounds(against->Left() - 3, 0, 3, parent->ClientHeight());
+        break;
+    }
+    return bar;
+}
+
+void TAclRuleForm::AddSplitters() {
+    Splitter2 = AddSplitter(Panel2, "Splitter2", alTop, ListView1);
+    Splitter3 = AddSplitter(Panel2, "Splitter3", alBottom, StackingPortPanel);
+}
+
 TGroupBox* TAclRuleForm::MakeGroup(const std::string& name, const std::string& caption, int left, int top,
                                    int width, int height) {
     return layout::Group(this, pnlEditor, name, caption, left, top, width, height);
@@ -313,6 +337,7 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
         Place.cbxPortGroup->OnClick = [this](TObject* s) { cbxPortGroupClick(s); };
         if (Place.cbxTimeRange) Place.cbxTimeRange->OnClick = [this](TObject* s) { cbxTimeRangeClick(s); };
         StackingPortPanel->SetVisible(false);
+        if (Splitter3) Splitter3->SetVisible(false);
     } else {
         CreatePortSelector(StackingPortPanel, PortColumns);
     }

@@ -20,6 +20,7 @@ class TGroupBox;
 class TListItem;
 class TListView;
 class TPanel;
+class TSplitter;
 class TStaticText;
 class TStatusBar;
 struct KvSNMPError;
@@ -84,6 +85,9 @@ public:
     TLabel* lblAccessID;
     TLabel* lblAutoAssign = nullptr; // the "0 = auto_assign" note, where a window has one
     TPanel* StackingPortPanel;
+    // Only in the windows that have them (AddSplitters).
+    TSplitter* Splitter2 = nullptr;
+    TSplitter* Splitter3 = nullptr;
     TEdit* MaskIDEdit;
     TEdit* AccessEdit;
     TComboBox* RowComboBox;
@@ -210,6 +214,11 @@ protected:
     // A place cell that holds no number raises the conversion error (else it counts as none).
     bool StrictPlaceCells = false;
     TLabel* AddLabel(TWinControl* parent, const std::string& caption, int left, int top);
+    // A bar under the list and (with a port selector) one over the selector,
+    // so the user can give the editor more or less room.
+    void AddSplitters();
+    // A bar aligned as given, against the control it resizes (alRight: left of it).
+    TSplitter* AddSplitter(TWinControl* parent, const std::string& name, TAlign align, TControl* against);
     // Field controls of the editor groups, named and placed.
     TGroupBox* MakeGroup(const std::string& name, const std::string& caption, int left, int top, int width,
                          int height);

@@ -58,6 +58,11 @@ TCPUFilterIPRuleForm::TCPUFilterIPRuleForm(TComponent* AOwner)
     ExpectColumns(CPUFilterIPRuleVarDefs, Columns);
     ReportRequestStatus = false;
     PortColumns = 14;
+    // The row status sits in a group of its own here, never shown.
+    grpOther = MakeGroup("grpOther", "Other", 8, 162, 210, 34);
+    grpOther->SetVisible(false);
+    cbxRow->SetParent(grpOther);
+    RowComboBox->SetParent(grpOther);
     grpOption->SetHeight(204);
     // Two columns of box-and-edit rows; the VLAN fields sit under their box.
     auto row = [this](TCheckBox*& box, TEdit*& edit, const char* boxName, const char* caption,

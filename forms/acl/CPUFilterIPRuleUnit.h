@@ -8,6 +8,7 @@ class TCPUFilterIPRuleForm : public TCPUFilterRuleForm {
 public:
     explicit TCPUFilterIPRuleForm(TComponent* AOwner);
 
+    TGroupBox* grpOther;
     TCheckBox* RuleVLANcbx;
     TCheckBox* cbxVID;
     TEdit* RuleVIDEdit;

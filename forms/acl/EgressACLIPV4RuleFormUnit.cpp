@@ -84,7 +84,20 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
     PlaceOpensPlainly = true;
     MakeRuleKeys(380, "Profile ID (1-4)", "Access ID (0-128)");
 
-    grpOption = MakeGroup("grpOption", "Option", 8, 82, 380, Row(10) + 4);
+    // The action and the rule's place under its keys; every match field,
+    // layer 4 included, in "Option" on the right.
+    const TAclRowColumns columns{10, 170, 190, 140};
+    grpPermit = MakeGroup("grpPermit", "Permit", 8, 82, 380, Row(5) - 4);
+    MakeEgressPermitRows(grpPermit, columns, cbxEnablePriority, "EnabledDSCPEdit");
+    EnabledDSCPEdit = Action.DSCPEdit;
+
+    grpOther = MakeGroup("grpOther", "Other", 8, 82 + Row(5), 380, Row(4) - 4);
+    MakePlaceRows(
+        grpOther, columns,
+        {TAclPlaceRow::PortGroup, TAclPlaceRow::Port, TAclPlaceRow::VlanBased, TAclPlaceRow::TimeRange});
+
+    const int ol = 396;
+    grpOption = MakeGroup("grpOption", "Option", ol, 4, 398, Row(15) + 4);
     MakeFieldRows(
         grpOption, {10, 150, 165, 200},
         {SwitchRow("RuleVLANcbx", " VLAN", RuleVLANcbx),
@@ -96,11 +109,9 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
          EditRow("cbxDestIPMask", "Destination IP Mask", cbxDestIPMask, "DestIPMaskEdit", DestIPMaskEdit),
          EditRow("cbxDscp", "DSCP (0-63)", cbxDscp, "DSCPEdit", DSCPEdit),
          ComboRow("cbxProtocol", "Protocol", cbxProtocol, "ProtocolComboBox", ProtocolComboBox, 2)});
-
-    // The layer-4 fields, two to a row; the user value and its mask below.
-    auto* grpL4 = MakeGroup("grpL4", "", 396, 4, 398, Row(6) - 4);
+    // The layer-4 fields under the protocol, two to a row; the user value and its mask below.
     MakeFieldPairs(
-        grpL4, {10, 125, 137, 50}, {195, 140, 337, 50}, Row(0) - 10,
+        grpOption, {10, 125, 137, 50}, {195, 140, 337, 50}, Row(9),
         {EditRow("cbxType", "Type", cbxType, "TypeEdit", TypeEdit, 2),
          EditRow("cbxCode", "Code", cbxCode, "CodeEdit", CodeEdit, 2),
          EditRow("cbxSourcePort", "Source Port", cbxSourcePort, "SourcePortEdit", SourcePortEdit, 2),
@@ -111,23 +122,13 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
                  DestPortMaskEdit, 2),
          EditRow("cbxFBs", "Flag Bits", cbxFBs, "FlagEdit", FlagEdit, 2),
          EditRow("cbxProtocolID", "Protocol ID", cbxProtocolID, "ProtocolIDEdit", ProtocolIDEdit, 2)});
-    cbxUser = MakeFieldBox(grpL4, "cbxUser", "User (0-FFFFFFFF)", 10, Row(4) - 10, 170, 2);
-    UserEdit = MakeFieldEdit(grpL4, "UserEdit", 182, Row(4) - 10, 80, 2);
+    cbxUser = MakeFieldBox(grpOption, "cbxUser", "User (0-FFFFFFFF)", 10, Row(13), 170, 2);
+    UserEdit = MakeFieldEdit(grpOption, "UserEdit", 182, Row(13), 80, 2);
     // Beside the user value, on the window itself rather than in the group.
     cbxUserMask =
-        MakeFieldBox(pnlEditor, "cbxUserMask", "User Mask (0-FFFFFFFF)", 396 + 10, 4 + Row(5) - 10, 170, 2);
-    UserMaskEdit = MakeFieldEdit(pnlEditor, "UserMaskEdit", 396 + 182, 4 + Row(5) - 10, 80, 2);
+        MakeFieldBox(pnlEditor, "cbxUserMask", "User Mask (0-FFFFFFFF)", ol + 10, 4 + Row(14), 170, 2);
+    UserMaskEdit = MakeFieldEdit(pnlEditor, "UserMaskEdit", ol + 182, 4 + Row(14), 80, 2);
 
-    const int gl = 396, gw = 398;
-    const TAclRowColumns columns{10, 170, 190, 140};
-    grpPermit = MakeGroup("grpPermit", "Permit", gl, Row(6) + 8, gw, Row(5) - 4);
-    MakeEgressPermitRows(grpPermit, columns, cbxEnablePriority, "EnabledDSCPEdit");
-    EnabledDSCPEdit = Action.DSCPEdit;
-
-    grpOther = MakeGroup("grpOther", "Other", gl, Row(11) + 26, gw, Row(4) - 4);
-    MakePlaceRows(
-        grpOther, columns,
-        {TAclPlaceRow::PortGroup, TAclPlaceRow::Port, TAclPlaceRow::VlanBased, TAclPlaceRow::TimeRange});
     cbxRow = MakeRowStatusBox(grpOther);
 
     RuleVLANcbx->OnClick = [this](TObject* s) { RuleVLANcbxClick(s); };

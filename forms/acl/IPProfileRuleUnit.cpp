@@ -100,25 +100,11 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
 
     MakeRuleKeys(356, "Profile ID (1-6)", "Access ID (0-256)");
 
-    // Two columns of option fields.
-    grpOption = MakeGroup("grpOption", "Option", 8, 82, 356, Row(11) + 4);
+    // The action and the rule's place under its keys; every match field,
+    // layer 4 included, in "Option" on the right.
+    grpPermit = MakeGroup("grpPermit", "Permit", 8, 82, 356, Row(9) + 4);
     MakeFieldRows(
-        grpOption, {10, 150, 160, 180},
-        {SwitchRow("RuleVLANcbx", " VLAN", RuleVLANcbx),
-         Indented(EditRow("cbxVID", "VLAN ID", cbxVID, "RuleVIDEdit", RuleVIDEdit)),
-         Indented(EditRow("cbxVlanName", "VLAN Name", cbxVlanName, "RuleVLANNameEdit", RuleVLANNameEdit)),
-         Indented(EditRow("cbxVLANMask", "VLAN Mask (0-FFF)", cbxVLANMask, "VLANMaskEdit", VLANMaskEdit)),
-         EditRow("cbxSourceIP", "Source IP Address", cbxSourceIP, "SourceIPEdit", SourceIPEdit),
-         EditRow("cbxDestIP", "Destination IP Address", cbxDestIP, "DestIPEdit", DestIPEdit),
-         EditRow("cbxSourceIPMask", "Source IP Mask", cbxSourceIPMask, "SourceIPMaskEdit", SourceIPMaskEdit),
-         EditRow("cbxDestIPMask", "Destination IP Mask", cbxDestIPMask, "DestIPMaskEdit", DestIPMaskEdit),
-         EditRow("cbxDscp", "DSCP (0-63)", cbxDscp, "DSCPEdit", DSCPEdit),
-         ComboRow("cbxProtocol", "Rule Protocol", cbxProtocol, "ProtocolComboBox", ProtocolComboBox, 2),
-         EditRow("cbxProtocolID", "Protocol ID", cbxProtocolID, "ProtocolIDEdit", ProtocolIDEdit, 2)});
-
-    grpPermit = MakeGroup("grpPermit", "Permit", 372, 4, 392, Row(9) + 4);
-    MakeFieldRows(
-        grpPermit, {10, 170, 200, 180},
+        grpPermit, {10, 150, 165, 180},
         {ComboRow("cbxPermit", "Permit", Action.cbxPermit, "PermitComboBox", Action.PermitComboBox),
          ComboRow("cbxEnableReplaceDSCP", "Replace DSCP", Action.cbxEnableReplaceDSCP,
                   "EnableReplaceDSCPComboBox", Action.EnableReplaceDSCPComboBox, 1),
@@ -137,10 +123,23 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
                  Action.MirrorGroupEdit),
          EditRow("cbxRxRate", "RX Rate (0-15625)", cbxRxRate, "RxRateEdit", RxRateEdit, 1)});
 
-    // The layer-4 fields beside the action, two to a row.
-    auto* grpL4 = MakeGroup("grpL4", "", 372, Row(9) + 8, 392, Row(4) + 4);
+    grpOption = MakeGroup("grpOption", "Option", 372, 4, 392, Row(15) + 4);
+    MakeFieldRows(
+        grpOption, {10, 150, 160, 180},
+        {SwitchRow("RuleVLANcbx", " VLAN", RuleVLANcbx),
+         Indented(EditRow("cbxVID", "VLAN ID", cbxVID, "RuleVIDEdit", RuleVIDEdit)),
+         Indented(EditRow("cbxVlanName", "VLAN Name", cbxVlanName, "RuleVLANNameEdit", RuleVLANNameEdit)),
+         Indented(EditRow("cbxVLANMask", "VLAN Mask (0-FFF)", cbxVLANMask, "VLANMaskEdit", VLANMaskEdit)),
+         EditRow("cbxSourceIP", "Source IP Address", cbxSourceIP, "SourceIPEdit", SourceIPEdit),
+         EditRow("cbxDestIP", "Destination IP Address", cbxDestIP, "DestIPEdit", DestIPEdit),
+         EditRow("cbxSourceIPMask", "Source IP Mask", cbxSourceIPMask, "SourceIPMaskEdit", SourceIPMaskEdit),
+         EditRow("cbxDestIPMask", "Destination IP Mask", cbxDestIPMask, "DestIPMaskEdit", DestIPMaskEdit),
+         EditRow("cbxDscp", "DSCP (0-63)", cbxDscp, "DSCPEdit", DSCPEdit),
+         ComboRow("cbxProtocol", "Rule Protocol", cbxProtocol, "ProtocolComboBox", ProtocolComboBox, 2),
+         EditRow("cbxProtocolID", "Protocol ID", cbxProtocolID, "ProtocolIDEdit", ProtocolIDEdit, 2)});
+    // The layer-4 fields under the protocol, two to a row.
     MakeFieldPairs(
-        grpL4, {10, 140, 152, 40}, {200, 140, 342, 40}, Row(0) - 10,
+        grpOption, {10, 140, 152, 40}, {200, 140, 342, 40}, Row(11),
         {EditRow("cbxType", "Type", cbxType, "TypeEdit", TypeEdit, 2),
          EditRow("cbxCode", "Code", cbxCode, "CodeEdit", CodeEdit, 2),
          EditRow("cbxSourcePort", "Source Port", cbxSourcePort, "SourcePortEdit", SourcePortEdit, 2),
@@ -154,12 +153,13 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     UserMaskEdit->SetWidth(70);
     UserMaskEdit->SetLeft(UserMaskEdit->Left() - 30);
 
-    grpOther = MakeGroup("grpOther", "Other", 8, Row(11) + 92, 756, 48);
+    // The owner takes the place of the source MAC, which this switch lacks.
+    grpOther = MakeGroup("grpOther", "Other", 8, 82 + Row(9) + 8, 356, 48);
     PlaceVlanBased(grpOther, Row(0), {10, 110, 124, 60});
-    lblSrcMacAddr = AddLabel(grpOther, "Source MAC Address", 372, Row(0));
-    SrcMacAddressEdit = MakeFieldEdit(grpOther, "SrcMacAddressEdit", 500, Row(0), 120);
-    lblOwner = AddLabel(grpOther, "Owner", 220, Row(0));
-    RuleOwnerComboBox = MakeFieldCombo(grpOther, "RuleOwnerComboBox", 270, Row(0), 100);
+    lblSrcMacAddr = AddLabel(grpOther, "Source MAC Address", 196, Row(0));
+    SrcMacAddressEdit = MakeFieldEdit(grpOther, "SrcMacAddressEdit", 250, Row(0), 96);
+    lblOwner = AddLabel(grpOther, "Owner", 200, Row(0));
+    RuleOwnerComboBox = MakeFieldCombo(grpOther, "RuleOwnerComboBox", 254, Row(0), 96);
     RuleOwnerComboBox->SetEnabled(false);
     cbxRow = MakeRowStatusBox(grpOther);
 

@@ -81,6 +81,7 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
     CheckButton->SetName("CheckButton");
     UncheckButton = CleanCheButton;
     UncheckButton->SetName("UncheckButton");
+    lblSamples->SetName("Label1");
 
     grpRule = MakeKeyGroup(330, "Profile ID (1-6)", "Access ID (0-256)");
     lblAutoAssign->Font()->SetColor(clRed);
@@ -112,6 +113,8 @@ TPktContentRuleForm::TPktContentRuleForm(TComponent* AOwner)
         cbxChunkOffset[i] =
             MakeFieldBox(option, "cbxChunk" + n + "Offset", "Chunk " + n + " Content", 240, top, 130);
         edtChunkOffset[i] = MakeFieldEdit(option, "edtChunk" + n + "Offset", 380, top, 90);
+        // Unused offset boxes, kept hidden.
+        MakeFieldBox(option, "chkOffset" + n, "", 210, top, 17)->SetVisible(false);
     }
 
     auto* permit = MakeGroup("grpPermit", "Permit", 8, 202, 676, 140);
@@ -163,7 +166,7 @@ void TPktContentRuleForm::BindFields() {
     BindKeyField(ProfileId, "%i{n1x6l1}", edtProfile, chkMaskID);
     BindKeyField(AccessId, "%i{n0x256l3}", edtAccess, chkAccessID);
     for (int i = 0; i < 4; ++i) {
-        BindPlain(Chunk1Value + 2 * i, edtChunkValue[i]);
+        BindEditField(Request, Chunk1Value + 2 * i, "%i", edtChunkValue[i], nullptr);
         // Chunk 3 takes any character as typed; only the check on Add and Edit stops it.
         BindEditField(Request, Chunk1 + 2 * i, i == 2 ? "%s{l8f}" : "%h{l8f}", edtChunkOffset[i],
                       cbxChunkOffset[i]);

@@ -937,6 +937,69 @@ TEST_F(RuleWindows, CheckAllTicksTheVlanSwitchToo) {
     EXPECT_FALSE(w->cbxVID->Checked());
 }
 
+// Every match field of the IPv4 windows, layer 4 included, lies in "Option";
+// the bars under the list and over the port selector sit against them.
+TEST_F(RuleWindows, IPv4MatchFieldsLieInOptionAndTheBarsAgainstTheirPanels) {
+    auto inside = [](TControl* c, TGroupBox* g) {
+        const int left = c->Parent() == g ? c->Left() : c->Left() - g->Left();
+        const int top = c->Parent() == g ? c->Top() : c->Top() - g->Top();
+        return left >= 0 && top >= 0 && left + c->Width() <= g->Width() && top + c->Height() <= g->Height();
+    };
+    auto check = [&](TAclIPv4RuleForm* w, std::vector<TControl*> lone) {
+        for (TControl* c : std::vector<TControl*>{w->cbxType,
+                                                  w->TypeEdit,
+                                                  w->cbxCode,
+                                                  w->CodeEdit,
+                                                  w->cbxSourcePort,
+                                                  w->SourcePortEdit,
+                                                  w->cbxDestPort,
+                                                  w->DestPortEdit,
+                                                  w->cbxSourcePortMask,
+                                                  w->SourcePortMaskEdit,
+                                                  w->cbxDestPortMask,
+                                                  w->DestPortMaskEdit,
+                                                  w->cbxFBs,
+                                                  w->FlagEdit,
+                                                  w->cbxProtocolID,
+                                                  w->ProtocolIDEdit,
+                                                  w->cbxProtocol,
+                                                  w->cbxDscp,
+                                                  w->cbxSourceIP,
+                                                  w->cbxDestIPMask}) {
+            EXPECT_EQ(c->Parent(), w->grpOption) << c->Name();
+            EXPECT_TRUE(inside(c, w->grpOption)) << c->Name();
+        }
+        for (TControl* c : lone)
+            EXPECT_TRUE(inside(c, w->grpOption)) << c->Name();
+        EXPECT_EQ(w->Splitter2->Top(), w->ListView1->Top() + w->ListView1->Height());
+        EXPECT_EQ(w->Splitter2->Height(), 3);
+        EXPECT_EQ(w->Splitter1->Width(), 3);
+        EXPECT_EQ(w->Splitter1->Left() + w->Splitter1->Width(), w->Panel1->Left());
+    };
+    Fill(IPProfileRuleVarDefs, 22, {});
+    Fill(EgressIPv4RuleVarDefs, 2, {});
+    Fill(Ipv6RuleVarDefs, 11, {});
+    auto* ingress = Open<TIPProfileRuleForm>();
+    Read();
+    check(ingress, {ingress->cbxUserMask, ingress->UserMaskEdit});
+    EXPECT_TRUE(ingress->Splitter3->Visible());
+    EXPECT_EQ(ingress->Splitter3->Height(), 3);
+    EXPECT_EQ(ingress->Splitter3->Top() + 3, ingress->StackingPortPanel->Top());
+    auto* w = Create<TEgressIPv4RuleForm>(Application);
+    F.reset(w);
+    Read();
+    check(w, {w->cbxUser, w->UserEdit, w->cbxUserMask, w->UserMaskEdit});
+    EXPECT_FALSE(w->Splitter3->Visible());
+    // The IPv6 window has the same two bars.
+    auto* v6 = Create<TIpv6RuleForm>(Application);
+    F.reset(v6);
+    Read();
+    EXPECT_EQ(v6->Splitter2->Top(), v6->ListView1->Top() + v6->ListView1->Height());
+    EXPECT_EQ(v6->Splitter2->Height(), 3);
+    EXPECT_EQ(v6->Splitter3->Top() + 3, v6->StackingPortPanel->Top());
+    EXPECT_EQ(v6->Splitter3->Height(), 3);
+}
+
 TEST_F(RuleWindows, EthernetRefusesAMacOfOtherThanSixOctets) {
     Fill(EthernetProfileRuleVarDefs, 15, {{"1.1", {{19, Value::Integer(0)}}}});
     auto* w = Open<TEthernetProfileRuleForm>();
