@@ -145,6 +145,13 @@ bool TEgressACLPortGroupForm::AnyPortChosen() {
 }
 
 void TEgressACLPortGroupForm::WriteAndRead() {
+    // A read still running would turn away the one that follows the write,
+    // and may have passed the group's place already: it ends at its next
+    // answer and the table is read again from the start.
+    if (TFeatureFrame::IsBusy(Request)) {
+        Frame.Stop(Request);
+        if (!Frame.WaitIdle(Request, TFeatureFrame::ExchangeBoundMs(Request))) return;
+    }
     // The read goes out behind the SET at once; the window does not wait
     // for the answer before it returns to add mode.
     Frame.Write(Request, TWrite::Settings().Unawaited());

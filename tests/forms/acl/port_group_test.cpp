@@ -88,6 +88,30 @@ TEST_F(PortGroup, AddSendsStatusNameAndPorts) {
     EXPECT_EQ(F->ED_PortGroupID->Text(), "");
 }
 
+// Add while the first read runs and has passed the new group's place: the
+// group is written and the table read again from the start, so it is listed.
+TEST_F(PortGroup, AddWhileAReadRunsListsTheNewGroup) {
+    Agent.set(Entry + ".2.7", Value::Integer(1));
+    Agent.set(Entry + ".3.7", Value::OctetString("seven"));
+    Agent.set(Entry + ".4.7", PortBits({2}));
+    StartAgent();
+    Agent.faults().add(Fault::delayBy(std::chrono::milliseconds(200)).on(PduType::GetNext).times(6));
+    F.reset(Create<TEgressACLPortGroupForm>(Application));
+    ASSERT_TRUE(PumpUntil([&] { return F->ListView1->Items()->Count() == 2; }));
+    ASSERT_TRUE(TFeatureFrame::IsBusy(F->Request));
+    F->ED_PortGroupID->SetText("5");
+    F->NameEdit->SetText("five");
+    Tick({3});
+    {
+        BoxRecorder none;
+        F->btnAddClick(F->btnAdd);
+    }
+    Settle();
+    EXPECT_EQ(Agent.log(PduType::Set).size(), 1u);
+    ASSERT_EQ(F->ListView1->Items()->Count(), 3);
+    EXPECT_EQ(F->ListView1->Items()->Item(1)->Caption(), "5");
+}
+
 TEST_F(PortGroup, AddRefusals) {
     struct Case {
         const char* id;
