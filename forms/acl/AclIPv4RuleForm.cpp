@@ -19,6 +19,7 @@ TAclIPv4RuleForm::TAclIPv4RuleForm(TComponent* AOwner, const KvSNMPVarDef* table
     ListView1->SetHeight(112);
     // The status line runs under the button column too.
     StatusBar1->SetParent(this);
+    Panel1->SetWidth(115);
     Splitter1 = AddSplitter(this, "Splitter1", alRight, Panel1);
     AddSplitters();
 }

@@ -80,6 +80,7 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
     ExpectColumns(EgressIPv4RuleVarDefs, Columns);
     SetCaption("EgressIPv4RuleForm");
     KeyRefusal = "Profile ID must be set.";
+    lblSamples->SetName("Label5");
     // A ticked port or port group opens its edit without recolouring it.
     PlaceOpensPlainly = true;
     MakeRuleKeys(380, "Profile ID (1-4)", "Access ID (0-128)");
@@ -97,7 +98,7 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(TComponent* AOwner)
         {TAclPlaceRow::PortGroup, TAclPlaceRow::Port, TAclPlaceRow::VlanBased, TAclPlaceRow::TimeRange});
 
     const int ol = 396;
-    grpOption = MakeGroup("grpOption", "Option", ol, 4, 398, Row(15) + 4);
+    grpOption = MakeGroup("grpOption", "Option", ol, 4, 390, Row(15) + 4);
     MakeFieldRows(
         grpOption, {10, 150, 165, 200},
         {SwitchRow("RuleVLANcbx", " VLAN", RuleVLANcbx),

@@ -97,14 +97,15 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     IPRuleEdit = MaskIDEdit;
     IPRuleEdit->SetName("IPRuleEdit");
     StackingPortPanel->SetHeight(94);
+    lblSamples->SetName("Label4");
 
-    MakeRuleKeys(356, "Profile ID (1-6)", "Access ID (0-256)");
+    MakeRuleKeys(346, "Profile ID (1-6)", "Access ID (0-256)");
 
     // The action and the rule's place under its keys; every match field,
     // layer 4 included, in "Option" on the right.
-    grpPermit = MakeGroup("grpPermit", "Permit", 8, 82, 356, Row(9) + 4);
+    grpPermit = MakeGroup("grpPermit", "Permit", 8, 82, 346, Row(9) + 4);
     MakeFieldRows(
-        grpPermit, {10, 150, 165, 180},
+        grpPermit, {10, 150, 165, 170},
         {ComboRow("cbxPermit", "Permit", Action.cbxPermit, "PermitComboBox", Action.PermitComboBox),
          ComboRow("cbxEnableReplaceDSCP", "Replace DSCP", Action.cbxEnableReplaceDSCP,
                   "EnableReplaceDSCPComboBox", Action.EnableReplaceDSCPComboBox, 1),
@@ -123,7 +124,7 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
                  Action.MirrorGroupEdit),
          EditRow("cbxRxRate", "RX Rate (0-15625)", cbxRxRate, "RxRateEdit", RxRateEdit, 1)});
 
-    grpOption = MakeGroup("grpOption", "Option", 372, 4, 392, Row(15) + 4);
+    grpOption = MakeGroup("grpOption", "Option", 360, 4, 380, Row(15) + 4);
     MakeFieldRows(
         grpOption, {10, 150, 160, 180},
         {SwitchRow("RuleVLANcbx", " VLAN", RuleVLANcbx),
@@ -139,7 +140,7 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
          EditRow("cbxProtocolID", "Protocol ID", cbxProtocolID, "ProtocolIDEdit", ProtocolIDEdit, 2)});
     // The layer-4 fields under the protocol, two to a row.
     MakeFieldPairs(
-        grpOption, {10, 140, 152, 40}, {200, 140, 342, 40}, Row(11),
+        grpOption, {10, 130, 144, 40}, {194, 132, 330, 40}, Row(11),
         {EditRow("cbxType", "Type", cbxType, "TypeEdit", TypeEdit, 2),
          EditRow("cbxCode", "Code", cbxCode, "CodeEdit", CodeEdit, 2),
          EditRow("cbxSourcePort", "Source Port", cbxSourcePort, "SourcePortEdit", SourcePortEdit, 2),
@@ -154,12 +155,12 @@ TIPProfileRuleForm::TIPProfileRuleForm(TComponent* AOwner)
     UserMaskEdit->SetLeft(UserMaskEdit->Left() - 30);
 
     // The owner takes the place of the source MAC, which this switch lacks.
-    grpOther = MakeGroup("grpOther", "Other", 8, 82 + Row(9) + 8, 356, 48);
+    grpOther = MakeGroup("grpOther", "Other", 8, 82 + Row(9) + 8, 346, 48);
     PlaceVlanBased(grpOther, Row(0), {10, 110, 124, 60});
     lblSrcMacAddr = AddLabel(grpOther, "Source MAC Address", 196, Row(0));
-    SrcMacAddressEdit = MakeFieldEdit(grpOther, "SrcMacAddressEdit", 250, Row(0), 96);
+    SrcMacAddressEdit = MakeFieldEdit(grpOther, "SrcMacAddressEdit", 250, Row(0), 88);
     lblOwner = AddLabel(grpOther, "Owner", 200, Row(0));
-    RuleOwnerComboBox = MakeFieldCombo(grpOther, "RuleOwnerComboBox", 254, Row(0), 96);
+    RuleOwnerComboBox = MakeFieldCombo(grpOther, "RuleOwnerComboBox", 254, Row(0), 88);
     RuleOwnerComboBox->SetEnabled(false);
     cbxRow = MakeRowStatusBox(grpOther);
 

@@ -971,6 +971,8 @@ TEST_F(RuleWindows, IPv4MatchFieldsLieInOptionAndTheBarsAgainstTheirPanels) {
         }
         for (TControl* c : lone)
             EXPECT_TRUE(inside(c, w->grpOption)) << c->Name();
+        for (TGroupBox* g : {w->grpRule, w->grpOption, w->grpPermit, w->grpOther})
+            EXPECT_LE(g->Left() + g->Width(), w->pnlEditor->ClientWidth()) << g->Name();
         EXPECT_EQ(w->Splitter2->Top(), w->ListView1->Top() + w->ListView1->Height());
         EXPECT_EQ(w->Splitter2->Height(), 3);
         EXPECT_EQ(w->Splitter1->Width(), 3);
