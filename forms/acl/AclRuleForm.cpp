@@ -357,7 +357,7 @@ void TAclRuleForm::FormCreate(TObject* /*Sender*/) {
             Request->OnSetResult = [this](KvSNMPRequest2Controls* s, const KvSNMPError* e) { SetDone(s, e); };
         }
         DataComplete = 0;
-        Request->Get();
+        Read();
         AfterFirstRead();
     } catch (const std::exception& e) {
         DataComplete = 1;
@@ -371,8 +371,21 @@ void TAclRuleForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) {
     Action = caFree;
 }
 
-void TAclRuleForm::GetDone(KvSNMPRequest2Controls* /*Sender*/, const KvSNMPError* /*E*/) {
+bool TAclRuleForm::Read() {
+    const int64_t serial = Request->Request.GetErrorSerial();
+    const bool ok = Request->Get();
+    // A blocking read with no status line to say its failure in: a box.
+    if (!ok && Request->Mode == 0 && !ReportRequestStatus && Request->Request.GetErrorSerial() != serial) {
+        const KvSNMPError failure = Request->Request.LastFailure();
+        Request->ReportGetError(&failure);
+    }
+    return ok;
+}
+
+void TAclRuleForm::GetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E) {
     DataComplete = 1;
+    // A failed read is said: the list may be empty or stale.
+    if (E && E->Code != 0) Sender->ReportGetError(E);
 }
 
 void TAclRuleForm::SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E) {
@@ -646,7 +659,7 @@ void TAclRuleForm::Write(bool add) {
     }
     if (alive.expired() || Frame.Closing()) return;
     DataComplete = 0;
-    Request->Get();
+    Read();
     AfterWrite(add);
 }
 
@@ -755,7 +768,7 @@ void TAclRuleForm::GetButtonClick(TObject* /*Sender*/) {
         Request->Request.Active = true;
         RefreshEditor();
         DataComplete = 0;
-        if (!Request->Get()) DataComplete = 1;
+        if (!Read()) DataComplete = 1;
     } catch (const std::exception& e) {
         DataComplete = 1;
         AfterFailedRefresh();

@@ -144,6 +144,8 @@ public:
     void cbxTimeRangeClick(TObject* Sender);
 
     void GetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
+    // Get, and a failure said where the request itself would not say it.
+    bool Read();
     void SetDone(KvSNMPRequest2Controls* Sender, const KvSNMPError* E);
     virtual void ClearEditor();
     void MarkSkippedFields(TAccessMarkGuard& marks);

@@ -615,6 +615,14 @@ TEST_F(CpuFilterRules, FailuresAreTheRequestsOwnReports) {
     const std::string status = Panel0(f.get());
     EXPECT_EQ(status.rfind("Get: ", 0), 0u) << status;
     EXPECT_EQ(status.find("Ok!"), std::string::npos) << status;
+    // The IPv4 member has no status line: its failed read gets a box.
+    auto ip = Open<TCPUFilterIPRuleForm>();
+    Agent.faults().add(Fault::error(5 /* genErr */, 1).on(PduType::GetNext));
+    BoxRecorder boxes;
+    boxes.ExpectContaining("");
+    ip->GetButtonClick(ip->GetButton);
+    Settle(ip.get());
+    EXPECT_EQ(boxes.Seen.size(), 1u);
 }
 
 TEST_F(CpuFilterRules, StatusLinesGoToPanelZero) {

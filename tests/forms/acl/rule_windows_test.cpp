@@ -623,6 +623,39 @@ TEST_F(RuleWindows, WhileReadingRefreshAddAndEditRefuseButIPv4AddGoesOn) {
     }
 }
 
+// A failed read, the first or a Refresh, is said in the status line: an
+// empty or stale list must not pass for the switch's rules.
+TEST_F(RuleWindows, AFailedReadIsSaidInTheStatusLine) {
+    const std::pair<const char*, std::function<TAclRuleForm*()>> windows[] = {
+        {"Ethernet", Maker<TEthernetProfileRuleForm>()},
+        {"IPv4", Maker<TIPProfileRuleForm>()},
+        {"EgressEthernet", Maker<TEgrssEthernetProfileRuleForm>()},
+        {"EgressIPv4", Maker<TEgressIPv4RuleForm>()},
+        {"IPv6", Maker<TIpv6RuleForm>()},
+        {"EgressIPv6", Maker<TEgressIPv6RuleForm>()},
+        {"PacketContent", Maker<TPktContentRuleForm>()},
+    };
+    StartAgent();
+    auto status = [&] { return F->StatusBar1->Panels()->Items(0)->Text(); };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        BoxRecorder none;
+        Agent.faults().add(Fault::error(5 /* genErr */, 1).on(PduType::GetNext).times(1));
+        F.reset(make());
+        Settle();
+        EXPECT_EQ(status().rfind("Get: ", 0), 0u) << status();
+        EXPECT_EQ(status().find("Ok!"), std::string::npos) << status();
+        F->GetButtonClick(F->GetButton);
+        Settle();
+        EXPECT_NE(status().find("Ok!"), std::string::npos) << status();
+        Agent.faults().add(Fault::error(5 /* genErr */, 1).on(PduType::GetNext).times(1));
+        F->GetButtonClick(F->GetButton);
+        Settle();
+        EXPECT_EQ(status().find("Ok!"), std::string::npos) << status();
+        F.reset();
+    }
+}
+
 // ---- what each handler leaves in the editor: the rules it runs and the
 // ones it leaves alone
 
